@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace quandrel {
+
+struct PlatformOptions {
+  std::string dataDir;     // empty: the user's own data folder
+  std::string locale;      // such as "es_MX"; empty: the user's own
+  bool openLinks = false;  // otherwise links are only recorded
+  bool vibrate = false;    // otherwise no haptic device is looked for
+};
+
+// One run of the game on this device. While it lives, Preferences, Device, Clock and Haptics
+// answer for its data folder; destroying it and making another is a restart. Without one they
+// still work, from defaults and in memory.
+class Platform {
+ public:
+  explicit Platform(const PlatformOptions& options);
+  ~Platform();  // saves the preferences
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // Where the game keeps its files. Empty while there is no Platform.
+  static const std::string& DataFolder();
+};
+
+}  // namespace quandrel
