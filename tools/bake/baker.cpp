@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "bake/pictures/picture_jobs.h"
+
 namespace quandrel::bake {
 namespace {
 
@@ -25,6 +27,7 @@ BakeReport Bake(const Sources& sources, const std::string& folder) {
   Plan plan;
   plan.Try([&] { PlanDataFiles(sources, plan); });
   plan.Try([&] { PlanFonts(sources, plan); });
+  plan.Try([&] { PlanPictures(sources, plan); });
   return plan.Run(folder);
 }
 

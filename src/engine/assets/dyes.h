@@ -35,4 +35,7 @@ class Dyes {
   std::vector<Dye> _dyes;  // sorted by name
 };
 
+struct FieldSource;
+void ReadValue(const FieldSource& source, Dyes& value);
+
 }  // namespace quandrel

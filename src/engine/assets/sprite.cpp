@@ -114,7 +114,8 @@ std::vector<Sprite> Sprite::InSheet(std::string_view sheet, std::string_view fol
   const std::lock_guard lock(library.mutex);
   std::vector<Sprite> sprites;
   if (const std::string* path = ResolveSheet(library.Sheets(), sheet, folder)) {
-    for (Picture& picture : library.Open(*path)) sprites.push_back(Sprite(library.Dye(picture, {})));
+    for (Picture& picture : library.Open(*path))
+      sprites.push_back(Sprite(library.Dye(picture, {})));
   }
   return sprites;
 }

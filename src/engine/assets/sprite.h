@@ -73,4 +73,7 @@ class Sprite {
   const DyedPicture* _picture = nullptr;
 };
 
+// As a field: the name, as for Find; "" for none.
+void ReadValue(const FieldSource& source, Sprite& value);
+
 }  // namespace quandrel

@@ -44,7 +44,8 @@ std::string DyeScope::Resolve(const XmlAttribute& attribute) const {
                                      mention->dye));
     }
     resolved += value.substr(done, mention->begin - done);
-    resolved += ToHex(mention->tone.Of(Chosen({std::string(mention->dye), *color}).value_or(*color)));
+    resolved +=
+        ToHex(mention->tone.Of(Chosen({std::string(mention->dye), *color}).value_or(*color)));
     done = mention->end;
   }
   return resolved + value.substr(done);

@@ -64,7 +64,8 @@ class Flattener {
       throw ContentError(where, fmt::format("'{}' draws itself", reference));
     }
     const bool isLocal = reference.starts_with('#');
-    const Sheet* sheet = isLocal ? context.sheet : _library.Find(FolderOf(reference), *context.sheet);
+    const Sheet* sheet =
+        isLocal ? context.sheet : _library.Find(FolderOf(reference), *context.sheet);
     const XmlElement* element =
         sheet ? sheet->Find(isLocal ? reference.substr(1) : LastPart(reference)) : nullptr;
     if (!element) throw ContentError(where, fmt::format("there is no '{}' to draw", reference));
@@ -107,7 +108,8 @@ class Flattener {
     std::string definition;
     if (target.context.sheet->IsPicture(target.element)) {
       const auto box = BoxOf(target.element);
-      if (!box) throw ContentError(where, fmt::format("to repeat, '{}' needs a data-box", reference));
+      if (!box)
+        throw ContentError(where, fmt::format("to repeat, '{}' needs a data-box", reference));
       definition = fmt::format(
           R"(<pattern patternUnits="userSpaceOnUse" x="{0}" y="{1}" width="{2}" height="{3}" )"
           R"(viewBox="{0} {1} {2} {3}">{4}</pattern>)",
@@ -115,15 +117,17 @@ class Flattener {
     } else {
       definition = Element(target.element, target.context);
     }
-    return fmt::format("#d{}", _definitionIds.emplace(definition, _definitionIds.size()).first->second);
+    return fmt::format("#d{}",
+                       _definitionIds.emplace(definition, _definitionIds.size()).first->second);
   }
 
   static bool IsDropped(std::string_view name, const XmlElement& element, const Context& context) {
     if (IsOneOf(name, {"id", "dye", "xmlns"}) || name.starts_with("data-")) return true;
     if (name.find(':') != name.npos) return true;
-    const bool becomesGroup = &element == &context.sheet->Root() ||
-                              (element.tag == "use" && !context.inClipPath);
-    if (becomesGroup && IsOneOf(name, {"href", "x", "y", "width", "height", "viewBox"})) return true;
+    const bool becomesGroup =
+        &element == &context.sheet->Root() || (element.tag == "use" && !context.inClipPath);
+    if (becomesGroup && IsOneOf(name, {"href", "x", "y", "width", "height", "viewBox"}))
+      return true;
     return context.silhouette > 0 && IsOneOf(name, {"fill", "stroke", "stroke-width", "clip-path"});
   }
 

@@ -77,13 +77,14 @@ const std::map<std::string, std::string, std::less<>>& IconSet::Markups() {
 
 std::vector<std::string> IconSet::Search(std::string_view keyword) {
   const auto& markups = Markups();
+  const std::string wordStart = "-" + std::string(keyword);
   std::vector<std::string> names;
   for (const auto& [name, markup] : markups) {
     const std::string stem = name.substr(0, std::min(name.rfind("-medium"), name.rfind('-')));
-    const bool isSkinTone = stem != name && markups.contains(stem + "-medium-dark") &&
-                            (name.ends_with("-dark") || name.ends_with("-light") ||
-                             name.ends_with("-medium"));
-    if (!isSkinTone && name.find(keyword) != name.npos) names.push_back(name);
+    const bool isSkinTone =
+        stem != name && markups.contains(stem + "-medium-dark") &&
+        (name.ends_with("-dark") || name.ends_with("-light") || name.ends_with("-medium"));
+    if (!isSkinTone && ("-" + name).find(wordStart) != name.npos) names.push_back(name);
   }
   return names;
 }

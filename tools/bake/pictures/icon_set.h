@@ -37,7 +37,7 @@ class IconSet {
 
   // Changes when the package does.
   std::string Version() const;
-  // The names that contain `keyword`, leaving out variants that differ in skin tone.
+  // The names with a word that starts with `keyword`, less variants that differ in skin tone.
   std::vector<std::string> Search(std::string_view keyword);
   // Throws ContentError at `where` if there is no such icon.
   const Icon& Get(std::string_view name, SourceLine where);

@@ -31,7 +31,8 @@ Rect InkOf(const Bitmap& bitmap) {
 }
 
 // Appends, as mask planes, how much brighter each channel is with its dye lit than without.
-void AppendMasks(const Bitmap& lit, const Bitmap& unlit, size_t count, std::vector<uint8_t>& masks) {
+void AppendMasks(const Bitmap& lit, const Bitmap& unlit, size_t count,
+                 std::vector<uint8_t>& masks) {
   masks.reserve(masks.size() + count * lit.pixels.size());
   for (size_t plane = 0; plane < count; ++plane) {
     const auto channel = kProbeChannels[plane];
@@ -74,12 +75,14 @@ Picture::Rendering Picture::RenderBase(float zoom) const try {
 
   const Rect loose = LooseBounds(_markup);
   const Vec2 corner{std::floor(loose.min.x * density) - 2, std::floor(loose.min.y * density) - 2};
-  const Vec2 size = Vec2(EvenAbove(loose.Width() * density + 6), EvenAbove(loose.Height() * density + 6));
+  const Vec2 size =
+      Vec2(EvenAbove(loose.Width() * density + 6), EvenAbove(loose.Height() * density + 6));
   const Bitmap bitmap = render({corner / density, (corner + size) / density});
   Rect ink = InkOf(bitmap);
   if (ink.Empty()) _element.Fail("the picture is empty: draw something or give it a data-box");
   const Vec2 even = Vec2(EvenAbove(ink.Width()), EvenAbove(ink.Height()));
-  ink.min = {std::min(ink.min.x, bitmap.width - even.x), std::min(ink.min.y, bitmap.height - even.y)};
+  ink.min = {std::min(ink.min.x, bitmap.width - even.x),
+             std::min(ink.min.y, bitmap.height - even.y)};
   return {{(corner + ink.min) / density, (corner + ink.min + even) / density},
           bitmap.Cropped(ink.min.x, ink.min.y, even.x, even.y)};
 } catch (const ContentError&) {
@@ -116,7 +119,8 @@ std::string Picture::Bake() const {
     probes.push_back(ProbeMarkup(first));
   }
   Hash key = Hash().Add(kPictureRecipe).Add(_markup);
-  for (const char* name : {"id", "data-box", "data-slice", "data-density"}) key.Add(_element.Get(name));
+  for (const char* name : {"id", "data-box", "data-slice", "data-density"})
+    key.Add(_element.Get(name));
   for (const std::string& probe : probes) key.Add(probe);
   for (const Dyes::Dye& dye : _dyes) key.Add(dye.name).Add(ToHex(dye.color));
 

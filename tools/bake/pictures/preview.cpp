@@ -10,7 +10,7 @@
 namespace quandrel::bake {
 namespace {
 
-constexpr int kPageWidth = 1900;
+constexpr int kPageWidth = 1500;
 constexpr int kGap = 14;
 constexpr int kCaptionHeight = 36;
 constexpr Pixel kPaper{0x8d, 0x84, 0xa8, 255};
@@ -23,7 +23,7 @@ struct Cell {
   int top = 0;
 
   int Width() const {
-    return std::max<int>({bitmap.width, int(info.name.size()) * 9, int(details.size()) * 6});
+    return std::max<int>({bitmap.width, int(info.name.size()) * 9, int(details.size()) * 7});
   }
 };
 
@@ -72,14 +72,13 @@ void DrawOver(Bitmap& page, const Bitmap& bitmap, int left, int top) {
 // The caption, and a dot on the origin.
 std::string Annotations(const Cell& cell) {
   const int middle = cell.left + cell.bitmap.width / 2, foot = cell.top + cell.bitmap.height;
-  return fmt::format(
-      R"(<g font-family="sans-serif" text-anchor="middle">)"
-      R"(<text x="{0}" y="{1}" font-size="15" fill="#fff">{2}</text>)"
-      R"(<text x="{0}" y="{3}" font-size="11" fill="#2b1b3d">{4}</text></g>)"
-      R"(<circle cx="{5}" cy="{6}" r="2" fill="#0f8"/>)",
-      middle, foot + 17, cell.info.name, foot + 31, cell.details,
-      cell.left + cell.bitmap.width * cell.info.origin.x,
-      foot - cell.bitmap.height * cell.info.origin.y);
+  return fmt::format(R"(<g font-family="sans-serif" text-anchor="middle">)"
+                     R"(<text x="{0}" y="{1}" font-size="15" fill="#fff">{2}</text>)"
+                     R"(<text x="{0}" y="{3}" font-size="11" fill="#2b1b3d">{4}</text></g>)"
+                     R"(<circle cx="{5}" cy="{6}" r="2" fill="#0f8"/>)",
+                     middle, foot + 17, cell.info.name, foot + 31, cell.details,
+                     cell.left + cell.bitmap.width * cell.info.origin.x,
+                     foot - cell.bitmap.height * cell.info.origin.y);
 }
 
 Bitmap Compose(std::vector<Cell> cells) {
@@ -103,12 +102,15 @@ Bitmap PreviewSheet(const Sources& sources, const std::string& file,
   const auto path = std::ranges::find_if(library.Paths(), [&](const std::string& known) {
     return ("/" + file).ends_with("/" + known + ".svg");
   });
-  if (path == library.Paths().end()) throw std::runtime_error(file + ": not a sheet of the content");
+  if (path == library.Paths().end())
+    throw std::runtime_error(file + ": not a sheet of the content");
   const Sheet& sheet = library.Get(*path);
 
   std::vector<const XmlElement*> pictures = sheet.Pictures();
   std::erase_if(pictures, [&](const XmlElement* picture) {
-    const auto starts = [&](const std::string& start) { return picture->Get("id").starts_with(start); };
+    const auto starts = [&](const std::string& start) {
+      return picture->Get("id").starts_with(start);
+    };
     return !only.empty() && std::ranges::none_of(only, starts);
   });
   const float longestSide = pictures.size() <= 4 ? 1200 : pictures.size() <= 12 ? 600 : 360;
@@ -128,9 +130,8 @@ Bitmap PreviewIcons(const Sources& sources, const std::vector<std::string>& keyw
       Cell& cell = cells.emplace_back(RenderCell(library, *sheet, *sheet->Pictures()[0], 0.8f, 0));
       cell.info.name = name;
       cell.details.clear();
-      for (const Dyes::Dye& dye : cell.info.dyes) {
-        cell.details += fmt::format("{}={} ", dye.name, ToHex(dye.color));
-      }
+      std::ranges::sort(cell.info.dyes, {}, &Dyes::Dye::name);
+      for (const Dyes::Dye& dye : cell.info.dyes) cell.details += ToHex(dye.color) + " ";
     }
   }
   return Compose(std::move(cells));
