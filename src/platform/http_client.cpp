@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/url.h"
 
@@ -81,6 +82,7 @@ class HttpClient::Line {
     Set(CURLOPT_URL, call.url.c_str());
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const char* file = std::getenv("SSL_CERT_FILE")) Set(CURLOPT_CAINFO, file);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // an abort doesn't wait for a name look-up
     Set(CURLOPT_TIMEOUT_MS, std::max<long>(call.timeout.count(), 1));

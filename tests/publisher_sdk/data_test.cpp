@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/files.h"
+#include "platform/device.h"
+#include "publisher_sdk/client_fixture.h"
+#include "publisher_sdk/data/z_data_pool.h"
+#include "publisher_sdk/repos/player_params.h"
+
+namespace quandrel::publisher {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Data : public ClientTest {
+ protected:
+  void WriteDataFile(const std::string& text) const {
+    fs::create_directories(fs::path(DataFile()).parent_path());
+    std::ofstream(DataFile()) << text;
+  }
+};
+
+TEST_F(Data, TheFileIsWrittenOnlyAtAStopAndNeverInPlace) {
+  const std::string old = R"({"Session_Count": "2", "gone": null, "kept": "[1]"})";
+  WriteDataFile(old);
+  const std::string sameFile = folder.Path() + "/link";
+  fs::create_hard_link(DataFile(), sameFile);
+  Start();
+  EXPECT_EQ(ReadFile(DataFile()), old);
+
+  Engine::NotifyFocus(false);
+  EXPECT_EQ(ReadFile(sameFile), old);
+  const json file = json::parse(*ReadFile(DataFile()));
+  EXPECT_THAT(file, HasMembers(R"({"Session_Count": "3", "kept": "[1]"})"));
+  EXPECT_FALSE(file.contains("gone"));
+}
+
+TEST_F(Data, NoDamageToTheFileStopsStartUp) {
+  Start();
+  const std::string deviceId = ZDeviceInfoRepo::DeviceId();
+  Quit();
+  const json good = json::parse(*ReadFile(DataFile()));
+  std::vector<std::string> damaged = {"", "[1]", R"({"Session_Count": 3})", good.dump().substr(0, 99)};
+  for (const char* value : {"null", "{", "[[]]", "1e99"}) {
+    json file = good;
+    for (json& member : file) member = value;
+    damaged.push_back(file.dump());
+  }
+
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text);
+    WriteDataFile(text);
+    const size_t before = BatchCount();
+    Start();
+    ASSERT_EQ(BatchCount(), before + 1);
+    EXPECT_THAT(LastBatch().at(0), HasMembers(R"({"sessionId": 1, "activeDays": 1, "apiId": 0})"));
+    EXPECT_EQ(ZDeviceInfoRepo::DeviceId(), deviceId);
+    Quit();
+  }
+  EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
+TEST_F(Data, TheDeviceIdFallsBackAndThenStaysAsDoesTheInstallVersion) {
+  const std::pair<DeviceFacts, const char*> cases[] = {
+      {{.secureId = "Unknown", .advertisingId = "ad-id"}, "ad-id"},
+      // The SHA-1 of "abc".
+      {{.model = "a", .type = "b", .gpu = "c", .graphicsApi = "", .secureId = "abc"},
+       "a9993e364706816aba3e25717850c26c9cd0d89d"}};
+  for (const auto& [facts, id] : cases) {
+    fs::remove(DataFile());
+    Launch();
+    Device::EditFacts() = facts;
+    Device::EditFacts().appVersion = "0.1";
+    RunHooks();
+    Restart();
+    EXPECT_EQ(ZDeviceInfo::DeviceId(), id);
+    EXPECT_EQ(PlayerParams::AccountID(), id);
+    EXPECT_EQ(ZPlayerInfoRepo::InstallVersion(), "0.1");
+    Quit();
+  }
+}
+
+TEST_F(Data, AValueOfAnotherTypeCountsAsAbsent) {
+  Launch();
+  ZDataPool& pool = ZDataPool::Instance();
+  pool.Save("big", int64_t{1} << 40);
+  EXPECT_EQ(pool.GetOrDefault("big", 5), 5);
+  EXPECT_EQ(pool.ComputeIfPresent<int64_t>("big", [](int64_t) { return 2; }), int64_t{1} << 40);
+  EXPECT_EQ(pool.GetOrSet("big", 5), 2);
+  EXPECT_EQ(pool.ComputeIfPresent<std::string>("big", std::identity()), std::nullopt);
+  EXPECT_FALSE(pool.HasKey("big"));
+}
+
+TEST(Dates, KeepTheirOffset) {
+  for (const char* text : {"2024-03-05 00:07:09+07:00", "1999-12-31 23:59:59-03:30"}) {
+    EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+  }
+  EXPECT_EQ(DateTime::Parse("1999-12-31 23:59:59-03:30")->InUtc().ToString(), "2000-01-01 03:29:59+00:00");
+  EXPECT_FALSE(DateTime::Parse("2023-02-30 00:00:00+00:00"));
+}
+
+}  // namespace
+
+}  // namespace quandrel::publisher
