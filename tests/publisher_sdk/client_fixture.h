@@ -44,7 +44,8 @@ class ClientTest : public testing::Test {
 
   void Configure(const json& configs);
   // The messages of the newest batch, out of their envelopes; only one event's if it is named.
-  std::vector<json> LastBatch(const std::string& event = {}, const std::string& path = kBatchPath) const;
+  std::vector<json> LastBatch(const std::string& event = {},
+                              const std::string& path = kBatchPath) const;
   size_t BatchCount() const { return server.RequestsTo(kBatchPath).size(); }
 
   std::string DataFile() const { return folder.Path() + "/data/Sdk/Data.txt"; }

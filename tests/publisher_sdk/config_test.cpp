@@ -20,7 +20,8 @@ class Config : public ClientTest {
 
 TEST_F(Config, AFreshInstallationAsksExactlyThis) {
   Launch();
-  Device::EditFacts() = {.appVersion = "1.2", .name = "Den", .os = "OS", .secureId = "abcd", .advertisingId = "ad-id"};
+  Device::EditFacts() = {
+      .appVersion = "1.2", .name = "Den", .os = "OS", .secureId = "abcd", .advertisingId = "ad-id"};
   RunHooks();
   ZPlayerInfoRepo::SelfDefine::AddProperty("level", "mine");
   Pass(10h);  // past local midnight, but not past UTC's
@@ -39,9 +40,15 @@ TEST_F(Config, TheStoredAssignmentHoldsThroughEveryKindOfBadAnswer) {
   Start();
   EXPECT_EQ(ZorvinConfig::UpdateFromNet(), ExecState::Succeed);
 
-  const std::string deep = R"({"configs":{"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}}";
-  for (const TestServer::Reply& reply : {TestServer::Reply{500}, {200, ""}, {200, "garbage"}, {200, "null"},
-                                         {200, "[]"}, {200, R"({"configs": 3})"}, {200, deep}}) {
+  const std::string deep =
+      R"({"configs":{"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}}";
+  for (const TestServer::Reply& reply : {TestServer::Reply{500},
+                                         {200, ""},
+                                         {200, "garbage"},
+                                         {200, "null"},
+                                         {200, "[]"},
+                                         {200, R"({"configs": 3})"},
+                                         {200, deep}}) {
     SCOPED_TRACE(reply.body.substr(0, 20));
     server.SetReply(kConfigPath, reply);
     Restart(24h);

@@ -40,7 +40,8 @@ TEST_F(Data, NoDamageToTheFileStopsStartUp) {
   const std::string deviceId = ZDeviceInfoRepo::DeviceId();
   Quit();
   const json good = json::parse(*ReadFile(DataFile()));
-  std::vector<std::string> damaged = {"", "[1]", R"({"Session_Count": 3})", good.dump().substr(0, 99)};
+  std::vector<std::string> damaged = {"", "[1]", R"({"Session_Count": 3})",
+                                      good.dump().substr(0, 99)};
   for (const char* value : {"null", "{", "[[]]", "1e99"}) {
     json file = good;
     for (json& member : file) member = value;
@@ -95,7 +96,8 @@ TEST(Dates, KeepTheirOffset) {
   for (const char* text : {"2024-03-05 00:07:09+07:00", "1999-12-31 23:59:59-03:30"}) {
     EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
   }
-  EXPECT_EQ(DateTime::Parse("1999-12-31 23:59:59-03:30")->InUtc().ToString(), "2000-01-01 03:29:59+00:00");
+  EXPECT_EQ(DateTime::Parse("1999-12-31 23:59:59-03:30")->InUtc().ToString(),
+            "2000-01-01 03:29:59+00:00");
   EXPECT_FALSE(DateTime::Parse("2023-02-30 00:00:00+00:00"));
 }
 

@@ -62,15 +62,17 @@ TEST_F(Delivery, ABatchStaysUntilItGetsANonEmptySuccess) {
 }
 
 TEST_F(Delivery, RejectionsAreLoggedAndNotSentAgain) {
-  server.SetReply(kBatchPath, {.body = R"({"errors":[{"exception":"why","data":"a"},{"data":"b"}]})"});
+  server.SetReply(kBatchPath,
+                  {.body = R"({"errors":[{"exception":"why","data":"a"},{"data":"b"}]})"});
   server.SetReply(kSinglePath, {.body = "N\no\xc2\x85."});
   Start();
   Pass(15s);
   Quit();
   EXPECT_EQ(BatchCount(), 1);
-  EXPECT_THAT(Errors(), testing::ElementsAre("a has been sent failed with the response of: why",
-                                             "b has been sent failed with the response of: ",
-                                             "z_sdk_session_data has been sent failed with the response of: No."));
+  EXPECT_THAT(Errors(), testing::ElementsAre(
+                            "a has been sent failed with the response of: why",
+                            "b has been sent failed with the response of: ",
+                            "z_sdk_session_data has been sent failed with the response of: No."));
 }
 
 TEST_F(Delivery, AnAnswerRemovesOnlyItsOwnMessages) {
@@ -100,7 +102,8 @@ TEST_F(Delivery, ABatchAnsweredWhileStoppedIsNotSentTwice) {
 }
 
 TEST_F(Delivery, AServerThatNeverAnswersHoldsUpNeitherFramesNorQuitAndLosesNothing) {
-  for (const auto& path : {kConfigPath, kBatchPath, kSinglePath}) server.SetReply(path, {.hang = true});
+  for (const auto& path : {kConfigPath, kBatchPath, kSinglePath})
+    server.SetReply(path, {.hang = true});
   Launch();
   RunHooks();
   Send(1, 3);
@@ -133,7 +136,8 @@ TEST_F(Delivery, AQuitWhileStoppedSavesWhatCameSinceWithNoSecondReport) {
 }
 
 TEST_F(Delivery, WithNoAddressesNothingConnectsAndTheQueueKeepsItsNewest101) {
-  Configure({{"zCoreAnalyticTesting", true}, {"zCoreAnalyticTestingBatchUrl", server.Url() + "/test"}});
+  Configure(
+      {{"zCoreAnalyticTesting", true}, {"zCoreAnalyticTestingBatchUrl", server.Url() + "/test"}});
   Start();
   Quit();
   const size_t requests = server.RequestCount();

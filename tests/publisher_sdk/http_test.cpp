@@ -14,7 +14,8 @@ class Http : public ClientTest {
   Http() { Launch(); }
 
   // The answer's text, or "failed: " and why.
-  static std::string Post(std::string url, std::string body = "{}", std::chrono::milliseconds timeout = 20s) {
+  static std::string Post(std::string url, std::string body = "{}",
+                          std::chrono::milliseconds timeout = 20s) {
     HttpRequest request;
     request.url = std::move(url);
     request.requestType = "POST";
@@ -57,8 +58,9 @@ TEST_F(Http, PlainHttpIsOnlyForLoopbackAndGivenAddresses) {
                           "http://127.8.0.1", "http://[::1]/"}) {
     EXPECT_TRUE(client.Allows(url)) << url;
   }
-  for (const char* url : {"http://any.test", "http://given.test", "http://127.0.0.1.any.test",
-                          "http://localhost@any.test", "file:///etc/passwd", "ftp://localhost", ""}) {
+  for (const char* url :
+       {"http://any.test", "http://given.test", "http://127.0.0.1.any.test",
+        "http://localhost@any.test", "file:///etc/passwd", "ftp://localhost", ""}) {
     EXPECT_FALSE(client.Allows(url)) << url;
   }
 
@@ -103,7 +105,8 @@ TEST_F(Http, DownloadsProbesAndSequencesReportSuccessAndFailure) {
 
     HttpSequence sequence("GET", url);
     StepUntil([&] { return !sequence.Advance(); });
-    EXPECT_EQ(exists ? sequence.Value() : MessageOf(sequence.Exception()), exists ? "contents" : "NotFound");
+    EXPECT_EQ(exists ? sequence.Value() : MessageOf(sequence.Exception()),
+              exists ? "contents" : "NotFound");
   }
 }
 

@@ -12,13 +12,19 @@ namespace quandrel::publisher {
 namespace {
 
 using Messages = ClientTest;
-using ZorvinAnalytics::AdType;
 using testing::ElementsAre;
+using ZorvinAnalytics::AdType;
 
 TEST_F(Messages, ALevelMessageAndItsEnvelopeAreExactlyAsTheServiceReadsThem) {
   Launch();
-  Device::EditFacts() = {.appIdentifier = "Com.Game", .appVersion = "1.2B", .name = "Den",
-                         .model = "Box", .os = "OS 1", .cpu = "Chip", .gpu = "Card", .secureId = "Abcd"};
+  Device::EditFacts() = {.appIdentifier = "Com.Game",
+                         .appVersion = "1.2B",
+                         .name = "Den",
+                         .model = "Box",
+                         .os = "OS 1",
+                         .cpu = "Chip",
+                         .gpu = "Card",
+                         .secureId = "Abcd"};
   RunHooks();
   Settle();
   Pass(10s);
@@ -31,11 +37,15 @@ TEST_F(Messages, ALevelMessageAndItsEnvelopeAreExactlyAsTheServiceReadsThem) {
   json envelope = json::parse(json::parse(request.body).at(0).get<std::string>());
   json message = MessageIn(envelope);
   envelope.erase("data");
-  EXPECT_EQ(envelope, json({{"clientSendTime", 1'709'622'439'000}, {"event", "z_sdk_level_data"},
-                            {"packageName", "com.game"}, {"platform", "android"}, {"URL", server.Url() + kSinglePath}}));
+  EXPECT_EQ(envelope, json({{"clientSendTime", 1'709'622'439'000},
+                            {"event", "z_sdk_level_data"},
+                            {"packageName", "com.game"},
+                            {"platform", "android"},
+                            {"URL", server.Url() + kSinglePath}}));
 
   for (const char* random : {"uuid", "sessionUid"}) {
-    EXPECT_THAT(message[random].get<std::string>(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(message[random].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     message.erase(random);
   }
   EXPECT_EQ(message, json::parse(R"({
@@ -53,13 +63,15 @@ TEST_F(Messages, ALevelMessageAndItsEnvelopeAreExactlyAsTheServiceReadsThem) {
 TEST_F(Messages, LevelResultsAfterTheFirstPassAreReplays) {
   Start();
   using enum LevelStatus;
-  for (const LevelStatus status : {LevelStatus::Start, Fail, LevelStatus::Pass, Fail, Skip, LevelStatus::Pass}) {
+  for (const LevelStatus status :
+       {LevelStatus::Start, Fail, LevelStatus::Pass, Fail, Skip, LevelStatus::Pass}) {
     ZLevelLog(7, "Normal", status, 1s).Send();
   }
   ZLevelLog(3, "Normal", LevelStatus::Pass, 1s).Send();
   ClientTest::Pass(15s);
   const auto sent = LastBatch();
-  EXPECT_EQ(Column(sent, "status$"), json({"Start", "Fail", "Pass", "ReplayFail", "Skip", "ReplayPass", "Pass"}));
+  EXPECT_EQ(Column(sent, "status$"),
+            json({"Start", "Fail", "Pass", "ReplayFail", "Skip", "ReplayPass", "Pass"}));
   EXPECT_EQ(Column(sent, "failCount"), json({0, 1, 1, 2, 2, 2, 0}));
   EXPECT_EQ(Column(sent, "playCount"), json({1, 1, 1, 1, 1, 1, 0}));
   EXPECT_EQ(Column(sent, "level$"), json({0, 0, 7, 7, 7, 7, 7}));
@@ -82,23 +94,26 @@ TEST_F(Messages, EveryKindKeepsItsFieldsThroughTheDataFile) {
   Restart(24h);
 
   const auto sent = LastBatch();
-  EXPECT_THAT(sent, ElementsAre(
-      HasMembers(R"({"type$": "Reward", "adWhere$": "get_hint", "typeCount": 1, "adRev": 0,
+  EXPECT_THAT(
+      sent,
+      ElementsAre(
+          HasMembers(R"({"type$": "Reward", "adWhere$": "get_hint", "typeCount": 1, "adRev": 0,
                      "adPrecision": "exact", "adCountry": "ES", "adNetwork": "net", "adLtv": 0.5,
                      "adMediation": "Mediation", "currentLevel": 4, "adCount": 1,
                      "rewardAdCount": 0})"),
-      HasMembers(R"({"type$": "Banner", "adCount": 1, "rewardAdCount": 1, "adLtv": 0.5})"),
-      HasMembers(R"({"eventName$": "empty", "paramsStr": null})"),
-      HasMembers(R"({"paramsStr": "{\"a\":1}", "currentLevel": 2})"),
-      HasMembers(R"({"pName$": "name", "pValue$": "value", "priority": 0, "level$": 9})"),
-      HasMembers(R"({"flowType$": "Source", "itemType$": "type", "itemId": "id",
+          HasMembers(R"({"type$": "Banner", "adCount": 1, "rewardAdCount": 1, "adLtv": 0.5})"),
+          HasMembers(R"({"eventName$": "empty", "paramsStr": null})"),
+          HasMembers(R"({"paramsStr": "{\"a\":1}", "currentLevel": 2})"),
+          HasMembers(R"({"pName$": "name", "pValue$": "value", "priority": 0, "level$": 9})"),
+          HasMembers(R"({"flowType$": "Source", "itemType$": "type", "itemId": "id",
                      "currency$": "coin", "amount": 0})"),
-      HasMembers(R"({"currentLevel$": 0, "wave": 2, "difficulty$": "Hard", "duration": 3})"),
-      HasMembers(R"({"gameMode$": "arcade", "sessionTime": 30, "modeTotalTime": 30})"),
-      HasMembers(R"({"funnelName$": "intro", "funnelDay$": "2024-03-05", "priority$": 0,
+          HasMembers(R"({"currentLevel$": 0, "wave": 2, "difficulty$": "Hard", "duration": 3})"),
+          HasMembers(R"({"gameMode$": "arcade", "sessionTime": 30, "modeTotalTime": 30})"),
+          HasMembers(R"({"funnelName$": "intro", "funnelDay$": "2024-03-05", "priority$": 0,
                      "action": "open", "sessionId": 1})"),
-      HasMembers(R"({"localDate": "2024-03-05", "sessionId": 2})")));
-  for (const char* absent : {"adRev", "adPrecision", "currentLevel"}) EXPECT_FALSE(sent.at(1).contains(absent));
+          HasMembers(R"({"localDate": "2024-03-05", "sessionId": 2})")));
+  for (const char* absent : {"adRev", "adPrecision", "currentLevel"})
+    EXPECT_FALSE(sent.at(1).contains(absent));
   EXPECT_FALSE(sent.at(8).contains("logValid"));
 }
 
@@ -128,7 +143,8 @@ TEST_F(Messages, ThreadsThatSendThroughStopsAndContinuesLoseNothing) {
   Settle();
 
   const auto sent = LastBatch("z_sdk_ads_data");
-  for (const auto& [key, distinct] : {std::pair{"apiId", 80}, {"typeCount", 80}, {"sessionId", 1}}) {
+  for (const auto& [key, distinct] :
+       {std::pair{"apiId", 80}, {"typeCount", 80}, {"sessionId", 1}}) {
     const json column = Column(sent, key);
     EXPECT_EQ(std::set<int>(column.begin(), column.end()).size(), distinct) << key;
   }

@@ -23,7 +23,8 @@ TEST_F(Reports, EachInterruptionReportsItsOwnStretchOfPlayOnce) {
   Quit();
 
   std::vector<json> reports;
-  for (const auto& request : server.RequestsTo(kSinglePath)) reports.push_back(MessageIn(json::parse(request.body)));
+  for (const auto& request : server.RequestsTo(kSinglePath))
+    reports.push_back(MessageIn(json::parse(request.body)));
   EXPECT_EQ(Column(reports, "sessionTime"), json({90, 30, 5}));
   EXPECT_EQ(Column(reports, "modeTotalTime"), json({90, 120, 125}));
   EXPECT_EQ(Column(reports, "sessionsSum"), json({90, 120, 125}));
@@ -39,7 +40,9 @@ TEST_F(Reports, RetentionIsReportedAtTheFirstStartOfEachLocalDay) {
   Restart(1h);
   EXPECT_THAT(LastBatch(), ElementsAre(HasMembers(R"({"retentionDay$": 1, "activeDays": 2})")));
   Restart(72h);
-  EXPECT_THAT(LastBatch(), ElementsAre(HasMembers(R"({"retentionDay$": 4, "activeDays": 3, "localDate": "2024-03-05"})")));
+  EXPECT_THAT(LastBatch(),
+              ElementsAre(HasMembers(
+                  R"({"retentionDay$": 4, "activeDays": 3, "localDate": "2024-03-05"})")));
   Quit();
   EXPECT_EQ(Stored("LATEST_DATE"), "2024-03-09 00:07:09+07:00");
 }
@@ -59,9 +62,11 @@ TEST_F(Reports, BannerRevenueIsSummedByGroupAtEachStop) {
   banners.Log("menu", "exact", "ES", 0.5, "a", "Mediation");
   banners.Log("menu", "exact", "ES", 1, "b", "Mediation");
   interrupt();
-  EXPECT_THAT(LastBatch(), ElementsAre(
-      HasMembers(R"({"type$": "Banner", "adNetwork": "a", "adRev": 0.75, "adLtv": 2})"),
-      HasMembers(R"({"adNetwork": "b", "adRev": 1, "currentLevel": 0, "typeCount": 2})")));
+  EXPECT_THAT(
+      LastBatch(),
+      ElementsAre(
+          HasMembers(R"({"type$": "Banner", "adNetwork": "a", "adRev": 0.75, "adLtv": 2})"),
+          HasMembers(R"({"adNetwork": "b", "adRev": 1, "currentLevel": 0, "typeCount": 2})")));
   interrupt();
   EXPECT_EQ(server.RequestsTo(kBatchPath).back().body, "[]");
 }

@@ -22,7 +22,9 @@ class SequenceTest : public ClientTest {
     written += ')';
   }
 
-  std::shared_ptr<Sequence> Writer(std::string letters) { return std::make_shared<SeqWrap<char>>(Write(std::move(letters))); }
+  std::shared_ptr<Sequence> Writer(std::string letters) {
+    return std::make_shared<SeqWrap<char>>(Write(std::move(letters)));
+  }
 
   static void Finish(Enumerator& steps) {
     while (steps.Advance()) continue;
@@ -51,7 +53,8 @@ TEST_F(SequenceTest, WithADropOutHandlerOnlyTheFailedStepsEnd) {
 }
 
 TEST_F(SequenceTest, AChainRunsInOrderAndReportsAFailure) {
-  ChainSequence chain({std::make_shared<SequenceWrap>(Around(Write("ab"))), Writer("c!"), Writer("d")});
+  ChainSequence chain(
+      {std::make_shared<SequenceWrap>(Around(Write("ab"))), Writer("c!"), Writer("d")});
   Finish(chain);
   EXPECT_EQ(written, "(ab)c");
   EXPECT_TRUE(chain.Failed());

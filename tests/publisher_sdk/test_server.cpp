@@ -20,7 +20,8 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
   X509_set_pubkey(certificate, key.get());
   X509_sign(certificate, key.get(), EVP_sha256());
 
-  const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
+  const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificateFile.c_str(), "w"),
+                                                       BIO_free);
   PEM_write_bio_X509(file.get(), certificate);
   return std::make_unique<httplib::SSLServer>(certificate, key.get());
 }
@@ -29,10 +30,12 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::string& certificate
 
 TestServer::TestServer(const std::string& certificateFile)
     : _scheme(certificateFile.empty() ? "http" : "https"),
-      _server(certificateFile.empty() ? std::make_unique<httplib::Server>() : MakeSecureServer(certificateFile)) {
+      _server(certificateFile.empty() ? std::make_unique<httplib::Server>()
+                                      : MakeSecureServer(certificateFile)) {
   const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-    const Reply reply = Receive(request.path, {request.method, request.body, request.get_header_value("Content-Type"),
-                                               request.get_header_value("Connection"), request.remote_port});
+    const Reply reply = Receive(
+        request.path, {request.method, request.body, request.get_header_value("Content-Type"),
+                       request.get_header_value("Connection"), request.remote_port});
     response.status = reply.status;
     response.set_content(reply.body, "text/plain");
     if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -53,7 +56,9 @@ TestServer::~TestServer() {
   _thread.join();
 }
 
-std::string TestServer::Url(const std::string& host) const { return fmt::format("{}://{}:{}", _scheme, host, _port); }
+std::string TestServer::Url(const std::string& host) const {
+  return fmt::format("{}://{}:{}", _scheme, host, _port);
+}
 
 void TestServer::SetReply(const std::string& path, Reply reply) {
   const std::lock_guard lock(_mutex);

@@ -66,7 +66,7 @@ void ZGameObj::Quit() {
   SetStopped(true);
 }
 
-void ZGameObj::StartSequence(std::shared_ptr<Sequence> sequence) {
+void ZGameObj::StartSequence(std::shared_ptr<publisher::Sequence> sequence) {
   StartRoutine(RunToEnd(std::move(sequence)));
 }
 

@@ -26,7 +26,7 @@ class ZGameObj : public Component {
   }
 
   // Advances the sequence now, and once a frame until it is done.
-  void StartSequence(std::shared_ptr<Sequence> sequence);
+  void StartSequence(std::shared_ptr<publisher::Sequence> sequence);
 
  private:
   void Tick() override;
