@@ -19,8 +19,10 @@ constexpr size_t kMaxAnswerBytes = 64 << 20;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 HeaderList HeadersOf(const HttpCall& call) {
-  curl_slist* list = curl_slist_append(nullptr, "Expect:");  // send the body without asking first
+  // A name without a value takes away a header that the library would add by itself.
+  curl_slist* list = curl_slist_append(nullptr, "Expect:");
   list = curl_slist_append(list, call.keepAlive ? "Connection: keep-alive" : "Connection: close");
+  if (!call.headers.contains("Content-Type")) list = curl_slist_append(list, "Content-Type:");
   for (const auto& [name, value] : call.headers) {
     list = curl_slist_append(list, (name + ": " + value).c_str());
   }
