@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "bake/pictures/picture_jobs.h"
+#include "bake/sound/plan_sounds.h"
 
 namespace quandrel::bake {
 namespace {
@@ -28,6 +29,7 @@ BakeReport Bake(const Sources& sources, const std::string& folder) {
   plan.Try([&] { PlanDataFiles(sources, plan); });
   plan.Try([&] { PlanFonts(sources, plan); });
   plan.Try([&] { PlanPictures(sources, plan); });
+  PlanSounds(sources, plan);
   return plan.Run(folder);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bake/sound/samples.h"
+
+namespace quandrel::bake {
+
+// Ogg Vorbis. The same samples give the same bytes.
+std::string EncodeOgg(const std::vector<Samples>& channels);
+std::vector<Samples> DecodeOgg(std::string_view bytes);
+
+}  // namespace quandrel::bake
