@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -12,6 +13,7 @@ struct Engine::Systems {
   World world;
   Scheduler scheduler;
   Scenes scenes;
+  AudioMixer audioMixer;
 
   std::mutex postedMutex;
   std::vector<Action> posted;

@@ -66,7 +66,8 @@ Samples Generate(std::string_view source, Arguments& in, Dice& dice) {
 using Filter = void (*)(Layer&, Arguments&);
 
 const std::map<std::string_view, Filter> kFilters = {
-    {"at", [](Layer& l, Arguments& in) { l.sound.insert(l.sound.begin(), SamplesIn(in.Seconds()), 0); }},
+    {"at",
+     [](Layer& l, Arguments& in) { l.sound.insert(l.sound.begin(), SamplesIn(in.Seconds()), 0); }},
     {"gain", [](Layer& l, Arguments& in) { l.gain *= in.Number(0.01f, 1); }},
     {"lowpass", [](Layer& l, Arguments& in) { LowPass(l.sound, in.Hertz()); }},
     {"highpass", [](Layer& l, Arguments& in) { HighPass(l.sound, in.Hertz()); }},
@@ -76,29 +77,38 @@ const std::map<std::string_view, Filter> kFilters = {
     {"speed", [](Layer& l, Arguments& in) { Speed(l.sound, in.Numbers(0.1f, 8)); }},
     {"reverse", [](Layer& l, Arguments&) { std::ranges::reverse(l.sound); }},
     {"echo", [](Layer& l, Arguments& in) { Echo(l.sound, in.Seconds()); }},
-    {"reverb", [](Layer& l, Arguments& in) { MixInto(l.sound, Reflections(l.sound, in.Seconds()), 0, 0.5f); }},
-    {"band", [](Layer& l, Arguments& in) {
+    {"reverb",
+     [](Layer& l, Arguments& in) {
+       MixInto(l.sound, Reflections(l.sound, in.Seconds()), 0, 0.5f);
+     }},
+    {"band",
+     [](Layer& l, Arguments& in) {
        const Glide hertz = in.Hertz();
        BandPass(l.sound, hertz, in.Number(0.3f, 100));
      }},
-    {"tremolo", [](Layer& l, Arguments& in) {
+    {"tremolo",
+     [](Layer& l, Arguments& in) {
        const Glide hertz = in.Hertz();
        Tremolo(l.sound, hertz, in.Number(0, 1));
      }},
-    {"vibrato", [](Layer& l, Arguments& in) {
+    {"vibrato",
+     [](Layer& l, Arguments& in) {
        const float hertz = in.Number(0.1f, 200);
        Vibrato(l.sound, hertz, in.Number(0, 0.8f));
      }},
-    {"repeat", [](Layer& l, Arguments& in) {
+    {"repeat",
+     [](Layer& l, Arguments& in) {
        const int times = static_cast<int>(in.Number(2, 100));
        Repeat(l.sound, times, in.Number(0.005f, 5));
      }},
-    {"cut", [](Layer& l, Arguments& in) {
+    {"cut",
+     [](Layer& l, Arguments& in) {
        const float seconds = in.Seconds();
        l.sound.resize(std::min(l.sound.size(), SamplesIn(seconds)));
        FadeEnds(l.sound, 0, seconds / 4);
      }},
-    {"loop", [](Layer& l, Arguments& in) {
+    {"loop",
+     [](Layer& l, Arguments& in) {
        in.HasMore() ? FoldLoop(l.sound, SamplesIn(in.Seconds())) : CrossfadeLoop(l.sound);
        l.loops = true;
      }},

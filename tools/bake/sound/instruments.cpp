@@ -20,38 +20,41 @@ struct Preset {
 };
 
 constexpr Preset kInstruments[] = {
-    {"piano", 0},      {"harpsichord", 6}, {"celesta", 8},    {"glockenspiel", 9},
-    {"music-box", 10}, {"vibraphone", 11}, {"marimba", 12},   {"xylophone", 13},
-    {"bells", 14},     {"organ", 19},      {"accordion", 21}, {"guitar", 24},
-    {"rock-guitar", 30}, {"bass", 32},     {"violin", 40},    {"cello", 42},
-    {"tremolo", 44},   {"pizzicato", 45},  {"harp", 46},      {"timpani", 47},
-    {"strings", 48},   {"choir", 52},      {"hit", 55},       {"trumpet", 56},
-    {"trombone", 57},  {"tuba", 58},       {"muted-trumpet", 59}, {"horns", 60},
-    {"brass", 61},     {"sax", 65},        {"bassoon", 70},   {"clarinet", 71},
-    {"flute", 73},     {"whistle", 78},    {"ocarina", 79},   {"chip", 80},
-    {"glass", 92},     {"crystal", 98},    {"banjo", 105},    {"koto", 107},
-    {"kalimba", 108},  {"steel-drum", 114}, {"woodblock", 115}, {"taiko", 116},
+    {"piano", 0},           {"harpsichord", 6},  {"celesta", 8},        {"glockenspiel", 9},
+    {"music-box", 10},      {"vibraphone", 11},  {"marimba", 12},       {"xylophone", 13},
+    {"bells", 14},          {"organ", 19},       {"accordion", 21},     {"guitar", 24},
+    {"rock-guitar", 30},    {"bass", 32},        {"violin", 40},        {"cello", 42},
+    {"tremolo", 44},        {"pizzicato", 45},   {"harp", 46},          {"timpani", 47},
+    {"strings", 48},        {"choir", 52},       {"hit", 55},           {"trumpet", 56},
+    {"trombone", 57},       {"tuba", 58},        {"muted-trumpet", 59}, {"horns", 60},
+    {"brass", 61},          {"sax", 65},         {"bassoon", 70},       {"clarinet", 71},
+    {"flute", 73},          {"whistle", 78},     {"ocarina", 79},       {"chip", 80},
+    {"glass", 92},          {"crystal", 98},     {"banjo", 105},        {"koto", 107},
+    {"kalimba", 108},       {"steel-drum", 114}, {"woodblock", 115},    {"taiko", 116},
     {"church-bell", 14, 8},
 };
 
 constexpr Preset kDrums[] = {
-    {"kick", 36},    {"rim", 37},       {"snare", 38},      {"clap", 39},       {"hat", 42},
-    {"tom", 45},     {"crash", 49},     {"china", 52},      {"tambourine", 54}, {"cowbell", 56},
-    {"rattle", 58},  {"bongo", 60},     {"shaker", 70},     {"whistle", 72},    {"guiro", 74},
-    {"claves", 75},  {"woodblock", 76}, {"cuica", 79},      {"triangle", 81},   {"sleigh", 83},
+    {"kick", 36},      {"rim", 37},       {"snare", 38},  {"clap", 39},       {"hat", 42},
+    {"tom", 45},       {"crash", 49},     {"china", 52},  {"tambourine", 54}, {"cowbell", 56},
+    {"rattle", 58},    {"bongo", 60},     {"shaker", 70}, {"whistle", 72},    {"guiro", 74},
+    {"claves", 75},    {"woodblock", 76}, {"cuica", 79},  {"triangle", 81},   {"sleigh", 83},
     {"bell-tree", 84}, {"castanets", 85},
 };
 
 constexpr Preset kRecordings[] = {
-    {"sea", 122},          {"rain", 122, 1},      {"thunder", 122, 2},    {"wind", 122, 3},
-    {"stream", 122, 4},    {"bubbles", 122, 5},   {"bird", 123},          {"dog", 123, 1},
-    {"gallop", 123, 2},    {"chirp", 123, 3},     {"phone", 124},         {"old-phone", 124, 1},
-    {"creak", 124, 2},     {"door", 124, 3},      {"scratch", 124, 4},    {"chimes", 124, 5},
-    {"helicopter", 125},   {"car-start", 125, 1}, {"car-stop", 125, 2},   {"car-pass", 125, 3},
-    {"car-crash", 125, 4}, {"siren", 125, 5},     {"train", 125, 6},      {"jet", 125, 7},
-    {"starship", 125, 8},  {"applause", 126},     {"laugh", 126, 1},      {"scream", 126, 2},
-    {"punch", 126, 3},     {"heart", 126, 4},     {"step", 126, 5},       {"gun", 127},
-    {"machine-gun", 127, 1}, {"laser", 127, 2},   {"explosion", 127, 3},
+    {"sea", 122},         {"rain", 122, 1},      {"thunder", 122, 2},
+    {"wind", 122, 3},     {"stream", 122, 4},    {"bubbles", 122, 5},
+    {"bird", 123},        {"dog", 123, 1},       {"gallop", 123, 2},
+    {"chirp", 123, 3},    {"phone", 124},        {"old-phone", 124, 1},
+    {"creak", 124, 2},    {"door", 124, 3},      {"scratch", 124, 4},
+    {"chimes", 124, 5},   {"helicopter", 125},   {"car-start", 125, 1},
+    {"car-stop", 125, 2}, {"car-pass", 125, 3},  {"car-crash", 125, 4},
+    {"siren", 125, 5},    {"train", 125, 6},     {"jet", 125, 7},
+    {"starship", 125, 8}, {"applause", 126},     {"laugh", 126, 1},
+    {"scream", 126, 2},   {"punch", 126, 3},     {"heart", 126, 4},
+    {"step", 126, 5},     {"gun", 127},          {"machine-gun", 127, 1},
+    {"laser", 127, 2},    {"explosion", 127, 3},
 };
 
 Preset Find(std::span<const Preset> presets, std::string_view name) {
@@ -98,8 +101,8 @@ Samples PlayNotes(std::string_view instrument, float stepSeconds,
 
 Samples PlayDrum(std::string_view drum) {
   const int key = Find(kDrums, drum).number;
-  return ToMono(Perform({{0, MidiEvent::NoteOn, kDrumChannel, key, kVelocity}},
-                        SoundFont::Instruments));
+  return ToMono(
+      Perform({{0, MidiEvent::NoteOn, kDrumChannel, key, kVelocity}}, SoundFont::Instruments));
 }
 
 Samples PlayRecording(std::string_view recording, float seconds) {

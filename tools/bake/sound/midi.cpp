@@ -60,7 +60,8 @@ void ReadTrack(Reader track, int ticksPerBeat, double& beatSeconds, Score& score
     }
     MidiEvent event{beats * beatSeconds, MidiEvent::Kind(status >> 4), status & 15,
                     track.Number(1)};
-    if (event.kind != MidiEvent::Program && status >> 4 != kPressure) event.second = track.Number(1);
+    if (event.kind != MidiEvent::Program && status >> 4 != kPressure)
+      event.second = track.Number(1);
     hasNotes |= event.kind == MidiEvent::NoteOn;
     auto& events = score.events;
     events.insert(std::ranges::upper_bound(events, event.seconds, {}, &MidiEvent::seconds), event);

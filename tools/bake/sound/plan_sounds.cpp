@@ -43,8 +43,9 @@ void PlanTune(const Sources& sources, const std::string& path, Plan& plan) {
 
 void PlanEffect(std::shared_ptr<const RecipeBook> book, const std::string& stem, Plan& plan) {
   const Recipe& recipe = book->Recipes().at(stem);
-  AddCached(plan, stem, Hash().Add(kEffectVersion).Add(book->FullText(recipe)),
-            [book, &recipe] { return EncodeAndCheck({RenderEffect(recipe, *book)}, recipe.where); });
+  AddCached(plan, stem, Hash().Add(kEffectVersion).Add(book->FullText(recipe)), [book, &recipe] {
+    return EncodeAndCheck({RenderEffect(recipe, *book)}, recipe.where);
+  });
 }
 
 }  // namespace
