@@ -127,9 +127,9 @@ void RunStep(const Recipe& recipe, const Step& step, Use use) {
 }
 
 void TrimSilentEnd(Samples& sound) {
-  const float inaudible = Peak(sound) * 0.006f;
+  const float inaudible = Peak(sound) * 0.012f;
   while (std::abs(sound.back()) < inaudible) sound.pop_back();
-  FadeEnds(sound, 0.0005f, 0.01f);
+  FadeEnds(sound, 0.0005f, std::min(0.2f, 0.08f * sound.size() / kSampleRate));
 }
 
 // Every layer comes out equally loud, so that gains in a recipe mean what they say.

@@ -109,8 +109,8 @@ class VocalCords {
 class Tract {
  public:
   void Tune(const Mouth& mouth, float scale, float pitch) {
-    const std::array hertz = {mouth.formants[0], mouth.formants[1], mouth.formants[2], 3500.f,
-                              4500.f};
+    const auto [first, second, third] = mouth.formants;
+    const std::array hertz = {first, second, third, 3500.f, 4500.f, 5500.f, 6500.f};
     for (size_t i = 0; i < hertz.size(); ++i) {
       // A singer opens wider on high notes, and wide resonances keep sparse harmonics even.
       const float formant = std::max(hertz[i] * scale, pitch * (i + 1));
@@ -125,7 +125,7 @@ class Tract {
   }
 
  private:
-  std::array<Resonator, 5> _formants;
+  std::array<Resonator, 7> _formants;
   Resonator _teeth;
 };
 
@@ -160,8 +160,8 @@ Samples Speak(Speaker speaker, float seconds, std::string_view letters, const Gl
     if (i % 16 == 0) tract.Tune(mouth, throat.formantScale, pitch);
     air += (dice.Noise() - air) * 0.2f;
     const float buzz = cords.Buzz(pitch, dice) * mouth.buzz * throat.buzz;
-    const float breath = air * (mouth.breath * 0.7f + mouth.buzz * throat.breath);
-    sound[i] = tract.Pass(buzz + breath, dice.Noise() * mouth.hiss * 1.5f);
+    const float breath = air * (mouth.breath * 0.45f + mouth.buzz * throat.breath);
+    sound[i] = tract.Pass(buzz + breath, dice.Noise() * mouth.hiss);
   }
   FadeEnds(sound, 0.02f, std::min(0.2f, seconds / 4));
   return sound;
