@@ -1,0 +1,7 @@
+#include "engine/render/touchpad.h"
+
+namespace quandrel {
+
+REGISTER_COMPONENT(Touchpad);
+
+}  // namespace quandrel
