@@ -3,9 +3,11 @@
 #include <mutex>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_runner.h"
 
 namespace quandrel {
 
@@ -13,6 +15,8 @@ struct Engine::Systems {
   World world;
   Scheduler scheduler;
   Scenes scenes;
+  Input input;
+  TweenRunner tweens;
   AudioMixer audioMixer;
 
   std::mutex postedMutex;
@@ -39,11 +43,13 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
 
   Time::_readingInput = true;
   scheduler.Run(Wait::Moment::FrameStart);
+  _systems->input.Dispatch();
   Time::_readingInput = false;
 
   world.RunStarts();
   world.Run(World::Phase::Tick);
   scheduler.Run(Wait::Moment::Usual, Fiber::Kind::Routine);
+  _systems->tweens.Run();
   scheduler.Run(Wait::Moment::Usual, Fiber::Kind::Task);
 
   // Whatever this frame has shown is started before it is posed, laid out and drawn.

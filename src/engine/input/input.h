@@ -57,7 +57,6 @@ class Input : public PerEngine<Input> {
     Ref<Object> dragged;
     bool dragging = false;
     double lastDragTime = 0;
-    int64_t pressFrame = 0;
   };
 
   struct WheelPinch {

@@ -42,7 +42,8 @@ class Tween {
   Tween OnStepComplete(Action callback) const;
   Tween OnComplete(Action callback) const;
 
-  // For a sequence. Append adds at the end; Join starts with the last tween added.
+  // For a sequence. Append adds at the end, Join where the last tween was added. A tween's own
+  // delay counts from there. Set a tween up before adding it.
   Tween Append(Tween tween) const;
   Tween Join(Tween tween) const;
   Tween Insert(float atSeconds, Tween tween) const;
