@@ -8,6 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 implements std::stable_sort with a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(LINKER:--as-needed)
 
 find_program(CCACHE ccache)

@@ -82,14 +82,17 @@ TEST_F(Content, BadContentIsAnErrorWithItsLineAndLeavesNothingBehind) {
       {"<Room><Lamp name='lamp'/><Lamp name='lamp'/></Room>", "'lamp' could be"},
       {"<Room with='Lamp'>\n<guests mood='sad' seat='.'/></Room>", ":2: mood: 'sad' is none of"},
       {"<Lamp onLit='Explode'/>", "no operation 'Explode'"},
-      {"<Object><Piece id='A'><Object>\n<A/></Object></Piece><A/></Object>", ":2: the piece 'A' includes itself"},
+      {"<Object><Piece id='A'><Object>\n<A/></Object></Piece><A/></Object>",
+       ":2: the piece 'A' includes itself"},
       {"<Object><Piece id='A' needs='x'><Object/></Piece>\n<A/></Object>", ":2: <A> needs 'x'"},
       {"<Object><Piece id='A' x='1'><Object at='{x}'/></Piece>\n<A x='?'/></Object>", ":2: at:"},
       {"<Object at='{1 / 0}'/>", "is not one number or two"},
       {"<Object><Repeat count='2000000000'/></Object>", "too many elements"},
   };
   for (const auto& [xml, message] : cases) {
-    EXPECT_THAT([&] { Load(xml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message))) << xml;
+    EXPECT_THAT([&] { Load(xml); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+        << xml;
   }
   Step();
   EXPECT_TRUE(Engine::Canvas().Children().empty());

@@ -81,7 +81,9 @@ TEST_F(Pointer, MergesMotionToSixtyDragEventsASecond) {
 }
 
 TEST_F(Pointer, TheWheelPinchesWhereNothingScrolls) {
-  const auto span = [] { return Distance(Input::Touches()[0].position, Input::Touches()[1].position); };
+  const auto span = [] {
+    return Distance(Input::Touches()[0].position, Input::Touches()[1].position);
+  };
   Input::TurnWheel(2, kMiddle);
   Step();
   ASSERT_EQ(Input::Touches().size(), 2u);

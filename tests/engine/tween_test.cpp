@@ -50,7 +50,8 @@ TEST_F(Tweens, ANestedSequenceKeepsItsOrderInOneLongFrameAndRestarts) {
   std::vector<float> seen;
   const auto look = [&] { seen.push_back(X()); };
   const Tween inner = owner->Sequence().Append(Slide(10, 0.1f)).AppendCallback(look);
-  const Tween outer = owner->Sequence().Append(inner).Append(Slide(30, 0.3f).SetRelative().OnComplete(look));
+  const Tween outer =
+      owner->Sequence().Append(inner).Append(Slide(30, 0.3f).SetRelative().OnComplete(look));
   outer.Join(owner->Fade(item, 0, 0.5f)).OnComplete(look).Keep();
   EXPECT_FLOAT_EQ(outer.Duration(), 0.6f);
   engine.Step(5);

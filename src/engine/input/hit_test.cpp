@@ -19,7 +19,8 @@ bool TakesHitsAt(const Object& object, Vec2 worldPoint) {
   for (const auto& component : object.Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-    const bool handles = object.FindComponent<PressHandler>() || object.FindComponent<DragHandler>();
+    const bool handles =
+        object.FindComponent<PressHandler>() || object.FindComponent<DragHandler>();
     if (graphic->takesHits.value_or(handles) && graphic->Covers(object.WorldToLocal(worldPoint))) {
       return true;
     }
@@ -54,7 +55,8 @@ void Gather(Candidate here, bool masked, Vec2 worldPoint, std::vector<Candidate>
 Refs<Object> HitAll(Vec2 screenPoint) {
   std::vector<Candidate> hits;
   Gather({SortingLayer::Default, 0, &Engine::Canvas()}, false, Screen::ToWorld(screenPoint), hits);
-  std::ranges::stable_sort(hits, {}, [](const Candidate& hit) { return std::pair(hit.layer, hit.order); });
+  std::ranges::stable_sort(hits, {},
+                           [](const Candidate& hit) { return std::pair(hit.layer, hit.order); });
   Refs<Object> objects;
   for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) objects.push_back(hit->object);
   return objects;

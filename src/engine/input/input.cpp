@@ -16,11 +16,13 @@ constexpr float kPinchPerNotch = 1.2f;
 constexpr double kPinchRestSeconds = 0.3;
 
 template <class Handler, class Argument>
-void Send(Ref<Object> object, void (Handler::*callback)(Argument), std::type_identity_t<Argument> argument) {
+void Send(Ref<Object> object, void (Handler::*callback)(Argument),
+          std::type_identity_t<Argument> argument) {
   for (size_t i = 0; object && i < object->Components().size(); ++i) {
     Component* component = object->Components()[i].get();
     auto* handler = dynamic_cast<Handler*>(component);
-    if (handler && component->IsActiveAndEnabled()) Guarded([&] { (handler->*callback)(argument); });
+    if (handler && component->IsActiveAndEnabled())
+      Guarded([&] { (handler->*callback)(argument); });
   }
 }
 
@@ -50,7 +52,8 @@ Vec2 Input::PointerWorldPosition() { return Screen::ToWorld(PointerPosition()); 
 bool Input::PointerHeld() { return !Current()._contacts.empty(); }
 
 Input::Contact* Input::ContactOf(int finger) {
-  const auto found = std::ranges::find(_contacts, finger, [](const Contact& c) { return c.event.finger; });
+  const auto found =
+      std::ranges::find(_contacts, finger, [](const Contact& c) { return c.event.finger; });
   return found == _contacts.end() ? nullptr : &*found;
 }
 
@@ -148,7 +151,8 @@ void Input::DispatchWheel() {
   };
   if (_wheelNotches == 0 || !_contacts.empty()) {
     _wheelNotches = 0;
-    if (pinch.active && (!_contacts.empty() || Time::UnscaledNow() > pinch.lastTurnTime + kPinchRestSeconds)) {
+    if (pinch.active &&
+        (!_contacts.empty() || Time::UnscaledNow() > pinch.lastTurnTime + kPinchRestSeconds)) {
       pinch.active = false;
       place(TouchPhase::Ended);
     }

@@ -26,7 +26,8 @@ Vec2 Keyframes::At(float time) const {
   const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
   if (next == _keys.begin() || next == _keys.end()) return Held(time);
   const Key& last = next[-1];
-  return Lerp(last.value, next->value, Evaluate(next->ease, InverseLerp(last.time, next->time, time)));
+  return Lerp(last.value, next->value,
+              Evaluate(next->ease, InverseLerp(last.time, next->time, time)));
 }
 
 Vec2 Keyframes::Held(float time) const {

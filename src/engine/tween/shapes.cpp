@@ -7,17 +7,22 @@ namespace {
 
 constexpr int kStepsPerSmoothLeg = 12;
 
-TweenedValue Plus(TweenedValue value, Vec2 offset) { return value + TweenedValue{offset.x, offset.y}; }
+TweenedValue Plus(TweenedValue value, Vec2 offset) {
+  return value + TweenedValue{offset.x, offset.y};
+}
 
 // A Catmull-Rom spline through the corners, as short straight legs.
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& corners) {
-  const auto corner = [&](int i) { return corners[std::clamp(i, 0, static_cast<int>(corners.size()) - 1)]; };
+  const auto corner = [&](int i) {
+    return corners[std::clamp(i, 0, static_cast<int>(corners.size()) - 1)];
+  };
   std::vector<Vec2> line{corners.front()};
   for (int i = 0; i + 1 < std::ssize(corners); ++i) {
     const Vec2 a = corner(i - 1), b = corner(i), c = corner(i + 1), d = corner(i + 2);
     for (int step = 1; step <= kStepsPerSmoothLeg; ++step) {
       const float t = static_cast<float>(step) / kStepsPerSmoothLeg;
-      line.push_back(b + ((c - a) + (a * 2 - b * 5 + c * 4 - d + ((b - c) * 3 + d - a) * t) * t) * (t / 2));
+      line.push_back(b + ((c - a) + (a * 2 - b * 5 + c * 4 - d + ((b - c) * 3 + d - a) * t) * t) *
+                             (t / 2));
     }
   }
   return line;
@@ -50,7 +55,9 @@ int SwingCount(float seconds, int vibrato) {
   return std::clamp(static_cast<int>(seconds * static_cast<float>(vibrato)) - 1, 1, 10'000);
 }
 
-float Fading(int swing, int count) { return 1 - static_cast<float>(swing) / static_cast<float>(count); }
+float Fading(int swing, int count) {
+  return 1 - static_cast<float>(swing) / static_cast<float>(count);
+}
 
 }  // namespace
 
@@ -88,7 +95,8 @@ Shape Shake(Vec2 strength, float seconds, ShakeOptions options) {
   float angle = Random::Float(0, 360);
   for (int i = 0, count = SwingCount(seconds, options.vibrato); i < count; ++i) {
     angle += 180 + Random::Float(-options.randomness, options.randomness);
-    offsets.push_back(Vec2{1, 0}.Rotated(angle) * strength * (options.fadeOut ? Fading(i, count) : 1));
+    offsets.push_back(Vec2{1, 0}.Rotated(angle) * strength *
+                      (options.fadeOut ? Fading(i, count) : 1));
   }
   return Wobble(std::move(offsets));
 }

@@ -33,7 +33,10 @@ Tween Tween::From() const {
 }
 
 Tween Tween::SetLoops(int loops, LoopType type) const {
-  return With([&](TweenState& t) { t._loops = loops < 0 ? kEndless : std::max(loops, 1); t._loopType = type; });
+  return With([&](TweenState& t) {
+    t._loops = loops < 0 ? kEndless : std::max(loops, 1);
+    t._loopType = type;
+  });
 }
 
 Tween Tween::SetUnscaled() const {
@@ -49,7 +52,10 @@ Tween Tween::Keep() const {
 }
 
 Tween Tween::SetTarget(Ref<Node> target) const {
-  return With([&](TweenState& t) { t._target = target; t._hasTarget = true; });
+  return With([&](TweenState& t) {
+    t._target = target;
+    t._hasTarget = true;
+  });
 }
 
 Tween Tween::OnStart(Action callback) const {
@@ -77,11 +83,16 @@ Tween Tween::Join(Tween tween) const {
 }
 
 Tween Tween::Insert(float atSeconds, Tween tween) const {
-  return With([&](TweenState& t) { if (tween._state) t.Add(atSeconds, *tween._state); });
+  return With([&](TweenState& t) {
+    if (tween._state) t.Add(atSeconds, *tween._state);
+  });
 }
 
 Tween Tween::AppendInterval(float seconds) const {
-  return With([&](TweenState& t) { t._lastAddedAt = t._seconds; t._seconds += seconds; });
+  return With([&](TweenState& t) {
+    t._lastAddedAt = t._seconds;
+    t._seconds += seconds;
+  });
 }
 
 Tween Tween::AppendCallback(Action callback) const {
@@ -89,7 +100,10 @@ Tween Tween::AppendCallback(Action callback) const {
 }
 
 Tween Tween::InsertCallback(float atSeconds, Action callback) const {
-  return With([&](TweenState& t) { Insert(atSeconds, TweenRunner::Current().Start(t._owner, nullptr, {}, 0).OnComplete(std::move(callback))); });
+  return With([&](TweenState& t) {
+    Insert(atSeconds,
+           TweenRunner::Current().Start(t._owner, nullptr, {}, 0).OnComplete(std::move(callback)));
+  });
 }
 
 Tween Tween::Play() const {
@@ -120,7 +134,9 @@ void Tween::Kill(bool complete) const {
 bool Tween::IsActive() const { return _state && _state->IsAlive(); }
 bool Tween::IsPlaying() const { return IsActive() && _state->_playing; }
 bool Tween::IsComplete() const { return IsActive() && _state->_complete; }
-float Tween::Duration() const { return IsActive() ? static_cast<float>(_state->TotalSeconds()) : 0; }
+float Tween::Duration() const {
+  return IsActive() ? static_cast<float>(_state->TotalSeconds()) : 0;
+}
 
 float Tween::Elapsed() const {
   if (!IsActive()) return 0;

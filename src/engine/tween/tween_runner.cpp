@@ -15,7 +15,8 @@ std::shared_ptr<TweenState> TweenRunner::Share(const TweenState& tween) const {
 std::vector<Tween> TweenRunner::TweensOf(const Object& target) const {
   std::vector<Tween> found;
   for (const auto& tween : _tweens) {
-    if (!tween->IsNested() && tween->IsAlive() && tween->Targets(target)) found.emplace_back(tween.get());
+    if (!tween->IsNested() && tween->IsAlive() && tween->Targets(target))
+      found.emplace_back(tween.get());
   }
   return found;
 }

@@ -133,13 +133,15 @@ void TweenState::Show(float progress, bool notify) {
 
   TweenedValue value = t == 1 ? _to : Lerp(_from, _to, t);
   if (_motion.shape) value = _motion.shape(_from, _to, t);
-  if (_loopType == LoopType::Incremental) value = value + (_to - _from) * static_cast<float>(_loopsDone);
+  if (_loopType == LoopType::Incremental)
+    value = value + (_to - _from) * static_cast<float>(_loopsDone);
   _motion.set(value);
 }
 
 void TweenState::SeekItems(double time, bool notify) {
   for (Item& item : _items | std::views::reverse) {
-    if (item.start > time + kRoundingError && std::exchange(item.reached, false)) item.tween->Rewind();
+    if (item.start > time + kRoundingError && std::exchange(item.reached, false))
+      item.tween->Rewind();
   }
   const int rewinds = _rewinds;
   for (size_t i = 0; i < _items.size() && _items[i].start <= time + kRoundingError; ++i) {

@@ -62,7 +62,8 @@ Motion Shaped(Motion motion, shapes::Shape shape) {
   return motion;
 }
 
-Motion Along(Node& target, const PointProperty& property, std::vector<Vec2> points, PathShape kind) {
+Motion Along(Node& target, const PointProperty& property, std::vector<Vec2> points,
+             PathShape kind) {
   if (points.empty()) throw std::invalid_argument("a path needs at least one point");
   const Vec2 end = points.back();
   return Shaped(To(target, property, end), shapes::Path(std::move(points), kind));
@@ -73,8 +74,10 @@ Tween Start(Node* owner, Ref<Node> target, float seconds, Motion motion) {
 }
 
 // For shapes that bring their own timing.
-Tween StartShaped(Node* owner, Ref<Node> target, float seconds, Motion motion, shapes::Shape shape) {
-  return Start(owner, target, seconds, Shaped(std::move(motion), std::move(shape))).SetEase(Ease::Linear);
+Tween StartShaped(Node* owner, Ref<Node> target, float seconds, Motion motion,
+                  shapes::Shape shape) {
+  return Start(owner, target, seconds, Shaped(std::move(motion), std::move(shape)))
+      .SetEase(Ease::Linear);
 }
 
 }  // namespace
@@ -136,18 +139,22 @@ Tween Tweener::Resize(Ref<Node> target, Vec2 sizeDelta, float seconds) {
 }
 
 Tween Tweener::Jump(Ref<Node> target, Vec2 to, float height, int jumps, float seconds) {
-  return StartShaped(this, target, seconds, To(*target, kPosition, to), shapes::Hops(height, jumps));
+  return StartShaped(this, target, seconds, To(*target, kPosition, to),
+                     shapes::Hops(height, jumps));
 }
 
-Tween Tweener::FollowPath(Ref<Node> target, std::vector<Vec2> points, float seconds, PathShape shape) {
+Tween Tweener::FollowPath(Ref<Node> target, std::vector<Vec2> points, float seconds,
+                          PathShape shape) {
   return Start(this, target, seconds, Along(*target, kPosition, std::move(points), shape));
 }
 
 Tween Tweener::JumpLocal(Ref<Node> target, Vec2 to, float height, int jumps, float seconds) {
-  return StartShaped(this, target, seconds, To(*target, kLocalPosition, to), shapes::Hops(height, jumps));
+  return StartShaped(this, target, seconds, To(*target, kLocalPosition, to),
+                     shapes::Hops(height, jumps));
 }
 
-Tween Tweener::FollowLocalPath(Ref<Node> target, std::vector<Vec2> points, float seconds, PathShape shape) {
+Tween Tweener::FollowLocalPath(Ref<Node> target, std::vector<Vec2> points, float seconds,
+                               PathShape shape) {
   return Start(this, target, seconds, Along(*target, kLocalPosition, std::move(points), shape));
 }
 
@@ -168,27 +175,33 @@ Tween Tweener::Fade(Ref<Node> target, float alpha, float seconds) {
 }
 
 Tween Tweener::PunchPosition(Ref<Node> target, Vec2 punch, float seconds, int vibrato) {
-  return StartShaped(this, target, seconds, To(*target, kLocalPosition, {}), shapes::Punch(punch, seconds, vibrato));
+  return StartShaped(this, target, seconds, To(*target, kLocalPosition, {}),
+                     shapes::Punch(punch, seconds, vibrato));
 }
 
 Tween Tweener::ShakePosition(Ref<Node> target, float seconds, Vec2 strength, ShakeOptions options) {
-  return StartShaped(this, target, seconds, To(*target, kLocalPosition, {}), shapes::Shake(strength, seconds, options));
+  return StartShaped(this, target, seconds, To(*target, kLocalPosition, {}),
+                     shapes::Shake(strength, seconds, options));
 }
 
 Tween Tweener::PunchScale(Ref<Node> target, Vec2 punch, float seconds, int vibrato) {
-  return StartShaped(this, target, seconds, To(*target, kScale, {}), shapes::Punch(punch, seconds, vibrato));
+  return StartShaped(this, target, seconds, To(*target, kScale, {}),
+                     shapes::Punch(punch, seconds, vibrato));
 }
 
 Tween Tweener::ShakeScale(Ref<Node> target, float seconds, Vec2 strength, ShakeOptions options) {
-  return StartShaped(this, target, seconds, To(*target, kScale, {}), shapes::Shake(strength, seconds, options));
+  return StartShaped(this, target, seconds, To(*target, kScale, {}),
+                     shapes::Shake(strength, seconds, options));
 }
 
 Tween Tweener::PunchRotation(Ref<Node> target, float degrees, float seconds, int vibrato) {
-  return StartShaped(this, target, seconds, To(*target, kLocalRotation, 0), shapes::Punch({degrees, 0}, seconds, vibrato));
+  return StartShaped(this, target, seconds, To(*target, kLocalRotation, 0),
+                     shapes::Punch({degrees, 0}, seconds, vibrato));
 }
 
 Tween Tweener::ShakeRotation(Ref<Node> target, float seconds, float degrees, ShakeOptions options) {
-  return StartShaped(this, target, seconds, To(*target, kLocalRotation, 0), shapes::Shake({degrees, 0}, seconds, options));
+  return StartShaped(this, target, seconds, To(*target, kLocalRotation, 0),
+                     shapes::Shake({degrees, 0}, seconds, options));
 }
 
 Tween Tweener::FadeGraphic(Ref<Graphic> target, float alpha, float seconds) {
@@ -224,11 +237,13 @@ Tween Tweener::Sequence() { return Start(this, nullptr, 0, {}); }
 
 void Tweener::KillTweens(Ref<Node> target, bool complete) {
   if (!target) return;
-  for (const Tween tween : TweenRunner::Current().TweensOf(target->GetObject())) tween.Kill(complete);
+  for (const Tween tween : TweenRunner::Current().TweensOf(target->GetObject()))
+    tween.Kill(complete);
 }
 
 bool Tweener::IsTweening(Ref<Node> target) {
-  return target && std::ranges::any_of(TweenRunner::Current().TweensOf(target->GetObject()), &Tween::IsPlaying);
+  return target && std::ranges::any_of(TweenRunner::Current().TweensOf(target->GetObject()),
+                                       &Tween::IsPlaying);
 }
 
 }  // namespace quandrel
