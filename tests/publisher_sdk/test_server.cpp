@@ -4,6 +4,10 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 
+// The server's library is not built for ThreadSanitizer, which therefore can't see the guards on
+// its static variables. None of the client's code runs on the server's threads.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+
 namespace quandrel::publisher {
 namespace {
 
