@@ -25,34 +25,39 @@ constexpr Place kBass = {0.62f, 0, 0.05f};
 constexpr Place kHarmony = {0.48f, 0.35f, 0.4f};
 constexpr Place kDrums = {0.36f, 0, 0.12f};
 
+// What one instrument plays on one channel.
 struct Part {
   std::vector<MidiEvent> events;
   float keySum = 0;
   int notes = 0;
+
+  int Channel() const { return events.front().channel; }
 };
 
-std::map<int, Part> PartsByChannel(const Score& score) {
-  std::map<int, Part> parts;
+// In order of channel.
+std::vector<Part> PartsOf(const Score& score) {
+  std::map<int, int> programs;
+  std::map<std::pair<int, int>, Part> byInstrument;
   for (const MidiEvent& event : score.events) {
-    Part& part = parts[event.channel];
+    if (event.kind == MidiEvent::Program) programs[event.channel] = event.first;
+    Part& part = byInstrument[{event.channel, programs[event.channel]}];
     part.events.push_back(event);
     if (event.kind != MidiEvent::NoteOn) continue;
     part.keySum += event.first;
     ++part.notes;
   }
-  std::erase_if(parts, [](const auto& entry) { return entry.second.notes == 0; });
+  std::vector<Part> parts;
+  for (auto& [instrument, part] : byInstrument) {
+    if (part.notes > 0) parts.push_back(std::move(part));
+  }
   return parts;
 }
 
-int BassChannel(const std::map<int, Part>& parts) {
-  int bass = -1;
-  float lowest = 128;
-  for (const auto& [channel, part] : parts) {
-    if (channel == kDrumChannel || part.keySum / part.notes >= lowest) continue;
-    lowest = part.keySum / part.notes;
-    bass = channel;
-  }
-  return bass;
+int BassChannel(const std::vector<Part>& parts) {
+  const auto height = [](const Part& part) {
+    return part.Channel() == kDrumChannel ? 128 : part.keySum / part.notes;
+  };
+  return std::ranges::min_element(parts, {}, height)->Channel();
 }
 
 // Rests do not count, so a sparse part is not made up for by being loud.
@@ -65,16 +70,17 @@ float LoudnessWhilePlaying(const Stereo& sound) {
   return std::max(std::sqrt(energy / loudnesses.size()) / 2, 1e-6f);
 }
 
-Stereo MixParts(const std::map<int, Part>& parts) {
+Stereo MixParts(const std::vector<Part>& parts) {
   const int bass = BassChannel(parts);
   Stereo mix;
   Samples hall;
   float side = 1;
-  for (const auto& [channel, part] : parts) {
-    const Place place = channel == parts.begin()->first ? kMelody
-                        : channel == kDrumChannel       ? kDrums
-                        : channel == bass               ? kBass
-                                                        : kHarmony;
+  for (const Part& part : parts) {
+    const int channel = part.Channel();
+    const Place place = channel == parts.front().Channel() ? kMelody
+                        : channel == kDrumChannel          ? kDrums
+                        : channel == bass                  ? kBass
+                                                           : kHarmony;
     if (place.pan != 0) side = -side;
     const Stereo sound = Perform(part.events, SoundFont::Instruments);
     const float gain = place.loudness / LoudnessWhilePlaying(sound);
@@ -98,7 +104,7 @@ Stereo RenderTune(std::string_view abc, SourceLine file) {
                                          fmt::join(lengths, ", ")));
   }
 
-  Stereo loop = MixParts(PartsByChannel(score));
+  Stereo loop = MixParts(PartsOf(score));
   for (Samples* side : {&loop.left, &loop.right}) FoldLoop(*side, SamplesIn(lengths.front()));
   const float peak = std::max(Peak(loop.left), Peak(loop.right));
   const float gain = std::min(kMusicLoudness / LoudnessWhilePlaying(loop), kHighestPeak / peak);
