@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/routine/scheduler.h"
@@ -18,6 +19,7 @@ struct Engine::Systems {
   Input input;
   TweenRunner tweens;
   AudioMixer audioMixer;
+  AssetLoader assetLoader;
 
   std::mutex postedMutex;
   std::vector<Action> posted;

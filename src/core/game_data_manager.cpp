@@ -1,0 +1,129 @@
+// The player's record. Progress is in game_data_progress.cpp, the order in game_data_levels.cpp.
+#include "core/game_data_manager.h"
+
+#include "core/constant_value.h"
+#include "platform/preferences.h"
+#include "publisher_sdk/messages/z_level_log.h"
+
+namespace quandrel {
+namespace {
+
+Clock::TimePoint Today() { return std::chrono::sys_days(Clock::Today().time_since_epoch()); }
+
+int DaysSinceFirstStart() {
+  const auto firstStart = ParseDate(Preferences::GetString(ConstantValue::CreateTime));
+  return std::chrono::ceil<std::chrono::days>(Today() - firstStart.value_or(Today())).count();
+}
+
+// Under a key of its own each time, so that a second mishap does not overwrite the first.
+std::string KeepAside(const std::string& unreadable) {
+  std::string key(ConstantValue::UnreadableUserKey);
+  for (int n = 2; Preferences::HasKey(key); ++n)
+    key = fmt::format("{}_{}", ConstantValue::UnreadableUserKey, n);
+  Preferences::SetString(key, unreadable);
+  return key;
+}
+
+std::string CurrencyKey(Currency currency) {
+  return fmt::format(ConstantValue::UserCurrency, NameOf(currency));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GameDataManager);
+
+bool GameDataManager::IsUserDataCreated() { return Preferences::HasKey(ConstantValue::UserKey); }
+
+void GameDataManager::LoadUserData() {
+  if (!IsUserDataCreated()) return CreateUserData();
+  const std::string text = Preferences::GetString(ConstantValue::UserKey);
+  _userData = UserData::FromJson(text);
+  if (!_userData) {
+    LogError("the player's record cannot be read; it is kept as \"{}\" and a new one is begun",
+             KeepAside(text));
+    StartRecord();
+  }
+  UserRetention = DaysSinceFirstStart();
+}
+
+void GameDataManager::CreateUserData() {
+  StartRecord();
+  publisher::ZLevelLog(0, "Normal", publisher::LevelStatus::Pass, {}).Send();
+  Preferences::SetString(ConstantValue::CreateTime, FormatDate(Today()));
+  UserRetention = 0;
+  Save();
+}
+
+void GameDataManager::StartRecord() {
+  _userData.emplace();
+  SetUserMaxUnlockLevel(1);
+  if (!_normalLevelData.Data.empty()) UnlockAnimationLevel(_normalLevelData.Data.front()->ID);
+  UpdateUserCurrency(Currency::Hint, 1);
+}
+
+void GameDataManager::Save() {
+  Preferences::SetString(ConstantValue::UserKey, Record().ToJson());
+  Preferences::Save();
+}
+
+UserData& GameDataManager::Record() {
+  if (!_userData) throw std::logic_error("the player's record was used before LoadUserData");
+  return *_userData;
+}
+
+template <class T>
+const T& GameDataManager::ReadOrAdd(UserData::Map<T>& map, std::string_view key, T missing) {
+  const auto [entry, added] = map.try_emplace(std::string(key), std::move(missing));
+  if (added) Save();
+  return entry->second;
+}
+
+int GameDataManager::GetCurrency(std::string_view key) {
+  return ReadOrAdd(Record().CurrencyDict, key, 0);
+}
+
+void GameDataManager::SetCurrency(std::string_view key, int value) {
+  Record().CurrencyDict[std::string(key)] = value;
+  Save();
+}
+
+bool GameDataManager::GetTrigger(std::string_view key) {
+  return ReadOrAdd(Record().TriggerDict, key, false);
+}
+
+void GameDataManager::SetTrigger(std::string_view key, bool trigger) {
+  Record().TriggerDict[std::string(key)] = trigger;
+  Save();
+}
+
+Clock::TimePoint GameDataManager::GetDateTime(std::string_view key) {
+  const std::string& text = ReadOrAdd(Record().DateTimeDict, key, FormatDate(kMinimumDate));
+  LogDebug("user data get date time of {} : {}", key, text);
+  return ParseDate(text).value_or(kMinimumDate);
+}
+
+void GameDataManager::SetDateTime(std::string_view key, Clock::TimePoint date) {
+  LogDebug("user data set date time of {} : {}", key, FormatDate(date));
+  Record().DateTimeDict[std::string(key)] = FormatDate(date);
+  Save();
+}
+
+int GameDataManager::GetUserCurrency(Currency currency) {
+  return GetCurrency(CurrencyKey(currency));
+}
+
+void GameDataManager::UpdateUserCurrency(Currency currency, int value) {
+  SetCurrency(CurrencyKey(currency), value);
+  _currencyEvent.UpdateUserCurrency(currency);
+}
+
+void GameDataManager::RegisterUserCurrencyUpdate(const Tracked* owner,
+                                                 std::function<void(Currency)> callback) {
+  _currencyEvent.OnCurrencyChange.Add(owner, std::move(callback));
+}
+
+void GameDataManager::UnregisterUserCurrencyUpdate(const Tracked* owner) {
+  _currencyEvent.OnCurrencyChange.Remove(owner);
+}
+
+}  // namespace quandrel
