@@ -61,7 +61,7 @@ class AnimationReader {
 
     for (const XmlElement& line : element.children)
       line.tag == "Event" ? ReadEvents(line) : ReadLine(line);
-    std::ranges::stable_sort(_animation.events, {}, &Rig::Event::time);
+    std::ranges::sort(_animation.events, {}, &Rig::Event::time);
   }
 
   Rig::Animation Take() { return std::move(_animation); }

@@ -40,8 +40,11 @@ void Skeleton::Wear(std::span<const int> skins, std::span<const Rig::Dye> dyes) 
   // Targets are written for the rig as declared, whatever shape the skins give it.
   Pose::AtRest(*_rig).Place(*_rig, _restWorld);
   _rest.Place(*_rig, _world);
-  for (size_t i = 0; i < _rest.bones.size(); ++i)
-    _rest.bones[i].target = {_world[i].origin.x, _restWorld[i].origin.y};
+  for (size_t i = 0; i < _rest.bones.size(); ++i) {
+    const int space = _rig->bones[i].reachSpace;
+    if (space == Rig::kNone) continue;
+    _rest.bones[i].target = _restWorld[space] * _world[space].Inverse() * _world[i].origin;
+  }
   _stale = true;
 }
 
