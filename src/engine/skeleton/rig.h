@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/base/content_error.h"
 #include "engine/base/math.h"
 #include "engine/skeleton/channel.h"
@@ -36,7 +37,8 @@ struct Rig {
   struct Attachment {
     std::string art;
     Affine placement;
-    SourceLine where;  // the picture is looked for beside this file
+    SourceLine where;
+    Sprite sprite;  // found once the file has been read
   };
 
   // Something a slot can be told to show. A skin may put another attachment in its place.
@@ -56,7 +58,8 @@ struct Rig {
 
   struct Dye {
     std::string name;
-    std::string value;  // a colour, or the name of the dye it follows
+    std::optional<Color> color;
+    std::string follows;  // without a colour: the dye whose colour it takes
   };
 
   struct Skin {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/files.h"
+#include "engine/content/field.h"
 #include "engine/skeleton/rig_reader.h"
 
 namespace quandrel {
@@ -13,38 +14,60 @@ namespace {
 constexpr std::string_view kSharedFolder = "cast";
 constexpr int kDeepestExtension = 8;
 
-std::string FindRigFile(std::string_view name, SourceLine askedAt) {
+// `extender` is passed over, so that a level's ghost.rig.xml can extend the shared ghost.
+std::string FindRigFile(std::string_view name, std::string_view folder, std::string_view extender) {
   const std::string file = fmt::format("{}.rig.xml", name);
-  const bool hasFolder = name.find('/') != name.npos;
-  const std::string near = hasFolder ? file : fmt::format("{}/{}", FolderOf(askedAt.file), file);
-  // A level's ghost.rig.xml may extend the shared ghost.
-  if (near != askedAt.file && ContentExists(near)) return near;
+  const std::string near = FolderOf(name).empty() ? fmt::format("{}/{}", folder, file) : file;
+  if (near != extender && ContentExists(near)) return near;
   for (const std::string& path : ListContent(kSharedFolder, file)) {
     if (path.ends_with("/" + file)) return path;
   }
-  throw ContentError(askedAt, fmt::format("there is no rig '{}'", name));
+  return "";
 }
 
-std::shared_ptr<const Rig> Load(std::string_view name, SourceLine askedAt, int depth) {
-  static std::map<std::string, std::shared_ptr<const Rig>> loaded;
-  const std::string path = FindRigFile(name, askedAt);
-  std::shared_ptr<const Rig>& known = loaded[ContentFile(path)];
+// Those inherited from another rig were found already, beside that rig.
+void FindPictures(Rig& rig) {
+  std::string problems;
+  for (Rig::Attachment& attachment : rig.attachments) {
+    if (!attachment.sprite) attachment.sprite = Sprite::Find(attachment.art, FolderOf(rig.path));
+    if (attachment.sprite) continue;
+    if (!problems.empty()) problems += '\n';
+    problems += ContentError(attachment.where, fmt::format("there is no picture '{}'", attachment.art)).what();
+  }
+  if (!problems.empty()) throw ContentError(problems);
+}
+
+RigAsset Load(const std::string& path, int depth) {
+  static std::map<std::string, RigAsset> loaded;
+  RigAsset& known = loaded[ContentFile(path)];
   if (known) return known;
 
   const XmlElement root = LoadXml(path);
   if (root.tag != "Rig") root.Fail("expected <Rig>");
   root.AllowOnly({"extends", "skins", "dye", "crossFade"});
-  if (depth > kDeepestExtension) root.Fail("the rig extends itself");
-  Rig rig = root.Find("extends") ? *Load(root.Get("extends"), root.where, depth + 1) : Rig{};
+  Rig rig;
+  if (const XmlAttribute* base = root.Find("extends")) {
+    if (depth > kDeepestExtension) root.Fail("the rig extends itself");
+    const std::string basePath = FindRigFile(base->value, FolderOf(path), path);
+    if (basePath.empty()) root.Fail(fmt::format("there is no rig '{}'", base->value));
+    rig = *Load(basePath, depth + 1);
+  }
   rig.path = path;
   ReadRig(root, rig);
+  FindPictures(rig);
   return known = std::make_shared<const Rig>(std::move(rig));
 }
 
 }  // namespace
 
-std::shared_ptr<const Rig> LoadRig(std::string_view name, SourceLine askedAt) {
-  return Load(name, askedAt, 0);
+RigAsset FindRig(std::string_view name, std::string_view folder) {
+  const std::string path = FindRigFile(name, folder, "");
+  return path.empty() ? nullptr : Load(path, 0);
+}
+
+void ReadValue(const FieldSource& source, RigAsset& value) {
+  value = FindRig(source.text, source.folder);
+  if (!value) throw FieldError(fmt::format("there is no rig '{}'", source.text));
 }
 
 }  // namespace quandrel

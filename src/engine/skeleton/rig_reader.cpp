@@ -27,6 +27,20 @@ const std::string& NewName(const XmlElement& element, const std::vector<Part>& p
   return name;
 }
 
+// "skin=#fc9 hands=skin"
+std::vector<Rig::Dye> ReadDyes(std::string_view text, SourceLine where) {
+  std::vector<Rig::Dye> dyes;
+  for (std::string_view word : Words(text)) {
+    const std::vector<std::string_view> sides = Split(word, '=');
+    const std::string_view value = sides.size() == 2 ? sides[1] : "";
+    const std::optional<Color> color = ParseColor(value);
+    if (sides[0].empty() || value.empty() || (value.starts_with('#') && !color))
+      throw ContentError(where, fmt::format("'{}' is not a dye such as top=#35a", word));
+    dyes.push_back({std::string(sides[0]), color, color ? "" : std::string(value)});
+  }
+  return dyes;
+}
+
 void MakeLimb(const XmlElement& element, Rig& rig) {
   Rig::Bone& end = rig.bones.back();
   const int upper = rig.bones[end.parent].parent;
@@ -70,7 +84,7 @@ void ReadSlot(const XmlElement& element, Rig& rig) {
 
 void ReadInclude(const XmlElement& element, Rig& rig) {
   element.AllowOnly({"part"});
-  const std::string_view folder = FolderOf(element.where.file);
+  const std::string_view folder = FolderOf(rig.path);
   const std::string path = fmt::format("{}/{}.rigpart.xml", folder, element.Require("part"));
   if (!ContentExists(path)) element.Fail(fmt::format("there is no file {}", path));
   const XmlElement root = LoadXml(path);
@@ -153,18 +167,6 @@ void ReadSkin(const XmlElement& element, Rig& rig) {
 }
 
 }  // namespace rig_reader
-
-std::vector<Rig::Dye> ReadDyes(std::string_view text, SourceLine where) {
-  std::vector<Rig::Dye> dyes;
-  for (std::string_view word : Words(text)) {
-    const std::vector<std::string_view> sides = Split(word, '=');
-    if (sides.size() != 2 || sides[0].empty() || sides[1].empty() ||
-        (sides[1].starts_with('#') && !ParseColor(sides[1])))
-      throw ContentError(where, fmt::format("'{}' is not a dye such as top=#35a", word));
-    dyes.push_back({std::string(sides[0]), std::string(sides[1])});
-  }
-  return dyes;
-}
 
 void ReadRig(const XmlElement& root, Rig& rig) {
   using namespace rig_reader;

@@ -11,9 +11,6 @@ namespace quandrel {
 // Adds what a <Rig> or <RigPart> element declares to `rig`. Like all here, throws ContentError.
 void ReadRig(const XmlElement& root, Rig& rig);
 
-// "skin=#fc9 hands=skin"
-std::vector<Rig::Dye> ReadDyes(std::string_view text, SourceLine where);
-
 // The parts of the reader, shared between its files.
 namespace rig_reader {
 

@@ -13,7 +13,7 @@ Skeleton::Skeleton(std::shared_ptr<const Rig> rig)
   _pose = _fadingFrom = _rest;
 }
 
-void Skeleton::Wear(std::span<const int> skins, std::span<const Rig::Dye> dyes) {
+void Skeleton::Wear(std::span<const int> skins, const Dyes& dyes, std::span<const int> outerSkins) {
   _attachmentOfVariant.clear();
   for (const Rig::Variant& variant : _rig->variants) _attachmentOfVariant.push_back(variant.attachment);
   _wornPoses.clear();
@@ -34,7 +34,8 @@ void Skeleton::Wear(std::span<const int> skins, std::span<const Rig::Dye> dyes) 
   std::ranges::for_each(_rig->baseSkins, putOn);
   allDyes.insert(allDyes.end(), _rig->dyes.begin(), _rig->dyes.end());
   std::ranges::for_each(skins, putOn);
-  allDyes.insert(allDyes.end(), dyes.begin(), dyes.end());
+  for (const auto& [name, color] : dyes.All()) allDyes.push_back({name, color});
+  std::ranges::for_each(outerSkins, putOn);
   ComposeDyes(std::move(allDyes));
 
   // Targets are written for the rig as declared, whatever shape the skins give it.
@@ -50,16 +51,17 @@ void Skeleton::Wear(std::span<const int> skins, std::span<const Rig::Dye> dyes) 
 
 void Skeleton::ComposeDyes(std::vector<Rig::Dye> dyes) {
   std::ranges::reverse(dyes);  // a search now finds the one that wins
-  _dyeText.clear();
+  _dyes = {};
+  _sprites.assign(_rig->attachments.size(), {});
   for (int i = 0; i < std::ssize(dyes); ++i) {
     if (IndexOf(dyes, dyes[i].name) != i) continue;
     int source = i;
     for (size_t hops = 0; source != Rig::kNone && hops < dyes.size(); ++hops) {
-      if (dyes[source].value.starts_with('#')) {
-        _dyeText += dyes[i].name + "=" + dyes[source].value + " ";
+      if (dyes[source].color) {
+        _dyes.Set(dyes[i].name, *dyes[source].color);
         break;
       }
-      source = IndexOf(dyes, dyes[source].value);
+      source = IndexOf(dyes, dyes[source].follows);
     }
   }
 }
@@ -124,12 +126,14 @@ void Skeleton::CollectPieces() {
     const int attachment = _attachmentOfVariant[posed.variant];
     if (attachment == Rig::kNone || posed.color.a <= 0) continue;
 
+    Sprite& sprite = _sprites[attachment];
+    if (!sprite) sprite = _rig->attachments[attachment].sprite.Dyed(_dyes);
     const int layer = posed.layer + _boneLayers[slot.bone];
     const auto place = std::ranges::upper_bound(_pieceLayers, layer);
     const Affine transform =
         _world[slot.bone] * slot.placement * _rig->attachments[attachment].placement;
     _pieces.insert(_pieces.begin() + (place - _pieceLayers.begin()),
-                   {attachment, transform, posed.color});
+                   {sprite, transform, posed.color});
     _pieceLayers.insert(place, layer);
   }
 }
@@ -142,6 +146,15 @@ const Affine& Skeleton::BoneTransform(int bone) {
 std::span<const Skeleton::Piece> Skeleton::Pieces() {
   Refresh();
   return _pieces;
+}
+
+Rect Skeleton::Bounds() {
+  std::optional<Rect> bounds;
+  for (const Piece& piece : Pieces()) {
+    const Rect box = piece.transform.Bounds(piece.Box());
+    bounds = bounds.value_or(box).Including(box.min).Including(box.max);
+  }
+  return bounds.value_or(Rect{});
 }
 
 }  // namespace quandrel

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/skeleton/animation_track.h"
@@ -12,26 +11,30 @@
 namespace quandrel {
 
 // One figure made from a rig: what it wears, what it plays and how it stands. It knows nothing of
-// scenes or drawing.
+// scenes.
 class Skeleton {
  public:
   static constexpr int kTrackCount = 4;
 
   // A picture to draw, in the rig's space.
   struct Piece {
-    int attachment;
+    Sprite sprite;
     Affine transform;
     Color color;
+
+    Rect Box() const {
+      const Vec2 corner = -(sprite.Origin() * sprite.Size());
+      return {corner, corner + sprite.Size()};
+    }
   };
 
   explicit Skeleton(std::shared_ptr<const Rig> rig);
 
   const Rig& Data() const { return *_rig; }
 
-  // Wears these skins over the rig's own, each winning over those before it, and then `dyes`.
-  void Wear(std::span<const int> skins, std::span<const Rig::Dye> dyes = {});
-  // Every dye in effect, as "name=#colour" words.
-  const std::string& DyeText() const { return _dyeText; }
+  // Over the rig's own look go `skins`, then `dyes`, then `outerSkins`. What is later wins.
+  void Wear(std::span<const int> skins, const Dyes& dyes = {}, std::span<const int> outerSkins = {});
+  const Dyes& WornDyes() const { return _dyes; }
 
   // A later track wins over an earlier one, and over worn poses, for what it keys.
   AnimationTrack& Track(int index) { return _tracks.at(index); }
@@ -41,9 +44,10 @@ class Skeleton {
   // Drops the pose being faded from, so that the next change shows at once.
   void SkipCrossFade();
 
-  // Both work the pose out when it is stale, so a figure that nobody looks at costs little.
+  // These work the pose out when it is stale, so a figure that nobody looks at costs little.
   const Affine& BoneTransform(int bone);
   std::span<const Piece> Pieces();  // back to front
+  Rect Bounds();
 
  private:
   void ComposeDyes(std::vector<Rig::Dye> dyes);
@@ -56,7 +60,8 @@ class Skeleton {
 
   std::vector<int> _attachmentOfVariant;
   std::vector<int> _wornPoses;
-  std::string _dyeText;
+  Dyes _dyes;
+  std::vector<Sprite> _sprites;  // by attachment, dyed when first shown
   Pose _rest;
   std::vector<Affine> _restWorld;
 
