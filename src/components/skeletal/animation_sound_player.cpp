@@ -13,7 +13,8 @@ void AnimationSoundPlayer::OnLoaded() {
 
 void AnimationSoundPlayer::OnStart() {
   animator->GetSkeletonGraphic()->Play(
-      startAnimation, {.onEvent = [this](std::string_view event) { PlaySoundsOf(event); }, .owner = this});
+      startAnimation,
+      {.onEvent = [this](std::string_view event) { PlaySoundsOf(event); }, .owner = this});
 }
 
 void AnimationSoundPlayer::PlaySoundsOf(std::string_view event) const {

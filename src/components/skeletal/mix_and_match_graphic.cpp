@@ -34,7 +34,8 @@ void MixAndMatchGraphic::AddSkinSkeletonAnimation(const SkinNames& skinNames) {
   SkinNames worn = GetSkeletonGraphic()->Worn();
   for (const std::string& name : skinNames) {
     if (!GetSkeletonGraphic()->HasSkin(name)) continue;
-    std::erase_if(worn, [&](const std::string& old) { return CategoryOf(old) == CategoryOf(name); });
+    std::erase_if(worn,
+                  [&](const std::string& old) { return CategoryOf(old) == CategoryOf(name); });
   }
   AddTo(std::move(worn), skinNames);
 }

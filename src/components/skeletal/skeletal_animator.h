@@ -15,7 +15,9 @@ class SkeletalAnimator : public Component {
   void PlayExtraAnimWithTimes(std::string_view anim, int playTimes, Action onFinish = {});
 
   void SetTimeScale(float value) { _animationManager->SetTimeScale(value); }
-  Ref<SkeletonGraphic> GetSkeletonGraphic() const { return _animationManager->GetSkeletonGraphic(); }
+  Ref<SkeletonGraphic> GetSkeletonGraphic() const {
+    return _animationManager->GetSkeletonGraphic();
+  }
 
  protected:
   void OnLoaded() override;

@@ -19,7 +19,8 @@ class SkeletonController : public Component {
 
   // Starts the figure afresh in this skin, with nothing playing.
   void SetSkin(std::string skin);
-  void SetSkinAndAnimation(RigAsset skeletonDataAsset, std::string skin, std::string_view animation);
+  void SetSkinAndAnimation(RigAsset skeletonDataAsset, std::string skin,
+                           std::string_view animation);
   void SetTimeScale(float scale) { GetSkeletonGraphic()->timeScale = scale; }
 };
 

@@ -14,11 +14,16 @@ struct Property {
 };
 
 constexpr Property kProperties[] = {
-    {"move", Keyed::X, 2},       {"x", Keyed::X},
-    {"y", Keyed::Y},             {"turn", Keyed::Turn},
-    {"scale", Keyed::ScaleX, 2}, {"reach", Keyed::ReachX, 2},
-    {"bend", Keyed::Bend},       {"layer", Keyed::BoneLayer},
-    {"art", Keyed::Variant},     {"color", Keyed::Red, 3},
+    {"move", Keyed::X, 2},
+    {"x", Keyed::X},
+    {"y", Keyed::Y},
+    {"turn", Keyed::Turn},
+    {"scale", Keyed::ScaleX, 2},
+    {"reach", Keyed::ReachX, 2},
+    {"bend", Keyed::Bend},
+    {"layer", Keyed::BoneLayer},
+    {"art", Keyed::Variant},
+    {"color", Keyed::Red, 3},
     {"alpha", Keyed::Alpha},
 };
 
@@ -107,7 +112,8 @@ class AnimationReader {
   }
 
   std::vector<int> Targets(const XmlElement& line, Keyed property) const {
-    if (property >= Keyed::Variant) return RequireOneOrPair(_rig.slots, line.tag, "slot", line.where);
+    if (property >= Keyed::Variant)
+      return RequireOneOrPair(_rig.slots, line.tag, "slot", line.where);
     const std::vector<int> bones = RequireOneOrPair(_rig.bones, line.tag, "bone", line.where);
     for (int bone : bones) {
       if (property == Keyed::ReachX && _rig.bones[bone].reachSpace == Rig::kNone)
@@ -135,7 +141,8 @@ class AnimationReader {
       };
       const WrittenKey key = SplitKey(text);
       const float time = key.time.value_or(channel.period * channel.keys.size() / texts.size());
-      const std::optional<float> value = ReadValue(key.value, property, part, target, attribute.where);
+      const std::optional<float> value =
+          ReadValue(key.value, property, part, target, attribute.where);
       if (!value) fail("can't be read");
       if (key.time.has_value() != timed) fail("differs from the first: give all a time, or none");
       if (time < 0 || (!channel.keys.empty() && time <= channel.keys.back().time))

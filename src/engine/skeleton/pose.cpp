@@ -32,7 +32,8 @@ void SetOnSlot(Pose::Slot& slot, Keyed property, float value) {
 // The angle between the sides a and b of a triangle; flat when the three don't meet.
 float CornerAngle(float a, float b, float opposite) {
   if (a * b == 0) return 0;
-  return Degrees(std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.f, 1.f)));
+  return Degrees(
+      std::acos(std::clamp((a * a + b * b - opposite * opposite) / (2 * a * b), -1.f, 1.f)));
 }
 
 // Turns `upper` and `lower` so that `end` lies at `target`, given in the upper bone's parent.
@@ -41,8 +42,8 @@ void Reach(Rig::Placement& upper, Rig::Placement& lower, Vec2 end, Vec2 target, 
   const float upperLength = lower.at.Length() * std::abs(upper.scale.y);
   const float lowerLength = end.Length() * std::abs(upper.scale.y * lower.scale.y);
   const float side = bend < 0 ? -1 : 1;
-  upper.turn = way.Angle() + side * CornerAngle(upperLength, way.Length(), lowerLength) -
-               lower.at.Angle();
+  upper.turn =
+      way.Angle() + side * CornerAngle(upperLength, way.Length(), lowerLength) - lower.at.Angle();
   lower.turn = lower.at.Angle() - end.Angle() -
                side * (180 - CornerAngle(upperLength, lowerLength, way.Length()));
 }
@@ -62,8 +63,9 @@ void Pose::Apply(const Rig& rig, const Pose& rest, const Rig::Animation& animati
   const float played = loop ? elapsed : std::min(elapsed, animation.length);
   const float inLoop = loop ? std::fmod(elapsed, animation.length) : played;
   for (const Channel& channel : animation.channels) {
-    const float value =
-        channel.ValueAt(channel.endless ? elapsed : channel.period > 0 ? played : inLoop);
+    const float value = channel.ValueAt(channel.endless      ? elapsed
+                                        : channel.period > 0 ? played
+                                                             : inLoop);
     const int target = channel.target;
     if (channel.property >= Keyed::Variant) {
       SetOnSlot(slots[target], channel.property, value);

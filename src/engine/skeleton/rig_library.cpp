@@ -32,7 +32,9 @@ void FindPictures(Rig& rig) {
     if (!attachment.sprite) attachment.sprite = Sprite::Find(attachment.art, FolderOf(rig.path));
     if (attachment.sprite) continue;
     if (!problems.empty()) problems += '\n';
-    problems += ContentError(attachment.where, fmt::format("there is no picture '{}'", attachment.art)).what();
+    problems +=
+        ContentError(attachment.where, fmt::format("there is no picture '{}'", attachment.art))
+            .what();
   }
   if (!problems.empty()) throw ContentError(problems);
 }

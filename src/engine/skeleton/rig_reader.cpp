@@ -79,7 +79,8 @@ void ReadSlot(const XmlElement& element, Rig& rig) {
                        static_cast<int>(rig.variants.size()),
                        Affine::From(placement.at, placement.turn, placement.scale),
                        static_cast<int>(Number(element, "layer", 0))});
-  rig.variants.push_back({"", index, AddAttachment(rig, element.Get("art", "none"), element.where)});
+  rig.variants.push_back(
+      {"", index, AddAttachment(rig, element.Get("art", "none"), element.where)});
 }
 
 void ReadInclude(const XmlElement& element, Rig& rig) {
@@ -118,7 +119,8 @@ int AddAttachment(Rig& rig, std::string_view text, SourceLine where) {
     valid = number.has_value();
     numbers[i - 1] = number.value_or(0);
   }
-  if (!valid) throw ContentError(where, fmt::format("'{}' is not: picture [x y [turn [scale]]]", text));
+  if (!valid)
+    throw ContentError(where, fmt::format("'{}' is not: picture [x y [turn [scale]]]", text));
   if (words[0] == "none") return Rig::kNone;
   const auto [x, y, turn, scale] = numbers;
   rig.attachments.push_back(

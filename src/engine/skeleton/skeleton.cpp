@@ -15,7 +15,8 @@ Skeleton::Skeleton(std::shared_ptr<const Rig> rig)
 
 void Skeleton::Wear(std::span<const int> skins, const Dyes& dyes, std::span<const int> outerSkins) {
   _attachmentOfVariant.clear();
-  for (const Rig::Variant& variant : _rig->variants) _attachmentOfVariant.push_back(variant.attachment);
+  for (const Rig::Variant& variant : _rig->variants)
+    _attachmentOfVariant.push_back(variant.attachment);
   _wornPoses.clear();
   _rest = Pose::AtRest(*_rig);
   std::vector<Rig::Dye> allDyes;

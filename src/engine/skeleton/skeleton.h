@@ -33,7 +33,8 @@ class Skeleton {
   const Rig& Data() const { return *_rig; }
 
   // Over the rig's own look go `skins`, then `dyes`, then `outerSkins`. What is later wins.
-  void Wear(std::span<const int> skins, const Dyes& dyes = {}, std::span<const int> outerSkins = {});
+  void Wear(std::span<const int> skins, const Dyes& dyes = {},
+            std::span<const int> outerSkins = {});
   const Dyes& WornDyes() const { return _dyes; }
 
   // A later track wins over an earlier one, and over worn poses, for what it keys.

@@ -36,7 +36,8 @@ void SkeletonGraphic::Animate() {
                   [&] { return IsActiveAndEnabled() && figure == _figure; });
 }
 
-std::optional<TrackEntry> SkeletonGraphic::EntryFor(std::string_view animation, PlayOptions options) {
+std::optional<TrackEntry> SkeletonGraphic::EntryFor(std::string_view animation,
+                                                    PlayOptions options) {
   const Rig& rig = Figure().Data();
   const int index = IndexOrLog(rig.animations, animation, "animation");
   if (index == Rig::kNone) return std::nullopt;
@@ -126,7 +127,9 @@ void SkeletonGraphic::RequireSkins(const SkinNames& skins) const {
   }
 }
 
-const Affine& SkeletonGraphic::BoneTransform(int bone) const { return Figure().BoneTransform(bone); }
+const Affine& SkeletonGraphic::BoneTransform(int bone) const {
+  return Figure().BoneTransform(bone);
+}
 
 Rect SkeletonGraphic::PoseBounds() const { return Figure().Bounds(); }
 

@@ -74,7 +74,8 @@ class SkeletonGraphic : public Graphic {
   void Dress();
   std::optional<TrackEntry> EntryFor(std::string_view animation, PlayOptions options);
   template <class Part>
-  int IndexOrLog(const std::vector<Part>& parts, std::string_view name, std::string_view kind) const;
+  int IndexOrLog(const std::vector<Part>& parts, std::string_view name,
+                 std::string_view kind) const;
 
   FIELD(RigAsset, _rig);
   FIELD(SkinNames, _skins);

@@ -137,4 +137,11 @@ Bitmap PreviewIcons(const Sources& sources, const std::vector<std::string>& keyw
   return Compose(std::move(cells));
 }
 
+Bitmap PreviewBitmaps(std::vector<CaptionedBitmap> bitmaps) {
+  std::vector<Cell> cells;
+  for (auto& [bitmap, name, details, origin] : bitmaps)
+    cells.push_back({{.name = name, .origin = origin}, std::move(bitmap), details});
+  return Compose(std::move(cells));
+}
+
 }  // namespace quandrel::bake
