@@ -92,7 +92,7 @@ TEST_F(SoundBaking, ATuneLastsExactlyItsBarsAndRingsOnIntoItsStart) {
 TEST_F(SoundBaking, ATuneThatDoesNotAddUpIsAnError) {
   const std::pair<const char*, const char*> cases[] = {
       {"C D E F |\nC D E F | C D E | C4 |", "tune.abc:8"},
-      {"V:1\nC4 | C4 |\nV:2\nE4 |", "do not end together"},
+      {"V:1\nC4 | C4 |\nV:2\nE4 |", "quarter notes long"},
       {"C4 |\nQ:1/4=90\nC4 |", "one tempo"},
       {"z4 |", "silent"},
   };

@@ -20,7 +20,7 @@ class SoundSystem : public EngineTest {
   }
 
   void EnterScene() {
-    Scenes::Load("workshop/empty.xml");
+    Scenes::Load("workshop/lasting.xml");
     Step(2);
   }
 
@@ -137,7 +137,7 @@ TEST_F(SoundSystem, SettingsBecomeDecibelsAndAreStored) {
 }
 
 TEST_F(SoundSystem, TemplatesPlaySoundsWithoutCode) {
-  const Ref<Object> room = Load(R"(<Object>
+  Load(R"(<Object>
     <SimpleAudio name="rain" with="AudioSource" clip="rain-loop" autoPlay="true" loop="true"/>
     <SoundPlayer name="door" clip="knock"/>
   </Object>)");

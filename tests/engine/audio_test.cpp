@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/content_error.h"
 #include "engine/base/files.h"
 #include "support/engine_test.h"
 

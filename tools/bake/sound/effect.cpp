@@ -126,14 +126,17 @@ void RunStep(const Recipe& recipe, const Step& step, Use use) {
   }
 }
 
-void TrimSilentEnd(Samples& sound) {
+Samples WithoutSilentEnd(Layer layer) {
+  Samples sound = std::move(layer.sound);
+  if (layer.loops) return sound;
   const float inaudible = Peak(sound) * 0.012f;
   while (std::abs(sound.back()) < inaudible) sound.pop_back();
   FadeEnds(sound, 0.0005f, std::min(0.2f, 0.08f * sound.size() / kSampleRate));
+  return sound;
 }
 
 // Every layer comes out equally loud, so that gains in a recipe mean what they say.
-Samples Finish(Samples sound, std::span<const Step> filters, const Recipe& recipe) {
+Layer Process(Samples sound, std::span<const Step> filters, const Recipe& recipe) {
   Layer layer{std::move(sound)};
   for (const Step& step : filters) {
     RunStep(recipe, step, [&](Arguments& in) {
@@ -147,8 +150,7 @@ Samples Finish(Samples sound, std::span<const Step> filters, const Recipe& recip
   if (peak < 1e-4f) throw ContentError(recipe.where, fmt::format("'{}' is silent", recipe.name));
   const float loudness = std::ranges::max(Loudnesses(layer.sound));
   Scale(layer.sound, std::min(kEffectLoudness / loudness, kHighestPeak / peak) * layer.gain);
-  if (!layer.loops) TrimSilentEnd(layer.sound);
-  return std::move(layer.sound);
+  return layer;
 }
 
 }  // namespace
@@ -163,12 +165,12 @@ Samples RenderEffect(const Recipe& recipe, const RecipeBook& book) {
       sound = source[0] == "use" ? RenderEffect(book.Used(recipe, in.Word()), book)
                                  : Generate(source[0], in, dice);
     });
-    sound = Finish(std::move(sound), std::span(steps).subspan(1), recipe);
+    const Layer layer = Process(std::move(sound), std::span(steps).subspan(1), recipe);
     // A lone layer is finished as it is: its gain and its loop hold.
-    if (recipe.layers.size() == 1 && recipe.finish.empty()) return sound;
-    MixInto(mix, sound);
+    if (recipe.layers.size() == 1 && recipe.finish.empty()) return WithoutSilentEnd(layer);
+    MixInto(mix, layer.sound);
   }
-  return Finish(std::move(mix), recipe.finish, recipe);
+  return WithoutSilentEnd(Process(std::move(mix), recipe.finish, recipe));
 }
 
 }  // namespace quandrel::bake

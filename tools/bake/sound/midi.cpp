@@ -66,7 +66,7 @@ void ReadTrack(Reader track, int ticksPerBeat, double& beatSeconds, Score& score
     auto& events = score.events;
     events.insert(std::ranges::upper_bound(events, event.seconds, {}, &MidiEvent::seconds), event);
   }
-  if (hasNotes) score.trackSeconds.push_back(std::round(beats * 2) / 2 * beatSeconds);
+  if (hasNotes) score.seconds = std::max(score.seconds, std::round(beats * 2) / 2 * beatSeconds);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct MidiEvent {
 };
 
 struct Score {
-  std::vector<MidiEvent> events;     // in order of time
-  std::vector<double> trackSeconds;  // of each track that has notes, in whole quavers
+  std::vector<MidiEvent> events;  // in order of time
+  double seconds = 0;             // in whole quavers; 0 if there are no notes
 };
 
 // Reads a standard MIDI file of one tempo. Throws std::invalid_argument for anything else.

@@ -13,7 +13,7 @@ namespace quandrel::bake {
 namespace {
 
 // Raise these when the code makes another sound from the same text.
-constexpr std::string_view kEffectVersion = "effect 2";
+constexpr std::string_view kEffectVersion = "effect 3";
 constexpr std::string_view kTuneVersion = "tune 1";
 
 // Checks what the player will hear, which the encoder has changed a little.

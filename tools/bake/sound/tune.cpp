@@ -1,7 +1,5 @@
 #include "bake/sound/tune.h"
 
-#include <fmt/format.h>
-
 #include <map>
 
 #include "bake/sound/abc.h"
@@ -97,15 +95,10 @@ Stereo MixParts(const std::vector<Part>& parts) {
 
 Stereo RenderTune(std::string_view abc, SourceLine file) {
   const Score score = ReadAbc(abc, file);
-  const auto& lengths = score.trackSeconds;
-  if (lengths.empty() || lengths.front() <= 0) throw ContentError(file, "the tune is silent");
-  if (std::ranges::max(lengths) != std::ranges::min(lengths)) {
-    throw ContentError(file, fmt::format("the voices do not end together: they take {:.1f} s",
-                                         fmt::join(lengths, ", ")));
-  }
+  if (score.seconds == 0) throw ContentError(file, "the tune is silent");
 
   Stereo loop = MixParts(PartsOf(score));
-  for (Samples* side : {&loop.left, &loop.right}) FoldLoop(*side, SamplesIn(lengths.front()));
+  for (Samples* side : {&loop.left, &loop.right}) FoldLoop(*side, SamplesIn(score.seconds));
   const float peak = std::max(Peak(loop.left), Peak(loop.right));
   const float gain = std::min(kMusicLoudness / LoudnessWhilePlaying(loop), kHighestPeak / peak);
   for (Samples* side : {&loop.left, &loop.right}) Scale(*side, gain);
