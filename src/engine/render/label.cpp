@@ -11,6 +11,7 @@ void Label::SetText(std::string_view text) {
   _text = text;
   _parsed = false;
   _laidOutIn = _measuredIn = std::nullopt;
+  _typing.Kill();
   visibleCharacters = kAllCharacters;
 }
 
@@ -21,6 +22,15 @@ const std::vector<StyledCharacter>& Label::Characters() const {
 }
 
 int Label::CharacterCount() const { return static_cast<int>(Characters().size()); }
+
+Tween Label::TypeText(std::string_view text, float seconds) {
+  SetText(text);
+  _typing.Kill();
+  visibleCharacters = 0;
+  const auto show = [this](float count) { visibleCharacters = static_cast<int>(count + 0.5f); };
+  _typing = TweenValue(0, static_cast<float>(CharacterCount()), seconds, show);
+  return _typing.SetEase(Ease::Linear).SetTarget(this);
+}
 
 TextStyle Label::Style() const {
   return {.box = LocalRect(),

@@ -45,6 +45,8 @@ class Painter {
                         std::span<const uint16_t> indices) = 0;
   // A letter, thickened all round by `spread`.
   virtual void DrawGlyph(const GlyphQuad& glyph, float spread, Vec2 offset, Color color) = 0;
+  // Keeps the rest of what this graphic paints inside the box round `rect`, until the next call.
+  virtual void ClipTo(const Rect& rect) = 0;
 };
 
 }  // namespace quandrel

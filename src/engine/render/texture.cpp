@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/gpu/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/screen.h"
 
@@ -15,7 +16,8 @@ void Texture::Photograph(const Node& subject) {
   const Vec2 size = subject.Size() * Screen::PixelsPerCanvasUnit();
   const int width = static_cast<int>(std::clamp(std::round(size.x), 1.f, kLargestSide));
   const int height = static_cast<int>(std::clamp(std::round(size.y), 1.f, kLargestSide));
-  Edit() = Bitmap(width, height);
+  Edit() = Renderer::Exists() ? Renderer::Current().Photograph(subject, width, height)
+                              : Bitmap(width, height);
 }
 
 }  // namespace quandrel

@@ -1,0 +1,101 @@
+#include "app/game.h"
+
+#include "engine/audio/audio_output.h"
+#include "engine/engine.h"
+#include "engine/gpu/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "engine/window/frame_pacer.h"
+#include "engine/window/window.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace quandrel {
+namespace {
+
+constexpr Vec2 kWindowlessSize{540, 960};
+constexpr int kMinimizedFrameRate = 10;
+
+}  // namespace
+
+// In the order in which they are made; they go in the opposite one.
+struct Game::Parts {
+  std::optional<Window> window;
+  std::optional<Platform> platform;
+  std::optional<Engine> engine;
+  std::optional<Renderer> renderer;
+  std::optional<AudioOutput> audio;
+  std::optional<publisher::Client> publisher;
+  std::shared_ptr<SceneLoad> firstScene;
+
+  void OpenScreen(const GameOptions& options);
+};
+
+void Game::Parts::OpenScreen(const GameOptions& options) {
+  const bool onDisplay = options.output == Output::Window;
+  Screen::SetSize(onDisplay ? window->PixelSize() : options.size.value_or(kWindowlessSize));
+  if (window) renderer.emplace(*window);
+
+  DeviceFacts& facts = Device::EditFacts();
+  facts.screenWidth = static_cast<int>(Screen::Size().x);
+  facts.screenHeight = static_cast<int>(Screen::Size().y);
+  if (!onDisplay) return;
+  facts.dpi = window->Dpi();
+  facts.gpu = Renderer::GpuName();
+  audio.emplace();
+}
+
+Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
+  Parts& parts = *_parts;
+  if (options.output != Output::None) {
+    parts.window.emplace(WindowOptions{.title = Device::Facts().appName,
+                                       .size = options.size,
+                                       .fullscreen = options.fullscreen,
+                                       .offscreen = options.output == Output::Offscreen});
+  }
+  parts.platform.emplace(options.platform);
+  parts.engine.emplace();
+  parts.OpenScreen(options);
+
+  parts.publisher.emplace(options.publisher);
+  parts.publisher->BeforeSplash();
+  parts.publisher->BeforeFirstScene();
+  if (!options.firstScene.empty()) parts.firstScene = Scenes::Load(options.firstScene);
+}
+
+Game::~Game() { Engine::NotifyQuit(); }
+
+bool Game::Run() {
+  Parts& parts = *_parts;
+  const std::shared_ptr<SceneLoad> firstScene = parts.firstScene;
+  Window& window = parts.window.value();
+  FramePacer pacer;
+  float seconds = 0;
+  for (window.PumpEvents(); !Engine::QuitRequested(); window.PumpEvents()) {
+    // Minimised, the game stands still, as it does in the background of a phone.
+    const bool minimized = window.IsMinimized();
+    if (minimized) {
+      Preferences::Flush();
+    } else {
+      Step(seconds);
+    }
+    if (firstScene && firstScene->failed) return false;
+    if (parts.audio) parts.audio->Update(minimized);
+    seconds = pacer.WaitForNextFrame(minimized ? kMinimizedFrameRate : Engine::TargetFrameRate());
+  }
+  return true;
+}
+
+void Game::Step(float seconds, bool draw) {
+  Parts& parts = *_parts;
+  parts.engine->Step(seconds, [&] {
+    if (draw && parts.renderer) parts.renderer->DrawFrame();
+  });
+  if (Time::Frame() == 1) parts.publisher->AfterFirstScene();
+  Preferences::Flush();
+}
+
+Renderer& Game::GetRenderer() { return _parts->renderer.value(); }
+Bitmap Game::Screenshot() { return GetRenderer().Screenshot(); }
+
+}  // namespace quandrel

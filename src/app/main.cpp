@@ -1,0 +1,37 @@
+#include <fmt/core.h>
+
+#include "app/game.h"
+#include "app/size_option.h"
+#include "platform/device.h"
+
+using namespace quandrel;
+
+int main(int argc, char** argv) {
+  GameOptions options{.platform = {.openLinks = true, .vibrate = true}, .output = Output::Window};
+
+  CLI::App app("Quandrel: a hundred spooky little puzzles.", "quandrel");
+  app.set_version_flag("--version", "Quandrel " + Device::AppVersion());
+  app.add_option("--data-dir", options.platform.dataDir, "Where progress is kept")
+      ->type_name("DIR");
+  AddSizeOption(app, options.size);
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  app.add_option("--remote-values", options.remoteValuesFile,
+                 "Remote settings: a JSON object of texts")
+      ->check(CLI::ExistingFile)
+      ->type_name("FILE");
+  app.add_option("--analytics-url", options.publisher.analyticsUrl,
+                 "The publisher's analytics service")
+      ->type_name("URL");
+  app.add_option("--config-url", options.publisher.configUrl,
+                 "The publisher's configuration service")
+      ->type_name("URL");
+  app.add_option("--scene", options.firstScene)->group("");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    return Game(options).Run() ? 0 : 1;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "Quandrel cannot run: {}\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/gpu/draw_list.h"
+#include "engine/gpu/texture_cache.h"
+#include "engine/render/painter.h"
+
+namespace quandrel {
+
+// Adds shapes, in pixels, to a draw list, in as few batches as their order allows.
+class Batcher {
+ public:
+  Batcher(DrawList& list, Vec2 frameSize);
+
+  // `uv` is a part of the region. `smooth` fades the edges of a turned quad over one pixel.
+  void AddQuad(const Region& region, const Affine& toPixels, const Rect& rect, const Rect& uv,
+               Color color, bool smooth);
+  void AddMesh(const Region& region, const Affine& toPixels, std::span<const MeshVertex> vertices,
+               std::span<const uint16_t> indices, Color tint);
+
+  // For the shapes that follow.
+  Rect clip;
+  Stencil stencil;
+  Effects effects;
+  bool additive = false;
+
+ private:
+  void AddSmoothQuad(const Region& region, const Affine& toPixels, const Rect& rect, const Rect& uv,
+                     Pixel color);
+  // The indices count from the first of the vertices that are added next.
+  void AddIndices(uint32_t texture, bool opaque, const Rect& bounds,
+                  std::span<const uint16_t> indices);
+  bool Fits(const Batch& batch, uint32_t texture, bool opaque, const Rect& bounds) const;
+  Pixel Pack(Color color) const;
+
+  DrawList& _list;
+};
+
+}  // namespace quandrel

@@ -1,0 +1,63 @@
+#include "engine/gpu/pipeline.h"
+
+#include "engine/gpu/gl.h"
+
+namespace quandrel {
+namespace {
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DeclareAttribute(GLuint index, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& items) {
+  glBufferData(buffer, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+Pipeline::Pipeline() {
+  glGenVertexArrays(1, &_vertexArray);
+  glBindVertexArray(_vertexArray);
+  glGenBuffers(2, _buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Pipeline::~Pipeline() {
+  glDeleteBuffers(2, _buffers.data());
+  glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Pipeline::Run(const DrawList& list, Color background) {
+  glViewport(0, 0, list.size.x, list.size.y);
+  if (!list.covered) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  Fill(GL_ARRAY_BUFFER, list.vertices);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Batch& batch : list.batches) Draw(batch, list.size);
+}
+
+void Pipeline::Draw(const Batch& batch, Vec2 frameSize) {
+  const int features = Shader::FeaturesOf(batch);
+  if (!_shaders[features]) _shaders[features].emplace(features);
+  _shaders[features]->Use(batch, frameSize);
+  batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+  glScissor(batch.clip.min.x, batch.clip.min.y, batch.clip.Width(), batch.clip.Height());
+  glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                 Offset(batch.firstIndex * sizeof(uint32_t)));
+}
+
+}  // namespace quandrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/gpu/shader.h"
+
+namespace quandrel {
+
+// Draws a draw list into the framebuffer that is bound.
+class Pipeline {
+ public:
+  Pipeline();
+  ~Pipeline();
+  Pipeline(const Pipeline&) = delete;
+
+  void Run(const DrawList& list, Color background);
+
+ private:
+  void Draw(const Batch& batch, Vec2 frameSize);
+
+  std::array<std::optional<Shader>, Shader::kVariants> _shaders;  // compiled when first needed
+  uint32_t _vertexArray = 0;
+  std::array<uint32_t, 2> _buffers{};
+};
+
+}  // namespace quandrel

@@ -1,0 +1,95 @@
+#include "engine/gpu/renderer.h"
+
+#include "engine/engine.h"
+#include "engine/gpu/gl.h"
+#include "engine/gpu/pipeline.h"
+#include "engine/gpu/scene_painter.h"
+#include "engine/scene/object.h"
+#include "engine/screen.h"
+#include "engine/window/window.h"
+
+namespace quandrel {
+namespace {
+
+constexpr Color kBackground = Color::Rgb(0x140c1f);
+
+Affine WorldToScreen() {
+  return Affine::From(Screen::Size() / 2, 0, WorldToCanvas({1, 1}) * Screen::PixelsPerCanvasUnit());
+}
+
+}  // namespace
+
+struct Renderer::State {
+  void Paint(const Object& root, Vec2 size, const Affine& worldToPixels) {
+    textures.BeginFrame();
+    ListInDrawOrder(root, items);
+    ScenePainter painter(textures, list, size, worldToPixels);
+    for (const DrawItem& item : items) painter.Paint(item);
+  }
+
+  Bitmap RunIntoBitmap(Color background) {
+    gl::Framebuffer framebuffer;
+    framebuffer.Bind(list.size.x, list.size.y);
+    pipeline.Run(list, background);
+    return gl::ReadPixels(list.size.x, list.size.y);
+  }
+
+  Window& window;
+  TextureCache textures;
+  Pipeline pipeline;
+  gl::Framebuffer offscreen;
+  std::vector<DrawItem> items;
+  DrawList list;
+  DrawList shown;
+  uint64_t uploadsWhenShown = 0;
+};
+
+Renderer::Renderer(Window& window) : _state(new State{window}) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::DrawFrame() {
+  State& state = *_state;
+  state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
+  const bool damaged = state.window.TakeDamage();
+  if (!damaged && state.textures.Uploads() == state.uploadsWhenShown && state.list == state.shown)
+    return false;
+
+  if (state.window.IsOffscreen()) {
+    state.offscreen.Bind(state.list.size.x, state.list.size.y);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  state.pipeline.Run(state.list, kBackground);
+  state.window.Present();
+  std::swap(state.list, state.shown);
+  state.uploadsWhenShown = state.textures.Uploads();
+  return true;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Bitmap Renderer::Screenshot() {
+  _state->Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
+  return _state->RunIntoBitmap(kBackground);
+}
+
+Bitmap Renderer::Photograph(const Node& subject, int width, int height) {
+  const Rect rect = subject.LocalRect();
+  if (rect.Empty()) return {width, height};
+  const Affine localToPixels =
+      Affine::From({}, 0, {width / rect.Width(), height / rect.Height()}) * Affine::From(-rect.min);
+  _state->Paint(subject.GetObject(), Vec2(width, height),
+                localToPixels * subject.LocalToWorld().Inverse());
+  return _state->RunIntoBitmap(kClear);
+}
+
+Renderer::Statistics Renderer::GetStatistics() const {
+  return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount()};
+}
+
+std::string Renderer::GpuName() {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  return name ? reinterpret_cast<const char*>(name) : "Unknown";
+}
+
+}  // namespace quandrel
