@@ -8,6 +8,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
+#include "platform/local/local_sdks.h"
 #include "platform/preferences.h"
 
 namespace quandrel {
@@ -22,6 +23,7 @@ constexpr int kMinimizedFrameRate = 10;
 struct Game::Parts {
   std::optional<Window> window;
   std::optional<Platform> platform;
+  std::optional<LocalSdks> sdks;
   std::optional<Engine> engine;
   std::optional<Renderer> renderer;
   std::optional<AudioOutput> audio;
@@ -54,6 +56,7 @@ Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
                                        .offscreen = options.output == Output::Offscreen});
   }
   parts.platform.emplace(options.platform);
+  parts.sdks.emplace(LocalSdkOptions{options.remoteValuesFile});
   parts.engine.emplace();
   parts.OpenScreen(options);
 
@@ -95,6 +98,7 @@ void Game::Step(float seconds, bool draw) {
   Preferences::Flush();
 }
 
+LocalSdks& Game::GetSdks() { return *_parts->sdks; }
 Renderer& Game::GetRenderer() { return _parts->renderer.value(); }
 Bitmap Game::Screenshot() { return GetRenderer().Screenshot(); }
 

@@ -11,6 +11,7 @@
 
 namespace quandrel {
 
+class LocalSdks;
 class Renderer;
 
 inline constexpr const char* kSplashScene = "QuirloSplash";
@@ -44,6 +45,9 @@ class Game {
   bool Run();
   // One frame, drawn if there is an output and `draw` is set.
   void Step(float seconds, bool draw = true);
+
+  // The stand-ins for the outside services.
+  LocalSdks& GetSdks();
 
   // These two need an output.
   Renderer& GetRenderer();
