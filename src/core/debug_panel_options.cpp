@@ -1,6 +1,6 @@
 #include "core/debug_panel_options.h"
 
-#include "engine/base/log.h"
+#include "services/game_service_manager.h"
 
 namespace quandrel {
 
@@ -31,5 +31,10 @@ void DebugPanelOptions::SetYPosition(int y) {
   _yPosition = y;
   PropertyChanged.Raise(*this, "YPos");
 }
+
+void DebugPanelOptions::ShowMREC() const { GameServiceManager::ShowMrec(_xPosition, _yPosition); }
+void DebugPanelOptions::SetPos() const { GameServiceManager::SetMrecPos(_xPosition, _yPosition); }
+void DebugPanelOptions::HideMREC() const { GameServiceManager::HideMrec(); }
+void DebugPanelOptions::ShowCreativeDebug() const { GameServiceManager::OpenAdTestSuite(); }
 
 }  // namespace quandrel

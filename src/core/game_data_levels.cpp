@@ -4,8 +4,8 @@
 #include "core/constant_value.h"
 #include "core/game_data_manager.h"
 #include "core/resources_manager.h"
-#include "engine/base/log.h"
 #include "platform/preferences.h"
+#include "services/game_service_manager.h"
 
 namespace quandrel {
 namespace {
@@ -52,6 +52,24 @@ void GameDataManager::UpdateByLevelOrder() {
     (level.SpecialLevel ? _specialLevelData : _normalLevelData).Data.push_back(&level);
   _normalLevelData.UpdateByLevelOrder(_levelOrder);
   _specialLevelData.UpdateByLevelOrder(_levelOrder);
+}
+
+void GameDataManager::UpdateRemoteLevelOrder() {
+  std::string remote = GameServiceManager::RemoteConfigValue().Get("levelOrder").StringValue();
+  std::erase(remote, ' ');
+  const std::string_view text = Trim(remote);
+  LogDebug("remote level order {}", text);
+
+  const std::vector<int> ids = ParseIds(text);
+  const bool playable = std::ranges::any_of(ids, [this](int id) { return _catalogue.Find(id); });
+  if (playable && Entries(text).size() >= _levelOrder.Data.size()) {
+    _levelOrder.Data = ids;
+    UpdateByLevelOrder();
+    Preferences::SetString(ConstantValue::LevelOrderKey, text);
+  } else {
+    Preferences::SetString(ConstantValue::LevelOrderKey, EachWithComma(_levelOrder.Data));
+  }
+  Preferences::Save();
 }
 
 void GameDataManager::UpdateLocalLevelOrder() {

@@ -1,7 +1,7 @@
 // What the player has finished and unlocked.
 #include "core/constant_value.h"
 #include "core/game_data_manager.h"
-#include "engine/base/log.h"
+#include "services/game_service_manager.h"
 
 namespace quandrel {
 namespace {
@@ -24,6 +24,7 @@ void GameDataManager::RatePopupRate(int star) { SetCurrency(Keys::StarRated, sta
 void GameDataManager::WatchedRewardedAd() {
   const int watched = GetCurrency(Keys::RewardAdWatchedCount) + 1;
   SetCurrency(Keys::RewardAdWatchedCount, watched);
+  GameServiceManager::SetUserProperties("total_rewarded", std::to_string(watched));
 }
 
 void GameDataManager::PlayedLevel(int levelID) {
@@ -34,7 +35,7 @@ bool GameDataManager::IsLevelFinish(int levelID) {
   return GetTrigger(fmt::format(Keys::FinishLevelStatus, levelID));
 }
 
-void GameDataManager::FinishLevel(int levelID, int64_t) {
+void GameDataManager::FinishLevel(int levelID, int64_t playTimeSecond) {
   const int unlocked = UserMaxUnlockLevel();
   const bool moreToUnlock = unlocked < LevelCount();
   if (IsLevelFinish(levelID)) {
@@ -45,7 +46,11 @@ void GameDataManager::FinishLevel(int levelID, int64_t) {
   }
   if (moreToUnlock) {
     SetUserMaxUnlockLevel(unlocked + 1);
+    if (unlocked == 5 || unlocked % 10 == 0)
+      GameServiceManager::MktLogEvent(fmt::format("level_completed_{}", unlocked));
   }
+  GameServiceManager::MktLogEvent("af_level_achieved",
+                                  {{"af_level", levelID}, {"af_score", playTimeSecond}});
   SetTrigger(fmt::format(Keys::FinishLevelStatus, levelID), true);
 }
 
@@ -56,7 +61,7 @@ bool GameDataManager::IsLevelNew(int levelID) {
 bool GameDataManager::IsLevelHot(int levelID) const { return Holds(_catalogue.hot.Data, levelID); }
 
 bool GameDataManager::IsLevelUnlock(int levelID) {
-  if (UnlockAllLevelForDay()) return true;
+  if (UnlockAllLevelForDay() || GameServiceManager::IsCheat()) return true;
   const std::optional<int> order = OrderOf(levelID);
   if (!order) return false;
   return GetTrigger(fmt::format(Keys::UnlockLevelStatus, levelID)) || order < UserMaxUnlockLevel();

@@ -46,13 +46,14 @@ class GameplayManager : public Singleton<GameplayManager> {
   int LevelId() const { return _levelId; }
   Ref<LevelHandlerBase> Level() const;
   Ref<Object> TutHand() const;
-  Ref<quandrel::InteractBounder> InteractBounder() const;
+  Ref<quandrel::InteractBounder> InteractBounder() const { return _interactBounder; }
   Ref<LocalizeText> ObjectiveLocalizeText() const;
 
   GameState State = GameState::NONE;
   Refs<Area> ListAreas;
 
  private:
+  Ref<quandrel::InteractBounder> _interactBounder;
   int _levelId = 1;
   int _limitedTime = 0;
   int _remainDuration = 0;

@@ -1,0 +1,57 @@
+#include "components/pinch_zoom_object.h"
+
+#include "components/player_object.h"
+#include "engine/input/hit_test.h"
+#include "engine/input/input.h"
+
+namespace quandrel {
+
+REGISTER_COMPONENT(PinchZoomObject);
+
+void PinchZoomObject::OnLoaded() {
+  if (_minScale > _maxScale) throw FieldError("minScale is more than maxScale");
+  MakePlayerObject(*this);
+}
+
+bool PinchZoomObject::IsTouching(Vec2 screenPosition) const {
+  const Ref<Object> self = GetObject();
+  return std::ranges::any_of(HitAll(screenPosition),
+                             [&](Ref<Object> hit) { return hit == self || hit->Parent() == self; });
+}
+
+void PinchZoomObject::Tick() {
+  const std::span<const Touch> touches = Input::Touches();
+  if (!interactable || touches.size() != 2) return;
+  const auto either = [&](TouchPhase phase) {
+    return touches[0].phase == phase || touches[1].phase == phase;
+  };
+  const auto overObject = [&] {
+    return IsTouching(touches[0].position) || IsTouching(touches[1].position);
+  };
+  const float distance = Distance(touches[0].position, touches[1].position);
+
+  if (either(TouchPhase::Began)) {
+    if (overObject()) Begin(distance);
+    if (!scalable) scaleFactor = 1;
+  } else if (_isTouchingObject && either(TouchPhase::Moved) && overObject()) {
+    Zoom(distance);
+  }
+}
+
+void PinchZoomObject::Begin(float fingersDistance) {
+  _isTouchingObject = true;
+  _initialFingersDistance = fingersDistance;
+  _initialScale = Scale().x;
+}
+
+void PinchZoomObject::Zoom(float fingersDistance) {
+  // Fingers that landed on one spot give nothing to compare with until they have parted.
+  if (_initialFingersDistance < 1) return Begin(fingersDistance);
+  scaleFactor = fingersDistance / _initialFingersDistance;
+  if (!std::exchange(_startedZoom, true)) onStartZoom.Raise();
+  if (!scalable) return;
+  SetScale(std::clamp(scaleFactor * _initialScale, _minScale, _maxScale));
+  onZooming.Raise();
+}
+
+}  // namespace quandrel
