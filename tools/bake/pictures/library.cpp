@@ -24,6 +24,10 @@ std::set<std::string_view> SheetNamesIn(std::string_view text) {
 }  // namespace
 
 Library::Library(const Sources& sources) : _sources(sources), _icons(sources) {
+  for (const std::string& file : sources.List(".css")) {
+    const StyleRules rules = ParseStyleRules(sources.Read(file), sources.Line(file));
+    _sharedStyles.insert(_sharedStyles.end(), rules.begin(), rules.end());
+  }
   for (const std::string& file : sources.List(kExtension)) {
     _paths.push_back(file.substr(0, file.size() - kExtension.size()));
     _texts[_paths.back()].text = sources.Read(file);
@@ -42,6 +46,7 @@ const Sheet& Library::Get(const std::string& path) {
   const std::lock_guard lock(_mutex);
   if (const auto found = _sheets.find(path); found != _sheets.end()) return found->second;
   XmlElement root = ParseXml(_texts.at(path).text, _sources.Line(path + ".svg").file);
+  ResolveStyles(root, _sharedStyles);
   return _sheets.try_emplace(path, path, std::move(root)).first->second;
 }
 
@@ -56,6 +61,7 @@ void Library::CollectSheets(const std::string& path, std::set<std::string>& path
 }
 
 void Library::AddToHash(const std::string& path, Hash& hash) const {
+  for (const auto& [name, declarations] : _sharedStyles) hash.Add(name).Add(declarations);
   std::set<std::string> paths;
   CollectSheets(path, paths);
   for (const std::string& used : paths) hash.Add(_texts.at(used).fingerprint);

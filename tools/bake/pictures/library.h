@@ -4,6 +4,7 @@
 
 #include "bake/hash.h"
 #include "bake/pictures/icon_set.h"
+#include "bake/pictures/styles.h"
 
 namespace quandrel::bake {
 
@@ -34,6 +35,7 @@ class Library {
 
   const Sources& _sources;
   IconSet _icons;
+  StyleRules _sharedStyles;
   std::vector<std::string> _paths;
   std::map<std::string, Source> _texts;
   std::mutex _mutex;

@@ -30,14 +30,12 @@ struct Cell {
 Cell RenderCell(Library& library, const Sheet& sheet, const XmlElement& element, float zoom,
                 float longestSide) {
   const Picture picture(library, sheet, element);
-  if (zoom <= 0) {
-    const Vec2 size = BoxOf(element) ? BoxOf(element)->Size() : picture.Render().first.size;
-    zoom = std::min(1.f, longestSide / std::max(size.x, size.y));
-  }
+  const Vec2 size = BoxOf(element) ? BoxOf(element)->Size() : picture.Render().first.size;
+  if (zoom <= 0) zoom = std::min(1.f, longestSide / std::max(size.x, size.y));
   auto [info, bitmap] = picture.Render(zoom / NumberOf(element, "data-density").value_or(1));
   std::set<std::string> dyes;
   for (const Dyes::Dye& dye : info.dyes) dyes.insert(dye.name);
-  auto details = fmt::format("{:.0f}x{:.0f} {}", info.size.x, info.size.y, fmt::join(dyes, " "));
+  auto details = fmt::format("{:.0f}x{:.0f} {}", size.x, size.y, fmt::join(dyes, " "));
   return {std::move(info), std::move(bitmap), std::move(details)};
 }
 
@@ -113,7 +111,7 @@ Bitmap PreviewSheet(const Sources& sources, const std::string& file,
     };
     return !only.empty() && std::ranges::none_of(only, starts);
   });
-  const float longestSide = pictures.size() <= 4 ? 1200 : pictures.size() <= 12 ? 600 : 360;
+  const float longestSide = pictures.size() <= 2 ? 1200 : pictures.size() <= 6 ? 620 : 360;
   std::vector<Cell> cells(pictures.size());
   ParallelFor(cells.size(), [&](size_t index) {
     cells[index] = RenderCell(library, sheet, *pictures[index], zoom, longestSide);

@@ -36,13 +36,17 @@ Document Open(std::string_view markup, const Rect& box, int width, int height) {
 }  // namespace
 
 Bitmap Rasterize(std::string_view markup, const Rect& box, int width, int height) {
-  const Document document = Open(markup, box, width, height);
+  // librsvg cuts a pattern's translucent parts off at the page's size, so give a tile room.
+  const int least = markup.find("<pattern") == markup.npos ? 0 : 1024;
+  const int pageWidth = std::max(width, least), pageHeight = std::max(height, least);
+  const Rect page{box.min, box.At({float(pageWidth) / width, float(pageHeight) / height})};
+  const Document document = Open(markup, page, pageWidth, pageHeight);
   Bitmap bitmap(width, height);
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
                                           CAIRO_FORMAT_ARGB32, width, height, width * 4);
   cairo_t* painter = cairo_create(surface);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  const RsvgRectangle viewport{0, 0, double(pageWidth), double(pageHeight)};
   GError* error = nullptr;
   rsvg_handle_render_document(document.get(), painter, &viewport, &error);
   cairo_destroy(painter);

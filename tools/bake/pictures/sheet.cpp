@@ -7,61 +7,6 @@
 namespace quandrel::bake {
 namespace {
 
-// A class's name and its declarations, in the order written.
-using StyleRules = std::vector<std::pair<std::string, std::string>>;
-
-void CollectRules(const XmlElement& element, StyleRules& rules) {
-  for (const XmlElement& child : element.children) CollectRules(child, rules);
-  if (element.tag != "style") return;
-  std::string text = element.text;
-  for (size_t at; (at = text.find("/*")) != text.npos;) {
-    text.erase(at, std::min(text.find("*/", at), text.size()) + 2 - at);
-  }
-  for (const std::string_view rule : Split(text, '}')) {
-    if (rule.empty()) continue;
-    const auto parts = Split(rule, '{');
-    for (const std::string_view selector : Split(parts[0], ',')) {
-      if (parts.size() != 2 || !selector.starts_with('.') || Words(selector).size() != 1) {
-        element.Fail(fmt::format("'{}': a style rule must name a single class", selector));
-      }
-      rules.emplace_back(selector.substr(1), parts[1]);
-    }
-  }
-}
-
-// Adds each "name: value" that the element does not already have.
-void AddDeclarations(XmlElement& element, std::string_view declarations) {
-  for (const std::string_view declaration : Split(declarations, ';')) {
-    const size_t colon = declaration.find(':');
-    if (colon == declaration.npos) continue;
-    const std::string name(Trim(declaration.substr(0, colon)));
-    if (element.Find(name)) continue;
-    const std::string value(Trim(declaration.substr(colon + 1)));
-    element.attributes.push_back({name, value, element.where});
-  }
-}
-
-void ResolveStyles(XmlElement& element, const StyleRules& rules) {
-  const std::string style(element.Get("style")), classList(element.Get("class"));
-  std::erase_if(element.attributes, [](const XmlAttribute& attribute) {
-    return attribute.name == "style" || attribute.name == "class";
-  });
-  for (XmlAttribute& attribute : element.attributes) {
-    if (attribute.name == "xlink:href") attribute.name = "href";
-  }
-  AddDeclarations(element, style);
-  const auto classes = Words(classList);
-  for (const std::string_view name : classes) {
-    if (std::ranges::find(rules, name, &StyleRules::value_type::first) == rules.end()) {
-      element.Fail(fmt::format("this sheet has no class '{}'", name));
-    }
-  }
-  for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule) {
-    if (std::ranges::count(classes, rule->first) > 0) AddDeclarations(element, rule->second);
-  }
-  for (XmlElement& child : element.children) ResolveStyles(child, rules);
-}
-
 void CollectDefaultDyes(const XmlElement& element, Dyes& dyes) {
   for (const auto& [name, value, where] : element.attributes) {
     if (name == "data-dyes") {
@@ -83,9 +28,6 @@ void CollectDefaultDyes(const XmlElement& element, Dyes& dyes) {
 
 Sheet::Sheet(std::string path, XmlElement root) : _path(std::move(path)), _root(std::move(root)) {
   if (_root.tag != "svg") _root.Fail("a sheet's root element is <svg>");
-  StyleRules rules;
-  CollectRules(_root, rules);
-  ResolveStyles(_root, rules);
   Index(_root);
   for (const XmlElement& child : _root.children) {
     if (child.tag == "g" && child.Find("id")) _pictures.push_back(&child);

@@ -12,7 +12,7 @@
 
 namespace quandrel::bake {
 
-// A parsed SVG file, its `style` and `class` attributes resolved into plain ones.
+// A parsed SVG file, its styles already resolved.
 class Sheet {
  public:
   // `path` is the content path less ".svg". Throws ContentError.
