@@ -16,6 +16,8 @@ struct AdConfig {
   FIELD(std::string, nativeAdId);
   FIELD(std::string, mrecAdId);
   FIELD(std::vector<std::string>, testDevices);
+  FIELD(std::string, policyUrlAndroid);
+  FIELD(std::string, privacyUrlAndroid);
 };
 
 }  // namespace quandrel

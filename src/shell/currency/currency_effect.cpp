@@ -51,7 +51,7 @@ void CurrencyEffect::Play(Ref<Node> target, Ref<Node> currencyTargetIcon, Action
 
 Tween CurrencyEffect::Launch(Ref<Object> icon, size_t index, Vec2 target) {
   const float delay = kIconInterval * static_cast<float>(index);
-  if (const Ref<Sway> sway = icon->GetInChildren<Sway>()) sway->offset = Random::Range(0.f, 1.5f);
+  if (const Ref<Sway> sway = icon->GetInChildren<Sway>()) sway->offset = Random::Float(0, 1.5f);
   icon->SetLocalPosition({});
   icon->SetScale(0);
   MoveLocal(icon, _initialPos[index], 0.3f).SetDelay(delay).SetEase(Ease::OutBack);

@@ -12,10 +12,8 @@ namespace {
 
 std::string_view AttributeOf(Language language) {
   switch (language) {
-    case Language::English:
-      return "en";
-    case Language::Spanish:
-      return "es";
+    case Language::English: return "en";
+    case Language::Spanish: return "es";
   }
   return {};
 }

@@ -51,7 +51,8 @@ void BasePopup::FadeOut(Action complete) { FadeTo(0, Ease::InBack, std::move(com
 // on to show its advert.
 void BasePopup::FadeTo(float alpha, Ease ease, Action complete) {
   _fading.Kill();
-  _fading = TweenValue(Alpha(), alpha, kDuration, [this](float value) { SetAlpha(Clamp01(value)); });
+  _fading =
+      TweenValue(Alpha(), alpha, kDuration, [this](float value) { SetAlpha(Clamp01(value)); });
   _fading.SetEase(ease).SetUnscaled();
   if (complete) _fading.OnComplete(std::move(complete));
 }

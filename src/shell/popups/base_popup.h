@@ -51,8 +51,8 @@ class BasePopup : public Component {
   OPTIONAL_FIELD(Ref<Object>, _mrecAd);
   OPTIONAL_FIELD(Sound, _openSound);
   OPTIONAL_FIELD(Sound, _closeSound);
-  [[maybe_unused]] bool _operationsDeclared =
-      DeclareOperation("Open", [this] { Show(); }) && DeclareOperation("Close", [this] { Close(); });
+  [[maybe_unused]] bool _operationsDeclared = DeclareOperation("Open", [this] { Show(); }) &&
+                                              DeclareOperation("Close", [this] { Close(); });
 
   Tween _scaling;
   Tween _fading;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kVerdictDelay = 0.5f;
 
-bool ShowsNoAdverts() { return GameServiceManager::IsCheat() || GameServiceManager::IsReviewMode(); }
+bool ShowsNoAdverts() {
+  return GameServiceManager::IsCheat() || GameServiceManager::IsReviewMode();
+}
 
 void EnterHighestUnlockedLevel() {
   GameDataManager& data = *GameDataManager::Instance();
