@@ -8,14 +8,12 @@
 
 namespace quandrel::publisher {
 
-ClientTest::ClientTest()
-    : _listener([this](LogSeverity severity, std::string_view message) {
-        const std::lock_guard lock(_errorsMutex);
-        if (severity == LogSeverity::Error) _errors.emplace_back(message);
-      }) {
+ClientTest::ClientTest() {
   setenv("TZ", "<+07>-7", 1);
   tzset();
-  server.SetReply(kSinglePath, {.body = "Request processed successfully.\r\n"});
+  for (const std::string& path : {kSinglePath, "/fake" + kSinglePath}) {
+    server.SetReply(path, {.body = "Request processed successfully.\r\n"});
+  }
 }
 
 void ClientTest::Launch() {
@@ -90,11 +88,6 @@ std::vector<json> ClientTest::LastBatch(const std::string& event, const std::str
 
 json ClientTest::Stored(const std::string& key) const {
   return json::parse(json::parse(ReadFile(DataFile()).value()).at(key).get<std::string>());
-}
-
-std::vector<std::string> ClientTest::Errors() {
-  const std::lock_guard lock(_errorsMutex);
-  return _errors;
 }
 
 json MessageIn(const json& envelope) { return json::parse(envelope.at("data").get<std::string>()); }

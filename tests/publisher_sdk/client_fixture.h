@@ -6,13 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "engine/base/log.h"
-#include "engine/engine.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/temporary_folder.h"
 #include "publisher_sdk/client.h"
 #include "publisher_sdk/test_server.h"
+#include "support/engine_test.h"
 
 namespace quandrel::publisher {
 
@@ -50,17 +49,14 @@ class ClientTest : public testing::Test {
 
   std::string DataFile() const { return folder.Path() + "/data/Sdk/Data.txt"; }
   json Stored(const std::string& key) const;
-  std::vector<std::string> Errors();
 
+  ErrorTrap errors;
   TemporaryFolder folder;
   TestServer server;
   ClientOptions options{server.Url(), server.Url() + "/"};
   Clock::TimePoint now{1'709'622'429'000ms};
 
  private:
-  std::mutex _errorsMutex;
-  std::vector<std::string> _errors;
-  LogListener _listener;
   std::optional<Platform> _platform;
   std::optional<Engine> _engine;
   std::optional<Client> _client;

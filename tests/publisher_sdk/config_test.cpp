@@ -81,7 +81,7 @@ TEST_F(Config, OneValueOfTheWrongTypeGivesAllTheDefaults) {
   Configure({{"zCoreAnalyticShouldNotSendLogToServer", true}, {"zCoreAnalyticTesting", "maybe"}});
   Start();
   EXPECT_FALSE(AnalyticConfigs::Instance()->zCoreAnalyticShouldNotSendLogToServer);
-  EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("zCoreAnalyticTesting")));
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("zCoreAnalyticTesting")));
 }
 
 }  // namespace

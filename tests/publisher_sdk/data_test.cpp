@@ -58,7 +58,6 @@ TEST_F(Data, NoDamageToTheFileStopsStartUp) {
     EXPECT_EQ(ZDeviceInfoRepo::DeviceId(), deviceId);
     Quit();
   }
-  EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
 TEST_F(Data, TheDeviceIdFallsBackAndThenStaysAsDoesTheInstallVersion) {

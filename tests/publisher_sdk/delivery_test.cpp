@@ -58,7 +58,6 @@ TEST_F(Delivery, ABatchStaysUntilItGetsANonEmptySuccess) {
   }
   Pass(15s);
   EXPECT_EQ(BatchCount(), 5);
-  EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
 TEST_F(Delivery, RejectionsAreLoggedAndNotSentAgain) {
@@ -69,10 +68,11 @@ TEST_F(Delivery, RejectionsAreLoggedAndNotSentAgain) {
   Pass(15s);
   Quit();
   EXPECT_EQ(BatchCount(), 1);
-  EXPECT_THAT(Errors(), testing::ElementsAre(
-                            "a has been sent failed with the response of: why",
-                            "b has been sent failed with the response of: ",
-                            "z_sdk_session_data has been sent failed with the response of: No."));
+  EXPECT_THAT(
+      errors.Take(),
+      testing::ElementsAre("a has been sent failed with the response of: why",
+                           "b has been sent failed with the response of: ",
+                           "z_sdk_session_data has been sent failed with the response of: No."));
 }
 
 TEST_F(Delivery, AnAnswerRemovesOnlyItsOwnMessages) {
@@ -114,7 +114,9 @@ TEST_F(Delivery, AServerThatNeverAnswersHoldsUpNeitherFramesNorQuitAndLosesNothi
   EXPECT_LT(std::chrono::steady_clock::now() - began, 20s) << "waited for a time-out";
   const std::string unansweredBody = server.RequestsTo(kBatchPath).back().body;
 
-  for (const auto& path : {kConfigPath, kBatchPath, kSinglePath}) server.SetReply(path, {});
+  for (const auto& path : {kConfigPath, kBatchPath, kSinglePath}) {
+    server.SetReply(path, {.body = "Request processed successfully."});
+  }
   Restart(1h);
   Send(4, 4);
   Settle();

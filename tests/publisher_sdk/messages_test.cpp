@@ -123,7 +123,7 @@ TEST_F(Messages, AFilteredFunnelSendsEachStepOnceAndInOrder) {
   for (const int priority : {2, 2}) ZFunnelLog("loose", "", priority).Send();
   Pass(15s);
   EXPECT_EQ(Column(LastBatch(), "priority$"), json({0, 1, 2, 2}));
-  EXPECT_EQ(Errors().size(), 6);
+  EXPECT_EQ(errors.Take().size(), 6);
   Quit();
   EXPECT_EQ(Stored("strict1"), "2024-03-05 07:07:09+00:00");
   EXPECT_EQ(Stored("loose0"), "2024-03-04 17:00:00+00:00");

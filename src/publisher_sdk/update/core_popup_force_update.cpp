@@ -4,6 +4,7 @@
 #include "publisher_sdk/host/z_game_obj.h"
 #include "publisher_sdk/host/zorvin_main.h"
 #include "publisher_sdk/update/force_update_config.h"
+#include "publisher_sdk/update/zorvin_popup_force_update.h"
 
 namespace quandrel::publisher {
 
@@ -22,6 +23,17 @@ int CorePopupForceUpdate::CompareVersion(std::string_view configured, std::strin
   return 0;
 }
 
-void CorePopupForceUpdate::OnCreate() {}
+void CorePopupForceUpdate::OnCreate() {
+  const auto config = ZorvinConfig::Instance<ForceUpdateConfig>();
+  const auto isNewer = [](const std::string& version) {
+    return CompareVersion(version, Device::AppVersion()) == 1;
+  };
+  const bool forced = isNewer(config->z_core_popupUpdate_minVersion_android);
+  if (!forced && !isNewer(config->z_core_popupUpdate_targetVersion_android)) return;
+
+  const auto popup = ZorvinPopupForceUpdate::Create(this);
+  forced ? popup->ShowOkOnly() : popup->ShowOkCancel();
+  popup->UpdateUI();
+}
 
 }  // namespace quandrel::publisher
