@@ -56,7 +56,7 @@ float StencilCover() {
   vec2 at = low * Along(vec2(0), stencilMiddle.xy) + (1.0 - high) * Along(stencilMiddle.zw, size) +
             (high - low) * Along(stencilMiddle.xy, stencilMiddle.zw);
   float cover = texture(stencil, mix(stencilUv.xy, stencilUv.zw, at)).a;
-  cover = mix(smoothstep(0.25, 0.75, cover), cover, stencilStyle.z);
+  cover = mix(smoothstep(0.1, 0.9, cover), cover, stencilStyle.z);
   vec2 pixelsInside = min(stencilPoint, size - stencilPoint) / fwidth(stencilPoint);
   cover *= clamp(min(pixelsInside.x, pixelsInside.y) + 0.5, 0.0, 1.0);
   return abs(stencilStyle.w - cover);
