@@ -103,8 +103,8 @@ void DebugOverlay::FeedInput() {
   io.MousePos = {pointer.x, Size().y - pointer.y};
   io.MouseDown[0] = std::exchange(_justPressed, false) || _held;
 
-  for (const auto& [ours, theirs] : {std::pair(Key::Backspace, ImGuiKey_Backspace),
-                                     std::pair(Key::Enter, ImGuiKey_Enter)}) {
+  for (const auto& [ours, theirs] :
+       {std::pair(Key::Backspace, ImGuiKey_Backspace), std::pair(Key::Enter, ImGuiKey_Enter)}) {
     io.KeyMap[theirs] = theirs;
     io.KeysDown[theirs] = Input::KeyPressed(ours);
   }
@@ -158,7 +158,8 @@ void DebugOverlay::Draw(Painter& painter) const {
     for (const ImDrawCmd& command : list.CmdBuffer) {
       const ImVec4& clip = command.ClipRect;
       painter.ClipTo({ToLocal(clip.x, clip.w), ToLocal(clip.z, clip.y)});
-      painter.DrawMesh(_font, _vertices, {list.IdxBuffer.Data + command.IdxOffset, command.ElemCount});
+      painter.DrawMesh(_font, _vertices,
+                       {list.IdxBuffer.Data + command.IdxOffset, command.ElemCount});
     }
   }
 }

@@ -19,7 +19,8 @@ REGISTER_COMPONENT(ParticleEffect);
 
 void ParticleEffect::OnLoaded() {
   if (_art.empty()) throw FieldError("a particle needs a picture");
-  if (std::min(_life.from, _life.to) <= 0) throw FieldError("a particle's life must be more than 0");
+  if (std::min(_life.from, _life.to) <= 0)
+    throw FieldError("a particle's life must be more than 0");
   for (Sprite& sprite : _art) sprite = sprite.Dyed(_dye);
 }
 
@@ -85,7 +86,8 @@ void ParticleEffect::EmitDue(float seconds) {
   if (_clock < 0) return;
   if (std::exchange(_burstDue, false)) Emit(_burst);
   _owed = std::min(_owed + rate * seconds, static_cast<float>(kMostParticles));
-  for (; _owed >= 1; --_owed) Spawn(std::fmod(_spawned % 1000 * kGoldenRatio + Roll({0.4f, 0.6f}), 1.f));
+  for (; _owed >= 1; --_owed)
+    Spawn(std::fmod(_spawned % 1000 * kGoldenRatio + Roll({0.4f, 0.6f}), 1.f));
   if (rate <= 0 || (_duration > 0 && _clock >= _duration)) End();
 }
 
@@ -129,10 +131,13 @@ void ParticleEffect::Draw(Painter& painter) const {
   const Affine fromWorld = _trail ? LocalToWorld().Inverse() : Affine{};
   for (const Particle& particle : _particles) {
     const float progress = particle.age / particle.life;
-    const auto wave = [&](float rate) { return std::cos(particle.phase + particle.age * rate * 2 * kPi); };
+    const auto wave = [&](float rate) {
+      return std::cos(particle.phase + particle.age * rate * 2 * kPi);
+    };
     const Vec2 position = particle.position + Vec2{_sway * progress * wave(kSwaysPerSecond), 0};
     const float angle = particle.angle + (_aim ? particle.velocity.Angle() - 90 : 0);
-    const Vec2 scale = Vec2{1, _flutter > 0 ? wave(_flutter) : 1} * particle.zoom * _grow.At(progress);
+    const Vec2 scale =
+        Vec2{1, _flutter > 0 ? wave(_flutter) : 1} * particle.zoom * _grow.At(progress);
     const Affine pose = Affine::From(position, angle, scale);
 
     Color color = _endColor ? Lerp(particle.color, *_endColor, progress) : particle.color;

@@ -24,7 +24,7 @@ class ParticleEffect : public Graphic {
 
   void Draw(Painter& painter) const override;
 
-  FIELD(float, rate);          // particles a second
+  FIELD(float, rate);           // particles a second
   FIELD(Event<>, onCollision);  // when a particle ends on one of the obstacles
 
  protected:
