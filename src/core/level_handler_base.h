@@ -54,13 +54,13 @@ class LevelHandlerBase : public Component {
  private:
   Routine WaitForWinAndProcess();
   Routine WaitForLoseAndProcess();
-  Routine PlayEnding(Routine (LevelHandlerBase::*effect)());
+  Routine CloseForEnding();
+  void MakeCover();
 
   const LevelData* _data = nullptr;
+  bool _decided = false;
   RoutineHandle _winHandleRoutine;
   RoutineHandle _loseHandleRoutine;
-  RoutineHandle _waitForWinRoutine;
-  RoutineHandle _waitForLoseRoutine;
 };
 
 }  // namespace quandrel

@@ -1,0 +1,26 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+
+namespace quandrel {
+namespace {
+
+// For workshop scenes: loads the player's record, as the splash would, and reloads the scene on R.
+class Test : public Component {
+  void OnStart() override {
+    GameDataManager::Instance()->LoadUserData();
+    if (_openLevel) OpenLevel(*_openLevel);
+  }
+
+  void Tick() override {
+    if (Input::KeyPressed(Key::R)) Scenes::Load(Scenes::ActiveName());
+  }
+
+  FIELD(std::optional<int>, _openLevel);  // goes on to the level of this ID
+};
+
+REGISTER_COMPONENT(Test);
+
+}  // namespace
+}  // namespace quandrel
