@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/local/local_sdks.h"
 #include "platform/preferences.h"
+#include "services/ads/level_promotion.h"
 
 namespace quandrel {
 namespace {
@@ -56,7 +57,7 @@ Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
                                        .offscreen = options.output == Output::Offscreen});
   }
   parts.platform.emplace(options.platform);
-  parts.sdks.emplace(LocalSdkOptions{options.remoteValuesFile});
+  parts.sdks.emplace(LocalSdkOptions{options.remoteValuesFile, PromoteLevel});
   parts.engine.emplace();
   parts.OpenScreen(options);
 

@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "platform/local/local_sdks.h"
+#include "services/ads/level_promotion.h"
 #include "services/services.h"
 #include "services/store/rating_helper.h"
 
@@ -10,7 +11,7 @@ namespace quandrel {
 REGISTER_COMPONENT(GameServiceManager);
 
 GameServiceManager::Services::Services(GameServiceManager& facade)
-    : ownSdks(Sdks::Installed() ? nullptr : std::make_unique<LocalSdks>()),
+    : ownSdks(Sdks::Installed() ? nullptr : std::make_unique<LocalSdks>(LocalSdkOptions{.promoter = PromoteLevel})),
       sdks(Sdks::Installed()),
       notifications(sdks->Push(), sdks->Notifications()),
       ads(facade, *sdks) {}

@@ -2,6 +2,7 @@
 
 #include "platform/device.h"
 #include "services/ads/mediation_ad_client.h"
+#include "shell/toast.h"
 
 namespace quandrel {
 namespace {
@@ -58,7 +59,7 @@ void AdManager::ShowRewardedAd(const Action& onLogicShowAd,
   const auto refuse = [&](AdFailState reason, const char* toastKey) {
     if (onAdFail) onAdFail(reason);
     adResult(false);
-    LogDebug("{}", toastKey);
+    if (const Ref<Toast> toast = Toast::Instance()) toast->ShowToastClose(toastKey);
   };
   if (!Device::IsReachable()) return refuse(AdFailState::NoInternet, "toast_connect_internet");
   if (!IsRewardVideoLoaded()) return refuse(AdFailState::NoFill, "toast_no_ad");
