@@ -11,7 +11,9 @@ namespace quandrel {
 REGISTER_COMPONENT(GameServiceManager);
 
 GameServiceManager::Services::Services(GameServiceManager& facade)
-    : ownSdks(Sdks::Installed() ? nullptr : std::make_unique<LocalSdks>(LocalSdkOptions{.promoter = PromoteLevel})),
+    : ownSdks(Sdks::Installed()
+                  ? nullptr
+                  : std::make_unique<LocalSdks>(LocalSdkOptions{.promoter = PromoteLevel})),
       sdks(Sdks::Installed()),
       notifications(sdks->Push(), sdks->Notifications()),
       ads(facade, *sdks) {}

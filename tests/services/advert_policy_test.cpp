@@ -40,7 +40,7 @@ TEST_F(AdvertPolicyTest, AnInterstitialIsReportedAndTheNextIsLoaded) {
   ForgetRecords();
   RequestInterstitial();
   Step(3);
-  Tap("picture");
+  Tap("advertPoster");
   EXPECT_EQ(closes, 0);
   Tap("advertClose");
   Step(3);
@@ -124,15 +124,15 @@ TEST_P(AdvertGateTest, LetsThroughOnlyWhatItShould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Each, AdvertGateTest,
-    testing::Values(
-        Gate{"None", "{}", false, false, true, true, true},
-        Gate{"Debug", "{}", true, false, false, false, false},
-        Gate{"Offline", "{}", false, true, true, true, false},
-        Gate{"Review", Json{{"versionReview", Device::AppVersion()}}.dump(), false, false, false,
-             false, true},
-        Gate{"NoBanner", R"({"activeBanner":"no"})", false, false, false, true, true},
-        Gate{"NoAppOpen", R"({"activeOpenAd":"0"})", false, false, true, false, true},
-        Gate{"NoInterstitial", R"({"activeInterstitial":""})", false, false, true, true, false}),
+    testing::Values(Gate{"None", "{}", false, false, true, true, true},
+                    Gate{"Debug", "{}", true, false, false, false, false},
+                    Gate{"Offline", "{}", false, true, true, true, false},
+                    Gate{"Review", Json{{"versionReview", Device::AppVersion()}}.dump(), false,
+                         false, false, false, true},
+                    Gate{"NoBanner", R"({"activeBanner":"no"})", false, false, false, true, true},
+                    Gate{"NoAppOpen", R"({"activeOpenAd":"0"})", false, false, true, false, true},
+                    Gate{"NoInterstitial", R"({"activeInterstitial":""})", false, false, true, true,
+                         false}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AdvertPolicyTest, InDebugModeRewardsAreFreeAndUnreported) {

@@ -95,7 +95,7 @@ TEST_F(PlacedAdvertsTest, ANativeAdvertPaysOnceAndACopyOfItNever) {
 TEST_F(PlacedAdvertsTest, AnAdvertOnScreenFollowsTheLanguage) {
   Start();
   Facade::ShowBanner();
-  const Ref<Label> line = Find<Label>("advertBanner/line");
+  const Ref<Label> line = Find<Label>("advertBanner/advertLine");
   const std::string english = line->Text();
   LanguageManager::UpdateLanguage(Language::Spanish);
   RunFor(0.5f);

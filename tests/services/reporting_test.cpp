@@ -12,14 +12,15 @@ using ReportingTest = ServicesTest;
 
 TEST_F(ReportingTest, ParametersAreTypedByTheirTextButLevelIsAlwaysText) {
   Start();
-  const EventParameters parameters{{"level", 7},   {"count", "7"}, {"max", "lv_7"}, {"zero", 0.0},
+  const EventParameters parameters{{"level", 7},   {"count", "7"},  {"max", "lv_7"}, {"zero", 0.0},
                                    {"half", 0.5f}, {"word", "nan"}, {"none", ""}};
   Facade::LogEvent("sample", parameters);
   Facade::MktLogEvent("sample", parameters);
   EXPECT_EQ(ParamsOf("sample"),
             R"({"level":"7","count":7,"max":"lv_7","zero":0,"half":0.5,"word":"nan","none":""})");
-  EXPECT_EQ(ParamsOf("sample", "attribution"),
-            R"({"level":"7","count":"7","max":"lv_7","zero":"0","half":"0.5","word":"nan","none":""})");
+  EXPECT_EQ(
+      ParamsOf("sample", "attribution"),
+      R"({"level":"7","count":"7","max":"lv_7","zero":"0","half":"0.5","word":"nan","none":""})");
 }
 
 TEST_F(ReportingTest, BeforeTheStartEventsAreDroppedAndRequestsAnswered) {

@@ -25,7 +25,7 @@ TEST_F(RewardedTest, WatchedToTheEndItPaysAndIsReported) {
   RunFor(2.9f);
   EXPECT_TRUE(Engine::IsSuspended());
   EXPECT_FALSE(Showing("advertRewarded"));
-  Tap("picture");
+  Tap("advertPoster");
   RunFor(0.2f);
   EXPECT_TRUE(Showing("advertRewarded"));
   Tap("advertClose");
@@ -34,15 +34,17 @@ TEST_F(RewardedTest, WatchedToTheEndItPaysAndIsReported) {
   EXPECT_THAT(answers, ElementsAre(true));
   EXPECT_FALSE(Engine::IsSuspended());
   EXPECT_FALSE(Showing("advert"));
-  EXPECT_THAT(Events(),
-              ElementsAre("ads_reward_show_success", "ad_impression", "ads_reward_click",
-                          "ads_location", "track_rewarded", "ads_reward_complete", "ads_reward_load"));
-  EXPECT_EQ(ParamsOf("ads_location"), R"({"ad_for":"get_hint","ad_format":"rewarded","level":"7"})");
+  EXPECT_THAT(Events(), ElementsAre("ads_reward_show_success", "ad_impression", "ads_reward_click",
+                                    "ads_location", "track_rewarded", "ads_reward_complete",
+                                    "ads_reward_load"));
+  EXPECT_EQ(ParamsOf("ads_location"),
+            R"({"ad_for":"get_hint","ad_format":"rewarded","level":"7"})");
   EXPECT_EQ(ParamsOf("track_rewarded"),
             R"({"level_order":"lv_4","active_day":"day_0","max_level":"lv_1"})");
-  EXPECT_EQ(ParamsOf("ad_impression"),
-            R"({"ad_platform":"Mediation","ad_source":"house","ad_unit_name":"local-rewarded_video",)"
-            R"("ad_format":"rewarded_video","value":0.0015,"currency":"USD"})");
+  EXPECT_EQ(
+      ParamsOf("ad_impression"),
+      R"({"ad_platform":"Mediation","ad_source":"house","ad_unit_name":"local-rewarded_video",)"
+      R"("ad_format":"rewarded_video","value":0.0015,"currency":"USD"})");
   EXPECT_THAT(Events("attribution"), ElementsAre("af_rewarded_show", "af_rewarded_displayed"));
   EXPECT_EQ(ParamsOf("af_rewarded_displayed", "attribution"),
             R"({"af_level":"12","placement":"get_hint"})");

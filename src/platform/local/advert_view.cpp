@@ -33,12 +33,12 @@ void AdvertView::Redraw() {
   Promotion promotion = _source();
   if (promotion == _shown) return;
   _shown = std::move(promotion);
-  _headline->SetText(_shown.headline);
-  _line->SetText(_shown.line);
-  _callToAction->SetText(_shown.callToAction);
-  _picture->SetSprite(_shown.picture);
-  _picture->SetActive(static_cast<bool>(_shown.picture));
-  _noPicture->SetActive(!_shown.picture);
+  _advertHeadline->SetText(_shown.headline);
+  _advertLine->SetText(_shown.line);
+  _advertCall->SetText(_shown.callToAction);
+  _advertPicture->SetSprite(_shown.picture);
+  _advertPicture->SetActive(static_cast<bool>(_shown.picture));
+  _advertMascot->SetActive(!_shown.picture);
 }
 
 Routine AdvertView::CountDownToReward() {

@@ -27,11 +27,11 @@ class AdvertView : public Component {
   Routine CountDownToReward();
   void Redraw();
 
-  FIELD(Ref<Label>, _headline);
-  FIELD(Ref<Label>, _line);
-  FIELD(Ref<Label>, _callToAction);
-  FIELD(Ref<Image>, _picture);
-  FIELD(Ref<Object>, _noPicture);
+  FIELD(Ref<Label>, _advertHeadline);
+  FIELD(Ref<Label>, _advertLine);
+  FIELD(Ref<Label>, _advertCall);
+  FIELD(Ref<Image>, _advertPicture);
+  FIELD(Ref<Object>, _advertMascot);
 
   // A rewarded advert has these.
   FIELD(float, _rewardSeconds, 3);
