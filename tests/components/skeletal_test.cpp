@@ -96,7 +96,7 @@ TEST_F(SkeletalTest, SettingASkinOrARigStartsAfresh) {
 }
 
 TEST_F(SkeletalTest, EverySoundOfAnEventPlays) {
-  const Ref<Object> scene = Load(R"(
+  Load(R"(
     <Scene>
       <SoundSystem/>
       <Character with="AnimationSoundPlayer" startAnimation="walk">

@@ -113,7 +113,8 @@ TEST(Skeleton, WornPosesLieBetweenTheTracksAndChangesFade) {
 }
 
 TEST(AnimationTrack, ALongStepReportsEveryEventAndLoopInOrderAndHandsOverOnTime) {
-  const Rig::Animation walk{.length = 1, .events = {{"left", 0}, {"right", 0.5f}}}, wave{.length = 1};
+  const Rig::Animation walk{.length = 1, .events = {{"left", 0}, {"right", 0.5f}}},
+      wave{.length = 1};
   std::string heard;
   AnimationTrack track;
   const auto advance = [&](float seconds) { track.Advance(seconds, [] { return true; }); };
@@ -157,7 +158,8 @@ class SkeletonGraphicTest : public EngineTest {
   Ref<SkeletonGraphic> girl = Load(R"(
     <SkeletonGraphic rig="human" animation="idle" at="100 -300" scale="-0.5 0.5">
       <Object name="torch" with="BoneFollower" bone="gripR"/>
-    </SkeletonGraphic>)")->Get<SkeletonGraphic>();
+    </SkeletonGraphic>)")
+                                  ->Get<SkeletonGraphic>();
 };
 
 TEST_F(SkeletonGraphicTest, CallbacksMayReplaceHideOrResetAndEndWithTheirOwner) {
@@ -181,8 +183,8 @@ TEST_F(SkeletonGraphicTest, CallbacksMayReplaceHideOrResetAndEndWithTheirOwner) 
 }
 
 TEST_F(SkeletonGraphicTest, UnknownNamesFailContentButAreOnlyLoggedInCode) {
-  for (const char* attributes : {R"(rig="dodo")", R"(rig="human" skins="dodo")",
-                                 R"(rig="human" animation="dodo")"}) {
+  for (const char* attributes :
+       {R"(rig="dodo")", R"(rig="human" skins="dodo")", R"(rig="human" animation="dodo")"}) {
     EXPECT_THAT([&] { Load(fmt::format("<SkeletonGraphic {}/>", attributes)); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("'dodo'")));
   }

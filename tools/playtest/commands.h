@@ -6,5 +6,6 @@
 namespace quandrel::playtest {
 
 void AddSceneCommand(CLI::App& app);
+void AddSheetCommand(CLI::App& app);
 
 }  // namespace quandrel::playtest

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   CLI::App app("Quandrel, played by script.", "playtest");
   app.require_subcommand(1);
   playtest::AddSceneCommand(app);
+  playtest::AddSheetCommand(app);
 
   try {
     app.parse(argc, argv);

@@ -93,6 +93,7 @@ struct Rig {
   };
 
   std::string path;
+  std::vector<std::string> folders;  // of its pictures: its own, then those of the rigs it extends
   std::vector<Bone> bones{{.name = "root"}};
   std::vector<Slot> slots;
   std::vector<int> drawOrder;  // slots, back to front

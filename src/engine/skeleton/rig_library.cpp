@@ -29,7 +29,9 @@ std::string FindRigFile(std::string_view name, std::string_view folder, std::str
 void FindPictures(Rig& rig) {
   std::string problems;
   for (Rig::Attachment& attachment : rig.attachments) {
-    if (!attachment.sprite) attachment.sprite = Sprite::Find(attachment.art, FolderOf(rig.path));
+    for (const std::string& folder : rig.folders) {
+      if (!attachment.sprite) attachment.sprite = Sprite::Find(attachment.art, folder);
+    }
     if (attachment.sprite) continue;
     if (!problems.empty()) problems += '\n';
     problems +=
@@ -55,6 +57,7 @@ RigAsset Load(const std::string& path, int depth) {
     rig = *Load(basePath, depth + 1);
   }
   rig.path = path;
+  rig.folders.emplace(rig.folders.begin(), FolderOf(path));
   ReadRig(root, rig);
   FindPictures(rig);
   return known = std::make_shared<const Rig>(std::move(rig));
