@@ -3,6 +3,7 @@
 #include "platform/device.h"
 #include "platform/local/local_sdks.h"
 #include "services/ads/level_promotion.h"
+#include "services/debug_panel.h"
 #include "services/services.h"
 #include "services/store/rating_helper.h"
 
@@ -46,6 +47,7 @@ void GameServiceManager::OnStart() {
     CanRequestNativeAd = true;
     LoadNativeAd();
   };
+  if (cheat) OpenDebugPanel();
 }
 
 void GameServiceManager::OnAppPause(bool paused) {

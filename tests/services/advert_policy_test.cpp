@@ -1,4 +1,6 @@
 #include "engine/base/random.h"
+#include "engine/debug/debug_overlay.h"
+#include "services/ads/ad_manager.h"
 #include "services/services_test.h"
 
 namespace quandrel {
@@ -146,6 +148,18 @@ TEST_F(AdvertPolicyTest, InDebugModeRewardsAreFreeAndUnreported) {
   EXPECT_THAT(Events("attribution"), IsEmpty());
 }
 
+TEST_F(AdvertPolicyTest, TheDebugPanelOpensTheTestSuite) {
+  Create();
+  Facade::Instance()->cheat = true;
+  Start();
+  const Ref<DebugOverlay> panel = Engine::Canvas().GetInChildren<DebugOverlay>();
+  for (const char* control : {"Debug", "Test suite"}) {
+    TapAt(panel->ScreenPointOf(control).value());
+    Step(5);
+  }
+  EXPECT_TRUE(Showing("advert"));
+}
+
 TEST_F(AdvertPolicyTest, ComingBackFromOurOwnAdvertBringsNoAppOpenAdvert) {
   Start();
   EXPECT_TRUE(InterstitialComes());
@@ -158,6 +172,19 @@ TEST_F(AdvertPolicyTest, ComingBackFromOurOwnAdvertBringsNoAppOpenAdvert) {
   RunFor(1);
   EXPECT_FALSE(Showing("advert"));
   EXPECT_THAT(ParamsOf("ad_impression"), testing::HasSubstr("app_open"));
+}
+
+TEST_F(AdvertPolicyTest, AppOpenRequestsAreFifteenSecondsApartEvenWhenOneShowedNothing) {
+  Create();
+  Facade::Instance()->SetEnabled(false);
+  AdManager ads(*Facade::Instance(), sdks);
+  ads.Init(Facade::Instance()->adConfig);
+  ads.ShowAppOpenAd();
+  RunFor(5);
+  Clock::Advance(14900ms);
+  EXPECT_FALSE(AppOpenComes());
+  Clock::Advance(100ms);
+  EXPECT_TRUE(AppOpenComes());
 }
 
 TEST_F(AdvertPolicyTest, AnAppOpenAdvertExpiresAfterFourHours) {

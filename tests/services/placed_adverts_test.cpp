@@ -102,5 +102,15 @@ TEST_F(PlacedAdvertsTest, AnAdvertOnScreenFollowsTheLanguage) {
   EXPECT_NE(line->Text(), english);
 }
 
+TEST_F(PlacedAdvertsTest, PromotionsReachEveryLevelOfTheCatalogue) {
+  Create();
+  const int levels = static_cast<int>(GameDataManager::Instance()->LevelOrder().size());
+  Names calls;
+  for (int turn = 0; turn < levels; ++turn) calls.push_back(PromoteLevel(turn).callToAction);
+  ASSERT_GT(levels, 0);
+  for (int number = 1; number <= levels; ++number)
+    EXPECT_THAT(calls, Contains(fmt::format("Level {}", number)));
+}
+
 }  // namespace
 }  // namespace quandrel

@@ -1,5 +1,9 @@
 #include <filesystem>
 
+#include "publisher_sdk/client.h"
+#include "publisher_sdk/delivery/log_wrapper.h"
+#include "publisher_sdk/messages/z_ad_log.h"
+#include "publisher_sdk/reports/banner_log_statistic.h"
 #include "services/services_test.h"
 
 namespace quandrel {
@@ -38,6 +42,24 @@ TEST_F(ReportingTest, BeforeTheStartEventsAreDroppedAndRequestsAnswered) {
   EXPECT_EQ(closes, 2);
   EXPECT_THAT(Events(), IsEmpty());
   EXPECT_THAT(Events("attribution"), IsEmpty());
+}
+
+TEST_F(ReportingTest, ThePublisherGetsAMessageForAFullScreenAdvertButOnlyASumForBanners) {
+  using publisher::ZorvinAnalytics::AdType;
+  publisher::Client client({});
+  client.BeforeSplash();
+  client.BeforeFirstScene();
+  client.AfterFirstScene();
+  Start();
+  Facade::ShowRewardedAdInMenu(&owner, "unlock_level", nullptr);
+  WatchAdvert(1);
+  Facade::ShowBanner();
+  Step(3);
+
+  // A new message counts itself as well.
+  EXPECT_EQ(publisher::ZAdLog(AdType::Reward, "").typeCount, 2);
+  EXPECT_EQ(publisher::ZAdLog(AdType::Interstitial, "").typeCount, 1);
+  EXPECT_EQ(publisher::BannerLogStatistic::Instance().FlushCountMap().size(), 1u);
 }
 
 TEST_F(ReportingTest, ErrorsAndUncaughtExceptionsAreCrashReports) {

@@ -1,3 +1,4 @@
+#include "services/ads/network_ad_client.h"
 #include "services/services_test.h"
 
 namespace quandrel {
@@ -173,6 +174,20 @@ TEST_F(RewardedTest, AnImpressionWithoutRevenueIsNotReported) {
   WatchAdvert(3.2f);
   EXPECT_THAT(Events(), Not(Contains("ad_impression")));
   EXPECT_THAT(Records("attribution", "ad_revenue"), IsEmpty());
+}
+
+TEST_F(RewardedTest, TheMobileAdsClientAnswersOnceToo) {
+  Start();
+  NetworkAdClient client(*Facade::Instance(), sdks);
+  const auto record = [this](bool rewarded) { answers.push_back(rewarded); };
+  client.ShowRewardVideo(record);
+  for (const float watched : {3.2f, 1.f}) {
+    client.LoadRewardedAd();
+    Step(2);
+    client.ShowRewardVideo(record);
+    WatchAdvert(watched);
+  }
+  EXPECT_THAT(answers, ElementsAre(false, true, false));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class ServicesTest : public ServicesDevice, public EngineTest {
   void Serve(std::string_view text) { std::ofstream(remoteFile) << text; }
 
   void Create() {
-    Load("<Managers/>");
+    Load(R"(<Managers catalogue="workshop/levels"/>)");
     GameDataManager::Instance()->LoadUserData();
   }
 
@@ -51,8 +51,9 @@ class ServicesTest : public ServicesDevice, public EngineTest {
   }
 
   // As a player would: the object has to be there, and on top.
-  void Tap(std::string_view name) {
-    const Vec2 point = Screen::FromWorld(Find(name)->Position());
+  void Tap(std::string_view name) { TapAt(Screen::FromWorld(Find(name)->Position())); }
+
+  void TapAt(Vec2 point) {
     Input::Press(0, point);
     Step();
     Input::Release(0, point);
