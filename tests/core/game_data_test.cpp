@@ -1,0 +1,144 @@
+#include "platform/preferences.h"
+#include "services/services_test.h"
+
+namespace quandrel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GameData : public ServicesTest {
+ protected:
+  GameData() { Restart(3); }
+
+  // A new run of a version of the game that has the levels 1 to `levels`.
+  void Restart(int levels) {
+    if (_managers) _managers->DestroyObject();
+    Step();
+    _managers = Load("<Managers/>");
+    data = GameDataManager::Instance();
+    LevelCatalogue catalogue;
+    for (int id = 1; id <= levels; ++id) {
+      catalogue.levels.push_back(
+          {.ID = id, .SpecialLevel = id == 3, .ObjectiveLocalizeKey = "workshop_objective"});
+      catalogue.order.Data.push_back(id);
+    }
+    data->SetCatalogue(std::move(catalogue));
+  }
+
+  static std::string Saved(std::string_view key) { return Preferences::GetString(key); }
+
+  Ref<GameDataManager> data;
+
+ private:
+  Ref<Object> _managers;
+};
+
+TEST_F(GameData, TheFirstRecordIsSavedAndALaterRunReadsIt) {
+  EXPECT_THROW(data->UserMaxUnlockLevel(), std::logic_error);
+  data->LoadUserData();
+  EXPECT_EQ(Saved("user_key"),
+            R"({"CurrencyDict":{"max_level_unlock":1,"user_currency_Hint":1},)"
+            R"("TriggerDict":{"level_1_unlockAnimation":true},"DateTimeDict":{}})");
+  data->FinishLevel(1, 20);
+
+  Clock::Advance(72h);
+  Restart(3);
+  data->LoadUserData();
+  EXPECT_EQ(data->UserRetention, 3);
+  EXPECT_TRUE(data->IsLevelFinish(1));
+  EXPECT_TRUE(data->IsLevelUnlock(2));
+  EXPECT_FALSE(data->IsLevelUnlock(3));
+}
+
+TEST_F(GameData, EachUnreadableRecordIsKeptAsideAndPlayGoesOn) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"({"CurrencyDict":{"max_level_unl)", "user_key_unreadable"},
+      {"null", "user_key_unreadable_2"},
+      {R"({"CurrencyDict":{"max_level_unlock":"9"}})", "user_key_unreadable_3"},
+      {R"({"CurrencyDict":{"max_level_unlock":99999999999}})", "user_key_unreadable_4"},
+      {R"({"CurrencyDict":{},"TriggerDict":[]})", "user_key_unreadable_5"}};
+  for (const auto& [text, keptUnder] : kCases) {
+    Preferences::SetString("user_key", text);
+    data->LoadUserData();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(keptUnder)));
+    EXPECT_EQ(Saved(keptUnder), text);
+    EXPECT_TRUE(data->IsLevelUnlock(1));
+    EXPECT_TRUE(UserData::FromJson(Saved("user_key")));
+  }
+}
+
+TEST_F(GameData, EveryFirstWinUnlocksOneMoreLevelAndMilestonesAreReported) {
+  Restart(12);
+  data->LoadUserData();
+  Start();
+  data->UnlockLevelByAd(12);
+  data->FinishLevel(12, 5);
+  data->FinishLevel(12, 5);
+  EXPECT_EQ(data->UserMaxUnlockLevel(), 2);
+  for (int id = 1; id <= 11; ++id) data->FinishLevel(id, 5);
+  EXPECT_EQ(data->UserMaxUnlockLevel(), 12);
+  EXPECT_TRUE(data->UserUnlockFull());
+
+  Names milestones = Events("attribution");
+  std::erase_if(milestones, [](const auto& name) { return !name.starts_with("level_"); });
+  EXPECT_THAT(milestones, ElementsAre("level_completed_5", "level_completed_10"));
+
+  Restart(13);
+  data->LoadUserData();
+  data->FinishLevel(1, 5);
+  EXPECT_TRUE(data->IsLevelUnlock(13)) << "a replay opens what an update has added";
+}
+
+TEST_F(GameData, AdvertsUnlockAllForADayEvenIfFewerAreAskedForMeanwhile) {
+  data->LoadUserData();
+  for (int i = 0; i < 3; ++i) data->UnlockAllLevelByAd(5);
+  EXPECT_FALSE(data->IsLevelUnlock(3));
+  data->UnlockAllLevelByAd(2);
+  EXPECT_EQ(data->UnlockAllLevelByAdCount(), 0);
+  Clock::Advance(23h + 59min);
+  EXPECT_TRUE(data->IsLevelUnlock(3));
+  Clock::Advance(1min);
+  EXPECT_FALSE(data->IsLevelUnlock(3));
+}
+
+TEST_F(GameData, ARemoteOrderIsTakenOnlyIfItIsLongEnoughAndPlayable) {
+  const struct {
+    const char *remote, *saved;
+    std::vector<int> order;
+  } kCases[] = {{"3, 1 ,2", "3,1,2", {3, 1, 2}},
+                {"2,1", "1,2,3,", {1, 2, 3}},
+                {"2,x,1", "2,x,1", {2, 1}},
+                {"a,b,77", "1,2,3,", {1, 2, 3}}};
+  for (const auto& [remote, saved, order] : kCases) {
+    Restart(3);
+    Facade::RemoteConfigValue().Get("levelOrder").SetData(remote);
+    data->UpdateRemoteLevelOrder();
+    EXPECT_EQ(data->LevelOrder(), order) << remote;
+    EXPECT_EQ(Saved("level_order_key"), saved);
+  }
+}
+
+TEST_F(GameData, TheSavedOrderHoldsUntilAnUpdateBringsNewLevels) {
+  data->LoadUserData();
+  Preferences::SetString("level_order_key", "3,2,77,1");
+  data->UpdateLocalLevelOrder();
+  EXPECT_EQ(data->GetLevelDataByOrder(0), data->SpecialLevelData().Data.at(0));
+  EXPECT_EQ(data->NormalLevelData().Data.at(0)->ID, 2);
+  EXPECT_EQ(data->GetLevelDataByOrder(3), nullptr);
+
+  for (int run = 0; run < 2; ++run) {
+    Restart(5);
+    data->UpdateLocalLevelOrder();
+    data->LoadUserData();
+    EXPECT_EQ(Saved("level_order_key"), "1,2,3,4,5");
+    EXPECT_FALSE(data->IsLevelNew(3));
+    EXPECT_EQ(data->IsLevelNew(4), run == 0);
+    EXPECT_TRUE(data->IsLevelNew(5));
+    data->OnEnterLevel(3, data->GetLevelDataByOrder(3));
+  }
+}
+
+}  // namespace
+}  // namespace quandrel
