@@ -67,7 +67,7 @@ TEST_F(BasePopupTest, LaterPopupsAreOnTopAndDestroyedOnesLeaveTheStack) {
 TEST_F(BasePopupTest, TheAdvertSitsUnderThePanelExceptInDebugMode) {
   Screen::SetSize({1080, 2400});
   Device::EditFacts().dpi = 480;
-  const Ref<BasePopup> popup = Make("<QuitPopup name='quit'/>");
+  Load("<QuitPopup name='quit'/>");
   Open("quit");
   ASSERT_TRUE(Showing("advertRectangle"));
   EXPECT_LT(Distance(Find("advertRectangle")->Position(), Find("quit/mrecAd")->Position()), 0.02f);

@@ -74,7 +74,7 @@ TEST_F(MenuPopupsTest, SwitchesShowWhatIsStoredAndHapticsStayOffAfterARestart) {
 }
 
 TEST_F(MenuPopupsTest, LanguagesCycleBothWaysEvenFromOneThatIsNotOffered) {
-  const Ref<Object> settings = Load("<SettingPopup name='settings'/>");
+  Load("<SettingPopup name='settings'/>");
   Open("settings");
   Tap("prevLanguageBtn");
   EXPECT_EQ(Find<Label>("settings/title")->Text(), "Ajustes");

@@ -68,7 +68,7 @@ TEST_F(ShellWidgetsTest, TheHintStockShowsItsNumberOrTheAdvertMark) {
 TEST_F(ShellWidgetsTest, AClaimCountsUpAfterItsShowAndLosesNothingSpentMeanwhile) {
   Load(R"(<UICurrencyManager listRewards="reward">
             <Object name="container" active="false"><Object name="rewardContainer">
-              <UIReward name="reward"><Label name="AmountTxt"/><Image name="RewardIcon" art="glyphs/bulb"/></UIReward>
+              <UIReward name="reward"><Label name="amountTxt"/><Image name="rewardIcon" art="glyphs/bulb"/></UIReward>
             </Object></Object>
           </UICurrencyManager>)");
   Data().UpdateUserCurrency(Currency::Hint, 2);
