@@ -117,6 +117,16 @@ TEST_F(LevelPopupsTest, AnOfferStaysOpenUntilItsAdvertIsWatched) {
   EXPECT_NEAR(Gameplay().RemainingTime(), timeLeft + 60, 5);
 }
 
+TEST_F(LevelPopupsTest, AnotherPopupsAdvertDoesNotCoverTheTimeOutOffer) {
+  Enter(kFirstLevel);
+  Open("popupQuit");
+  ASSERT_TRUE(Showing("advertRectangle"));
+  Open("popupTimeOut");
+  RunFor(2.5f);
+  Tap("popupTimeOut/giveUpBtn");
+  EXPECT_FALSE(Find<BasePopup>("popupTimeOut")->IsOpen());
+}
+
 TEST_F(LevelPopupsTest, QuittingIsReportedOnlyWhenItMayShowAnInterstitial) {
   for (const bool interstitial : {false, true}) {
     SetRemote("enableInter_popupQuit", interstitial ? "true" : "false");

@@ -78,7 +78,10 @@ void BasePopup::ShowAdvertWhileOpen() {
 }
 
 void BasePopup::UseNoAdLayoutIf(bool noAdvert) {
-  if (noAdvert) _panel->SetLocalPosition(_noAdPos->LocalPosition());
+  if (!noAdvert) return;
+  _panel->SetLocalPosition(_noAdPos->LocalPosition());
+  // That of a popup underneath would cover this one's buttons.
+  GameServiceManager::HideMrec();
 }
 
 void BasePopup::OnClick(Ref<Button> button, Action handler) {
