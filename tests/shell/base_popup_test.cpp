@@ -1,15 +1,16 @@
 #include "shell/localization/language_manager.h"
+#include "shell/popup_test.h"
 #include "shell/popups/popup_hint.h"
 #include "shell/toast.h"
-#include "shell/popup_test.h"
 
 namespace quandrel {
 namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* kPieces[] = {"Win",     "Lose", "Warning", "Hint",    "PreHint", "MoreTime",
-                                   "TimeOut", "Skip", "Quit",    "Setting", "Rate",    "UnlockLevel"};
+constexpr const char* kPieces[] = {"Win",     "Lose",     "Warning", "Hint",
+                                   "PreHint", "MoreTime", "TimeOut", "Skip",
+                                   "Quit",    "Setting",  "Rate",    "UnlockLevel"};
 
 class BasePopupTest : public PopupTest {
  protected:
@@ -98,12 +99,16 @@ TEST_F(BasePopupTest, OnlyATextHintHasAnAdvert) {
 
 TEST_F(BasePopupTest, EveryLabelFitsItsBoxInEveryLanguage) {
   constexpr float kMostShrinkage = 0.75f;
-  for (const char* piece : kPieces) Load(fmt::format("<{}Popup/>", piece));
+  Refs<LocalizeText> texts = Toast::Instance()->GetAllInChildren<LocalizeText>();
+  for (const char* piece : kPieces) {
+    const Ref<Object> popup = Load(fmt::format("<{}Popup/>", piece));
+    std::ranges::copy(popup->GetAllInChildren<LocalizeText>(), std::back_inserter(texts));
+  }
   for (const Language language : ValuesOf<Language>()) {
     LanguageManager::UpdateLanguage(language);
     for (const char* toast : {"toast_connect_internet", "toast_no_ad"}) {
       Toast::Instance()->ShowToastClose(toast);
-      for (const Ref<LocalizeText>& text : Engine::Canvas().GetAllInChildren<LocalizeText>()) {
+      for (const Ref<LocalizeText>& text : texts) {
         if (!text->Key()) continue;
         Label& label = *text->GetLabel();
         label.SetText(Localized(text->Key(), 100));

@@ -89,7 +89,8 @@ TEST_F(ShellWidgetsTest, BurstsThatOverlapEachGetAPileAndReportOnce) {
     <CurrencyEffect>
       <Object name="target" at="300 700"/>
       <Object name="pileOfCurrency"><Object at="-50 0"/><Object at="50 0"/></Object>
-    </CurrencyEffect>)")->Get<CurrencyEffect>();
+    </CurrencyEffect>)")
+                                         ->Get<CurrencyEffect>();
   int collected = 0, ended = 0;
   const auto burst = [&] {
     effect->Play(effect->Find("target"), nullptr, [&] { ++ended; }, [&] { ++collected; });
