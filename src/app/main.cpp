@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--remote-values", options.remoteValuesFile,
                  "Remote settings: a JSON object of texts")
-      ->check(CLI::ExistingFile)
-      ->type_name("FILE");
+      ->check(CLI::ExistingFile);
   app.add_option("--analytics-url", options.publisher.analyticsUrl,
                  "The publisher's analytics service")
       ->type_name("URL");

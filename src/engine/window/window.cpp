@@ -21,11 +21,11 @@ void StartVideo(bool offscreen) {
   if (offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else if (!SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
-    // The Wayland library would add a complaint of its own to ours.
-    SDL_setenv("XDG_RUNTIME_DIR", "/run", 0);
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work then, and trying it prints a complaint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
 
   // SDL falls back on drivers that show nothing, which will do only if they were asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -64,6 +64,9 @@ void Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  // The driver stays loaded until the program ends: unloading it leaks, and loading it is slow.
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("OpenGL ES 3 is not available");
+
   const Vec2 size = _offscreen ? Vec2{16, 16} : options.size.value_or(SizeForDesktop());
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -77,7 +80,6 @@ void Window::Open(const WindowOptions& options) {
 void Window::Close() {
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::Present() {
