@@ -12,7 +12,9 @@ namespace {
 struct Stage {
   explicit Stage(Vec2 size) { Screen::SetSize(size); }
 
-  static Ref<Object> Load(const char* path) { return Template::Load(path).Instantiate(Engine::Canvas()); }
+  static Ref<Object> Load(const char* path) {
+    return Template::Load(path).Instantiate(Engine::Canvas());
+  }
   void Frame() {
     engine.Step(1 / 60.f, [this] { renderer->DrawFrame(); });
     renderer->Finish();

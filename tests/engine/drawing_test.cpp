@@ -11,7 +11,8 @@
 namespace quandrel {
 namespace {
 
-constexpr uint32_t kR = 0xff0000, kG = 0x00ff00, kB = 0x0000ff, kY = 0xffff00, kW = 0xffffff, kK = 0;
+constexpr uint32_t kR = 0xff0000, kG = 0x00ff00, kB = 0x0000ff, kY = 0xffff00, kW = 0xffffff,
+                   kK = 0;
 
 struct Probe {
   Vec2 at;  // in canvas units
@@ -23,7 +24,8 @@ class Drawing : public EngineTest {
  protected:
   void Show(std::string_view objects) {
     if (scene) scene->DestroyObject();
-    const std::string xml = fmt::format(R"(<Scene><Image anchor="fill" color="#000" layer="background"/>{}</Scene>)", objects);
+    const std::string xml = fmt::format(
+        R"(<Scene><Image anchor="fill" color="#000" layer="background"/>{}</Scene>)", objects);
     scene = Template::Parse(xml, "workshop/test.xml").Instantiate(Engine::Canvas());
     Step();
   }
@@ -35,12 +37,14 @@ class Drawing : public EngineTest {
       const Pixel pixel = shot.At(point.x, shot.height - 1 - static_cast<int>(point.y));
       const Color error = Color::Rgb(color) * 255 - Color(pixel.r, pixel.g, pixel.b);
       EXPECT_LT(std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}), 4)
-          << fmt::format("at {} {}: {:02x}{:02x}{:02x}, not {:06x}", at.x, at.y, pixel.r, pixel.g, pixel.b, color);
+          << fmt::format("at {} {}: {:02x}{:02x}{:02x}, not {:06x}", at.x, at.y, pixel.r, pixel.g,
+                         pixel.b, color);
     }
   }
 
   int CountRed(int least, int most = 255) {
-    return std::ranges::count_if(renderer.Screenshot().pixels, [&](Pixel p) { return p.r >= least && p.r <= most; });
+    return std::ranges::count_if(renderer.Screenshot().pixels,
+                                 [&](Pixel p) { return p.r >= least && p.r <= most; });
   }
 
   Window window{{.offscreen = true}};
@@ -50,30 +54,41 @@ class Drawing : public EngineTest {
 
 TEST_F(Drawing, EachFeatureGivesItsPixels) {
   const std::pair<const char*, std::vector<Probe>> cases[]{
-      {R"(<Image art="quarters"/>)", {{{-20, 20}, kR}, {{20, 20}, kG}, {{-20, -20}, kB}, {{20, -20}, kY}, {{44, 0}, kK}}},
+      {R"(<Image art="quarters"/>)",
+       {{{-20, 20}, kR}, {{20, 20}, kG}, {{-20, -20}, kB}, {{20, -20}, kY}, {{44, 0}, kK}}},
       {R"(<Image art="quarters" rotation="90" scale="-4 4"/>)", {{{-80, 80}, kR}, {{80, 80}, kB}}},
-      {R"(<Image art="panel" size="800 400" dye="paper=#f00"/>)", {{{384, 0}, kR}, {{0, 184}, kR}, {{397, 197}, kK}}},
-      {R"(<Image art="quarters" size="240 80" tiled="true"/>)", {{{-100, 20}, kR}, {{-60, 20}, kG}, {{60, -20}, kB}}},
+      {R"(<Image art="panel" size="800 400" dye="paper=#f00"/>)",
+       {{{384, 0}, kR}, {{0, 184}, kR}, {{397, 197}, kK}}},
+      {R"(<Image art="quarters" size="240 80" tiled="true"/>)",
+       {{{-100, 20}, kR}, {{-60, 20}, kG}, {{60, -20}, kB}}},
       {R"(<Image art="quarters" textureOffset="-2.5 0"/>)", {{{-20, 20}, kG}, {{20, 20}, kR}}},
-      {R"(<Image art="quarters" fill="top" fillAmount="0.5"/>)", {{{-20, 10}, kR}, {{-20, -10}, kK}}},
-      {R"(<Image art="quarters" fill="clockwise" fillAmount="0.75"/>)", {{{34, 34}, kG}, {{-34, -34}, kB}, {{-20, 20}, kK}}},
+      {R"(<Image art="quarters" fill="top" fillAmount="0.5"/>)",
+       {{{-20, 10}, kR}, {{-20, -10}, kK}}},
+      {R"(<Image art="quarters" fill="clockwise" fillAmount="0.75"/>)",
+       {{{34, 34}, kG}, {{-34, -34}, kB}, {{-20, 20}, kK}}},
       {R"(<Image art="quarters" greyscale="1"/>)", {{{-20, 20}, 0x4c4c4c}}},
       {R"(<Image art="disc" flash="1" flashColor="#00f"/>)", {{{0, 0}, kB}, {{95, 95}, kK}}},
-      {R"(<Image size="99" color="#f00"/><Image size="99" color="#0f0" additive="true"/>)", {{{0, 0}, kY}}},
+      {R"(<Image size="99" color="#f00"/><Image size="99" color="#0f0" additive="true"/>)",
+       {{{0, 0}, kY}}},
       {R"(<Object alpha="0.5"><Image size="99" alpha="0.5"/></Object>)", {{{0, 0}, 0x404040}}},
-      {R"(<Image size="99" color="#f00"/><Image anchor="fill" color="#00f8"/>)", {{{0, 0}, 0x770088}}},
+      {R"(<Image size="99" color="#f00"/><Image anchor="fill" color="#00f8"/>)",
+       {{{0, 0}, 0x770088}}},
       {R"(<Image size="99" scale="0 1"/>)", {{{0, 0}, kK}}},
       {R"(<Object order="1"><Image size="99" color="#f00"/></Object><Image size="300"/>
           <Image size="30" color="#00f" layer="drag" order="-5"/>)",
        {{{40, 0}, kR}, {{100, 0}, kW}, {{0, 0}, kB}}},
       {R"(<RectMask size="200"><RectMask size="200" at="100 0"><Image size="900"/></RectMask></RectMask>)",
        {{{50, 0}, kW}, {{-50, 0}, kK}, {{150, 0}, kK}}},
-      {R"(<RectMask size="200"><RectMask size="200" at="400 0"><Image size="900"/></RectMask></RectMask>)", {{{200, 0}, kK}}},
-      {R"(<Image art="disc" with="Mask"><Image size="900" color="#f00"/></Image>)", {{{0, 0}, kR}, {{90, 90}, kK}, {{200, 0}, kK}}},
+      {R"(<RectMask size="200"><RectMask size="200" at="400 0"><Image size="900"/></RectMask></RectMask>)",
+       {{{200, 0}, kK}}},
+      {R"(<Image art="disc" with="Mask"><Image size="900" color="#f00"/></Image>)",
+       {{{0, 0}, kR}, {{90, 90}, kK}, {{200, 0}, kK}}},
       {R"(<Image art="disc" with="Mask" inverted="true"><Image size="900" color="#f00"/></Image>)",
        {{{0, 0}, kK}, {{90, 90}, kR}, {{200, 0}, kR}}},
-      {R"(<Image art="panel" size="800 400" with="Mask"><Image size="900"/></Image>)", {{{370, 180}, kW}, {{397, 197}, kK}}},
-      {R"(<Image art="glow" scale="4" with="Mask" soft="true"><Image size="900"/></Image>)", {{{0, 0}, kW}, {{345, 1}, 0x404040}}},
+      {R"(<Image art="panel" size="800 400" with="Mask"><Image size="900"/></Image>)",
+       {{{370, 180}, kW}, {{397, 197}, kK}}},
+      {R"(<Image art="glow" scale="4" with="Mask" soft="true"><Image size="900"/></Image>)",
+       {{{0, 0}, kW}, {{345, 1}, 0x404040}}},
   };
   for (const auto& [objects, probes] : cases) {
     SCOPED_TRACE(objects);
@@ -86,7 +101,8 @@ TEST_F(Drawing, ALayerEscapesMasksAndAnOrderDoesNotForEyeAndPointerAlike) {
   for (const char* mask : {"RectMask", "Mask"}) {
     Show(fmt::format(R"(<Image size="100" color="#000" with="{}">
         <Image name="ordered" size="80" at="-200 0" order="3" takesHits="true"/>
-        <Image name="lifted" size="80" at="200 0" layer="drag" takesHits="true"/></Image>)", mask));
+        <Image name="lifted" size="80" at="200 0" layer="drag" takesHits="true"/></Image>)",
+                     mask));
     Expect({{{-200, 0}, kK}, {{200, 0}, kW}});
     EXPECT_FALSE(Hit({170, 480}));
     EXPECT_EQ(Hit({370, 480}), Find("lifted"));
@@ -97,7 +113,9 @@ TEST_F(Drawing, OtherShapesOfScreenShowTheWholeStageUnstretched) {
   Show(R"(<Image art="quarters" size="1080 1920"/>)");
   for (const Vec2 size : {Vec2{1280, 720}, Vec2{450, 1050}}) {
     Screen::SetSize(size);
-    Expect({{{-530, 950}, kR}, {{530, -950}, kY}, {size.x > size.y ? Vec2{560, 0} : Vec2{0, 980}, kK}});
+    Expect({{{-530, 950}, kR},
+            {{530, -950}, kY},
+            {size.x > size.y ? Vec2{560, 0} : Vec2{0, 980}, kK}});
   }
 }
 
@@ -106,7 +124,8 @@ TEST_F(Drawing, TurnedEdgesAreSmoothAndTilesMeetWithoutSeams) {
   EXPECT_GT(CountRed(30, 225), 200);
   EXPECT_NEAR(CountRed(128), 100 * 100, 60);
 
-  Show(R"(<Image art="quarters" anchor="fill" tiled="true" tileScale="0.93" textureOffset="0.13 0.4" flash="1"/>)");
+  Show(
+      R"(<Image art="quarters" anchor="fill" tiled="true" tileScale="0.93" textureOffset="0.13 0.4" flash="1"/>)");
   EXPECT_EQ(CountRed(0, 250), 0);
 }
 
@@ -123,7 +142,8 @@ TEST_F(Drawing, DissolveEatsAGraphicAway) {
 }
 
 TEST_F(Drawing, TextShowsItsColoursOutlineAndOnlyWhatIsTyped) {
-  Show(R"(<Label name="label" text="I&lt;color=#0f0>I" fontSize="400" color="#f00" outline="16" outlineColor="#00f"/>)");
+  Show(
+      R"(<Label name="label" text="I&lt;color=#0f0>I" fontSize="400" color="#f00" outline="16" outlineColor="#00f"/>)");
   const Ref<Label> label = Find<Label>("label");
   const float x = label->Layout().Glyphs()[1].position.x;
   Expect({{{-x, 0}, kR}, {{x, 0}, kG}, {{x + 48, 0}, kB}});
@@ -136,8 +156,11 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingChanged) {
   Show(R"(<Image name="dirt" art="quarters"/>)");
   const Ref<Image> dirt = Find<Image>("dirt");
   Texture& texture = dirt->MakeEditable();
-  const Action changes[]{[] {}, [&] { dirt->SetLocalPosition({1, 0}); }, [&] { dirt->greyscale = 0.5f; },
-                         [&] { dirt->greyscale = 0; }, [&] { Screen::SetSize({600, 960}); },
+  const Action changes[]{[] {},
+                         [&] { dirt->SetLocalPosition({1, 0}); },
+                         [&] { dirt->greyscale = 0.5f; },
+                         [&] { dirt->greyscale = 0; },
+                         [&] { Screen::SetSize({600, 960}); },
                          [&] { std::fill_n(texture.Edit().pixels.begin(), 80 * 30, Pixel{}); }};
   for (const Action& change : changes) {
     change();
@@ -148,7 +171,8 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingChanged) {
 }
 
 TEST_F(Drawing, APhotographOfAHiddenObjectShowsOnAMesh) {
-  Show(R"(<Object name="tiles" size="160 80" at="3000 0" rotation="30" active="false"><Image art="quarters" at="-40 0"/></Object>
+  Show(
+      R"(<Object name="tiles" size="160 80" at="3000 0" rotation="30" active="false"><Image art="quarters" at="-40 0"/></Object>
           <Image size="100" at="200 0"/><MeshGraphic name="page" size="800 400"/>)");
   const Ref<MeshGraphic> page = Find<MeshGraphic>("page");
   page->texture = std::make_shared<Texture>();
@@ -163,7 +187,8 @@ TEST_F(Drawing, APhotographOfAHiddenObjectShowsOnAMesh) {
 
 TEST_F(Drawing, PicturesShareADrawCallAndStaleOnesMakeRoom) {
   Screen::SetSize({1080, 1920});
-  Show(R"(<Image name="panel" art="panel"/><Image art="disc" at="300 0" additive="true"/><Label text="Boo" at="0 300" outline="4"/>)");
+  Show(
+      R"(<Image name="panel" art="panel"/><Image art="disc" at="300 0" additive="true"/><Label text="Boo" at="0 300" outline="4"/>)");
   for (int shade = 0; shade < 900; ++shade) {
     Find<Image>("panel")->SetDyes(Dyes().Set("paper", Color::Rgb(shade)));
     Texture().Photograph(*Find("panel"));

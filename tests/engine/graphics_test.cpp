@@ -16,7 +16,9 @@ class Graphics : public EngineTest {
  protected:
   template <class T>
   static Ref<T> Make(std::string_view xml) {
-    return Template::Parse(xml, "workshop/test.xml").Instantiate(Engine::Canvas())->GetInChildren<T>();
+    return Template::Parse(xml, "workshop/test.xml")
+        .Instantiate(Engine::Canvas())
+        ->GetInChildren<T>();
   }
 };
 
@@ -31,7 +33,8 @@ TEST_F(Graphics, AnImageTakesFromItsPictureWhatContentLeavesOpen) {
       {R"(<Image art="post" anchor="0 0 1 0"/>)", {1080, 200}},
   };
   for (const auto& [xml, size] : cases) EXPECT_EQ(Make<Image>(xml)->Size(), size) << xml;
-  EXPECT_EQ(Make<Image>(R"(<Image art="post" fromOrigin="true"/>)")->LocalRect(), (Rect{{-20, 0}, {60, 200}}));
+  EXPECT_EQ(Make<Image>(R"(<Image art="post" fromOrigin="true"/>)")->LocalRect(),
+            (Rect{{-20, 0}, {60, 200}}));
 }
 
 TEST_F(Graphics, ANewPictureKeepsTheScaleOrTheGivenSize) {
@@ -45,14 +48,15 @@ TEST_F(Graphics, ANewPictureKeepsTheScaleOrTheGivenSize) {
 }
 
 TEST_F(Graphics, BadGraphicsAreContentErrors) {
-  for (const char* xml : {R"(<Mask/>)", R"(<Image art="post" tileScale="0"/>)", R"(<ParticleEffect/>)",
-                          R"(<ParticleEffect art="disc" life="0 1"/>)"}) {
+  for (const char* xml : {R"(<Mask/>)", R"(<Image art="post" tileScale="0"/>)",
+                          R"(<ParticleEffect/>)", R"(<ParticleEffect art="disc" life="0 1"/>)"}) {
     EXPECT_THROW(Make<Graphic>(xml), ContentError) << xml;
   }
 }
 
 TEST_F(Graphics, TextWrapsThenShrinksThenOverflows) {
-  const auto label = Make<Label>(R"(<Label text="Send the ghosts away" fontSize="60" minFontSize="30"/>)");
+  const auto label =
+      Make<Label>(R"(<Label text="Send the ghosts away" fontSize="60" minFontSize="30"/>)");
   const float width = label->PreferredSize().x;
   EXPECT_EQ(label->Layout().LineCount(), 1);
 
@@ -143,7 +147,8 @@ TEST_F(Graphics, ParticlesFallDownTheScreenOntoObstaclesAndATrailStaysBehind) {
         <Object>
           <ParticleEffect art="disc" rotation="90" gravity="0 -1000" trail="{}" obstacles="cup"/>
           <Object name="cup" at="0 -200" size="100"/>
-        </Object>)", trail));
+        </Object>)",
+                                                       trail));
     int caught = 0;
     drip->onCollision.Add(drip.Pointer(), [&] { ++caught; });
     drip->Emit(3);

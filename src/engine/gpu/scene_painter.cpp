@@ -30,7 +30,7 @@ float PixelsPerPictureUnit(const Sprite& sprite, const Affine& toPixels, const R
 int LevelFor(const Sprite& sprite, float pixelsPerUnit) {
   const float pixelsPerTexel =
       pixelsPerUnit * sprite.Size().x / sprite.PixelWidth(Resolution::Full);
-  if (pixelsPerTexel > (Screen::PixelsPerCanvasUnit() <= 0.55f ? 0.72f : 0.55f)) return 0;
+  if (pixelsPerTexel > (IsSmallScreen() ? 0.72f : 0.55f)) return 0;
   int level = 1;
   for (float limit = 0.26f; pixelsPerTexel < limit && level < TextureCache::kSmallestLevel;
        limit /= 2)

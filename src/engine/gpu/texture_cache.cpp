@@ -2,14 +2,14 @@
 
 #include "engine/gpu/gl.h"
 #include "engine/render/texture.h"
+#include "engine/screen.h"
 
 namespace quandrel {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr int kPageArea = kPageSide * kPageSide;
-constexpr int kLargestShared = kPageArea / 8;
-constexpr int kLargestSharedOpaque = kPageArea / 32;
+// A page takes software GL tens of milliseconds to make, so it is no larger than the screen needs.
+constexpr int kSmallPageSide = 1440;
+constexpr int kLargePageSide = 2048;
 constexpr int kFramesKeptUnused = 120;
 
 enum class Kind : uint64_t { White, Sprite, Glyph, Texture };
@@ -46,16 +46,20 @@ Bitmap PixelsAtLevel(const Sprite& sprite, int level) {
 
 }  // namespace
 
+bool IsSmallScreen() { return Screen::PixelsPerCanvasUnit() <= 0.55f; }
+
 TextureCache::~TextureCache() {
   ClearPages();
   for (const auto& [key, entry] : _entries) glDeleteTextures(1, &entry.region.texture);
 }
 
 void TextureCache::BeginFrame() {
+  if (_pageSide == kSmallPageSide && !IsSmallScreen()) ClearPages();
   // Pages have no holes to reuse. Once they hold much that is no longer drawn, and what is drawn
   // would fit on fewer, they start again.
-  const bool wouldFitOnFewer = _usedArea < (PageCount() - 1) * int64_t{kPageArea} * 2 / 3;
+  const bool wouldFitOnFewer = _usedArea < (PageCount() - 1) * int64_t{PageArea()} * 2 / 3;
   if (PageCount() > 1 && wouldFitOnFewer && _storedArea > _usedArea * 3 / 2) ClearPages();
+  if (_pages.empty()) _pageSide = IsSmallScreen() ? kSmallPageSide : kLargePageSide;
   _usedArea = 0;
 
   if (++_frame % (kFramesKeptUnused / 4) != 0) return;
@@ -123,9 +127,8 @@ const Region& TextureCache::OfTexture(const Texture& texture) {
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
   const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel p) { return p.a == 255; });
-  const bool alone =
-      bitmap.width * bitmap.height > (opaque ? kLargestSharedOpaque : kLargestShared) ||
-      std::max(bitmap.width, bitmap.height) + 2 > kPageSide;
+  const bool alone = bitmap.width * bitmap.height > PageArea() / (opaque ? 16 : 6) ||
+                     std::max(bitmap.width, bitmap.height) + 2 > _pageSide;
   Entry entry = alone ? StoreAlone(bitmap) : StoreOnPage(bitmap);
   entry.region.opaque = opaque;
   entry.region.inkAtEdge = HasInkAtEdge(bitmap);
@@ -145,8 +148,8 @@ TextureCache::Entry TextureCache::StoreOnPage(const Bitmap& bitmap) {
   GLuint texture = 0;
   for (size_t i = 0; !spot; ++i) {
     if (i == _pages.size()) {
-      _pages.push_back({gl::NewTexture(), Skyline(kPageSide)});
-      gl::SetPixels(_pages.back().texture, kPageSide, kPageSide, nullptr);
+      _pages.push_back({gl::NewTexture(), Skyline(_pageSide)});
+      gl::SetPixels(_pages.back().texture, _pageSide, _pageSide, nullptr);
     }
     spot = _pages[i].skyline.Place(padded.width, padded.height);
     texture = _pages[i].texture;
@@ -157,7 +160,7 @@ TextureCache::Entry TextureCache::StoreOnPage(const Bitmap& bitmap) {
   _storedArea += area;
   const Vec2 bottomLeft(spot->x + 1, spot->y + 1 + bitmap.height);
   const Vec2 topRight(spot->x + 1 + bitmap.width, spot->y + 1);
-  return {{.texture = texture, .uv = {bottomLeft / kPageSide, topRight / kPageSide}}, area};
+  return {{.texture = texture, .uv = {bottomLeft / _pageSide, topRight / _pageSide}}, area};
 }
 
 }  // namespace quandrel

@@ -19,6 +19,9 @@ struct Region {
   bool inkAtEdge = false;  // so that its edge is a hard one, unless it is smoothed
 };
 
+// Whether half-resolution pictures are sharp on it.
+bool IsSmallScreen();
+
 // Loads what is drawn as it is first asked for, and lets it go when it no longer is. Pictures and
 // glyphs share a few pages, so that most of a frame is one draw call; large ones stand alone.
 class TextureCache {
@@ -60,9 +63,11 @@ class TextureCache {
   Entry StoreAlone(const Bitmap& bitmap);
   Entry StoreOnPage(const Bitmap& bitmap);
   void ClearPages();
+  int PageArea() const { return _pageSide * _pageSide; }
 
   std::unordered_map<uint64_t, Entry> _entries;
   std::vector<Page> _pages;
+  int _pageSide = 0;
   int64_t _frame = 0;
   int64_t _storedArea = 0;
   int64_t _usedArea = 0;  // in this frame

@@ -25,7 +25,8 @@ void StartVideo(bool offscreen) {
     // Wayland cannot work then, and trying it prints a complaint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail("there is no display");
 
   // SDL falls back on drivers that show nothing, which will do only if they were asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,0 +1,43 @@
+// The game's program, run as a player's desktop runs it.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "platform/temporary_folder.h"
+
+namespace quandrel {
+namespace {
+
+// Runs a shell script in which $game starts the game, and gives all that it printed.
+std::string RunScript(std::string_view script) {
+  const TemporaryFolder folder;
+  const std::string command = fmt::format(
+      "cd '{}' && ln -s '{}' quandrel && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && "
+      "export SDL_AUDIODRIVER=dummy game='./quandrel --data-dir data' && ({}) >output 2>&1",
+      folder.Path(), GAME_PROGRAM, script);
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return ReadFile(folder.Path() + "/output").value_or("");
+}
+
+TEST(Program, SaysInOneLineWhyItCannotRun) {
+  const std::pair<const char*, const char*> cases[]{
+      {"DISPLAY=:9999 SDL_VIDEODRIVER=x11 $game", "no display"},
+      {"SDL_VIDEODRIVER=dummy $game", "OpenGL ES 3"},
+      {"SDL_VIDEODRIVER=offscreen $game --scene nowhere", "nowhere.xml"},
+  };
+  for (const auto& [command, reason] : cases) {
+    EXPECT_THAT(RunScript(fmt::format("{}; echo status $?", command)),
+                testing::MatchesRegex(fmt::format("[^\n]*{}[^\n]*\nstatus 1\n", reason)));
+  }
+}
+
+TEST(Program, QuitsCleanlyWhenTerminated) {
+  EXPECT_EQ(RunScript("SDL_VIDEODRIVER=offscreen $game --scene workshop/effects.xml & "
+                      "until [ -d data ] || ! kill -0 $!; do sleep 0.05; done; "
+                      "kill $!; wait $!; echo status $?"),
+            "status 0\n");
+}
+
+}  // namespace
+}  // namespace quandrel
