@@ -49,7 +49,6 @@ class Gameplay : public ServicesTest {
     data = GameDataManager::Instance();
     data->LoadUserData();
     Start();
-    Facade::HideBanner();
   }
 
   void Open(int id) {
@@ -93,6 +92,7 @@ TEST_F(Gameplay, AWinStopsTheClockShutsOutTheLossAndIsRecorded) {
   Open(kMinuteLevel);
   RunFor(3.5f);
   EXPECT_EQ(ClockText(), "00:57");
+  EXPECT_TRUE(Showing("advertBanner"));
   game->Level()->LogFinishAction("key", StepType::Key_Step);
   Tap("key");
   Tap("bomb");
