@@ -49,7 +49,7 @@ void DrawFirstFrame(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(DrawFrame, busy_540, kBusyRoom, Vec2(540, 960))->UseRealTime();
 BENCHMARK_CAPTURE(DrawFrame, busy_1080, kBusyRoom, Vec2(1080, 1920))->UseRealTime();
-BENCHMARK_CAPTURE(DrawFrame, unchanged, "workshop/drawing.xml", Vec2(540, 960))->UseRealTime();
+BENCHMARK_CAPTURE(DrawFrame, every_feature, "workshop/drawing.xml", Vec2(540, 960))->UseRealTime();
 BENCHMARK(DrawFirstFrame)->UseRealTime();
 
 }  // namespace
