@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
 
   CLI::App app("Quandrel, played by script.", "playtest");
   app.require_subcommand(1);
+  playtest::AddListCommand(app);
+  playtest::AddCheckCommand(app);
+  playtest::AddLevelCommand(app);
+  playtest::AddAppCommand(app);
+  playtest::AddBenchCommand(app);
   playtest::AddSceneCommand(app);
   playtest::AddSheetCommand(app);
 

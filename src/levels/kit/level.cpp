@@ -1,0 +1,36 @@
+#include "levels/kit/level.h"
+
+#include "core/gameplay_manager.h"
+#include "components/level_dialog.h"
+#include "shell/localization/localize_text.h"
+#include "shell/popups/popup_hint.h"
+
+namespace quandrel {
+
+Routine Level::WaitForWin() {
+  co_await Until([this] { return _win; });
+}
+
+Routine Level::WaitForLose() {
+  co_await Until([this] { return _lose; });
+}
+
+Routine Level::ShowWinEffect() { co_await NextFrame(); }
+
+Routine Level::ShowLoseEffect() { co_await NextFrame(); }
+
+void Level::ShowHintText(std::string_view key) {
+  if (key.empty()) return;
+  _popupHint->Init(key);
+  _popupHint->Show();
+}
+
+void Level::ShowProgress(int done, int total) {
+  GameplayManager::Instance()->ObjectiveLocalizeText()->UpdateParam(done, total);
+}
+
+void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
+  dialog->ShowDialog(Localized(key), seconds);
+}
+
+}  // namespace quandrel

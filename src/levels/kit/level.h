@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/level_handler_base.h"
+#include "engine/audio/sound.h"
+#include "core/sound/sound_manager.h"
+
+namespace quandrel {
+
+class LevelDialog;
+
+// What nearly every level does the same way: it is won by setting `_win`, is
+// lost by setting `_lose`, and is skipped by winning. A level overrides what its story changes.
+class Level : public LevelHandlerBase {
+ public:
+  Routine WaitForWin() override;
+  Routine WaitForLose() override;
+  Routine ShowWinEffect() override;
+  Routine ShowLoseEffect() override;
+  void ForceWin() override { _win = true; }
+
+ protected:
+  // Starts watchers: routines that each wait for one step of the story and then play it.
+  template <class... Routines>
+  void Watch(Routines... watchers) {
+    (StartRoutine(std::move(watchers)), ...);
+  }
+
+  // Opens the hint popup on that text. With an empty key, nothing is shown.
+  void ShowHintText(std::string_view key);
+  // For an objective that counts, such as "Find the socks {0}/{1}".
+  void ShowProgress(int done, int total);
+
+  bool _win = false;
+  bool _lose = false;
+};
+
+inline SfxHandle Play(const Sound& sound) { return SoundManager::PlaySfx(sound); }
+
+// Shows the text of that key in a speech bubble.
+void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds);
+
+}  // namespace quandrel

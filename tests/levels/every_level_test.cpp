@@ -1,0 +1,91 @@
+// What must hold for every level of the catalogue, played by pointer.
+#include <filesystem>
+#include <regex>
+
+#include "engine/base/files.h"
+#include "playtest/check.h"
+#include "playtest/level/level_run.h"
+#include "shell/localization/language_data.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+// Read from the folders' names, so that a broken catalogue fails tests instead of hiding them.
+std::vector<int> LevelIds() {
+  std::vector<int> ids;
+  for (const std::string& path : ListContent("levels", "/level.xml")) {
+    ids.push_back(ParseInt(Split(path, '/')[1]).value());
+  }
+  return ids;
+}
+
+class EveryLevel : public testing::TestWithParam<int> {
+ protected:
+  template <class Mode, class... Args>
+  LevelResult Run(const SessionOptions& options, Mode mode, Args... args) {
+    Session session(options);
+    LevelRun run(session, GetParam());
+    return (run.*mode)(args...);
+  }
+
+  ErrorTrap errors;
+};
+
+TEST_P(EveryLevel, IsWonByItsWalkthroughAtAnySeedRateAndSize) {
+  int seed = 0;
+  for (const int fps : {30, 60, 120}) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{768, 1024}}) {
+      const char* language = ++seed % 2 == 0 ? "Spanish" : "English";
+      ASSERT_EQ(Run({seed, size, fps, language}, &LevelRun::Play, "win"), LevelResult::won)
+          << fmt::format("--seed {} --size {}x{} --fps {} --language {}", seed, size.x, size.y, fps, language);
+    }
+  }
+}
+
+// A level with several traps has a file for each: lose.play, lose-mirror.play and so on.
+TEST_P(EveryLevel, IsLostByEachLosingWalkthrough) {
+  for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
+    if (path.find("/lose") == path.npos) continue;
+    EXPECT_EQ(Run({.language = "Spanish"}, &LevelRun::Play, ContentFile(path)), LevelResult::lost) << path;
+  }
+}
+
+TEST_P(EveryLevel, EndsInALossWhenLeftAlone) {
+  EXPECT_THAT(Run({}, &LevelRun::Idle), testing::AnyOf(LevelResult::lost, LevelResult::timed_out));
+}
+
+TEST_P(EveryLevel, IsWonOnceByASkip) {
+  for (const float seconds : {0.f, 4.f}) {
+    EXPECT_EQ(Run({}, &LevelRun::SkipAt, seconds), LevelResult::won) << "--skip-at " << seconds;
+  }
+}
+
+TEST_P(EveryLevel, SurvivesAMonkey) {
+  for (const int seed : {1, 2, 3}) {
+    Run({.seed = seed, .language = seed == 1 ? "English" : "Spanish"}, &LevelRun::Monkey, 300);
+    ASSERT_THAT(errors.Take(), testing::IsEmpty()) << "--monkey 300 --seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, testing::ValuesIn(LevelIds()),
+                         [](const auto& level) { return fmt::format("Level{:03}", level.param); });
+
+TEST(AllContent, LoadsWithoutAnError) {
+  const ErrorTrap errors;
+  EXPECT_GT(CheckContent(), 0);
+}
+
+// No walkthrough shows every hint, so the keys that scripts name are looked up here.
+TEST(AllContent, HasEveryTextThatALevelScriptNames) {
+  const std::regex key(R"re("(lv\d+_\w*[^\W_])")re");
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER "/src/levels")) {
+    const std::string source = ReadFile(file.path()).value_or("");
+    for (std::sregex_iterator match(source.begin(), source.end(), key), end; match != end; ++match) {
+      EXPECT_TRUE(Localization::Shared().Has(match->str(1))) << match->str(1) << " in " << file;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
