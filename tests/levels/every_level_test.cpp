@@ -38,7 +38,8 @@ TEST_P(EveryLevel, IsWonByItsWalkthroughAtAnySeedRateAndSize) {
     for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}, Vec2{768, 1024}}) {
       const char* language = ++seed % 2 == 0 ? "Spanish" : "English";
       ASSERT_EQ(Run({seed, size, fps, language}, &LevelRun::Play, "win"), LevelResult::won)
-          << fmt::format("--seed {} --size {}x{} --fps {} --language {}", seed, size.x, size.y, fps, language);
+          << fmt::format("--seed {} --size {}x{} --fps {} --language {}", seed, size.x, size.y, fps,
+                         language);
     }
   }
 }
@@ -47,7 +48,8 @@ TEST_P(EveryLevel, IsWonByItsWalkthroughAtAnySeedRateAndSize) {
 TEST_P(EveryLevel, IsLostByEachLosingWalkthrough) {
   for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
     if (path.find("/lose") == path.npos) continue;
-    EXPECT_EQ(Run({.language = "Spanish"}, &LevelRun::Play, ContentFile(path)), LevelResult::lost) << path;
+    EXPECT_EQ(Run({.language = "Spanish"}, &LevelRun::Play, ContentFile(path)), LevelResult::lost)
+        << path;
   }
 }
 
@@ -79,9 +81,11 @@ TEST(AllContent, LoadsWithoutAnError) {
 // No walkthrough shows every hint, so the keys that scripts name are looked up here.
 TEST(AllContent, HasEveryTextThatALevelScriptNames) {
   const std::regex key(R"re("(lv\d+_\w*[^\W_])")re");
-  for (const auto& file : std::filesystem::recursive_directory_iterator(SOURCE_FOLDER "/src/levels")) {
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(SOURCE_FOLDER "/src/levels")) {
     const std::string source = ReadFile(file.path()).value_or("");
-    for (std::sregex_iterator match(source.begin(), source.end(), key), end; match != end; ++match) {
+    for (std::sregex_iterator match(source.begin(), source.end(), key), end; match != end;
+         ++match) {
       EXPECT_TRUE(Localization::Shared().Has(match->str(1))) << match->str(1) << " in " << file;
     }
   }

@@ -14,7 +14,9 @@ namespace quandrel::playtest {
 namespace {
 
 // Built and bound, but never shown, so nothing in it runs.
-Ref<Object> Build(const std::string& path) { return Template::Load(path).InstantiateHidden(Engine::Canvas()); }
+Ref<Object> Build(const std::string& path) {
+  return Template::Load(path).InstantiateHidden(Engine::Canvas());
+}
 
 bool DescribesObjects(const XmlElement& root) {
   return root.tag == "Scene" || root.tag == "Object" || ComponentType::Find(root.tag);
@@ -36,9 +38,11 @@ void CheckLevel(const LevelData& level, const LevelCatalogue& catalogue) {
   if (!Localization::Shared().Has(level.ObjectiveLocalizeKey)) {
     record.Fail(fmt::format("there is no text '{}'", level.ObjectiveLocalizeKey));
   }
-  if (!std::ranges::count(catalogue.order.Data, level.ID)) record.Fail("the level is not in order.xml");
+  if (!std::ranges::count(catalogue.order.Data, level.ID))
+    record.Fail("the level is not in order.xml");
   for (const char* needed : {"scene.xml", "win.play"}) {
-    if (!ContentExists(folder + "/" + needed)) record.Fail(fmt::format("the level has no {}", needed));
+    if (!ContentExists(folder + "/" + needed))
+      record.Fail(fmt::format("the level has no {}", needed));
   }
 }
 
@@ -47,7 +51,8 @@ void CheckLevel(const LevelData& level, const LevelCatalogue& catalogue) {
 int CheckContent() {
   const Engine engine;
   Localization::Shared();
-  const std::vector<std::string> files = ListContent("", ".xml"), walkthroughs = ListContent("", ".play");
+  const std::vector<std::string> files = ListContent("", ".xml"),
+                                 walkthroughs = ListContent("", ".play");
   for (const std::string& path : files) Guarded([&] { CheckFile(path); });
   for (const std::string& path : walkthroughs) Guarded([&] { LoadScript(ContentFile(path)); });
   Guarded([] {

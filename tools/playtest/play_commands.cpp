@@ -44,12 +44,14 @@ std::shared_ptr<PlayOptions> AddSessionOptions(CLI::App& command) {
   command.add_option("--seed", session.seed, "Fixes all that is random");
   AddSizeOption(command, options->size);
   command.add_option("--fps", session.fps, "Frames a second")->check(CLI::Range(10, 1000));
-  command.add_option("--language", session.language)->transform(CLI::IsMember({"English", "Spanish"}, CLI::ignore_case));
+  command.add_option("--language", session.language)
+      ->transform(CLI::IsMember({"English", "Spanish"}, CLI::ignore_case));
   command.add_option("--data-dir", session.dataDir, "In place of a fresh temporary folder");
   command.add_option("--remote-values", session.remoteValues, "A JSON object of texts");
   command.add_option("--trace", session.traceFile, "Writes pointer input and events to this file");
   command.add_option("--shots", session.shotsDir, "Writes screenshots into this folder");
-  command.add_option("--shot-every", session.shotInterval, "More screenshots, this many seconds apart");
+  command.add_option("--shot-every", session.shotInterval,
+                     "More screenshots, this many seconds apart");
   return options;
 }
 
@@ -65,9 +67,11 @@ LevelResult PlayLevel(const PlayOptions& options) {
 
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
-void AddMeanAndP99(nlohmann::ordered_json& report, const std::string& name, std::vector<double> times) {
+void AddMeanAndP99(nlohmann::ordered_json& report, const std::string& name,
+                   std::vector<double> times) {
   std::ranges::sort(times);
-  report[name + "_mean"] = Rounded(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
+  report[name + "_mean"] =
+      Rounded(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
   report[name + "_p99"] = Rounded(times[times.size() * 99 / 100]);
 }
 
@@ -146,7 +150,8 @@ void AddAppCommand(CLI::App& app) {
 }
 
 void AddBenchCommand(CLI::App& app) {
-  CLI::App& command = *app.add_subcommand("bench", "Plays win.play, drawn, and prints what it cost");
+  CLI::App& command =
+      *app.add_subcommand("bench", "Plays win.play, drawn, and prints what it cost");
   const auto options = AddSessionOptions(command);
   command.add_option("id", options->id, "The number in the level's class name")->required();
   command.callback([options] { Bench(*options); });

@@ -75,7 +75,8 @@ XmlAttribute Substitute(const XmlAttribute& attribute, const Parameters& paramet
       if (inside.size() + 2 == attribute.value.size()) result.where = parameter->second.where;
     } else if (const size_t equals = inside.find("=="); equals != inside.npos) {
       const auto tested = parameters.find(Trim(inside.substr(0, equals)));
-      if (tested == parameters.end()) throw ContentError(attribute.where, "'==' follows a parameter");
+      if (tested == parameters.end())
+        throw ContentError(attribute.where, "'==' follows a parameter");
       result.value += tested->second.value == Trim(inside.substr(equals + 2)) ? "true" : "false";
     } else if (ParseInt(inside)) {
       result.value += rest.substr(open, close - open + 1);

@@ -6,7 +6,16 @@
 
 namespace quandrel::level001 {
 
-enum class GhostLeaveType { OfferingFruit, Clock, RedDress, JossPaper, WoodenFish, Poster, MaleGhost, Sock };
+enum class GhostLeaveType {
+  OfferingFruit,
+  Clock,
+  RedDress,
+  JossPaper,
+  WoodenFish,
+  Poster,
+  MaleGhost,
+  Sock
+};
 enum class GhostAngryType { Mirror, JossPaper };
 
 constexpr Vec2 kFacingLeft{-1, 1}, kFacingRight{1, 1};
@@ -36,18 +45,17 @@ class Level001_Ghost : public Component {
     const int next = std::clamp(index - 1, 0, static_cast<int>(idlePositions.size()) - 1);
     figure->SetAnimation("move");
     ghostSequence.Kill();
-    ghostSequence =
-        Sequence()
-            .Append(Drift(turnPosition, index * 0.2f + 0.6f))
-            .AppendCallback([this] { Face(kFacingLeft, 15); })
-            .Append(Drift(stairDownPosition, 1.7f))
-            .AppendCallback([this, next] {
-              Face(kFacingRight, 8);
-              SetPosition(stairUpPosition->Position());
-              next == 0 ? SetTouchingSprite() : SetNormalSprite();
-            })
-            .Append(Drift(idlePositions[next], 1.7f).SetDelay(activeGhosts * 0.15f))
-            .OnComplete([this, next] { index = next; });
+    ghostSequence = Sequence()
+                        .Append(Drift(turnPosition, index * 0.2f + 0.6f))
+                        .AppendCallback([this] { Face(kFacingLeft, 15); })
+                        .Append(Drift(stairDownPosition, 1.7f))
+                        .AppendCallback([this, next] {
+                          Face(kFacingRight, 8);
+                          SetPosition(stairUpPosition->Position());
+                          next == 0 ? SetTouchingSprite() : SetNormalSprite();
+                        })
+                        .Append(Drift(idlePositions[next], 1.7f).SetDelay(activeGhosts * 0.15f))
+                        .OnComplete([this, next] { index = next; });
   }
 
   OPERATION(SetNormalSprite) { figure->SetAnimation("idle"); }
@@ -64,9 +72,7 @@ class Level001_Ghost : public Component {
         BePleased("happy", "lv2_dialog_fruit");
         Take(offeringFruit, image, offeringFruitPosition, 1, 9);
         break;
-      case GhostLeaveType::Clock:
-        Answer("react", "lv2_dialog_clock");
-        break;
+      case GhostLeaveType::Clock: Answer("react", "lv2_dialog_clock"); break;
       case GhostLeaveType::RedDress:
         Play(wowSound);
         Answer("love", "lv2_dialog_dress");
@@ -89,9 +95,7 @@ class Level001_Ghost : public Component {
         BePleased("love", "lv2_dialog_male_ghost");
         Take(maleGhost, this, maleGhostPosition, 0.8f, 7);
         break;
-      case GhostLeaveType::Sock:
-        Answer("sick", "lv2_dialog_sock");
-        break;
+      case GhostLeaveType::Sock: Answer("sick", "lv2_dialog_sock"); break;
     }
   }
 
@@ -229,7 +233,9 @@ class Level001 : public Level {
   }
 
   Routine WaitForClock() {
-    co_await Until([this] { return (clock->isTap() || Over(clockDrag, ghostsArea)) && SomeGhostReadyToReact(); });
+    co_await Until([this] {
+      return (clock->isTap() || Over(clockDrag, ghostsArea)) && SomeGhostReadyToReact();
+    });
     clock->SetInteractable(false);
     clockDrag->SetInteractable(false);
     clock->Hide();
@@ -320,7 +326,8 @@ class Level001 : public Level {
 
   Routine WaitForCurtain() {
     co_await Until([this] {
-      return curtainTouch->isDoubleTap() || curtain->Position().x <= curtainThresholdPosition->Position().x;
+      return curtainTouch->isDoubleTap() ||
+             curtain->Position().x <= curtainThresholdPosition->Position().x;
     });
     curtain->SetInteractable(false);
     curtainTouch->SetInteractable(false);

@@ -19,7 +19,8 @@ inline bool DroppedOn(Ref<DraggableObject> item, Ref<Area> area) {
 }
 
 // Calls `step` each time the item is let go over the area.
-inline void OnReleasedOver(const Component* level, Ref<DraggableObject> item, Ref<Area> area, Action step) {
+inline void OnReleasedOver(const Component* level, Ref<DraggableObject> item, Ref<Area> area,
+                           Action step) {
   item->OnStopDrag.Add(level, [=] {
     if (Over(item, area)) step();
   });

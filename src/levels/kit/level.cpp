@@ -1,7 +1,7 @@
 #include "levels/kit/level.h"
 
-#include "core/gameplay_manager.h"
 #include "components/level_dialog.h"
+#include "core/gameplay_manager.h"
 #include "shell/localization/localize_text.h"
 #include "shell/popups/popup_hint.h"
 

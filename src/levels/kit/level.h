@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/level_handler_base.h"
-#include "engine/audio/sound.h"
 #include "core/sound/sound_manager.h"
+#include "engine/audio/sound.h"
 
 namespace quandrel {
 

@@ -6,7 +6,9 @@
 
 namespace quandrel {
 
-inline bool TappedOrSwiped(Ref<TouchableObject> opener) { return opener->isTap() || opener->isDrag(); }
+inline bool TappedOrSwiped(Ref<TouchableObject> opener) {
+  return opener->isTap() || opener->isDrag();
+}
 
 inline bool DoubleTappedOrSwiped(Ref<TouchableObject> opener) {
   return opener->isDoubleTap() || opener->isDrag();

@@ -26,7 +26,9 @@ class ToDoList {
     return std::ranges::find(_entries, step, &Entry::step) != _entries.end();
   }
 
-  void Add(Step step, std::string hintKey) { _entries.push_back({std::move(step), std::move(hintKey)}); }
+  void Add(Step step, std::string hintKey) {
+    _entries.push_back({std::move(step), std::move(hintKey)});
+  }
   void TickOff(const Step& step) {
     std::erase_if(_entries, [&](const Entry& entry) { return entry.step == step; });
   }

@@ -41,7 +41,9 @@ LevelRun::LevelRun(Session& session, int id) : _session(session), _hand(session)
   Template::Parse("<Managers/>").Instantiate(Engine::Canvas());
   GameDataManager::Instance()->LoadUserData();
   OpenLevel(id);
-  const auto loaded = [] { return GameplayManager::Instance() && GameplayManager::Instance()->Level(); };
+  const auto loaded = [] {
+    return GameplayManager::Instance() && GameplayManager::Instance()->Level();
+  };
   if (!_session.WaitUntil(loaded, kLoadingSeconds)) throw Failure("the level did not load");
   _data = GameplayManager::Instance()->Level()->Data();
 }
@@ -50,7 +52,8 @@ LevelResult LevelRun::Play(const std::string& walkthrough) {
   return Attempt([&] {
     const bool own = walkthrough == "win" || walkthrough == "lose";
     const Script script = LoadScript(
-        own ? ContentFile(fmt::format("{}/{}.play", FolderOf(_data.LevelPref), walkthrough)) : walkthrough);
+        own ? ContentFile(fmt::format("{}/{}.play", FolderOf(_data.LevelPref), walkthrough))
+            : walkthrough);
     BeginPlay();
     Interpreter(_session).Play(script);
     AwaitResult(kLongestEndingSeconds);
@@ -89,7 +92,8 @@ LevelResult LevelRun::Monkey(int gestures) {
     playtest::Monkey monkey(_session, _hand);
     for (int done = 0; done < gestures && Endings() == 0; ++done) {
       monkey.Meddle(GameplayManager::Instance()->Level()->GetObject());
-      if (monkey.WantsAHint() && TapIfReachable(Engine::Canvas(), "hintButton")) _session.Wait(kPopupSeconds);
+      if (monkey.WantsAHint() && TapIfReachable(Engine::Canvas(), "hintButton"))
+        _session.Wait(kPopupSeconds);
       ClearTheWay();
       _session.Shot();
     }
@@ -111,8 +115,11 @@ LevelResult LevelRun::Replay(const std::string& traceFile) {
         if (line.at("kind") != "pointer") continue;
         while (Time::Frame() + 1 < line.at("frame").get<int64_t>()) _session.Frame();
         const auto& phase = line.at("phase");
-        _session.Point(phase == "down" ? TouchPhase::Began : phase == "up" ? TouchPhase::Ended : TouchPhase::Moved,
-                       line.at("finger"), {line.at("x"), Screen::Size().y - line.at("y").get<float>()});
+        _session.Point(phase == "down" ? TouchPhase::Began
+                       : phase == "up" ? TouchPhase::Ended
+                                       : TouchPhase::Moved,
+                       line.at("finger"),
+                       {line.at("x"), Screen::Size().y - line.at("y").get<float>()});
       } catch (const nlohmann::json::exception& error) {
         throw ContentError(SourceLine::At(traceFile, number), error.what());
       }
@@ -136,7 +143,8 @@ int LevelRun::Endings() const {
 LevelResult LevelRun::Result() const {
   for (const LoggedEvent& event : _session.Events()) {
     if (event.name == "level_complete") return LevelResult::won;
-    if (event.name == "level_fail") return event.type == "time_out" ? LevelResult::timed_out : LevelResult::lost;
+    if (event.name == "level_fail")
+      return event.type == "time_out" ? LevelResult::timed_out : LevelResult::lost;
   }
   return LevelResult::unfinished;
 }
@@ -144,7 +152,8 @@ LevelResult LevelRun::Result() const {
 void LevelRun::BeginPlay() {
   if (const auto warning = OpenPopup<PopupWarning>()) {
     _session.Wait(kPopupSeconds);
-    if (!TapIfReachable(warning->GetObject(), "continueBtn")) throw Failure("the warning cannot be dismissed");
+    if (!TapIfReachable(warning->GetObject(), "continueBtn"))
+      throw Failure("the warning cannot be dismissed");
     _session.WaitUntil([] { return !OpenPopup<PopupWarning>(); }, kLoadingSeconds);
   }
   _session.Wait(0.5f);
@@ -159,13 +168,15 @@ void LevelRun::ClearTheWay() {
     };
     _session.WaitUntil(rewarded, kLongestAdvertSeconds);
     _session.Wait(kPopupSeconds);
-    if (advert && !TapIfReachable(*advert, "advertClose")) throw Failure("the advert cannot be closed");
+    if (advert && !TapIfReachable(*advert, "advertClose"))
+      throw Failure("the advert cannot be closed");
     _session.Wait(kPopupSeconds);
   }
   for (const Ref<BasePopup>& popup : Engine::Canvas().GetAllInChildren<BasePopup>()) {
     if (!popup || !popup->IsOpen() || popup->Get<ResultPopup>()) continue;
     _session.Wait(kPopupSeconds);
-    for (const char* way : {"textHintContinueBtn", "imageHintContinueBtn", "giveUpBtn", "closeBtn", "closeButton", "continueBtn"}) {
+    for (const char* way : {"textHintContinueBtn", "imageHintContinueBtn", "giveUpBtn", "closeBtn",
+                            "closeButton", "continueBtn"}) {
       if (TapIfReachable(popup->GetObject(), way)) break;
     }
     _session.Wait(kPopupSeconds);

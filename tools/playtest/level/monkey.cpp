@@ -18,7 +18,8 @@ Vec2 Monkey::Somewhere(const Refs<Object>& objects) {
   Vec2 point = kPlayField.At({Roll(), Roll()});
   if (!objects.empty() && Roll() < 0.85f) {
     const Rect bounds = objects[_dice() % objects.size()]->WorldBounds();
-    const Vec2 onObject = WorldToCanvas(bounds.At({Lerp(-0.1f, 1.1f, Roll()), Lerp(-0.1f, 1.1f, Roll())}));
+    const Vec2 onObject =
+        WorldToCanvas(bounds.At({Lerp(-0.1f, 1.1f, Roll()), Lerp(-0.1f, 1.1f, Roll())}));
     if (kPlayField.Contains(onObject)) point = onObject;
   }
   return Screen::FromWorld(CanvasToWorld(point));
@@ -28,13 +29,15 @@ void Monkey::Meddle(const Object& level) {
   Refs<Object> things, places;
   for (const Ref<Object>& object : level.GetAllInChildren<Object>()) {
     if (!object->IsActiveInHierarchy()) continue;
-    const bool reacts = object->FindComponent<PressHandler>() || object->FindComponent<DragHandler>();
+    const bool reacts =
+        object->FindComponent<PressHandler>() || object->FindComponent<DragHandler>();
     if (reacts) things.push_back(object);
     if (object->Get<Area>() || (reacts && Roll() < 0.2f)) places.push_back(object);
   }
   const Vec2 from = Somewhere(things), to = Somewhere(places);
   // Anything else there, such as a result popup's button, is not the level's.
-  if (const Ref<Object> hit = Hit(from); hit && !hit->IsSelfOrUnder(level)) return _session.Wait(0.1f);
+  if (const Ref<Object> hit = Hit(from); hit && !hit->IsSelfOrUnder(level))
+    return _session.Wait(0.1f);
 
   const float choice = Roll();
   if (choice < 0.2f) {

@@ -8,7 +8,7 @@ namespace quandrel::playtest {
 namespace {
 
 constexpr float kTouchSeconds = 0.07f;
-constexpr float kDragSpeed = 1300;   // canvas units a second
+constexpr float kDragSpeed = 1300;  // canvas units a second
 constexpr float kSwipeSpeed = 2200;
 constexpr float kShortestDragSeconds = 0.25f;
 constexpr float kPinchSeconds = 0.6f;
@@ -28,7 +28,8 @@ void Hand::Press(Vec2 point) {
 void Hand::MoveTo(Vec2 point, std::optional<float> seconds) {
   if (!_down) throw Failure("the finger is not down");
   const Vec2 from = _position;
-  const Vec2 to{std::clamp(point.x, 0.f, Screen::Size().x - 1), std::clamp(point.y, 1.f, Screen::Size().y)};
+  const Vec2 to{std::clamp(point.x, 0.f, Screen::Size().x - 1),
+                std::clamp(point.y, 1.f, Screen::Size().y)};
   const int frames = _session.FramesIn(
       seconds.value_or(std::max(kShortestDragSeconds, CanvasDistance(from, to) / kDragSpeed)));
   for (int frame = 1; frame <= frames; ++frame) {

@@ -8,12 +8,12 @@
 #include "engine/engine.h"
 #include "engine/gpu/renderer.h"
 #include "engine/render/label.h"
-#include "playtest/session/sight.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "platform/clock.h"
 #include "platform/local/local_sdks.h"
 #include "platform/preferences.h"
+#include "playtest/session/sight.h"
 #include "playtest/session/stopwatch.h"
 
 namespace quandrel::playtest {
@@ -88,7 +88,8 @@ void Session::Frame() {
     const double logic = stopwatch.Milliseconds();
     game.GetRenderer().DrawFrame();
     game.GetRenderer().Finish();
-    _costs.push_back({logic, stopwatch.Milliseconds(), game.GetRenderer().GetStatistics().drawCalls});
+    _costs.push_back(
+        {logic, stopwatch.Milliseconds(), game.GetRenderer().GetStatistics().drawCalls});
   }
   if (_framesPlayed % FramesIn(kProofreadingSeconds) == 0) ReportOverflowingTexts();
   if (_options.shotInterval > 0 && _framesPlayed % FramesIn(_options.shotInterval) == 0) {
@@ -98,7 +99,8 @@ void Session::Frame() {
 
 void Session::ReportOverflowingTexts() {
   for (const Ref<Label>& label : Engine::Canvas().GetAllInChildren<Label>()) {
-    if (IsShown(label->GetObject()) && label->Overflows() && _overflowing.insert(label->Text()).second) {
+    if (IsShown(label->GetObject()) && label->Overflows() &&
+        _overflowing.insert(label->Text()).second) {
       LogError("'{}' does not fit in {}", label->Text(), label->Path());
     }
   }
@@ -148,7 +150,11 @@ void Session::Record(const AnalyticsEvent& event) {
   };
   _events.push_back({event.name, text("step"), text("type")});
   if (!_trace.is_open()) return;
-  _trace << Json{{"frame", Time::Frame()}, {"kind", "event"}, {"name", event.name}, {"params", params}} << '\n';
+  _trace << Json{{"frame", Time::Frame()},
+                 {"kind", "event"},
+                 {"name", event.name},
+                 {"params", params}}
+         << '\n';
 }
 
 int Session::CountEvents(std::string_view name) const {

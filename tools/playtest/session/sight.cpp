@@ -25,7 +25,9 @@ std::optional<Rect> TouchBounds(const Object& object) {
   std::optional<Rect> bounds;
   for (const Ref<Graphic>& graphic : object.GetAllInChildren<Graphic>()) {
     if (!TakesHits(*graphic)) continue;
-    const Rect local = graphic->LocalRect();
+    const Ref<SkeletonGraphic> figure = graphic->Get<SkeletonGraphic>();
+    const Rect local =
+        figure && graphic->Size() == Vec2{} ? figure->PoseBounds() : graphic->LocalRect();
     const Rect padded = graphic->LocalToWorld().Bounds(
         Rect::Around(local.Center(), local.Size() + graphic->hitPadding * 2));
     bounds = bounds.value_or(padded).Including(padded.min).Including(padded.max);
@@ -35,7 +37,8 @@ std::optional<Rect> TouchBounds(const Object& object) {
 
 // The nearest object, from this one up, that reacts to the pointer in any way.
 Ref<Object> Responder(Ref<Object> object) {
-  const Ref<Object> presses = HandlerOf<PressHandler>(object), drags = HandlerOf<DragHandler>(object);
+  const Ref<Object> presses = HandlerOf<PressHandler>(object),
+                    drags = HandlerOf<DragHandler>(object);
   if (!presses || !drags) return presses ? presses : drags;
   return presses->IsSelfOrUnder(*drags) ? presses : drags;
 }

@@ -17,7 +17,8 @@ std::string WhyUnreachable(const Object& object);
 // The width and height, in canvas units, of what can be pressed on and under the object.
 Vec2 TouchSize(const Object& object);
 
-// "name", "tag", "art", "text" or "animation", from the object or the first part of it that has one.
+// "name", "tag", "art", "text" or "animation", from the object or the first part of it that has
+// one.
 std::string PropertyOf(const Object& object, std::string_view property);
 
 }  // namespace quandrel::playtest

@@ -7,7 +7,8 @@ namespace quandrel::playtest {
 class Stopwatch {
  public:
   double Milliseconds() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start)
+        .count();
   }
 
  private:

@@ -53,7 +53,8 @@ std::optional<float> Arguments::NumberOption(const std::string& name) {
 
 void Arguments::End() const {
   if (!Empty()) throw Failure(fmt::format("'{}' is not expected here", _words.front()));
-  if (!_options.empty()) throw Failure(fmt::format("there is no option '{}'", _options.begin()->first));
+  if (!_options.empty())
+    throw Failure(fmt::format("there is no option '{}'", _options.begin()->first));
 }
 
 }  // namespace quandrel::playtest

@@ -14,7 +14,8 @@ struct Test {
   const Session& session;
 
   bool Any(const std::function<bool(const Object&)>& holds) const {
-    return std::ranges::any_of(selector.All(words.Word()), [&](const auto& object) { return holds(*object); });
+    return std::ranges::any_of(selector.All(words.Word()),
+                               [&](const auto& object) { return holds(*object); });
   }
 
   // From the first place to the second, in canvas units.
@@ -49,7 +50,8 @@ bool IsNear(const Test& test) {
 const std::map<std::string_view, bool (*)(const Test&)> kTests{
     {"shown", [](const Test& t) { return t.Any(IsShown); }},
     {"hidden", [](const Test& t) { return !IsShown(t.selector.One(t.words.Word())); }},
-    {"reachable", [](const Test& t) { return t.Any([](const Object& o) { return AimAt(o).has_value(); }); }},
+    {"reachable",
+     [](const Test& t) { return t.Any([](const Object& o) { return AimAt(o).has_value(); }); }},
     {"still", [](const Test& t) { return !Tweener::IsTweening(t.selector.One(t.words.Word())); }},
     {"over", IsOver},
     {"near", IsNear},

@@ -24,7 +24,8 @@ Vec2 ReadStroke(Arguments& words) {
   static const std::map<std::string, Vec2> kDirections{
       {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
   const auto direction = kDirections.find(words.Word());
-  if (direction == kDirections.end()) throw Failure("expected left, right, up, down or two numbers");
+  if (direction == kDirections.end())
+    throw Failure("expected left, right, up, down or two numbers");
   return direction->second * (words.NextIsNumber() ? words.Number() : kSwipeLength);
 }
 
@@ -68,7 +69,8 @@ Vec2 Gestures::Reach(const std::string& target) {
   if (_session.WaitUntil(findPoint, kPatienceSeconds)) return *point;
 
   const Object& object = _selector.One(target);
-  if (!AimAt(object)) throw Failure(fmt::format("'{}' cannot be pressed: {}", target, WhyUnreachable(object)));
+  if (!AimAt(object))
+    throw Failure(fmt::format("'{}' cannot be pressed: {}", target, WhyUnreachable(object)));
   throw Failure(fmt::format("'{}' is too small to touch: {:.0f} by {:.0f}, where 110 is the least",
                             target, TouchSize(object).x, TouchSize(object).y));
 }
@@ -78,8 +80,10 @@ Ref<Object> Gestures::Tip(Arguments& words) const {
   return tip ? Ref(_selector.One(*tip)) : _reached;
 }
 
-// A carried thing rides a little way from the finger, so the finger corrects for it, as an eye would.
-void Gestures::Carry(const std::string& destination, Ref<Object> tip, std::optional<float> seconds) {
+// A carried thing rides a little way from the finger, so the finger corrects for it, as an eye
+// would.
+void Gestures::Carry(const std::string& destination, Ref<Object> tip,
+                     std::optional<float> seconds) {
   const Vec2 tipAtStart = tip ? tip->Position() : Vec2{};
   _hand.MoveTo(Screen::FromWorld(_selector.Place(destination)), seconds);
   _session.Wait(kSettleSeconds);
@@ -134,9 +138,11 @@ void Gestures::Rub(Arguments& words) {
   const Vec2 grip = tip ? _hand.Position() - Screen::FromWorld(tip->Position()) : Vec2{};
 
   const int strokes = std::max(2, static_cast<int>(WorldToCanvas(surface.Size()).y / spacing));
-  for (int pass = 0, passes = words.Empty() ? 1 : static_cast<int>(words.Number()); pass < passes; ++pass) {
+  for (int pass = 0, passes = words.Empty() ? 1 : static_cast<int>(words.Number()); pass < passes;
+       ++pass) {
     for (int stroke = 0; stroke <= strokes; ++stroke) {
-      const Vec2 corner{static_cast<float>(stroke % 2), 1 - static_cast<float>(stroke) / static_cast<float>(strokes)};
+      const Vec2 corner{static_cast<float>(stroke % 2),
+                        1 - static_cast<float>(stroke) / static_cast<float>(strokes)};
       const Vec2 point = Screen::FromWorld(surface.At(corner)) + grip;
       _hand.MoveTo(point, Distance(point, _hand.Position()) / Pixels({2200, 0}).x);
     }

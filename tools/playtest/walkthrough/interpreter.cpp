@@ -51,7 +51,8 @@ bool Interpreter::Run(const Statement& statement) {
 
 Arguments Interpreter::ArgumentsOf(const Statement& statement) const {
   std::vector<std::string> words;
-  for (size_t i = 1; i < statement.words.size(); ++i) words.push_back(_selector.Fill(statement.words[i]));
+  for (size_t i = 1; i < statement.words.size(); ++i)
+    words.push_back(_selector.Fill(statement.words[i]));
   return Arguments(words);
 }
 

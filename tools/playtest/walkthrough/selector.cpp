@@ -23,7 +23,8 @@ void GatherNamed(const Object& root, std::string_view name, Refs<Object>& found)
   for (size_t i = 0; i < queue.size(); ++i) {
     const Ref<Object> object = queue[i];
     if (name == "*" || object->Name() == name) found.push_back(object);
-    if (name != "*") queue.insert(queue.end(), object->Children().begin(), object->Children().end());
+    if (name != "*")
+      queue.insert(queue.end(), object->Children().begin(), object->Children().end());
   }
 }
 
@@ -41,16 +42,20 @@ Refs<Object> Selector::All(std::string_view text) const {
   for (const std::string_view step : Split(text, '/')) {
     const std::string_view name = step.substr(0, step.find('['));
     Refs<Object> found;
-    if (const auto bound = _objects.find(name.substr(name.starts_with('$'))); name.starts_with('$')) {
+    if (const auto bound = _objects.find(name.substr(name.starts_with('$')));
+        name.starts_with('$')) {
       if (bound == _objects.end()) throw Failure(fmt::format("'{}' has no value here", name));
       if (bound->second) found.push_back(bound->second);
     } else {
       for (const Ref<Object>& object : objects) GatherNamed(*object, name, found);
     }
-    std::erase_if(found, [&](const auto& object) { return !PassesFilter(*object, step.substr(name.size())); });
+    std::erase_if(found, [&](const auto& object) {
+      return !PassesFilter(*object, step.substr(name.size()));
+    });
     objects = std::move(found);
   }
-  std::ranges::stable_partition(objects, [](const auto& object) { return object->IsActiveInHierarchy(); });
+  std::ranges::stable_partition(objects,
+                                [](const auto& object) { return object->IsActiveInHierarchy(); });
   return objects;
 }
 

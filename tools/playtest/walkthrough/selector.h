@@ -12,7 +12,8 @@ class Selector {
   // "door", "shelf/jar", "shelf/*", "card[art=apple]", "$item/lid". Active objects come first.
   Refs<Object> All(std::string_view text) const;
   Object& One(std::string_view text) const;
-  // In world units: an object's pivot, "door@0,120" from it in canvas units, or "@0,120" on the stage.
+  // In world units: an object's pivot, "door@0,120" from it in canvas units, or "@0,120" on the
+  // stage.
   Vec2 Place(std::string_view text) const;
 
   void Bind(const std::string& variable, std::string text) { _texts[variable] = std::move(text); }
