@@ -22,7 +22,7 @@ std::string RunScript(std::string_view script) {
 
 TEST(Program, SaysInOneLineWhyItCannotRun) {
   const std::pair<const char*, const char*> cases[]{
-      {"DISPLAY=:9999 SDL_VIDEODRIVER=x11 $game", "no display"},
+      {"SDL_VIDEODRIVER=none $game", "no display"},
       {"SDL_VIDEODRIVER=dummy $game", "OpenGL ES 3"},
       {"SDL_VIDEODRIVER=offscreen $game --scene nowhere", "nowhere.xml"},
   };
