@@ -33,7 +33,7 @@ void AdvertView::Redraw() {
   Promotion promotion = _source();
   if (promotion == _shown) return;
   _shown = std::move(promotion);
-  _advertHeadline->SetText(_shown.headline);
+  if (_advertHeadline) _advertHeadline->SetText(_shown.headline);
   _advertLine->SetText(_shown.line);
   _advertCall->SetText(_shown.callToAction);
   _advertPicture->SetSprite(_shown.picture);

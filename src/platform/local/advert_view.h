@@ -27,7 +27,7 @@ class AdvertView : public Component {
   Routine CountDownToReward();
   void Redraw();
 
-  FIELD(Ref<Label>, _advertHeadline);
+  OPTIONAL_FIELD(Ref<Label>, _advertHeadline);
   FIELD(Ref<Label>, _advertLine);
   FIELD(Ref<Label>, _advertCall);
   FIELD(Ref<Image>, _advertPicture);
