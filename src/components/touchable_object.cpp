@@ -1,15 +1,11 @@
 #include "components/touchable_object.h"
 
+#include "components/call.h"
 #include "components/player_object.h"
 #include "engine/input/input.h"
 
 namespace quandrel {
 namespace {
-
-// Through a copy, as a callback may replace itself.
-void Call(const Action& callback) {
-  if (callback) Guarded(Action(callback));
-}
 
 void CallOrRaise(const Action& callback, Event<>& fallback) {
   Call(callback);

@@ -1,0 +1,43 @@
+#include "components/scrolling_effect_controller.h"
+
+namespace quandrel {
+
+REGISTER_COMPONENT(ScrollingEffectController);
+
+void ScrollingEffectController::OnLoaded() {
+  if (!image) image = fields::ComponentOf<Image>(GetObject());
+}
+
+void ScrollingEffectController::Tick() {
+  const Vec2 offset = image->textureOffset + Vec2{speedFactor, speedFactorY} * Time::Delta();
+  // Whole pictures make no difference, and would use up the float's precision.
+  image->textureOffset = {std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)};
+}
+
+void ScrollingEffectController::ChangeSpeedFactor(float newSpeedX, float duration) {
+  _changeX.Kill();
+  _changeY.Kill();
+  _changeX = EaseSpeed(&ScrollingEffectController::speedFactor, newSpeedX, duration);
+}
+
+void ScrollingEffectController::ChangeSpeedFactor(Vec2 newSpeed, float duration) {
+  ChangeSpeedFactor(newSpeed.x, duration);
+  _changeY = EaseSpeed(&ScrollingEffectController::speedFactorY, newSpeed.y, duration);
+}
+
+Tween ScrollingEffectController::EaseSpeed(float ScrollingEffectController::* speed, float to,
+                                           float duration) {
+  return TweenField(Ref(this), speed, to, duration).SetEase(Ease::InOutSine);
+}
+
+void ScrollingEffectController::DOFadeTo1(float duration) {
+  image->color.a = 0;
+  FadeTo(1, duration);
+}
+
+void ScrollingEffectController::FadeTo(float alpha, float duration) {
+  _fade.Kill();
+  _fade = FadeGraphic(image, alpha, duration).SetEase(Ease::Linear);
+}
+
+}  // namespace quandrel
