@@ -1,0 +1,78 @@
+// The tool itself: it must fail where a player would, and repeat a run exactly.
+#include "engine/base/files.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+constexpr const char* kRoom = R"(
+  <Object>
+    <Touchpad name="free" at="-300 0" size="150" with="TouchableObject" onTap="Hide"/>
+    <Touchpad name="covered" size="150" with="TouchableObject"/>
+    <Touchpad name="lid" size="200"/>
+    <Touchpad name="tiny" at="300 0" size="20" with="TouchableObject"/>
+    <Touchpad name="far" at="900 0" size="150" with="TouchableObject"/>
+    <Object name="cards" at="0 400">
+      <Touchpad tag="red" at="-200 0" size="150" with="DraggableObject"/>
+      <Touchpad tag="blue" at="200 0" size="150" with="DraggableObject"/>
+    </Object>
+    <RectangleArea name="pile" tag="blue" at="-200 -400" size="60"/>
+    <RectangleArea name="pile" tag="red" at="200 -400" size="60"/>
+  </Object>)";
+
+void Play(std::string_view walkthrough) {
+  Session session({});
+  Template::Parse(kRoom).Instantiate(Engine::Canvas());
+  Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
+}
+
+TEST(Walkthrough, ChoosesByWhatItSees) {
+  EXPECT_NO_THROW(Play(R"(
+    while shown free
+      tap free
+    end
+    each card of cards/*
+      drag $card pile[tag=$card.tag]
+    end
+    expect over cards/*[tag=red] pile[tag=red] and left-of cards/*[tag=blue] cards/*[tag=red])"));
+}
+
+TEST(Walkthrough, FailsWithTheLineAndTheReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1\ntap covered", "test.play:2: 'covered' cannot be pressed: it is covered by lid"},
+      {"tap tiny", "too little of it is free"},
+      {"tap far", "off the screen"},
+      {"tap free\ntap free", ":2: 'free' cannot be pressed: it is hidden"},
+      {"tap ghost", "there is no object 'ghost'"},
+      {"expect hidden free", "does not hold"},
+      {"wait-until hidden free within=1", "did not come true"},
+      {"tap free speed=2", "no option 'speed'"},
+      {"lick free", "not a walkthrough command"},
+      {"repeat 2\ntap free", ":1: this block has no 'end'"},
+  };
+  for (const auto& [walkthrough, message] : cases) {
+    EXPECT_THAT([&] { Play(walkthrough); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+  }
+}
+
+TEST(Trace, ReplaysToTheSameTrace) {
+  const ErrorTrap errors;
+  const TemporaryFolder folder;
+  const std::string played = folder.Path() + "/played", replayed = folder.Path() + "/replayed";
+  {
+    Session session({.traceFile = played});
+    ASSERT_EQ(LevelRun(session, 1).Play("win"), LevelResult::won);
+  }
+  {
+    Session session({.traceFile = replayed});
+    EXPECT_EQ(LevelRun(session, 1).Replay(played), LevelResult::won);
+  }
+  EXPECT_THAT(ReadFile(played).value(), testing::HasSubstr(R"("step":"poster","type":"key_step")"));
+  EXPECT_EQ(ReadFile(played), ReadFile(replayed));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
