@@ -8,7 +8,7 @@
 namespace quandrel {
 namespace {
 
-class Widgets : public PointerTest {
+class FindWidgets : public PointerTest {
  protected:
   Ref<TargetObjectUI> LoadCard() {
     Load(R"(<Object>
@@ -24,7 +24,7 @@ class Widgets : public PointerTest {
   const Sprite large = Sprite::Find("ui/panel");
 };
 
-TEST_F(Widgets, ATargetAnswersOnceAndAOneTimeSwitchGetsOutOfTheWay) {
+TEST_F(FindWidgets, ATargetAnswersOnceAndAOneTimeSwitchGetsOutOfTheWay) {
   Load(R"(<Object>
     <LevelAction name="open"/> <Object name="circle" active="false"/> <Object name="lid"/>
     <ObjectTappable name="coin" size="200" isTargetObject="true" correctCircles="circle"/>
@@ -42,7 +42,7 @@ TEST_F(Widgets, ATargetAnswersOnceAndAOneTimeSwitchGetsOutOfTheWay) {
   EXPECT_TRUE(Find("circle")->IsActiveSelf());
 }
 
-TEST_F(Widgets, ACardFramesItsThingHoweverThePictureIsPannedOrZoomed) {
+TEST_F(FindWidgets, ACardFramesItsThingHoweverThePictureIsPannedOrZoomed) {
   const auto card = LoadCard();
   card->Initialize(Find("picture"), Find("thing"), large, false);
   EXPECT_THAT(PlaceOf(Find("maskImgRect")), IsAt(270, -70));
@@ -51,7 +51,7 @@ TEST_F(Widgets, ACardFramesItsThingHoweverThePictureIsPannedOrZoomed) {
   EXPECT_EQ(Find("maskImgRect")->GetSorting(), Sorting{});
 }
 
-TEST_F(Widgets, ACountedFindComesByWayOfACloseUpAndShrinksToItsSlot) {
+TEST_F(FindWidgets, ACountedFindComesByWayOfACloseUpAndShrinksToItsSlot) {
   const auto card = LoadCard();
   card->InitializeNoMaskTarget(Find("thing"), large, {0, 1}, 3);
   RunFor(0.75f);
@@ -62,7 +62,7 @@ TEST_F(Widgets, ACountedFindComesByWayOfACloseUpAndShrinksToItsSlot) {
   EXPECT_EQ(Find<Label>("txtCountObject")->Text(), "3");
 }
 
-TEST_F(Widgets, ANewLineOutlastsTheOneItReplaces) {
+TEST_F(FindWidgets, ANewLineOutlastsTheOneItReplaces) {
   const auto bubble = Load(R"(<LevelDialog><Label name="messageText"/></LevelDialog>)");
   EXPECT_EQ(bubble->Alpha(), 0);
   bubble->Get<LevelDialog>()->ShowDialog("Boo", 1);
@@ -74,7 +74,7 @@ TEST_F(Widgets, ANewLineOutlastsTheOneItReplaces) {
   EXPECT_EQ(bubble->Alpha(), 0);
 }
 
-TEST_F(Widgets, WarpedLettersFollowTheCurveAndAnEmptyLabelIsHarmless) {
+TEST_F(FindWidgets, WarpedLettersFollowTheCurveAndAnEmptyLabelIsHarmless) {
   const auto label =
       Load(R"(<Label with="WarpTextMesh" vertexCurve="0 0, 0.5 1, 1 0" curveScale="40"/>)")
           ->Get<Label>();
@@ -93,7 +93,7 @@ TEST_F(Widgets, WarpedLettersFollowTheCurveAndAnEmptyLabelIsHarmless) {
   EXPECT_LT(warped(bounds.At({0.75f, 0}).x).rotation, -5);
 }
 
-TEST_F(Widgets, AnImageIsScaledToTheTighterSideOfItsBounder) {
+TEST_F(FindWidgets, AnImageIsScaledToTheTighterSideOfItsBounder) {
   Load(R"(<ScaleImageToFit name="fit">
     <Image name="image" art="ui/panel"/> <Object name="imageBounder" size="400 100" scale="2"/>
     <FollowLocalScale name="shadow" target="image"/>
