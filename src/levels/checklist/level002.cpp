@@ -1,0 +1,77 @@
+// A witch's frogs are hiding all over her kitchen, in disguise. Once she has them back, her spell
+// goes off on the wrong one.
+#include "levels/kit/hidden_object_level.h"
+#include "levels/kit/kit.h"
+#include "shell/localization/text_key.h"
+
+namespace quandrel::level002 {
+
+class Level002 : public HiddenObjectLevel {
+ public:
+  void Initialize() override {
+    HiddenObjectLevel::Initialize();
+    _targetCount = static_cast<int>(_listTarget.size());
+    ShowFoundCount();
+    for (const Ref<ObjectTappable>& target : _listTarget) Seek(target);
+    Say(dialog, "lv002_dialog_start", 5);
+  }
+
+  void ShowHint() override {
+    const std::string key = ChooseHint().Name();
+    LogDebug("{}", key);
+    ShowHintText(key);
+  }
+
+  Routine ShowWinEffect() override { co_await Seconds(1); }
+  Routine ShowLoseEffect() override { co_await Seconds(1); }
+
+ private:
+  void OnTargetObjFound(Ref<ObjectTappable> target) override {
+    TakeNextCard()->Initialize(_contentTransform, target->TargetRect(), target->TargetSprite(),
+                               target->IsSeparateObj());
+    ++_foundTargetCount;
+    const std::string step = WithoutTappableMarker(target->Name());
+    const bool sideStep = ToLower(step).find("den") != step.npos;
+    LogFinishAction(step, sideStep ? StepType::Normal_Step : StepType::Key_Step);
+    ShowFoundCount();
+
+    witch->SetAnimation("thumbs-up", false);
+    witch->AddAnimation("think");
+    if (AllFound()) StartRoutine(MiscastSpell());
+  }
+
+  // The first hint teaches what a frog looks like, and stays until that frog is found.
+  TextKey ChooseHint() const {
+    if (!_tutTarget->IsChecked()) return _listHintLocalizeKeyOrderByID.front();
+    std::vector<int> hidden;
+    for (const Ref<ObjectTappable>& target : _listTarget) {
+      if (!target->IsChecked()) hidden.push_back(target->TargetObjectID());
+    }
+    return hidden.empty() ? TextKey() : _listHintLocalizeKeyOrderByID.at(Random::Pick(hidden) - 1);
+  }
+
+  Routine MiscastSpell() {
+    witch->SetAnimation("cheer");
+    Play(spellSound);
+    Say(dialog, "lv002_dialog_end", 3);
+    co_await Seconds(0.6f);
+    witch->Hide();
+    frogWitch->Show();
+    Play(bigCroakSound);
+  }
+
+  FIELD(Refs<ObjectTappable>, _listTarget);
+  FIELD(Ref<ObjectTappable>, _tutTarget);
+  FIELD(std::vector<TextKey>, _listHintLocalizeKeyOrderByID);
+  FIELD(Ref<Object>, _contentTransform);
+
+  FIELD(Ref<SkeletalUIAnimationController>, witch);
+  FIELD(Ref<Object>, frogWitch);
+  FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Sound, spellSound);
+  FIELD(Sound, bigCroakSound);
+};
+
+REGISTER_COMPONENT(Level002);
+
+}  // namespace quandrel::level002
