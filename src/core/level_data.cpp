@@ -50,8 +50,7 @@ LevelData ReadLevel(const XmlElement& record, std::string_view folder) {
   Read(record, "music", level.music, ParseEnum<Music>);
   Read(record, "thumbnail", level.thumbnailFrame, ParseSquare);
   level.LevelPref = fmt::format("{}/scene.xml", folder);
-  level.ThumbnailSprite =
-      Sprite::Find(fmt::format("thumbnails/{}", folder.substr(folder.rfind('/') + 1)));
+  level.ThumbnailSprite = Sprite::Find(LevelData::ThumbnailName(folder));
   return level;
 }
 
@@ -76,6 +75,14 @@ void AddToOrder(LevelCatalogue& catalogue, const XmlElement& entry) {
 }
 
 }  // namespace
+
+LevelData LevelData::Load(std::string_view folder) {
+  return ReadLevel(LoadXml(fmt::format("{}/level.xml", folder)), folder);
+}
+
+std::string LevelData::ThumbnailName(std::string_view folder) {
+  return fmt::format("thumbnails/{}", folder.substr(folder.rfind('/') + 1));
+}
 
 void LevelListData::UpdateByLevelOrder(const ListIntData& levelOrder) {
   std::vector<const LevelData*> ordered;

@@ -14,6 +14,10 @@ NAMED_ENUM(GameplayType, NONE = -1, FIND_OBJECT);
 
 // A level's record in the catalogue: its level.xml.
 struct LevelData {
+  // Both take the level's content folder. Load throws ContentError.
+  static LevelData Load(std::string_view folder);
+  static std::string ThumbnailName(std::string_view folder);
+
   int ID = 0;
   std::string Title;
   int64_t Duration = 0;  // seconds

@@ -58,6 +58,7 @@ void GameServiceManager::OnFetchComplete() {
   _remoteConfigValue.OnFetchComplete(_services->remoteConfig);
   RefreshNativeAdRate = _remoteConfigValue.Get("refreshNativeAd_Rate").IntValue();
   LoadNativeAdRate = _remoteConfigValue.Get("loadNativeAd_Rate").IntValue();
+  _fetchEnded = true;
   OnRemoteConfigFetched.Raise();
 }
 

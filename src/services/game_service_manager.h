@@ -74,6 +74,8 @@ class GameServiceManager : public Singleton<GameServiceManager> {
 
   // After the run's fetch, even one that failed, and after each real-time update.
   Event<> OnRemoteConfigFetched;
+  // For whoever subscribes too late to hear it.
+  bool HasFetchEnded() const { return _fetchEnded; }
 
   bool CanRequestNativeAd = false;
   std::vector<NativeAdPtr> ListNativeAdLoaded;
@@ -112,6 +114,7 @@ class GameServiceManager : public Singleton<GameServiceManager> {
   std::unique_ptr<Services> _services;
   std::optional<Clock::TimePoint> _lastTimeShowAd;
   std::string _adLocation;
+  bool _fetchEnded = false;
 };
 
 }  // namespace quandrel

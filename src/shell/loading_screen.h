@@ -19,6 +19,9 @@ class LoadingScreen : public Singleton<LoadingScreen> {
                  bool special = false);
   // From LoadScene until the next scene is up.
   bool IsChanging() const { return _changing; }
+  const std::string& NameOf(GameScene scene) const {
+    return scene == GameScene::MENU ? _menuScene : _levelScene;
+  }
 
  private:
   Routine GoToMenu(float duration);

@@ -7,7 +7,7 @@
 
 namespace quandrel {
 
-// The managers, the workshop's levels, and a bare curtain that leads to a stand-in for the menu.
+// The managers, the workshop's levels, and a stand-in for the menu.
 class PopupTest : public ServicesTest {
  protected:
   static constexpr int kFirstLevel = 901, kLastLevel = 902;
@@ -15,14 +15,7 @@ class PopupTest : public ServicesTest {
   static constexpr float kPopupSeconds = 0.4f, kSceneChangeSeconds = 3.2f;
 
   PopupTest() {
-    Load(fmt::format(R"(
-      <LoadingScreen menuScene="{}" anchor="fill" layer="Overlay">
-        <Touchpad name="fadeScreen" anchor="fill" alpha="0" active="false"/>
-        <Object name="skeletonContainer"><Object name="skeleton" active="false"/></Object>
-        <Object name="mrecAd"/>
-      </LoadingScreen>)",
-                     kMenu));
-    Load("<Managers catalogue='workshop/levels'/>");
+    Load(fmt::format("<Managers catalogue='workshop/levels' menu='{}'/>", kMenu));
     Data().LoadUserData();
     Start();
     SetRemote("activeInterstitial", "false");

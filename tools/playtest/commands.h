@@ -10,6 +10,7 @@ void AddCheckCommand(CLI::App& app);
 void AddLevelCommand(CLI::App& app);
 void AddAppCommand(CLI::App& app);
 void AddBenchCommand(CLI::App& app);
+void AddThumbnailsCommand(CLI::App& app);
 void AddSceneCommand(CLI::App& app);
 void AddSheetCommand(CLI::App& app);
 

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   playtest::AddLevelCommand(app);
   playtest::AddAppCommand(app);
   playtest::AddBenchCommand(app);
+  playtest::AddThumbnailsCommand(app);
   playtest::AddSceneCommand(app);
   playtest::AddSheetCommand(app);
 

@@ -1,4 +1,4 @@
-// playtest list, check, level, app and bench.
+// playtest list, check, thumbnails, level, app and bench.
 #include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include "playtest/commands.h"
 #include "playtest/level/level_run.h"
 #include "playtest/session/stopwatch.h"
+#include "playtest/thumbnails.h"
 #include "playtest/walkthrough/interpreter.h"
 
 namespace quandrel::playtest {
@@ -114,6 +115,13 @@ void AddCheckCommand(CLI::App& app) {
   app.add_subcommand("check", "Loads all content and reports every error")->callback([] {
     fmt::print("{} files checked\n", CheckContent());
   });
+}
+
+void AddThumbnailsCommand(CLI::App& app) {
+  app.add_subcommand("thumbnails", "Renders the menu's pictures of the levels that have changed")
+      ->callback([] {
+        if (const size_t made = UpdateThumbnails().size()) fmt::print("{} thumbnails made\n", made);
+      });
 }
 
 void AddLevelCommand(CLI::App& app) {

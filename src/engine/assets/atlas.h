@@ -17,7 +17,7 @@ inline constexpr const char* kSheetListPath = "sheets.txt";
 inline constexpr const char* kAtlasExtension = ".atlas";
 
 struct PictureInfo {
-  std::string name;
+  std::string name;  // empty for a picture that has a file to itself, and is named by its path
   Vec2 size;
   Vec2 origin;
   SliceBorders slice;

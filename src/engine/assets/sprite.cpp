@@ -29,6 +29,12 @@ struct Picture {
 
 namespace {
 
+std::string FullName(const std::string& sheet, const std::string& name) {
+  if (name.empty()) return sheet;
+  if (name.starts_with(kIconPrefix)) return name;
+  return fmt::format("{}/{}", IsSharedSheet(sheet) ? LastPart(sheet) : sheet, name);
+}
+
 // The index of every atlas opened so far. It holds no pixels, and is never emptied.
 struct Library {
   std::mutex mutex;
@@ -49,10 +55,8 @@ struct Library {
     const std::string file = ContentFile(sheet + kAtlasExtension);
     const auto [place, isNew] = picturesByFile.try_emplace(file);
     if (!isNew) return place->second;
-    const std::string prefix = std::string(IsSharedSheet(sheet) ? LastPart(sheet) : sheet) + "/";
     for (const AtlasEntry& entry : ReadAtlasIndex(file).value_or(std::vector<AtlasEntry>())) {
-      const std::string& name = entry.info.name;
-      place->second.push_back({name.starts_with(kIconPrefix) ? name : prefix + name, file, entry});
+      place->second.push_back({FullName(sheet, entry.info.name), file, entry});
     }
     return place->second;
   }
@@ -68,7 +72,7 @@ struct Library {
     if (name.starts_with(kIconPrefix)) return FindIn(IconSheetPath(name), name);
     if (const std::string_view sheetName = FolderOf(name); !sheetName.empty()) {
       const std::string* sheet = ResolveSheet(Sheets(), sheetName, folder);
-      return sheet ? FindIn(*sheet, LastPart(name)) : nullptr;
+      return sheet ? FindIn(*sheet, LastPart(name)) : FindIn(std::string(name), "");
     }
     for (const std::string& sheet : Sheets()) {
       if (FolderOf(sheet) != folder) continue;

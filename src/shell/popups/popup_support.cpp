@@ -25,6 +25,15 @@ void TrackInterstitial(const std::string& levelOrder) {
                                 {"max_level", LevelOrderName(data.UserMaxUnlockLevel())}});
 }
 
+int AdvertsToUnlockAll() {
+  return GameServiceManager::RemoteConfigValue().Get("unlockAllLevel_AdCount").IntValue();
+}
+
+std::string UnlockAllProgressText() {
+  return fmt::format("{}/{}", GameDataManager::Instance()->UnlockAllLevelByAdCount(),
+                     AdvertsToUnlockAll());
+}
+
 void LoadMenu() { LoadingScreen::Instance()->LoadScene(GameScene::MENU); }
 
 }  // namespace quandrel

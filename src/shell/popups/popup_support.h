@@ -12,6 +12,10 @@ void ShowThumbnail(Image& image, const Sprite& thumbnail);
 std::string LevelOrderName(int order);
 void TrackInterstitial(const std::string& levelOrder);
 
+// Towards a day with every level open: how many adverts it takes, and "1/3".
+int AdvertsToUnlockAll();
+std::string UnlockAllProgressText();
+
 void LoadMenu();
 
 }  // namespace quandrel

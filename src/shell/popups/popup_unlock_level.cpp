@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view kMrecSwitch = "enableMREC_popupUnlockLevel";
 
-int AdvertsToUnlockAll() {
-  return GameServiceManager::RemoteConfigValue().Get("unlockAllLevel_AdCount").IntValue();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(PopupUnlockLevel);
@@ -29,10 +25,7 @@ void PopupUnlockLevel::Init(const LevelData& levelData, int index) {
   Refresh();
 }
 
-void PopupUnlockLevel::Refresh() {
-  const int watched = GameDataManager::Instance()->UnlockAllLevelByAdCount();
-  _adCountTxt->SetText(fmt::format("{}/{}", watched, AdvertsToUnlockAll()));
-}
+void PopupUnlockLevel::Refresh() { _adCountTxt->SetText(UnlockAllProgressText()); }
 
 void PopupUnlockLevel::OnCreate() {
   openAction = [this] {

@@ -1,0 +1,138 @@
+#include "playtest/thumbnails.h"
+
+#include <filesystem>
+#include <set>
+
+#include "app/game.h"
+#include "bake/cache.h"
+#include "components/level_dialog.h"
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
+#include "engine/assets/asset_loader.h"
+#include "engine/assets/atlas.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/gpu/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/screen.h"
+#include "platform/temporary_folder.h"
+#include "shell/localization/localize_text.h"
+
+namespace quandrel::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRecipe = "thumbnail 1";  // change it to have them all made again
+constexpr std::string_view kKeyExtension = ".key";
+constexpr int kSide = 440;
+constexpr float kFrame = 1 / 60.f;
+constexpr int kFramesToOpen = 6;
+
+// Opens levels in the level scene, one after another, and takes their pictures.
+class Studio {
+ public:
+  // The real catalogue is kept out of it, as one bad record would spoil every picture.
+  Studio() {
+    Template::Parse(R"(<Managers catalogue="workshop/levels"/>)").Instantiate(Engine::Canvas());
+  }
+
+  Bitmap Photograph(const LevelData& level) {
+    Object& container = Open(level);
+    // A picture serves every language.
+    for (const Ref<LevelDialog>& dialog : container.GetAllInChildren<LevelDialog>()) dialog->Hide();
+    for (const Ref<LocalizeText>& text : container.GetAllInChildren<LocalizeText>()) text->Hide();
+
+    const Ref<Object> frame = Scenes::ActiveRoot()->AddChild("frame");
+    frame->SetLocalPosition(level.thumbnailFrame.Center());
+    frame->SetSize(level.thumbnailFrame.Size());
+    container.SetParent(frame);
+    Bitmap picture = _game.GetRenderer().Photograph(*frame, kSide * 2, kSide * 2).Halved();
+    AssetLoader::Release(level.LevelPref);
+    return picture;
+  }
+
+ private:
+  Object& Open(const LevelData& level) {
+    if (const Ref<Object> last = Scenes::ActiveRoot()) last->DestroyObject();
+    _game.Step(kFrame, false);
+    Random::Seed(1);
+    GameDataManager::Instance()->SetCatalogue({.levels = {level}, .order = {{level.ID}}});
+    OpenLevel(level.ID);
+    for (int i = 0; i < kFramesToOpen; ++i) _game.Step(kFrame, false);
+    const Ref<Object> container = Engine::Canvas().Find("levelContainer");
+    if (!container || container->Children().empty())
+      throw std::runtime_error(level.LevelPref + " does not open, so it has no thumbnail");
+    return *container;
+  }
+
+  TemporaryFolder _dataFolder;
+  Game _game{{.platform = {.dataDir = _dataFolder.Path(), .locale = "en_US"},
+              .output = Output::Offscreen,
+              .size = kStageSize,
+              .firstScene = ""}};
+};
+
+// For each level's folder, a fingerprint of its own baked files and of those that levels share.
+// The baker writes a file only when it changes, so its time will do.
+std::map<std::string, bake::Hash> KeysOfLevels() {
+  std::map<std::string, bake::Hash> keys;
+  for (const std::string& scene : ListContent("", "/scene.xml")) keys[std::string(FolderOf(scene))];
+
+  bake::Hash shared = bake::Hash().Add(kRecipe);
+  for (const std::string& path : ListContent("", "")) {
+    if (!path.ends_with(".xml") && !path.ends_with(kAtlasExtension)) continue;
+    const auto level = keys.find(std::string(FolderOf(path)));
+    // Icons come and go with the levels that name them, and never change.
+    const bool unseen = path.starts_with("thumbnails/") || path.starts_with("icons/") ||
+                        path.starts_with("scenes/") || path.ends_with("order.xml") ||
+                        path.ends_with("texts.xml");
+    if (unseen) continue;
+    const auto time = fs::last_write_time(ContentFile(path)).time_since_epoch().count();
+    (level == keys.end() ? shared : level->second).Add(path).Add(std::to_string(time));
+  }
+  for (auto& [folder, key] : keys) key.Add(shared.Hex());
+  return keys;
+}
+
+void Write(const std::string& path, std::string_view bytes) {
+  if (!bake::WriteAtomically(path, bytes)) throw std::runtime_error(path + ": cannot be written");
+}
+
+std::string Encode(const Bitmap& picture) {
+  return EncodeAtlas(
+      {.size = {kSide, kSide}, .origin = {0.5f, 0.5f}, .width = kSide, .height = kSide},
+      {.base = picture}, {.base = picture.Halved()});
+}
+
+void RemoveAllBut(const std::set<std::string>& names) {
+  for (const std::string& path : ListContent("thumbnails", "")) {
+    if (!names.contains(path.substr(0, path.rfind('.')))) fs::remove(ContentFile(path));
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> UpdateThumbnails() {
+  std::vector<std::string> made;
+  std::set<std::string> names;
+  std::optional<Studio> studio;
+  for (const auto& [folder, key] : KeysOfLevels()) {
+    const std::string name = LevelData::ThumbnailName(folder);
+    const std::string picture = ContentFile(name + kAtlasExtension);
+    const std::string keyFile = ContentFile(name).append(kKeyExtension);
+    names.insert(name);
+    if (ReadFile(keyFile) == key.Hex() && fs::exists(picture)) continue;
+    if (!studio) studio.emplace();
+    Guarded([&] {
+      Write(picture, Encode(studio->Photograph(LevelData::Load(folder))));
+      Write(keyFile, key.Hex());
+      made.push_back(folder);
+    });
+  }
+  RemoveAllBut(names);
+  return made;
+}
+
+}  // namespace quandrel::playtest
