@@ -1,0 +1,50 @@
+#include "core/gameplay_manager.h"
+#include "core/level_handler_base.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level021 : public testing::Test {
+ protected:
+  void Play(std::string_view walkthrough) {
+    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
+  }
+
+  ErrorTrap errors;
+  Session session{{}};
+  LevelRun run{session, 21};
+};
+
+TEST_F(Level021, TheHandsPointUntilTheyAreObeyedAndMissedThingsGoBackOn) {
+  Play(R"(
+    wait-until shown tutorialDragHand
+    drag blouseShirt @300,300
+    expect shown girlWithBlouse and hidden blouse and shown tutorialDragHand
+    drag blouseShirt girlArea
+    expect hidden tutorialDragHand
+    drag crutch girlArea
+    drag strap @300,300
+    expect animation psycho struggle and hidden strapObj
+    drag needle psychoArea
+    drag strap @300,300
+    expect animation psycho snooze-strapped
+    drag strap girlArea
+    drag wig @300,300
+    expect animation oldManAnimator boogie and hidden wigObj
+    drag wig girlArea
+    wait-until shown tutorialTapHand
+    tap locker
+    expect hidden tutorialTapHand)");
+}
+
+TEST_F(Level021, ASkipCallsOffTheCaptureThatIsUnderWay) {
+  Play("drag curtain girlArea");
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play("wait 4\nexpect hidden loseBg and event level_complete and not event level_fail");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
