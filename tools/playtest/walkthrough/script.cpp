@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace quandrel::playtest {
 namespace {
 
 const std::set<std::string_view> kBlocks{"repeat", "while", "if", "each"};
-const std::set<std::string_view> kPlain{"wait", "wait-until", "expect", "break", "shot", "restart"};
+const std::set<std::string_view> kPlain{"wait", "wait-until", "expect", "break", "shot", "restart", "play"};
 
 // Split at spaces outside double quotes, up to a comment.
 std::vector<std::string> WordsOf(std::string_view line, SourceLine where) {
@@ -74,18 +75,42 @@ class Parser {
   SourceLine _where;
 };
 
+Script Load(const std::filesystem::path& path, int depth);
+
+// Puts the lines of the file that it names in the place of each `play`.
+void Splice(Script& block, const std::filesystem::path& folder, int depth) {
+  constexpr int kDeepest = 16;
+  for (Statement& line : std::exchange(block, {})) {
+    Splice(line.body, folder, depth);
+    Splice(line.otherwise, folder, depth);
+    if (line.words.front() != "play") {
+      block.push_back(std::move(line));
+      continue;
+    }
+    if (line.words.size() != 2) throw ContentError(line.where, "'play' takes one name");
+    if (depth == kDeepest) throw ContentError(line.where, "this walkthrough plays itself");
+    const Script other = Load(folder / (line.words[1] + ".play"), depth + 1);
+    block.insert(block.end(), other.begin(), other.end());
+  }
+}
+
+Script Load(const std::filesystem::path& file, int depth) {
+  const std::string path = file;
+  const std::string name =
+      path.starts_with(ContentRoot()) ? "content" + path.substr(ContentRoot().size()) : path;
+  const auto text = ReadFile(path);
+  if (!text) throw ContentError(SourceLine::At(name, 1), "the file cannot be read");
+  Script script = ParseScript(*text, name);
+  Splice(script, file.parent_path(), depth);
+  return script;
+}
+
 }  // namespace
 
 Script ParseScript(std::string_view text, std::string_view fileName) {
   return Parser(text, fileName).Parse();
 }
 
-Script LoadScript(const std::string& path) {
-  const std::string name =
-      path.starts_with(ContentRoot()) ? "content" + path.substr(ContentRoot().size()) : path;
-  const auto text = ReadFile(path);
-  if (!text) throw ContentError(SourceLine::At(name, 1), "the file cannot be read");
-  return ParseScript(*text, name);
-}
+Script LoadScript(const std::string& path) { return Load(path, 0); }
 
 }  // namespace quandrel::playtest
