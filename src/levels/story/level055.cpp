@@ -32,7 +32,8 @@ class Level055 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    Watch(WaitForBed(kFloor4, bed4, wallArea4, bedOnWall4), WaitForFloor4(), WaitForEscape(kFloor4));
+    Watch(WaitForBed(kFloor4, bed4, wallArea4, bedOnWall4), WaitForFloor4(),
+          WaitForEscape(kFloor4));
     Watch(WaitForWall3(), WaitForFloor3(), WaitForEscape(kFloor3));
     Watch(WaitForBed(kFloor2, bed2, wallArea2, bedOnWall2), WaitForEscape(kFloor2),
           WaitForMetalObjects(hook, "hook"), WaitForMetalObjects(firstAidBox, "first_aid_box"),

@@ -14,7 +14,8 @@ namespace quandrel::playtest {
 namespace {
 
 const std::set<std::string_view> kBlocks{"repeat", "while", "if", "each"};
-const std::set<std::string_view> kPlain{"wait", "wait-until", "expect", "break", "shot", "restart", "play"};
+const std::set<std::string_view> kPlain{"wait", "wait-until", "expect", "break",
+                                        "shot", "restart",    "play"};
 
 // Split at spaces outside double quotes, up to a comment.
 std::vector<std::string> WordsOf(std::string_view line, SourceLine where) {
