@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "engine/physics/silhouette.h"
 #include "platform/preferences.h"
 
 namespace quandrel::Extended {
@@ -44,6 +45,19 @@ void RemoveAllChild(Ref<Node> root, const std::function<bool(Ref<Object>)>& cond
     (*child)->SetParent(Engine::Canvas());
     (*child)->DestroyObject();
   }
+}
+
+void UpdateSprite(Ref<PolygonCollider> collider, const Sprite& sprite) {
+  const Rect rect = collider->ShapeRect();
+  collider->SetPaths({Silhouette(sprite, rect.Empty() ? Rect::Around({}, sprite.Size()) : rect)});
+}
+
+void ScalePath(Ref<PolygonCollider> collider, float scale) {
+  std::vector<Polygon> paths = collider->Paths();
+  for (Polygon& path : paths) {
+    for (Vec2& point : path) point *= scale;
+  }
+  collider->SetPaths(std::move(paths));
 }
 
 }  // namespace quandrel::Extended

@@ -6,6 +6,11 @@
 #include "engine/base/random.h"
 #include "engine/scene/object.h"
 
+namespace quandrel {
+class PolygonCollider;
+class Sprite;
+}  // namespace quandrel
+
 // Small things that have no other home. Those that need JSON are in extended_json.h.
 namespace quandrel::Extended {
 
@@ -26,6 +31,10 @@ float UpdateLtv(float value);
 void EnableAllChild(Ref<Node> root, bool enable);
 // They leave the root at once. With no condition, all of them.
 void RemoveAllChild(Ref<Node> root, const std::function<bool(Ref<Object>)>& condition = {});
+
+// Gives the collider the picture's silhouette, already at the size of the collider's object.
+void UpdateSprite(Ref<PolygonCollider> collider, const Sprite& sprite);
+void ScalePath(Ref<PolygonCollider> collider, float scale);
 
 constexpr bool IsInLayerMask(int layer, int32_t layerMask) {
   return (layerMask & static_cast<int32_t>(1u << (layer & 31))) > 0;

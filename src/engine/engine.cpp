@@ -5,6 +5,7 @@
 #include "engine/assets/asset_loader.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,7 @@ struct Engine::Systems {
   Scheduler scheduler;
   Scenes scenes;
   Input input;
+  Physics physics;
   TweenRunner tweens;
   AudioMixer audioMixer;
   AssetLoader assetLoader;
@@ -49,6 +51,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
   Time::_readingInput = false;
 
   world.RunStarts();
+  _systems->physics.Run();
   world.Run(World::Phase::Tick);
   scheduler.Run(Wait::Moment::Usual, Fiber::Kind::Routine);
   _systems->tweens.Run();

@@ -28,6 +28,7 @@ class Witness : public Graphic, public PressHandler {
   void OnCreate() override { Tell("create"); }
   void OnActivate() override { Tell("activate"); }
   void OnStart() override { Tell("start"); }
+  void PhysicsTick() override { Tell("physics"); }
   void Tick() override { Tell("tick"); }
   void Animate() override { Tell("animate"); }
   void LateTick() override { Tell("late"); }
@@ -63,7 +64,8 @@ TEST_F(Frame, RunsItsPhasesInOrder) {
 
   EXPECT_EQ(
       story,
-      "pointer start tick routine tween task animate late layout draw end deactivate destroyed");
+      "pointer start physics physics tick routine tween task animate late layout draw end "
+      "deactivate destroyed");
   EXPECT_FALSE(witness);
 }
 
