@@ -62,10 +62,9 @@ TEST_F(Frame, RunsItsPhasesInOrder) {
 
   engine.Step(kFrame, [] { Tell("draw"); });
 
-  EXPECT_EQ(
-      story,
-      "pointer start physics physics tick routine tween task animate late layout draw end "
-      "deactivate destroyed");
+  EXPECT_EQ(story,
+            "pointer start physics physics tick routine tween task animate late layout draw end "
+            "deactivate destroyed");
   EXPECT_FALSE(witness);
 }
 

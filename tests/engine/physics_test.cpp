@@ -183,8 +183,9 @@ TEST_F(Queries, APolygonMayBeConcaveDegenerateOrTracedFromAPicture) {
 }
 
 TEST_F(Queries, BadPhysicsContentIsAnError) {
-  for (const char* xml : {R"(<BoxCollider physicsLayer="32"/>)", R"(<BoxCollider collidesWith="-1"/>)",
-                          R"(<PolygonCollider points="0 0, 1 1"/>)", R"(<Body mass="0"/>)", "<HingeJoint/>"})
+  for (const char* xml :
+       {R"(<BoxCollider physicsLayer="32"/>)", R"(<BoxCollider collidesWith="-1"/>)",
+        R"(<PolygonCollider points="0 0, 1 1"/>)", R"(<Body mass="0"/>)", "<HingeJoint/>"})
     EXPECT_THROW(Load(xml), ContentError) << xml;
 }
 
