@@ -8,6 +8,7 @@
 #include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
+#include "platform/heap.h"
 #include "platform/local/local_sdks.h"
 #include "platform/preferences.h"
 #include "services/ads/level_promotion.h"
@@ -51,6 +52,7 @@ void Game::Parts::OpenScreen(const GameOptions& options) {
 Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
   Parts& parts = *_parts;
   if (options.output != Output::None) {
+    PrepareHeap();
     parts.window.emplace(WindowOptions{.title = Device::Facts().appName,
                                        .size = options.size,
                                        .fullscreen = options.fullscreen,
