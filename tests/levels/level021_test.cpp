@@ -1,5 +1,6 @@
 #include "core/gameplay_manager.h"
 #include "core/level_handler_base.h"
+#include "engine/render/label.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
 #include "support/engine_test.h"
@@ -38,6 +39,31 @@ TEST_F(Level021, TheHandsPointUntilTheyAreObeyedAndMissedThingsGoBackOn) {
     wait-until shown tutorialTapHand
     tap locker
     expect hidden tutorialTapHand)");
+}
+
+TEST_F(Level021, TheHintMovesOnToTheTieAndEndsOnTheGround) {
+  const auto hint = [] {
+    GameplayManager::Instance()->Level()->ShowHint();
+    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
+    std::string words;
+    for (const Ref<Label>& label : popup->GetAllInChildren<Label>()) {
+      if (label->IsActiveInHierarchy()) words += label->Text();
+    }
+    popup->Hide();
+    return words;
+  };
+  Play(R"(
+    drag blouseShirt girlArea
+    drag crutch girlArea
+    drag needle psychoArea
+    drag strap girlArea
+    drag wig girlArea
+    tap locker)");
+  EXPECT_THAT(hint(), testing::HasSubstr("drag the taser"));
+  Play("drag taser girlArea");
+  EXPECT_THAT(hint(), testing::HasSubstr("guard's tie"));
+  Play("drag tie girlArea\nwait-until shown groundKiller");
+  EXPECT_EQ(hint(), "");
 }
 
 TEST_F(Level021, ASkipCallsOffTheCaptureThatIsUnderWay) {
