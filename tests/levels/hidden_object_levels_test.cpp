@@ -1,0 +1,88 @@
+// The hints of the hidden-object levels, and what a skip does to a search.
+#include "core/gameplay_manager.h"
+#include "engine/engine.h"
+#include "levels/kit/hidden_object_level.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "shell/popups/popup_hint.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class HiddenObjects : public testing::Test {
+ protected:
+  void Open(int id) {
+    run.emplace(session, id);
+    session.Wait(1);
+  }
+
+  void Play(std::string_view lines) { Interpreter(session).Play(ParseScript(lines, "test.play")); }
+  Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
+
+  // The key of the hint, which is then put away; empty if none shows.
+  std::string Hint() {
+    Level()->ShowHint();
+    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
+    if (!popup->IsActiveInHierarchy()) return "";
+    const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
+    Play("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint");
+    return key;
+  }
+
+  ErrorTrap errors;
+  Session session{{}};
+  std::optional<LevelRun> run;
+};
+
+TEST_F(HiddenObjects, Level002HintsAtTheFirstFrogAndThenOnlyAtHiddenOnes) {
+  Open(2);
+  Play(R"(each frog in pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog portraitFrog goldenFrog cactusFrog hatFrog
+            tap $frog
+          end)");
+  for (int ask = 0; ask < 4; ++ask) EXPECT_EQ(Hint(), "lv002_hint_cauldron");
+  Play("tap cauldronFrog");
+  EXPECT_EQ(Hint(), "lv002_hint_moon");
+  Play("tap moonFrog");
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(HiddenObjects, Level041HintsAtCoversThenMenThenWhatIsLeft) {
+  Open(41);
+  int number = 0;
+  for (const char* place : {"door", "bag", "fan", "rug", "blanket", "durian", "hotpot"}) {
+    EXPECT_EQ(Hint(), fmt::format("lv41_hint_{}", ++number));
+    Play(fmt::format("double-tap {}/touch", place));
+  }
+  EXPECT_EQ(Hint(), "lv41_hint_8");
+  Play("drag hammerDg breakArea\ntap socks_man1\ntap socks_man3");
+  EXPECT_EQ(Hint(), "lv41_hint_21");
+  Play(R"(each socks in socks_man2 socks_toilet socks_head socks_shoulder socks_flower socks_bag socks_rug socks_durian socks_hotpot socks_blanket socks_picture socks_hole
+            tap $socks
+          end)");
+  EXPECT_EQ(Hint(), "lv41_hint_20");
+  Play("tap socks_fan");
+  EXPECT_EQ(Hint(), "");
+}
+
+// The level takes input for another half second after it is won.
+TEST_F(HiddenObjects, Level002IgnoresAFindAfterASkip) {
+  Open(2);
+  Level()->ForceWin();
+  Play(R"(tap cauldronFrog
+          expect not step cauldronFrog and text objectiveText "Find the frogs 0/13")");
+}
+
+TEST_F(HiddenObjects, Level041OpensNothingAfterASkip) {
+  Open(41);
+  Level()->ForceWin();
+  Play("double-tap door/touch\nexpect not step open_door");
+}
+
+TEST(StepNames, LoseTheTappableMarkerInAnyCase) {
+  EXPECT_EQ(WithoutTappableMarker("[Tappable]Old Key[TAPPABLE]"), "Old Key");
+  EXPECT_EQ(SnakeCaseStep("Old Key [tappable]"), "old_key_");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
