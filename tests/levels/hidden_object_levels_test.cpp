@@ -37,7 +37,8 @@ class HiddenObjects : public testing::Test {
 
 TEST_F(HiddenObjects, Level002HintsAtTheFirstFrogAndThenOnlyAtHiddenOnes) {
   Open(2);
-  Play(R"(each frog in pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog portraitFrog goldenFrog cactusFrog hatFrog
+  Play(
+      R"(each frog in pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog portraitFrog goldenFrog cactusFrog hatFrog
             tap $frog
           end)");
   for (int ask = 0; ask < 4; ++ask) EXPECT_EQ(Hint(), "lv002_hint_cauldron");
@@ -57,7 +58,8 @@ TEST_F(HiddenObjects, Level041HintsAtCoversThenMenThenWhatIsLeft) {
   EXPECT_EQ(Hint(), "lv41_hint_8");
   Play("drag hammerDg breakArea\ntap socks_man1\ntap socks_man3");
   EXPECT_EQ(Hint(), "lv41_hint_21");
-  Play(R"(each socks in socks_man2 socks_toilet socks_head socks_shoulder socks_flower socks_bag socks_rug socks_durian socks_hotpot socks_blanket socks_picture socks_hole
+  Play(
+      R"(each socks in socks_man2 socks_toilet socks_head socks_shoulder socks_flower socks_bag socks_rug socks_durian socks_hotpot socks_blanket socks_picture socks_hole
             tap $socks
           end)");
   EXPECT_EQ(Hint(), "lv41_hint_20");
