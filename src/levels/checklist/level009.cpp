@@ -165,6 +165,7 @@ class Level009 : public Level {
 
   void SpringTrap(std::string_view step) {
     hasResult = playingEffect = true;
+    dialog->Hide();
     LogFinishAction(step, StepType::Wrong_Step);
   }
 

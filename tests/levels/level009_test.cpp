@@ -1,0 +1,77 @@
+#include <set>
+
+#include "core/gameplay_manager.h"
+#include "core/level_handler_base.h"
+#include "engine/engine.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "shell/localization/localize_text.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::SizeIs;
+
+class Level009 : public testing::Test {
+ protected:
+  void SetUp() override { Play("wait 1\ntap popupWarning/continueBtn\nwait 1"); }
+
+  void Play(std::string_view walkthrough) {
+    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
+  }
+
+  void Throw(std::string_view things) {
+    Play(fmt::format("each thing in {}\ndrag $thing ghostArea\nwait 3.5\nend", things));
+  }
+
+  std::set<std::string> PossibleHints() {
+    const auto hint = Engine::Canvas().Find("popupHint/hintOnlyText")->Get<LocalizeText>();
+    std::set<std::string> keys;
+    for (int draw = 0; draw < 200; ++draw) {
+      GameplayManager::Instance()->Level()->ShowHint();
+      keys.emplace(hint->Key().Name());
+    }
+    Play("wait 1\ntap textHintContinueBtn\nwait 1");
+    return keys;
+  }
+
+  ErrorTrap errors;
+  Session session{{}};
+  LevelRun run{session, 9};
+};
+
+TEST_F(Level009, HintsHoldBackWhatIsNotYetDue) {
+  EXPECT_THAT(PossibleHints(),
+              AllOf(SizeIs(10), Not(Contains("lv9_hint_backpack")),
+                    Not(Contains("lv9_hint_motorbike_side")), Not(Contains("lv9_hint_moon"))));
+  Throw("jacket sideWheel spareWheel seat");
+  Play("drag woman backSeatArea");
+  EXPECT_THAT(PossibleHints(), IsSupersetOf({"lv9_hint_backpack", "lv9_hint_motorbike_side"}));
+  Throw("backpack suitcase scarf womanHelmet manHelmet motorbikeSide");
+  Play("drag rocket rocketArea");
+  EXPECT_THAT(PossibleHints(), testing::ElementsAre("lv9_hint_moon"));
+}
+
+TEST_F(Level009, AReelingGhostTakesNothingAndATrapMustBeLetGo) {
+  Play(R"(
+    drag suitcase ghostArea
+    drag backpack ghostArea
+    expect step suitcase and not step backpack
+    wait 3
+    press forwardWheel
+    move ghostArea
+    wait 1
+    move @0,-500
+    release
+    expect not step forward_wheel_to_ghost
+    drag backpack ghostArea
+    expect step backpack)");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
