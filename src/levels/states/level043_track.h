@@ -1,0 +1,117 @@
+// What the runner passes: marks, patches that move her, cover, and the scenery behind it all.
+#pragma once
+
+#include "components/skeletal/skeletal_animator.h"
+#include "core/extended.h"
+#include "core/ui_extensions.h"
+#include "engine/physics/collider.h"
+#include "levels/kit/kit.h"
+
+namespace quandrel::level043 {
+
+// A distant layer, which drifts while the track moves.
+class SkyScroll : public Component {
+ public:
+  void SetSpeed(float speed) { _speed = speed; }
+
+ private:
+  void Tick() override { _skyImg->textureOffset.x += _speed * _pace * Time::Delta(); }
+
+  FIELD(Ref<Image>, _skyImg);
+  FIELD(float, _pace, 1);  // more for nearer layers
+  float _speed = 0;
+};
+
+// A mark on the track that starts the doll's song when it reaches the line.
+class DollTrigger : public Component {
+ public:
+  void Init(std::function<void(bool showTutorial)> onReached, Ref<Object> threshold) {
+    _onReached = std::move(onReached);
+    _threshold = threshold;
+  }
+
+ private:
+  void Tick() override {
+    if (_isTriggered || !_threshold || Position().x > _threshold->Position().x) return;
+    _isTriggered = true;
+    _onReached(_showTutorial);
+  }
+
+  FIELD(bool, _showTutorial);
+  std::function<void(bool)> _onReached;
+  Ref<Object> _threshold;
+  bool _isTriggered = false;
+};
+
+// A patch that acts on a runner who stops on it.
+class SpecialObstacle : public Component {
+ public:
+  void Init(Ref<Node> playerRect) { _playerRect = playerRect; }
+  bool IsOverlapPlayer() { return UIExtensions::IsOverlaps(this, _playerRect); }
+  void PlayStopSfx() const { Play(_stopSfx); }
+
+ private:
+  FIELD(Sound, _stopSfx);
+  Ref<Node> _playerRect;
+};
+
+class Escalator : public SpecialObstacle {
+  void Tick() override { _whiteLineImg->textureOffset.x += _speed * Time::Delta(); }
+
+  FIELD(Ref<Image>, _whiteLineImg);
+  FIELD(float, _speed);
+};
+
+// Cover, in the shape of its picture. Where a rig is shown instead, the picture is left clear.
+class Obstacles : public Component {
+  void OnStart() override { Extended::UpdateSprite(_collider, _image->GetSprite()); }
+
+  FIELD(Ref<Image>, _image);
+  FIELD(Ref<PolygonCollider>, _collider);
+};
+
+class Bird : public Obstacles {
+ public:
+  void PlaySurprise() {
+    if (std::exchange(_found, true)) return;
+    _skeletalAnimator->SetTimeScale(0.5f);
+    _skeletalAnimator->PlayActionAnim(false, [this] { FlyAway(); });
+  }
+
+ private:
+  void FlyAway() {
+    Play(_flySfx);
+    _skeletalAnimator->PlayIdleAnim();
+    _shadow->Hide();
+    MoveAnchoredY(this, 1000, 0.5f).SetEase(Ease::InQuad).OnComplete([this] { Hide(); });
+  }
+
+  FIELD(Ref<SkeletalAnimator>, _skeletalAnimator);
+  FIELD(Ref<Object>, _shadow);
+  FIELD(Sound, _flySfx);
+  bool _found = false;
+};
+
+class Tractor : public Obstacles {
+ public:
+  void PlayMoving() {
+    if (std::exchange(_found, true)) return;
+    Play(_driveSfx);
+    MoveAnchoredX(this, _target, _movingDuration)
+        .SetDelay(_delayDuration)
+        .SetEase(_easeType)
+        .OnStart([this] { _skeletalAnimator->PlayActionAnim(); })
+        .OnComplete([this] { _skeletalAnimator->PlayIdleAnim(); });
+  }
+
+ private:
+  FIELD(Ref<SkeletalAnimator>, _skeletalAnimator);
+  FIELD(float, _target);
+  FIELD(float, _delayDuration);
+  FIELD(float, _movingDuration);
+  FIELD(Ease, _easeType);
+  FIELD(Sound, _driveSfx);
+  bool _found = false;
+};
+
+}  // namespace quandrel::level043
