@@ -18,8 +18,10 @@ class Level043FieldOfView : public EngineTest {
       {}</Object>)",
                      things));
     cone = Find<FieldOfView>("cone");
-    cone->onTargetNear.Add(cone.Pointer(), [this](Ref<Collider> target) { near.push_back(target->Name()); });
-    cone->onTargetSeen.Add(cone.Pointer(), [this](Ref<Collider> target) { seen.push_back(target->Name()); });
+    cone->onTargetNear.Add(cone.Pointer(),
+                           [this](Ref<Collider> target) { near.push_back(target->Name()); });
+    cone->onTargetSeen.Add(cone.Pointer(),
+                           [this](Ref<Collider> target) { seen.push_back(target->Name()); });
     RunFor(0.3f);
   }
 

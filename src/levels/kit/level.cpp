@@ -29,6 +29,16 @@ void Level::ShowProgress(int done, int total) {
   GameplayManager::Instance()->ObjectiveLocalizeText()->UpdateParam(done, total);
 }
 
+void Level::PauseBehindPopups() {
+  // The manager runs this, as a paused level could not wake itself.
+  GameplayManager::Instance()->StartRoutine([level = Ref(this)]() -> Routine {
+    while (level) {
+      level->SetPaused(PopupSortingOrder::AnyShown() && !level->_win && !level->_lose);
+      co_await NextFrame();
+    }
+  });
+}
+
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
   dialog->ShowDialog(Localized(key), seconds);
 }

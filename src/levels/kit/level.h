@@ -29,6 +29,8 @@ class Level : public LevelHandlerBase {
   void ShowHintText(std::string_view key);
   // For an objective that counts, such as "Find the socks {0}/{1}".
   void ShowProgress(int done, int total);
+  // For StartLevel, in a level of reflexes: it stands still while a hint or a question covers it.
+  void PauseBehindPopups();
 
   bool _win = false;
   bool _lose = false;

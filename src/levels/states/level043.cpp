@@ -74,6 +74,11 @@ class Level043 : public Level {
     }
   }
 
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+  }
+
   Routine WaitForWin() override {
     co_await Level::WaitForWin();
     EndRace();
@@ -193,7 +198,8 @@ class Level043 : public Level {
   }
 
   void ShowPose(Ref<Object> shown) {
-    for (const Ref<Object>& pose : {_dollBack, _dollFrontEyesShut, _dollFrontEyesOpen}) pose->Hide();
+    for (const Ref<Object>& pose : {_dollBack, _dollFrontEyesShut, _dollFrontEyesOpen})
+      pose->Hide();
     shown->Show();
   }
 

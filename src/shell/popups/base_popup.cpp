@@ -108,6 +108,10 @@ int PopupSortingOrder::CalculatingSortingOrder(Ref<BasePopup> popup) {
   return static_cast<int>(Stack().size()) * kStep;
 }
 
+bool PopupSortingOrder::AnyShown() {
+  return std::ranges::any_of(Stack(), [](auto popup) { return popup && popup->IsActiveSelf(); });
+}
+
 void PopupSortingOrder::ReleaseStack(Ref<BasePopup> popup) {
   if (!Stack().empty() && Stack().back() == popup) Stack().pop_back();
 }

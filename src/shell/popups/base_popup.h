@@ -66,6 +66,7 @@ class PopupSortingOrder {
   static int CalculatingSortingOrder(Ref<BasePopup> popup);
   // Pops it if it is the top one. A popup also leaves the stack when it is destroyed.
   static void ReleaseStack(Ref<BasePopup> popup);
+  static bool AnyShown();
 
  private:
   static Refs<BasePopup>& Stack();
