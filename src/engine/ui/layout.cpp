@@ -5,6 +5,14 @@
 #include "engine/ui/fitters.h"
 
 namespace quandrel {
+namespace {
+
+void FitIfWanted(const Node& node) {
+  const Ref<SizeFitter> fitter = node.Get<SizeFitter>();
+  if (fitter && fitter->IsEnabled()) fitter->Fit();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(HorizontalLayout);
 REGISTER_COMPONENT(VerticalLayout);
@@ -16,7 +24,7 @@ void LayoutGroup::Gather() {
   for (const Ref<Object>& child : Children()) {
     if (!child->IsActiveSelf() || child->IsBeingDestroyed() || child->Get<IgnoreLayout>()) continue;
     // From the inside out, so that nested groups settle in one frame.
-    if (const Ref<SizeFitter> fitter = child->Get<SizeFitter>()) fitter->Fit();
+    FitIfWanted(*child);
     _items.push_back({child.Pointer(), child->Size()});
   }
 }
@@ -44,7 +52,7 @@ size_t LayoutGroup::State() const {
 }
 
 void LayoutGroup::UpdateLayout() {
-  if (const Ref<SizeFitter> fitter = Get<SizeFitter>()) fitter->Fit();
+  FitIfWanted(*this);
   const Vec2 needed = PreferredSize();
   const size_t state = State();
   if (std::exchange(_appliedState, state) == state) return;
