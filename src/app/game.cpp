@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/audio/audio_output.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/gpu/renderer.h"
 #include "engine/scene/scenes.h"
@@ -77,6 +78,7 @@ bool Game::Run() {
   Window& window = parts.window.value();
   FramePacer pacer;
   float seconds = 0;
+  std::string shownScene;
   for (window.PumpEvents(); !Engine::QuitRequested(); window.PumpEvents()) {
     // Minimised, the game stands still, as it does in the background of a phone.
     const bool minimized = window.IsMinimized();
@@ -84,6 +86,9 @@ bool Game::Run() {
       Preferences::Flush();
     } else {
       Step(seconds);
+      // bench/startup times these lines.
+      if (shownScene != Scenes::ActiveName())
+        LogDebug("showing {}", shownScene = Scenes::ActiveName());
     }
     if (firstScene && firstScene->failed) return false;
     if (parts.audio) parts.audio->Update(minimized);

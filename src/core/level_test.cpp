@@ -1,8 +1,15 @@
 #include "core/level_test.h"
 
+#include "shell/popups/popup_hint.h"
+
 namespace quandrel {
 
 REGISTER_COMPONENT(LevelTest);
+
+void LevelTest::ShowHint() {
+  _popupHint->Init("workshop_hint");
+  _popupHint->Show();
+}
 
 Routine LevelTest::WaitForWin() {
   co_await Until([this] { return _win; });

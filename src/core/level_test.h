@@ -14,6 +14,8 @@ class LevelTest : public LevelHandlerBase {
   Routine WaitForLose() override;
   Routine ShowWinEffect() override;
   Routine ShowLoseEffect() override;
+  void ShowHint() override;
+  void ForceWin() override { Win(); }
 
  private:
   FIELD(bool, _win);

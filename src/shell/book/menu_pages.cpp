@@ -8,7 +8,8 @@ void Menu::InitLevel() {
   GameDataManager& data = *GameDataManager::Instance();
   if (_levelList.empty()) {
     const int levelCount = static_cast<int>(data.NormalLevelData().Data.size());
-    for (const MenuSlot& slot : BookSlots(levelCount, !GameServiceManager::IsCheat())) AddTile(slot);
+    for (const MenuSlot& slot : BookSlots(levelCount, !GameServiceManager::IsCheat()))
+      AddTile(slot);
     _nativeAdManager->IsInitialized = true;
   }
   // By the level, as the order also counts special levels and the book does not.

@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kColumns = 60, kRows = 10;
 constexpr float kLargestRadius = 110;
-constexpr float kLargestTilt = 12;     // degrees by which the bottom corner leads
-constexpr float kSwell = 0.0003f;      // how much larger a thing looks for each unit of height
+constexpr float kLargestTilt = 12;  // degrees by which the bottom corner leads
+constexpr float kSwell = 0.0003f;   // how much larger a thing looks for each unit of height
 constexpr float kShadowWidthInRadii = 3;
 constexpr Color kShadow{0.1f, 0.05f, 0.2f, 0.55f};
 constexpr std::array<uint16_t, 6> kQuad{0, 1, 2, 2, 1, 3};

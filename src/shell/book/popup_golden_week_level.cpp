@@ -15,7 +15,9 @@ std::optional<sys_days> ParseDay(std::string_view text) {
     return shape == '0' ? given >= '0' && given <= '9' : given == shape;
   };
   if (!std::ranges::equal(text, kShape, fits)) return std::nullopt;
-  const auto number = [text](size_t at, size_t digits) { return *ParseInt(text.substr(at, digits)); };
+  const auto number = [text](size_t at, size_t digits) {
+    return *ParseInt(text.substr(at, digits));
+  };
   const year_month_day date = year(number(6, 4)) / number(0, 2) / number(3, 2);
   return date.ok() ? std::optional(sys_days(date)) : std::nullopt;
 }
@@ -60,8 +62,9 @@ void PopupGoldenWeekLevel::Init() {
 
   while (_levelList.size() < levels.size()) {
     _levelList.push_back(Clone(_tilePattern, _tilePattern->Parent()));
-    _levelList.back()->onLockedClick.Add(
-        this, [](const LevelData& level, int index) { Menu::Instance()->UnlockLevel(level, index); });
+    _levelList.back()->onLockedClick.Add(this, [](const LevelData& level, int index) {
+      Menu::Instance()->UnlockLevel(level, index);
+    });
   }
   for (int i = 0; i < std::ssize(levels); ++i) _levelList[i]->Init(*levels[i], i);
   _lastDayEvent = SpecialEventLastDay().value_or(_lastDayEvent);

@@ -60,7 +60,8 @@ void UIExpandableLayout::SetExpanded(bool expanded) {
 
 // The way that a press would move the group's free end.
 void UIExpandableLayout::PointArrow() {
-  const bool upOrLeft = _direction == MovementDirection::Up || _direction == MovementDirection::Left;
+  const bool upOrLeft =
+      _direction == MovementDirection::Up || _direction == MovementDirection::Left;
   const float sign = upOrLeft == _isExpanded ? -1 : 1;
   if (IsVertical()) {
     _arrow->SetScale({_arrow->Scale().x, sign});

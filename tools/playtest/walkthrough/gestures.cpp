@@ -3,6 +3,7 @@
 #include "core/level_handler_base.h"
 #include "engine/screen.h"
 #include "playtest/session/sight.h"
+#include "shell/popups/base_popup.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -34,6 +35,12 @@ bool IsTooSmall(const Object& object) {
   return object.GetInParents<LevelHandlerBase>() && std::min(size.x, size.y) < kSmallestTarget;
 }
 
+// Its buttons would slide from under the finger.
+bool IsOnOpeningPopup(const Object& object) {
+  const Ref<BasePopup> popup = object.GetInParents<BasePopup>();
+  return popup && popup->Alpha() < 1;
+}
+
 }  // namespace
 
 const std::map<std::string_view, Gestures::Gesture> Gestures::kGestures{
@@ -62,7 +69,8 @@ Vec2 Gestures::Reach(const std::string& target) {
   const auto findPoint = [&] {
     for (const Ref<Object>& object : _selector.All(target)) {
       _reached = object;
-      if (!IsTooSmall(*object) && (point = AimAt(*object))) return true;
+      if (!IsTooSmall(*object) && !IsOnOpeningPopup(*object) && (point = AimAt(*object)))
+        return true;
     }
     return false;
   };
