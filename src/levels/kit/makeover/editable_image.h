@@ -1,0 +1,75 @@
+// Pictures that a tool's tip rubs out or paints in.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+namespace quandrel {
+
+// Goes on an Image. Once it has a tip, it stamps a round brush wherever that goes, held or not.
+// A tip outside the picture brushes the nearest edge, so leave a clear margin a brush wide.
+class EditableImage : public Component {
+ public:
+  void Init(Ref<Node> eraserRect);
+  bool IsDone() const { return _totalPixelCount > 0 && ModifiedRatio() >= DoneRatio(); }
+  // Of all the picture's pixels, the clear ones included.
+  float ModifiedRatio() const;
+
+ protected:
+  void OnLoaded() override;
+  // The pixels on show, which are copied from the picture when they are first needed.
+  Bitmap& EditPixels();
+
+ private:
+  struct Texel {
+    int x = 0;
+    int y = 0;
+  };
+
+  virtual void InitializeTexture(Bitmap& /*pixels*/) {}
+  // Brushes a run of pixels that starts at that index, and tells how many it changed.
+  virtual int ModifyRun(std::span<Pixel> run, size_t index) = 0;
+  virtual float DoneRatio() const = 0;
+
+  void LateTick() override;
+  Texel GetTexturePosition(Vec2 localPoint) const;
+  void ModifyLine(Vec2 from, Vec2 to);
+  void ModifyCircle(Texel center);
+
+  FIELD(int, _brushSize, 80);  // the radius, in the picture's pixels
+
+  Ref<Image> _sourceImg;
+  Ref<Node> _eraserRect;
+  std::optional<Vec2> _lastPos;
+  int _totalPixelCount = 0;
+  int _modifiedPixelCount = 0;
+};
+
+// Starts as drawn; the brush clears it.
+class ErasableImage : public EditableImage {
+  int ModifyRun(std::span<Pixel> run, size_t index) override;
+  float DoneRatio() const override { return _clearedRatio; }
+
+  FIELD(float, _clearedRatio, 0.12f);
+};
+
+// Starts clear; the brush paints the picture in.
+class RevealableImage : public EditableImage {
+ public:
+  void RevealAll();
+
+ private:
+  void OnCreate() override { EditPixels(); }
+  void InitializeTexture(Bitmap& pixels) override;
+  int ModifyRun(std::span<Pixel> run, size_t index) override;
+  float DoneRatio() const override { return _revealedRatio; }
+
+  FIELD(float, _revealedRatio, 0.65f);
+
+  std::vector<Pixel> _hiddenColors;
+};
+
+}  // namespace quandrel
