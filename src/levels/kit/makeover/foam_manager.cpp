@@ -11,7 +11,7 @@ void FoamManager::SpawnFoam(Vec2 position) {
   if (!IsPositionAvailable(position)) return;
   const Ref<Object> foam = _foamList.emplace_back(Clone(_washingFoamPref, this));
   foam->SetPosition(position);
-  foam->SetLocalRotation(Random::(-40.f, 40.f));
+  foam->SetLocalRotation(Random::Float(-40, 40));
   foam->Show();
 }
 
