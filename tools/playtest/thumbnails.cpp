@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/gpu/renderer.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/scenes.h"
 #include "engine/screen.h"
 #include "platform/temporary_folder.h"
@@ -43,6 +44,9 @@ class Studio {
     // A picture serves every language.
     for (const Ref<LevelDialog>& dialog : container.GetAllInChildren<LevelDialog>()) dialog->Hide();
     for (const Ref<LocalizeText>& text : container.GetAllInChildren<LocalizeText>()) text->Hide();
+    for (const Ref<Graphic>& graphic : container.GetAllInChildren<Graphic>()) {
+      if (graphic->Tag() == "opening") graphic->Hide();
+    }
 
     const Ref<Object> frame = Scenes::ActiveRoot()->AddChild("frame");
     frame->SetLocalPosition(level.thumbnailFrame.Center());

@@ -26,6 +26,12 @@ void SetPart(GLuint texture, int left, int top, const Bitmap& part) {
                   part.pixels.data());
 }
 
+void SetRows(GLuint texture, const Bitmap& whole, int first, int end) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, whole.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &whole.At(0, first));
+}
+
 Framebuffer::Framebuffer() : _texture(NewTexture()) { glGenFramebuffers(1, &_framebuffer); }
 
 Framebuffer::~Framebuffer() {

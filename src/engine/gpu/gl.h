@@ -11,6 +11,7 @@ GLuint NewTexture();
 // With no pixels, the texture's are undefined.
 void SetPixels(GLuint texture, int width, int height, const Pixel* pixels);
 void SetPart(GLuint texture, int left, int top, const Bitmap& part);
+void SetRows(GLuint texture, const Bitmap& whole, int first, int end);
 
 // Somewhere to draw other than the window.
 class Framebuffer {

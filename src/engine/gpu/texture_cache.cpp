@@ -117,9 +117,14 @@ const Region& TextureCache::OfTexture(const Texture& texture) {
     return Entry{{.texture = gl::NewTexture(), .uv = {{0, 1}, {1, 0}}, .inkAtEdge = true}};
   });
   if (entry.version != texture.Version()) {
+    const Bitmap& bitmap = texture.Pixels();
+    const auto [first, end] = texture.ChangedRows(entry.version);
+    if (end - first == bitmap.height) {
+      gl::SetPixels(entry.region.texture, bitmap.width, bitmap.height, bitmap.pixels.data());
+    } else if (first < end) {
+      gl::SetRows(entry.region.texture, bitmap, first, end);
+    }
     entry.version = texture.Version();
-    gl::SetPixels(entry.region.texture, texture.Width(), texture.Height(),
-                  texture.Pixels().pixels.data());
     ++_uploads;
   }
   return entry.region;

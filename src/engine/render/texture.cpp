@@ -11,6 +11,22 @@ Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {
   _id = ++lastId;
 }
 
+Bitmap& Texture::EditRows(int first, int end) {
+  ++_version;
+  _rowVersions.resize(Height());
+  for (int row = std::max(first, 0); row < std::min(end, Height()); ++row)
+    _rowVersions[row] = _version;
+  return _pixels;
+}
+
+std::pair<int, int> Texture::ChangedRows(uint32_t since) const {
+  if (since < _wholeVersion) return {0, Height()};
+  int first = 0, end = static_cast<int>(_rowVersions.size());
+  while (first < end && _rowVersions[first] <= since) ++first;
+  while (first < end && _rowVersions[end - 1] <= since) --end;
+  return {first, end};
+}
+
 void Texture::Photograph(const Node& subject) {
   constexpr float kLargestSide = 4096;
   const Vec2 size = subject.Size() * Screen::PixelsPerCanvasUnit();

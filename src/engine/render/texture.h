@@ -18,9 +18,13 @@ class Texture {
   const Bitmap& Pixels() const { return _pixels; }
   // What is changed through this shows in the next frame drawn. Ask again for each change.
   Bitmap& Edit() {
-    ++_version;
+    _wholeVersion = ++_version;
     return _pixels;
   }
+  // The same for a change within those rows, which are then all that goes to the GPU.
+  Bitmap& EditRows(int first, int end);
+  // The first and the end of the rows that have changed since that version.
+  std::pair<int, int> ChangedRows(uint32_t since) const;
 
   // Becomes a picture of what the object and all under it draw inside its rectangle, as sharp as
   // the screen. The object itself may be hidden. With no renderer the picture is clear.
@@ -33,6 +37,8 @@ class Texture {
   Bitmap _pixels;
   uint32_t _id;
   uint32_t _version = 1;
+  uint32_t _wholeVersion = 1;
+  std::vector<uint32_t> _rowVersions;
 };
 
 }  // namespace quandrel

@@ -82,7 +82,6 @@ class Level007 : public MakeoverLevel {
  public:
   void Initialize() override {
     MakeoverLevel::Initialize();
-    _curtainReveal->Show();
     Watch(CleanUp());
   }
 

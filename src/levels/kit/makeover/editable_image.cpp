@@ -1,6 +1,15 @@
 #include "levels/kit/makeover/editable_image.h"
 
+#include <bit>
+#include <cstring>
+
 namespace quandrel {
+namespace {
+
+// Comparing whole words lets the compiler vectorise the brush. A clear pixel is all zeros.
+uint32_t Word(const Pixel& pixel) { return std::bit_cast<uint32_t>(pixel); }
+
+}  // namespace
 
 REGISTER_COMPONENT(ErasableImage);
 REGISTER_COMPONENT(RevealableImage);
@@ -13,21 +22,20 @@ void EditableImage::OnLoaded() {
 
 void EditableImage::Init(Ref<Node> eraserRect) {
   _eraserRect = eraserRect;
-  EditPixels();
+  GetTexture();
 }
 
 float EditableImage::ModifiedRatio() const {
   return static_cast<float>(_modifiedPixelCount) / std::max(_totalPixelCount, 1);
 }
 
-Bitmap& EditableImage::EditPixels() {
-  if (_totalPixelCount == 0) {
-    if (!_sourceImg->GetTexture()) _sourceImg->MakeEditable();
-    Bitmap& pixels = _sourceImg->GetTexture()->Edit();
+Texture& EditableImage::GetTexture() {
+  if (!_sourceImg->GetTexture()) {
+    Bitmap& pixels = _sourceImg->MakeEditable().Edit();
     _totalPixelCount = pixels.width * pixels.height;
     InitializeTexture(pixels);
   }
-  return _sourceImg->GetTexture()->Edit();
+  return *_sourceImg->GetTexture();
 }
 
 void EditableImage::LateTick() {
@@ -62,7 +70,7 @@ void EditableImage::ModifyLine(Vec2 from, Vec2 to) {
 }
 
 void EditableImage::ModifyCircle(Texel center) {
-  Bitmap& bitmap = EditPixels();
+  Bitmap& bitmap = GetTexture().EditRows(center.y - _brushSize, center.y + _brushSize + 1);
   const int lastRow = std::min(center.y + _brushSize, bitmap.height - 1);
   for (int y = std::max(center.y - _brushSize, 0); y <= lastRow; ++y) {
     const int rise = y - center.y;
@@ -75,9 +83,10 @@ void EditableImage::ModifyCircle(Texel center) {
 }
 
 int ErasableImage::ModifyRun(std::span<Pixel> run, size_t) {
-  const auto cleared = std::ranges::count_if(run, [](Pixel pixel) { return pixel.a != 0; });
-  std::ranges::fill(run, Pixel{});
-  return static_cast<int>(cleared);
+  int cleared = 0;
+  for (const Pixel& pixel : run) cleared += Word(pixel) != 0;
+  std::memset(static_cast<void*>(run.data()), 0, run.size_bytes());
+  return cleared;
 }
 
 void RevealableImage::InitializeTexture(Bitmap& pixels) {
@@ -86,16 +95,14 @@ void RevealableImage::InitializeTexture(Bitmap& pixels) {
 
 int RevealableImage::ModifyRun(std::span<Pixel> run, size_t index) {
   int revealed = 0;
-  for (Pixel& pixel : run) {
-    const Pixel hidden = _hiddenColors[index++];
-    revealed += pixel.a != hidden.a;
-    pixel = hidden;
-  }
+  const auto hidden = std::span(_hiddenColors).subspan(index, run.size());
+  for (size_t i = 0; i < run.size(); ++i) revealed += Word(run[i]) != Word(hidden[i]);
+  std::ranges::copy(hidden, run.begin());
   return revealed;
 }
 
 void RevealableImage::RevealAll() {
-  Bitmap& shown = EditPixels();
+  Bitmap& shown = GetTexture().Edit();
   shown.pixels = _hiddenColors;
 }
 

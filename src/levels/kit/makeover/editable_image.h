@@ -20,8 +20,8 @@ class EditableImage : public Component {
 
  protected:
   void OnLoaded() override;
-  // The pixels on show, which are copied from the picture when they are first needed.
-  Bitmap& EditPixels();
+  // What is on show: a copy of the picture, made when it is first needed.
+  Texture& GetTexture();
 
  private:
   struct Texel {
@@ -62,7 +62,7 @@ class RevealableImage : public EditableImage {
   void RevealAll();
 
  private:
-  void OnCreate() override { EditPixels(); }
+  void OnCreate() override { GetTexture(); }
   void InitializeTexture(Bitmap& pixels) override;
   int ModifyRun(std::span<Pixel> run, size_t index) override;
   float DoneRatio() const override { return _revealedRatio; }
