@@ -170,6 +170,17 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingChanged) {
   Expect({{{-20, 30}, kK}, {{-20, -20}, kB}});
 }
 
+TEST_F(Drawing, EveryRowEditedSinceTheLastFrameShows) {
+  Show(R"(<Image name="dirt" art="quarters"/>)");
+  Texture& texture = Find<Image>("dirt")->MakeEditable();
+  renderer.DrawFrame();
+  for (const int row : {60, 4}) {
+    Bitmap& pixels = texture.EditRows(row, row + 16);
+    std::fill_n(&pixels.At(0, row), pixels.width * 16, Pixel{});
+  }
+  Expect({{{-20, 28}, kK}, {{-20, 10}, kR}, {{-20, -10}, kB}, {{-20, -28}, kK}});
+}
+
 TEST_F(Drawing, APhotographOfAHiddenObjectShowsOnAMesh) {
   Show(
       R"(<Object name="tiles" size="160 80" at="3000 0" rotation="30" active="false"><Image art="quarters" at="-40 0"/></Object>

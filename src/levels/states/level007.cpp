@@ -99,6 +99,7 @@ class Level007 : public MakeoverLevel {
   void DropWrongTool() override {
     MakeoverLevel::DropWrongTool();
     CatReacts("react");
+    CatComplains();
   }
 
   void SetLose() override {
