@@ -127,10 +127,11 @@ class Level007 : public MakeoverLevel {
     });
   }
 
+  // A mess that has been rubbed out is destroyed, as its pixels take megabytes.
   Routine CleanUp() {
     _featherDust->Init(_web);
     co_await _featherDust->Finished();
-    _web->Hide();
+    _web->DestroyObject();
     co_await SwitchState(Level007State::Candle);
 
     _candle->Init(_sealingRect, _burningSeal);
@@ -140,7 +141,7 @@ class Level007 : public MakeoverLevel {
 
     _broom->Init(_dirt);
     co_await _broom->Finished();
-    _dirt->Hide();
+    _dirt->DestroyObject();
     co_await SwitchState(Level007State::FaucetFix);
 
     _wrench->Init(_leakingFaucetRect, _leakingFaucet);
@@ -161,7 +162,7 @@ class Level007 : public MakeoverLevel {
     _ghost->Show();
     _towel->Init(_dirtyRoom);
     co_await _towel->Finished();
-    _dirtyRoom->Hide();
+    _dirtyRoom->DestroyObject();
     GhostSmilesAndFades();
     co_await SwitchState(Level007State::Curtain);
 

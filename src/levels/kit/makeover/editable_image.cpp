@@ -78,7 +78,8 @@ void EditableImage::ModifyCircle(Texel center) {
     const int left = std::max(center.x - reach, 0);
     const int right = std::min(center.x + reach, bitmap.width - 1);
     const size_t index = static_cast<size_t>(y) * bitmap.width + left;
-    _modifiedPixelCount += ModifyRun(std::span(bitmap.pixels).subspan(index, right - left + 1), index);
+    _modifiedPixelCount +=
+        ModifyRun(std::span(bitmap.pixels).subspan(index, right - left + 1), index);
   }
 }
 
