@@ -69,14 +69,14 @@ class LargeMenu {
 
 enum class Scrolling { ByWheel, ByDrag };
 
-// Each iteration is a frame. The list runs from end to end at about two screens a second.
+// Each iteration is a frame. The list is flung from end to end and back.
 void ScrollMenu(benchmark::State& state, Scrolling how, Vec2 size, bool draw) {
   constexpr int kFramesToAStroke = 15;
   LargeMenu menu(size);
   for (int i = 0; i < 60; ++i) menu.Frame();
   const Ref<ScrollView> list = Engine::Canvas().Find("scrollRect")->Get<ScrollView>();
   std::vector<double> times;
-  float direction = 1;
+  float direction = 1, travelled = 0;
   for (auto _ : state) {
     const int phase = static_cast<int>(times.size() % kFramesToAStroke);
     const float position = list->NormalizedPosition().y;
@@ -92,11 +92,13 @@ void ScrollMenu(benchmark::State& state, Scrolling how, Vec2 size, bool draw) {
     }
     const auto start = std::chrono::steady_clock::now();
     menu.Frame(draw);
+    travelled += std::abs(list->NormalizedPosition().y - position);
     times.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(times);
   state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1000;
+  state.counters["list_lengths"] = travelled;
   state.counters["draw_calls"] = menu.DrawCalls();
 }
 
