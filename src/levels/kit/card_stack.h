@@ -1,0 +1,40 @@
+#pragma once
+
+#include "components/draggable_object.h"
+#include "engine/audio/sound.h"
+
+namespace quandrel {
+
+// One of a CardStack: a card, a banknote, a cat. Its piece is <Card>.
+class StackedCard : public DraggableObject {
+ public:
+  // It has become the one that can be dragged.
+  FIELD(Event<>, onReachTop);
+};
+
+// A pile of things that are all alike, of which only the top one takes the pointer. They are its
+// children, the bottom one first.
+class CardStack : public Component {
+ public:
+  // None once all are spent.
+  Ref<StackedCard> Top() const { return _cards.empty() ? nullptr : _cards.back(); }
+  int CardsLeft() const { return static_cast<int>(_cards.size()); }
+
+  // True in the frame in which the top card is let go there, unless it has been spent by then: of
+  // two watchers whose areas overlap, only the first gets the card.
+  bool DroppedOn(Ref<Area> area) const;
+
+  // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
+  void Spend();
+  Ref<StackedCard> Take();
+
+ private:
+  void OnStart() override;
+  void FreeTopCard();
+
+  OPTIONAL_FIELD(Sound, _pickSound);
+
+  Refs<StackedCard> _cards;
+};
+
+}  // namespace quandrel
