@@ -170,9 +170,8 @@ class Level048 : public Level {
     Say(girlDialog, "lv48_dialog_credit", 4);
     After(0.8f, [this] {
       Play(soundOutrage);
-      for (const Place& place : places) {
-        if (const auto cat = place.cat->GetInChildren<SkeletalUIAnimationController>())
-          cat->SetAnimation("glare", true, {}, {}, kFaceTrack);
+      for (const auto& figure : GetAllInChildren<SkeletalUIAnimationController>()) {
+        if (figure->Tag() == "worker") figure->SetAnimation("glare", true, {}, {}, kFaceTrack);
       }
     });
   }
