@@ -2,7 +2,6 @@
 #include "core/gameplay_manager.h"
 #include "core/level_handler_base.h"
 #include "engine/base/files.h"
-#include "engine/base/files.h"
 #include "engine/engine.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -19,7 +18,7 @@ class Level053 : public testing::Test {
     Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
   }
 
-  void OpenEveryLock() { Play(ReadFile(ContentRoot() / "levels/053/locks.play")); }
+  void OpenEveryLock() { Play(ReadFile(ContentRoot() + "/levels/053/locks.play").value()); }
 
   ErrorTrap errors;
   Session session{{}};
