@@ -1,0 +1,59 @@
+#include "levels/kit/pressure_bar.h"
+
+#include <cmath>
+
+#include "engine/time.h"
+
+namespace quandrel {
+namespace {
+
+// Shares of the bar between which its colour turns from calm to alarm.
+constexpr float kAlarmStarts = 0.5f, kAlarmFull = 0.75f;
+constexpr float kThrobSize = 0.3f;
+constexpr float kThrobRadiansPerSecond = 8;
+
+float Alarm(float share) {
+  return std::clamp(InverseLerp(kAlarmStarts, kAlarmFull, share), 0.f, 1.f);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PressureBar);
+
+void PressureBar::Restart() {
+  _draining.Kill();
+  _elapsed = 0;
+  _counting = true;
+  ShowFill(0);
+}
+
+void PressureBar::Hold() {
+  _counting = false;
+  _badge->SetScale(Vec2{1, 1});
+}
+
+void PressureBar::Drain(float drainSeconds) {
+  Hold();
+  _draining.Kill();
+  _draining =
+      TweenValue(_filling->fillAmount, 0, drainSeconds, [this](float share) { ShowFill(share); });
+}
+
+void PressureBar::Tick() {
+  if (!_counting) return;
+  _elapsed += Time::Delta();
+  const float share = Evaluate(_ease, std::min(_elapsed / _seconds, 1.f));
+  ShowFill(share);
+  const float throb = std::abs(std::sin(_elapsed * kThrobRadiansPerSecond));
+  _badge->SetScale(Vec2{1, 1} * (1 + kThrobSize * Alarm(share) * throb));
+  if (_elapsed <= _seconds) return;
+  Hold();
+  onFull.Raise();
+}
+
+void PressureBar::ShowFill(float share) {
+  _filling->fillAmount = share;
+  _filling->color = Lerp(_calmColor, _alarmColor, Alarm(share));
+}
+
+}  // namespace quandrel

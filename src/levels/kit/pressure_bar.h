@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/ease.h"
+#include "engine/render/image.h"
+
+namespace quandrel {
+
+// A bar that fills with time, and that the player must keep from filling. Its piece is
+// <DangerBar>. A level that has one calls PauseBehindPopups, or reading a hint would lose it.
+class PressureBar : public Component {
+ public:
+  // Counts from empty.
+  void Restart();
+  // Stops where it is, until the next Restart.
+  void Hold();
+  // Stops, and runs back to empty in that time.
+  void Drain(float drainSeconds = 0.75f);
+
+  // Seconds counted since the last Restart.
+  float Elapsed() const { return _elapsed; }
+
+  // Raised once more than `seconds` have been counted. The bar then holds.
+  FIELD(Event<>, onFull);
+
+ private:
+  void Tick() override;
+  void ShowFill(float share);
+
+  FIELD(float, _seconds, 10);
+  FIELD(Ease, _ease, Ease::Linear);
+  FIELD(Ref<Image>, _filling);
+  FIELD(Ref<Object>, _badge);  // throbs near the end
+  FIELD(Color, _calmColor);
+  FIELD(Color, _alarmColor);
+
+  float _elapsed = 0;
+  bool _counting = false;
+  Tween _draining;
+};
+
+}  // namespace quandrel
