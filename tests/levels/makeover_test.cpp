@@ -26,7 +26,7 @@ class MakeoverTest : public PointerTest {
                 <Tool name="sprayer" kind="FoamSprayer" at="300 0" offset="0 0"/>
               </Object>
               <Object name="loneTip" at="-40 40"/>
-              <HeartBar/>
+              <HeartBar name="barHeart"/>
               <ThumbSign name="handSign"/>
             </TestMakeover>)");
     Step();

@@ -1,6 +1,5 @@
 #include "levels/kit/makeover/makeover_level.h"
 
-#include "core/ui_extensions.h"
 #include "platform/haptics.h"
 
 namespace quandrel {
@@ -30,9 +29,7 @@ void MakeoverLevel::DropWrongTool() {
   SetInteractable(false);
   _handSign->ShowWrong([this] { SetInteractable(HasHeartsLeft()); });
 
-  const Ref<Image> heart = _heartList[_wrongCount++];
-  UIExtensions::DoPunchAnim(heart, 1, [this, heart] {
-    heart->greyscale = 1;
+  _barHeart->LoseOne([this] {
     if (!HasHeartsLeft()) SetLose();
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/heart_row.h"
 #include "levels/kit/level.h"
 #include "levels/kit/makeover/hand_done_sign.h"
 #include "levels/kit/makeover/tools.h"
@@ -32,15 +33,14 @@ class MakeoverLevel : public Level {
   };
 
   Tween PanelMove(const Panel& panel, Vec2 to, Ease ease);
-  bool HasHeartsLeft() const { return _wrongCount < _heartList.size(); }
+  bool HasHeartsLeft() const { return _barHeart->AnyLeft(); }
 
   FIELD(Ref<HandDoneSign>, _handSign);
-  FIELD(Refs<Image>, _heartList);  // in the order in which they are lost
+  FIELD(Ref<HeartRow>, _barHeart);
   // Each is anchored to an edge of the stage and waits as far outside it as it will come in.
   FIELD(Refs<Object>, _panels);
 
   std::vector<Panel> _slides;
-  size_t _wrongCount = 0;
 };
 
 }  // namespace quandrel

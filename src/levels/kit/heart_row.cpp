@@ -1,0 +1,18 @@
+#include "levels/kit/heart_row.h"
+
+#include "core/ui_extensions.h"
+
+namespace quandrel {
+
+REGISTER_COMPONENT(HeartRow);
+
+void HeartRow::LoseOne(Action onGrey) {
+  if (!AnyLeft()) return;
+  const Ref<Image> heart = _heartImages[_lost++];
+  UIExtensions::DoPunchAnim(heart, 1, [heart, onGrey] {
+    heart->greyscale = 1;
+    if (onGrey) onGrey();
+  });
+}
+
+}  // namespace quandrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/image.h"
+
+namespace quandrel {
+
+// The mistakes that a player may still make. The piece is <HeartBar/>.
+class HeartRow : public Component {
+ public:
+  bool AnyLeft() const { return _lost < _heartImages.size(); }
+  // The heart counts as lost at once, and turns grey after a punch. With none left, does nothing.
+  void LoseOne(Action onGrey = {});
+
+ private:
+  FIELD(Refs<Image>, _heartImages);  // in the order in which they are lost
+  size_t _lost = 0;
+};
+
+}  // namespace quandrel
