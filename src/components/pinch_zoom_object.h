@@ -31,12 +31,16 @@ class PinchZoomObject : public Component, public PressHandler {
   void OnPointerDown(const PointerEvent&) override { _isTouchingObject = true; }
   void OnPointerUp(const PointerEvent&) override { _isTouchingObject = false; }
 
-  void Begin(float fingersDistance);
-  void Zoom(float fingersDistance);
+  void Begin(float fingersDistance, Vec2 between);
+  void Zoom(float fingersDistance, Vec2 between);
+  void BringGripTo(Vec2 between);
 
   FIELD(float, _minScale, 0.5f);
   FIELD(float, _maxScale, 4);
+  // What is between the fingers stays between them. Otherwise it grows about its pivot.
+  FIELD(bool, _followFingers);
 
+  Vec2 _grip;  // in its own units
   float _initialFingersDistance = 0;
   float _initialScale = 0;
   bool _isTouchingObject = false;

@@ -37,6 +37,9 @@ class ScrollableObject : public Component, public DragHandler {
   // Whether the limits hold. They do unless this says otherwise.
   FIELD(bool, limitPosition, true);
 
+  // Moves a zoomed picture back until it covers its unzoomed rectangle.
+  void KeepFrameCovered();
+
  protected:
   // Overrides call these.
   void OnLoaded() override;
@@ -48,7 +51,6 @@ class ScrollableObject : public Component, public DragHandler {
   bool HasLimits() const;
   // In world units, and endless on a side that has no limit.
   Rect Limits() const;
-  void KeepFrameCovered();
 
   FIELD(bool, _interactable, true);
   // Objects that mark how far its position may go.

@@ -133,6 +133,20 @@ TEST_F(Touching, APinchScalesWithinLimitsAndTheZoomedPictureCoversItsFrame) {
   EXPECT_NEAR(PlaceOf(picture).x, 250, 0.5);
 }
 
+TEST_F(Touching, TheWheelClosesInOnThePointerAndZoomingOutUncoversNothing) {
+  const auto picture = Load(R"(<ScrollableObject size="1000" with="PinchZoomObject"
+                                                 minScale="1" followFingers="true"/>)");
+  Input::TurnWheel(2, OnScreen({300, -200}));
+  RunFor(0.5f);
+  const Vec2 underPointer = PlaceOf(picture) + Vec2{300, -200} * picture->Scale().x;
+  EXPECT_GT(picture->Scale().x, 1.4f);
+  EXPECT_NEAR(Distance(underPointer, {300, -200}), 0, 1);
+
+  Input::TurnWheel(-5, OnScreen({-400, 400}));
+  RunFor(0.5f);
+  EXPECT_NEAR(Distance(PlaceOf(picture), {}), 0, 0.5);
+}
+
 TEST_F(Touching, FingersThatLandOnOneSpotMeasureFromWhereTheyPart) {
   const auto picture = Load(R"(<PinchZoomObject size="1000"/>)");
   Pinch(0, {100, 200});

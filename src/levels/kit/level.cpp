@@ -39,6 +39,22 @@ void Level::PauseBehindPopups() {
   });
 }
 
+void Level::HoldForIntro() {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  game->StopCountDown();
+  game->HideCountDownUI();
+  game->ObjectiveLocalizeText()->Hide();
+  SetInteractable(false);
+}
+
+void Level::ResumeAfterIntro() {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  game->StartCountDown();
+  game->ShowCountDownUI();
+  game->ObjectiveLocalizeText()->SetLanguageId(Data().ObjectiveLocalizeKey);
+  SetInteractable(true);
+}
+
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
   dialog->ShowDialog(Localized(key), seconds);
 }

@@ -32,6 +32,11 @@ class Level : public LevelHandlerBase {
   // For StartLevel, in a level of reflexes: it stands still while a hint or a question covers it.
   void PauseBehindPopups();
 
+  // For an opening that is only watched. Call the first in StartLevel: it blocks input, and holds
+  // and hides the clock and the objective.
+  void HoldForIntro();
+  void ResumeAfterIntro();
+
   bool _win = false;
   bool _lose = false;
 };

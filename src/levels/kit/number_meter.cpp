@@ -1,0 +1,23 @@
+#include "levels/kit/number_meter.h"
+
+#include "engine/content/template.h"
+
+namespace quandrel {
+
+REGISTER_COMPONENT(NumberMeter);
+
+void NumberMeter::ShowValue(int value) { _valueText->UpdateParam(value); }
+
+void NumberMeter::ShowChange(int value, int change) {
+  ShowValue(value);
+  KillTweens(_valueText, true);
+  PunchScale(_valueText, {0.2f, 0.2f}, 0.3f);
+
+  const Ref<Label> label = Clone(_changeText, _changeText->Parent());
+  label->SetText(fmt::format("{:+}", change));
+  label->Show();
+  Fade(label, 0, 1).SetEase(Ease::InQuad);
+  Move(label, _changeTarget->Position(), 1).OnComplete([label] { label->DestroyObject(); });
+}
+
+}  // namespace quandrel

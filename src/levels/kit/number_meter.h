@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/label.h"
+#include "shell/localization/localize_text.h"
+
+namespace quandrel {
+
+// A number that the player drives up or down, such as a weight or a speed. Its piece is <Readout>.
+class NumberMeter : public Component {
+ public:
+  void ShowValue(int value);
+  // Shows the new value, and floats the change away beside it.
+  void ShowChange(int value, int change);
+
+ private:
+  FIELD(Ref<LocalizeText>, _valueText);
+  FIELD(Ref<Label>, _changeText);  // hidden: each change gets a copy
+  FIELD(Ref<Object>, _changeTarget);
+};
+
+}  // namespace quandrel

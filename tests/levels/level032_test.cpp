@@ -1,0 +1,46 @@
+#include "core/gameplay_manager.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level032 : public testing::Test {
+ protected:
+  void Play(std::string_view walkthrough) {
+    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
+  }
+
+  ErrorTrap errors;
+  Session session{{}};
+  LevelRun run{session, 32};
+};
+
+TEST_F(Level032, TheIntroCostsNoTimeAndTakesNoInput) {
+  Play(R"(wait 0.5
+          wheel @0,0 4
+          wait 7
+          expect hidden countDownUI and hidden objectiveText
+          wait-until shown weightContainer
+          expect shown countDownUI and shown objectiveText)");
+  EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 0);
+  Play("wait 2.5\nexpect shown handZoom");
+  EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 2);
+}
+
+TEST_F(Level032, TheWheelAloneAnswersThePromptAndTheSkyTakesThingsLikeTheDoor) {
+  Play(R"(wait-until shown weightContainer
+          wait 1
+          wheel pinchZoomObject@0,100 2
+          wait-until hidden handZoom within=1
+          drag laptop pilotArea
+          wait 1
+          expect not step coder_laptop and animation coderAnimator typing-on-air
+          drag laptop @200,560
+          expect step coder_laptop
+          wait-until text weightContainer "2920 kg" within=1)");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
