@@ -67,6 +67,17 @@ TEST_F(HiddenObjects, Level041HintsAtCoversThenMenThenWhatIsLeft) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(HiddenObjects, Level041ShowsTheDoubleTapToWhoeverLeavesACoverShut) {
+  Open(41);
+  Play(R"(tap fan/touch rest=0.8
+          expect shown fan/badge and not step open_fan
+          swipe bag/touch right 120
+          wait 0.6
+          expect shown bag/badge and not step open_bag
+          double-tap fan/touch
+          expect step open_fan and hidden fan/badge)");
+}
+
 // The level takes input for another half second after it is won.
 TEST_F(HiddenObjects, Level002IgnoresAFindAfterASkip) {
   Open(2);

@@ -1,32 +1,19 @@
 // Laundry day in a shared flat. Some of the thirty socks pass for other things in plain sight; the
 // rest are under something that has to be opened, or behind the wall.
 #include "components/scrollable_object.h"
+#include "levels/count/find_records.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level041 {
 
-NAMED_ENUM(ItemLevel41, SocksToilet, SockHeadWomen, SocksShoulderWomen, SocksFlower, SocksBag,
-           SocksRug, SocksDurian, SocksHotpot, SocksBlanket, SocksPicture, SocksBreakHole, SocksFan,
-           SocksMan1, SocksMan2, SocksMan3);
-
 constexpr std::string_view kMenHintKey = "lv41_hint_21";
 
-// The socks that one tap finds.
-class ObjectTapLevel41 : public Component {
- public:
-  std::string HintKey() const {
-    if (itemLevel41 >= ItemLevel41::SocksMan1) return std::string(kMenHintKey);
-    return fmt::format("lv41_hint_{}", static_cast<int>(itemLevel41) + 9);
-  }
-
-  FIELD(Ref<ObjectTappable>, objectTappable);
-  FIELD(ItemLevel41, itemLevel41);
-  FIELD(int, numberItem, 1);
-  OPTIONAL_FIELD(Ref<Object>, sfx);  // the smell or steam that gives them away
-  OPTIONAL_FIELD(Ref<MixAndMatchGraphic>, wearer);
-};
+std::string HintKey(ItemLevel41 item) {
+  if (item >= ItemLevel41::SocksMan1) return std::string(kMenHintKey);
+  return fmt::format("lv41_hint_{}", static_cast<int>(item) + 9);
+}
 
 // A cover with socks under it, and an unseen handle over it to double-tap or pull.
 class Level041_HidingPlace : public Component {
@@ -50,19 +37,9 @@ class Level041_HidingPlace : public Component {
   bool isOpen = false;
 
  private:
-  // A single tap only rattles it, to invite the second.
-  void OnStart() override {
-    touch->onTap = [this] {
-      if (isOpen) return;
-      _rattle.Complete();
-      _rattle = PunchScale(this, {0.05f, 0.05f}, 0.25f, 3);
-    };
-  }
-
   FIELD(Ref<TouchableObject>, touch);
   FIELD(Ref<Object>, lowerLimit);
   FIELD(Ref<Object>, upperLimit);
-  Tween _rattle;
 };
 
 class Level041 : public HiddenObjectLevel {
@@ -72,7 +49,7 @@ class Level041 : public HiddenObjectLevel {
     ShowFoundCount();
     for (const Ref<ObjectTapLevel41>& socks : ObjectTapLevell41s) {
       Seek(socks->objectTappable);
-      listHint.Add(socks->itemLevel41, socks->HintKey());
+      listHint.Add(socks->itemLevel41, HintKey(socks->itemLevel41));
     }
     Watch(WaitToUncover(fan), WaitDurianInteract(), WaitHotPotInteract(), WaitToUncover(rug),
           WaitDoorInteract(), WaitToUncover(blanket), WaitBagInteract(), WaitBreakInteract());
@@ -240,7 +217,6 @@ class Level041 : public HiddenObjectLevel {
   bool isBreakWall = false;
 };
 
-REGISTER_COMPONENT(ObjectTapLevel41);
 REGISTER_COMPONENT(Level041_HidingPlace);
 REGISTER_COMPONENT(Level041);
 
