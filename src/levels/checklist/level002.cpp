@@ -35,9 +35,18 @@ class Level002 : public HiddenObjectLevel {
     LogFinishAction(step, sideStep ? StepType::Normal_Step : StepType::Key_Step);
     ShowFoundCount();
 
-    witch->SetAnimation("thumbs-up", false);
-    witch->AddAnimation("think");
+    React("thumbs-up");
     if (AllFound()) StartRoutine(MiscastSpell());
+  }
+
+  // At a tap on anything that is not a frog.
+  OPERATION(Shrug) {
+    if (!AllFound()) React("shrug");
+  }
+
+  void React(std::string_view animation) {
+    witch->SetAnimation(animation, false);
+    witch->AddAnimation("think");
   }
 
   // The first hint teaches what a frog looks like, and stays until that frog is found.
