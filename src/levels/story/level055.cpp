@@ -4,9 +4,7 @@
 
 #include <array>
 
-#include "engine/particles/particle_effect.h"
-#include "engine/render/label.h"
-#include "levels/kit/kit.h"
+#include "levels/story/level055_parts.h"
 
 namespace quandrel::level055 {
 
@@ -15,18 +13,7 @@ enum FloorIndex { kFloor1, kFloor2, kFloor3, kFloor4 };
 
 enum class Need { Wall, Floor, Clothes, Items };
 
-constexpr int kMetalNeeded = 3;
 constexpr int kItemsNeeded = 2;
-
-class Level055_Floor : public Component {
- public:
-  FIELD(Ref<TouchableObject>, escapeButton);
-  FIELD(Ref<SkeletalUIAnimationController>, monster);
-  FIELD(Ref<Object>, failWallAnimation);
-  FIELD(Ref<Object>, outwittedAnimation);
-  FIELD(Ref<Object>, girlRight);
-  FIELD(std::string, arrivalLine);
-};
 
 class Level055 : public Level {
  public:
@@ -41,6 +28,8 @@ class Level055 : public Level {
     Watch(WaitForEscape1(), WaitForClothes1(), WaitForFindItems1(),
           WaitForEquipItem1(sword, "sword", girlSword), WaitForEquipItem1(hat, "hat", girlHat));
     Watch(PlayMonsterSoundLoop());
+    OnReleasedOver(this, bed4, holeArea4, [this] { Remark("lv55_dialog_bed_on_pit"); });
+    OnReleasedOver(this, woodPanel, wallArea4, [this] { Remark("lv55_dialog_panel_on_wall"); });
     Arrive();
   }
 
@@ -57,7 +46,10 @@ class Level055 : public Level {
   }
 
   Routine ShowLoseEffect() override {
-    if (catchByMonster) co_await ShowMonsterAttack();
+    if (catchByMonster) {
+      co_await Seconds(1.5f);
+      co_await loseImage->Strike();
+    }
     co_await Seconds(2);
   }
 
@@ -76,6 +68,10 @@ class Level055 : public Level {
 
   Routine Opened(int floor, Ref<TouchableObject> opener) {
     co_await Until([=, this] { return CanActOn(floor) && DoubleTappedOrSwiped(opener); });
+  }
+
+  void Remark(std::string_view key) {
+    if (!playingEffect) Say(dialog, key, 5);
   }
 
   // Steps are named after their floor: "f4_wall".
@@ -112,6 +108,7 @@ class Level055 : public Level {
     machine->SetInteractable(false);
     Move(machine, wallArea3->Position(), 0.5f);
     BlockWall();
+    if (gauzeOnHook->IsActiveInHierarchy()) AskForGauze();
   }
 
   void BlockWall() {
@@ -119,8 +116,7 @@ class Level055 : public Level {
     Play(interactSound);
     Play(bumpSound);
     floors[currentFloor]->outwittedAnimation->Show();
-    floors[currentFloor]->monster->SetAnimation("scared", false);
-    floors[currentFloor]->monster->AddAnimation("idle");
+    floors[currentFloor]->MonsterPlays("scared");
   }
 
   // The pits
@@ -141,6 +137,7 @@ class Level055 : public Level {
     gauze->Hide();
     gauzeOnHookDraggable->Show();
     gauzeOnHook->Show();
+    AskForGauze();
 
     co_await DraggedOver(kFloor3, gauzeOnHookDraggable, girlArea);
     Play(interactSound);
@@ -163,12 +160,9 @@ class Level055 : public Level {
     }
   }
 
-  // Stretches the gauze from the hook to its free end.
-  void Tick() override {
-    if (!gauzeOnHook->IsActiveInHierarchy()) return;
-    const Vec2 rope = gauzeOnHookDraggable->LocalPosition() - gauzeOnHook->LocalPosition();
-    gauzeRectTransform->SetLocalRotation(rope.Angle() + 90);
-    gauzeRectTransform->SetSize({gauzeRectTransform->Size().x, rope.Length()});
+  // With the gauze tied, the floor looks ready to run across. It never is.
+  void AskForGauze() {
+    Remark(StillNeeds(Need::Wall) ? "lv55_dialog_block_first" : "lv55_dialog_pass_gauze");
   }
 
   Routine WaitForFirstAidBox() {
@@ -183,28 +177,9 @@ class Level055 : public Level {
 
   Routine WaitForMetalObjects(Ref<DraggableObject> metal, std::string objName) {
     co_await DraggedOver(kFloor2, metal, machineArea);
-    Play(machineSound);
     LogStep(objName, StepType::Normal_Step);
-    metal->SetInteractable(false);
-    ScaleTo(metal, 0, 0.5f).OnComplete([metal] { metal->Hide(); });
-
-    if (metalMaterialsCount++ == 0) Fade(machineProgress, 1, 0.25f);
-    RunMetalMachine();
-    if (metalMaterialsCount < kMetalNeeded) co_return;
-
-    Provide(Need::Floor, "floor");
-    metalPanelAnimation->Show();
-    Fade(machineProgress, 0, 0.5f).SetDelay(0.5f);
-  }
-
-  void RunMetalMachine() {
-    const float fill = static_cast<float>(metalMaterialsCount) / kMetalNeeded;
-    KillTweens(machineProgressImage);
-    TweenField(machineProgressImage, &Image::fillAmount, fill, 0.5f);
-    machineProgressText->SetText(fmt::format("{}/{}", metalMaterialsCount, kMetalNeeded));
-    KillTweens(metalMachine, true);
-    ShakePosition(metalMachine, 1, {5, 5}, {.vibrato = 20});
-    machineSparks->Play();
+    metalMachine->Feed(metal);
+    if (metalMachine->IsFull()) Provide(Need::Floor, "floor");
   }
 
   // The disguise
@@ -220,6 +195,7 @@ class Level055 : public Level {
     co_await DigOut(sword, swordInRocks, "tap_rocks_1");
     co_await Seconds(0.25f);
     co_await DigOut(hat, hatInRocks, "tap_rocks_2");
+    rocks->SetInteractable(false);
   }
 
   Routine DigOut(Ref<DraggableObject> item, Ref<Object> buried, std::string step) {
@@ -241,6 +217,7 @@ class Level055 : public Level {
     Play(interactSound);
     item->Hide();
     girlSparkle->Play();
+    dialog->HideDialog();
   }
 
   // Running for it
@@ -305,20 +282,6 @@ class Level055 : public Level {
     catchByMonster = true;
   }
 
-  Routine ShowMonsterAttack() {
-    co_await Seconds(1.5f);
-    loseImage->Show();
-    co_await Fade(loseImage, 1, 0.5f);
-    for (float i = 0; const Ref<Image>& scratch : scratchImgs) {
-      TweenField(scratch, &Image::fillAmount, 1, 0.2f).SetDelay(0.15f * i);
-      Fade(scratch, 0, 0.2f).SetDelay(0.5f * i++);
-    }
-    Play(scratchSound);
-    co_await Seconds(0.5f);
-    for (const Ref<Image>& print : pawPrints) Fade(print, 1, 0.25f);
-    Play(screamSound);
-  }
-
   // Changing floors
 
   void LowerFloor() { StartRoutine(GoToLowerFloor()); }
@@ -352,8 +315,8 @@ class Level055 : public Level {
   void Arrive() {
     girlAnimator->SetAnimation(girlIdle);
     floors[currentFloor]->escapeButton->Show();
-    Say(dialog, floors[currentFloor]->arrivalLine, 3);
     playingEffect = false;
+    Remark(floors[currentFloor]->arrivalLine);
   }
 
   Routine PlayMonsterSoundLoop() {
@@ -368,8 +331,7 @@ class Level055 : public Level {
   void PlayMonsterSound() {
     if (currentFloor == kFloor1) return;
     Play(monsterSounds[currentFloor - 1]);
-    floors[currentFloor]->monster->SetAnimation("react", false);
-    floors[currentFloor]->monster->AddAnimation("idle");
+    floors[currentFloor]->MonsterPlays("react");
   }
 
   FIELD(Refs<Level055_Floor>, floors);
@@ -404,7 +366,6 @@ class Level055 : public Level {
   FIELD(Ref<DraggableObject>, gauze);
   FIELD(Ref<DraggableObject>, gauzeOnHookDraggable);
   FIELD(Ref<Object>, gauzeOnHook);
-  FIELD(Ref<Object>, gauzeRectTransform);
   FIELD(Ref<Object>, hookStatic);
   FIELD(Ref<Object>, hookAnimationPass);
   FIELD(Ref<Object>, hookAnimationFail);
@@ -417,12 +378,7 @@ class Level055 : public Level {
   FIELD(Ref<DraggableObject>, firstAidBox);
   FIELD(Ref<DraggableObject>, tray);
   FIELD(Ref<TouchableObject>, firstAidLid);
-  FIELD(Ref<Object>, metalMachine);
-  FIELD(Ref<ParticleEffect>, machineSparks);
-  FIELD(Ref<Object>, metalPanelAnimation);
-  FIELD(Ref<Object>, machineProgress);
-  FIELD(Ref<Image>, machineProgressImage);
-  FIELD(Ref<Label>, machineProgressText);
+  FIELD(Ref<Level055_MetalMachine>, metalMachine);
 
   FIELD(Ref<DraggableObject>, clothes);
   FIELD(Ref<DraggableObject>, sword);
@@ -437,20 +393,15 @@ class Level055 : public Level {
 
   FIELD(Ref<Object>, girlFallAnimation);
   FIELD(Ref<Object>, winAnimation);
-  FIELD(Ref<Object>, loseImage);
-  FIELD(Refs<Image>, scratchImgs);
-  FIELD(Refs<Image>, pawPrints);
+  FIELD(Ref<Level055_Scare>, loseImage);
 
   FIELD(std::vector<Sound>, monsterSounds);  // of floors 2, 3 and 4
   FIELD(Sound, interactSound);
   FIELD(Sound, openSound);
-  FIELD(Sound, machineSound);
   FIELD(Sound, bumpSound);
   FIELD(Sound, swingSound);
   FIELD(Sound, fallSound);
   FIELD(Sound, wallBreakSound);
-  FIELD(Sound, scratchSound);
-  FIELD(Sound, screamSound);
   FIELD(Sound, freedomSound);
 
   const std::string lastHintKey = "lv55_default_hint";
@@ -461,7 +412,6 @@ class Level055 : public Level {
       {{Need::Wall, "lv55_hint_wall_4"}, {Need::Floor, "lv55_hint_floor_4"}},
   }};
   int currentFloor = kFloor4;
-  int metalMaterialsCount = 0;
   int equippedItems = 0;
   bool _forceWin = false;
   bool catchByMonster = false;
@@ -471,5 +421,8 @@ class Level055 : public Level {
 
 REGISTER_COMPONENT(Level055);
 REGISTER_COMPONENT(Level055_Floor);
+REGISTER_COMPONENT(Level055_Rope);
+REGISTER_COMPONENT(Level055_MetalMachine);
+REGISTER_COMPONENT(Level055_Scare);
 
 }  // namespace quandrel::level055
