@@ -62,6 +62,7 @@ TEST_F(Level009, AReelingGhostTakesNothingAndATrapMustBeLetGo) {
     drag suitcase ghostArea
     drag backpack ghostArea
     expect step suitcase and not step backpack
+    expect text dialog "Wait until it comes back!"
     wait 3
     press forwardWheel
     move ghostArea
@@ -71,6 +72,17 @@ TEST_F(Level009, AReelingGhostTakesNothingAndATrapMustBeLetGo) {
     expect not step forward_wheel_to_ghost
     drag backpack ghostArea
     expect step backpack)");
+}
+
+TEST_F(Level009, FairTriesAreAnswered) {
+  Play(R"(
+    drag moon moonArea
+    expect text dialog "Too early! Save the moon for last!"
+    drag rocket ghostArea
+    expect text dialog "No! Strap it to the bike!"
+    drag suitcase ghostArea
+    expect not text dialog "Wait until it comes back!"
+  )");
 }
 
 }  // namespace

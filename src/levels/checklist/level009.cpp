@@ -1,13 +1,12 @@
 // A ghost chases a motorbike down a desert road. The riders throw all they have at it, strap on a
 // rocket and pull down the moon. The front wheel and the passenger are better kept.
-#include "components/scrolling_effect_controller.h"
-#include "engine/particles/particle_effect.h"
-#include "levels/kit/kit.h"
+#include "levels/checklist/level009_chase.h"
 #include "levels/kit/progress_bar.h"
 
 namespace quandrel::level009 {
 
 constexpr int kPillionOrder = 12, kScarfOrder = 15;
+constexpr float kSidecarSag = 6;  // degrees, without its wheel
 
 struct Missile {
   FIELD(Ref<DraggableObject>, item);
@@ -21,15 +20,16 @@ class Level009 : public Level {
     Level::Initialize();
     for (const Missile& missile : missiles) Watch(WaitForThrow(missile));
     Watch(WaitForRocket(), WaitForMoon(), WaitForWomanToBackSeat(), WaitForWomanToGhost(),
-          WaitForForwardWheel());
-    SetMotorbikeTween();
+          WaitForForwardWheel(), WaitForEmptySidecar());
+    ride->SetOff();
     SetRocketMove();
     SetPeopleScare();
-    SoundManager::PlaySfx(motorbikeSound, true);
     actionCount = StepsLeft();
 
     jacket->OnStartDrag.Add(this, [this] { manLooks->ApplySkin(withoutJacketSkinNames); });
     jacket->OnReturnToStartPos.Add(this, [this] { manLooks->ApplySkin(); });
+    sideWheel->OnStartDrag.Add(this, [this] { RotateLocal(sidecar, kSidecarSag, 0.2f); });
+    sideWheel->OnReturnToStartPos.Add(this, [this] { RotateLocal(sidecar, 0, 0.2f); });
     Say(dialog, "lv9_dialog_start", 4);
   }
 
@@ -37,13 +37,11 @@ class Level009 : public Level {
 
   Routine ShowWinEffect() override {
     if (forceWin) co_return;
-    ghostAnimator->SetAnimation("react");
+    ghost->Panic();
     Say(ghostDialog, "lv9_dialog_ghost", 2.5f);
     co_await Seconds(2);
-    TweenField(ghostAnimator->GetSkeletonGraphic(), &Graphic::dissolve, 1, 1);
-    Play(ghostScream);
+    ghost->Dissolve();
     SetPeopleNormal();
-    ghostHurtEffect->Play();
     co_await Seconds(1.5f);
   }
 
@@ -68,44 +66,39 @@ class Level009 : public Level {
   void Tick() override {
     if (rocket->Interactable() && (rocket->IsDragging() || rocket->IsReturnPosition()))
       ScaleRocketByDistance();
-    if (!activeMotorbikeSideDrag &&
-        std::ranges::none_of(sidecarLoad, &DraggableObject::Interactable)) {
-      activeMotorbikeSideDrag = true;
-      motorbikeSide->SetInteractable(true);
-    }
   }
-
-  void OnDeactivate() override { StopEngineSounds(); }
 
   // The steps
 
   Routine WaitForThrow(Missile missile) {
+    AskForPatience(missile.item, ghostArea);
     co_await Until([&] { return HeldOver(missile.item, ghostArea) && ReadyForStep(); });
     TryRemoveHint(missile.step);
     LogFinishAction(missile.step, StepType::Key_Step);
     playingEffect = true;
     co_await HitGhost(missile.item, missile.target);
     co_await Seconds(2.5f);
-    ShakeOff(missile.item);
+    ghost->ShakeOff(missile.item);
     co_await ResumeChase();
   }
 
+  Routine WaitForEmptySidecar() {
+    co_await Until(
+        [this] { return std::ranges::none_of(sidecarLoad, &DraggableObject::Interactable); });
+    motorbikeSide->SetInteractable(true);
+  }
+
   Routine WaitForRocket() {
+    AskForPatience(rocket, rocketArea);
     co_await Until([this] { return DroppedOn(rocket, rocketArea) && !playingEffect; });
     playingEffect = true;
     TryRemoveHint("rocket");
     LogFinishAction("rocket", StepType::Key_Step);
     co_await Fit(rocket, rocketTarget);
     KillTweens(rocketContainer);
-    boost->Show();
-    SetMotorbikeFast();
     SetPeopleNormal();
-    SetGhostSlow();
-    Play(speedUpSound);
-    co_await Seconds(2);
-    SoundManager::StopSfx(motorbikeSound);
-    SoundManager::PlaySfx(fastSpeedMotorbikeSound, true);
-    co_await Seconds(1);
+    ghost->FallBehind();
+    co_await ride->SpeedUp();
     co_await ResumeChase();
   }
 
@@ -129,7 +122,7 @@ class Level009 : public Level {
     hasResult = true;
     moon->SetInteractable(false);
     dialog->Hide();
-    SetNightToDay();
+    ride->SetNightToDay();
     _win = true;
   }
 
@@ -139,10 +132,10 @@ class Level009 : public Level {
     co_await Until([this] { return DroppedOn(forwardWheel, ghostArea) && ReadyForStep(); });
     SpringTrap("forward_wheel_to_ghost");
     co_await HitGhost(forwardWheel, forwardWheelTarget);
-    SetMotorbikeSlow();
+    ride->BreakDown();
     co_await Seconds(2);
-    ShakeOff(forwardWheel);
-    SetGhostCatchUp();
+    ghost->ShakeOff(forwardWheel);
+    ghost->CatchUp();
     SetPeopleScare();
     co_await Seconds(0.5f);
     _lose = true;
@@ -157,8 +150,7 @@ class Level009 : public Level {
     Spin(woman, 840, 2).SetEase(Ease::InOutSine);
     Move(woman, womanGhostTarget->Position(), 2).SetRelative().SetEase(Ease::InOutSine);
     co_await Seconds(0.5f);
-    ghostAnimator->SetAnimation("happy");
-    Play(ghostLaughSound);
+    ghost->Gloat();
     co_await Seconds(0.5f);
     _lose = true;
   }
@@ -173,6 +165,13 @@ class Level009 : public Level {
 
   bool ReadyForStep() const { return !playingEffect && !hasResult; }
   int StepsLeft() const { return static_cast<int>(hintKeys.Entries().size()); }
+
+  // Says why a right thing comes back when it is brought too soon after the last.
+  void AskForPatience(Ref<DraggableObject> item, Ref<Area> area) {
+    OnReleasedOver(this, item, area, [this, item] {
+      if (item->Interactable() && playingEffect) Say(dialog, "lv9_dialog_wait", 1.5f);
+    });
+  }
 
   void TryRemoveHint(const std::string& step) {
     hintKeys.TickOff(step);
@@ -197,22 +196,12 @@ class Level009 : public Level {
   Routine HitGhost(Ref<DraggableObject> item, Ref<Object> target) {
     item->SetBlocksHits(false);
     co_await Fit(item, target);
-    Play(ghostHitObjSound);
-    Play(ghostHurt);
-    hitEffect->Play();
+    ghost->TakeHit();
     SetPeopleNormal();
-    SetGhostSlow();
-    ghostAnimator->SetAnimation("dazed");
-  }
-
-  void ShakeOff(Ref<DraggableObject> item) {
-    shakeOffEffect->SetPosition(item->Position());
-    shakeOffEffect->Play();
-    item->Hide();
   }
 
   Routine ResumeChase() {
-    SetGhostNormal();
+    ghost->Chase();
     co_await Seconds(0.5f);
     SetPeopleScare();
     playingEffect = false;
@@ -229,49 +218,12 @@ class Level009 : public Level {
     for (const auto& rider : riders) rider->SetAnimation("relieved");
   }
 
-  // The ghost
-
-  void SetGhostSlow() { FlyGhostTo(ghostSlowPosition, 1.5f, 1.5f); }
-
-  void SetGhostNormal() {
-    ghostAnimator->SetAnimation(ghostIdleAnimation);
-    FlyGhostTo(ghostNormalPosition, 0.5f, 0.5f);
-  }
-
-  void SetGhostCatchUp() {
-    ghostAnimator->SetAnimation(ghostIdleAnimation);
-    FlyGhostTo(ghostCatchUpPosition, 1.5f, 1).OnComplete([this] {
-      Play(ghostLaughSound);
-      ghostAnimator->SetAnimation(ghostAttackAnimation, false);
-      ghostAnimator->AddAnimation(ghostIdleAnimation);
-    });
-  }
-
-  // Gives the turn.
-  Tween FlyGhostTo(Ref<Object> pose, float moveSeconds, float turnSeconds) {
-    KillTweens(ghost);
-    Move(ghost, pose->Position(), moveSeconds);
-    ScaleTo(ghost, pose->Scale(), moveSeconds);
-    return Rotate(ghost, pose->Rotation(), turnSeconds);
-  }
-
-  // The motorbike, the rocket and the sky
-
-  static void Sway(Tween change) {
-    change.SetRelative().SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
-  }
-
-  void SetMotorbikeTween() {
-    Sway(MoveLocal(motorbike, {15, 5}, 1.2f));
-    for (const Ref<Object>& wheel : wheelTransforms) {
-      Spin(wheel, -359, 0.2f).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental);
-    }
-  }
+  // The rocket
 
   void SetRocketMove() {
-    Sway(MoveLocal(rocketContainer, {40, 15}, 2));
-    Sway(ScaleTo(rocketContainer, 0.05f, 2));
-    Sway(ScaleTo(rocketFire, 0.1f, 0.25f));
+    BackAndForth(MoveLocal(rocketContainer, {40, 15}, 2));
+    BackAndForth(ScaleTo(rocketContainer, 0.05f, 2));
+    BackAndForth(ScaleTo(rocketFire, 0.1f, 0.25f));
   }
 
   // It is small while far off in the sky, and full size by the time it reaches the motorbike.
@@ -282,50 +234,12 @@ class Level009 : public Level {
                                 rocketTarget->Scale().x));
   }
 
-  void SetScrollSpeeds(float roadSpeed, float skylineSpeed, float seconds) {
-    road->ChangeSpeedFactor(roadSpeed, seconds);
-    day->ChangeSpeedFactor(skylineSpeed, seconds);
-    night->ChangeSpeedFactor(skylineSpeed, seconds);
-  }
-
-  void SetMotorbikeFast() { SetScrollSpeeds(2.5f, 0.15f, 3); }
-
-  void SetMotorbikeSlow() {
-    StopEngineSounds();
-    SetScrollSpeeds(0, 0, 2);
-    for (const Ref<ParticleEffect>& effect : wheelEffects) effect->Stop();
-    for (const Ref<Object>& wheel : wheelTransforms) {
-      KillTweens(wheel);
-      Spin(wheel, -2154, 1.6f).SetEase(Ease::OutSine);
-    }
-    Play(motorbikeStopSound);
-    KillTweens(motorbike);
-    Move(motorbike, motorbikeStopTarget->Position(), 1.6f);
-    Rotate(motorbike, motorbikeStopTarget->Rotation(), 1.1f).OnComplete([this] {
-      sparkleEffect->Play();
-    });
-  }
-
-  void StopEngineSounds() {
-    SoundManager::StopSfx(motorbikeSound);
-    SoundManager::StopSfx(fastSpeedMotorbikeSound);
-  }
-
-  void SetNightToDay() {
-    for (const Ref<Object>& image : nightImages) Fade(image, 0, 2).SetEase(Ease::Linear);
-    for (const Ref<Object>& image : dayImages) Fade(image, 1, 2).SetEase(Ease::Linear);
-    night->DOFadeTo0(2);
-    day->DOFadeTo1(2);
-    Tint(road->image, Color{}, 2).SetEase(Ease::Linear);
-    MoveY(moon, sun->Position().y, 1);
-    MoveX(sun, sunTarget->Position().x, 1).SetDelay(1).SetEase(Ease::InQuad);
-    MoveY(sun, sunTarget->Position().y, 1).SetDelay(1).SetEase(Ease::OutQuad);
-  }
-
   FIELD(std::vector<Missile>, missiles);
   FIELD(Ref<DraggableObject>, jacket);
   FIELD(Ref<DraggableObject>, scarf);
+  FIELD(Ref<DraggableObject>, sideWheel);
   FIELD(Ref<DraggableObject>, motorbikeSide);
+  FIELD(Ref<Object>, sidecar);
   FIELD(Refs<DraggableObject>, sidecarLoad);  // all of it must go before the sidecar can
   FIELD(Ref<DraggableObject>, forwardWheel);
   FIELD(Ref<Object>, forwardWheelTarget);
@@ -341,54 +255,24 @@ class Level009 : public Level {
   FIELD(Ref<Object>, womanGhostTarget);  // its position is how far she flies
   FIELD(Ref<LevelDialog>, dialog);
 
-  FIELD(Ref<Object>, ghost);
+  FIELD(Ref<ChasingGhost>, ghost);
   FIELD(Ref<Area>, ghostArea);
-  FIELD(Ref<SkeletalUIAnimationController>, ghostAnimator);
-  FIELD(std::string, ghostIdleAnimation);
-  FIELD(std::string, ghostAttackAnimation);
-  FIELD(Ref<Object>, ghostNormalPosition);
-  FIELD(Ref<Object>, ghostSlowPosition);
-  FIELD(Ref<Object>, ghostCatchUpPosition);
   FIELD(Ref<LevelDialog>, ghostDialog);
   FIELD(Ref<Object>, jumpsScare);
 
-  FIELD(Ref<Object>, motorbike);
-  FIELD(Ref<Object>, motorbikeStopTarget);
-  FIELD(Refs<Object>, wheelTransforms);
+  FIELD(Ref<DesertRide>, ride);
   FIELD(Ref<DraggableObject>, rocket);
   FIELD(Ref<Area>, rocketArea);
   FIELD(Ref<Object>, rocketTarget);
   FIELD(Ref<Object>, rocketOnSky);
   FIELD(Ref<Object>, rocketContainer);
   FIELD(Ref<Object>, rocketFire);
-  FIELD(Ref<Object>, boost);
 
   FIELD(Ref<DraggableObject>, moon);
   FIELD(Ref<Area>, moonArea);
-  FIELD(Ref<Object>, sun);
-  FIELD(Ref<Object>, sunTarget);
-  FIELD(Refs<Object>, dayImages);
-  FIELD(Refs<Object>, nightImages);
-  FIELD(Ref<ScrollingEffectController>, road);
-  FIELD(Ref<ScrollingEffectController>, day);
-  FIELD(Ref<ScrollingEffectController>, night);
   FIELD(Ref<ProgressBar>, progressBar);
 
-  FIELD(Ref<ParticleEffect>, hitEffect);
-  FIELD(Ref<ParticleEffect>, shakeOffEffect);
-  FIELD(Ref<ParticleEffect>, ghostHurtEffect);
-  FIELD(Ref<ParticleEffect>, sparkleEffect);
-  FIELD(Refs<ParticleEffect>, wheelEffects);
-
-  FIELD(Sound, motorbikeSound);
-  FIELD(Sound, speedUpSound);
-  FIELD(Sound, fastSpeedMotorbikeSound);
-  FIELD(Sound, motorbikeStopSound);
-  FIELD(Sound, ghostHurt);
-  FIELD(Sound, ghostScream);
   FIELD(Sound, ghostJumpScareSound);
-  FIELD(Sound, ghostHitObjSound);
-  FIELD(Sound, ghostLaughSound);
   FIELD(Sound, screamSound);
   FIELD(Sound, sitSound);
 
@@ -410,9 +294,10 @@ class Level009 : public Level {
   bool forceWin = false;
   bool hasResult = false;
   bool playingEffect = false;
-  bool activeMotorbikeSideDrag = false;
 };
 
+REGISTER_COMPONENT(ChasingGhost);
+REGISTER_COMPONENT(DesertRide);
 REGISTER_COMPONENT(Level009);
 
 }  // namespace quandrel::level009

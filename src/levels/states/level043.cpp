@@ -122,6 +122,8 @@ class Level043 : public Level {
     });
   }
 
+  void Tick() override { _wayRun->fillAmount = _layoutRect->LocalPosition().x / _layoutTarget; }
+
   bool IsOver() const { return _win || _lose; }
 
   void EndRace() {
@@ -231,6 +233,7 @@ class Level043 : public Level {
   FIELD(Ref<Object>, _layoutRect);
   FIELD(float, _layoutTarget);
   FIELD(float, _duration);
+  FIELD(Ref<Image>, _wayRun);
   FIELD(Refs<SkyScroll>, _skyScroll);
   FIELD(float, _skyScrollSpeed);
   FIELD(Ref<Object>, _threshold);

@@ -74,6 +74,7 @@ class Bird : public Obstacles {
  public:
   void PlaySurprise() {
     if (std::exchange(_found, true)) return;
+    _snoring->Hide();
     _skeletalAnimator->SetTimeScale(0.5f);
     _skeletalAnimator->PlayActionAnim(false, [this] { FlyAway(); });
   }
@@ -88,6 +89,7 @@ class Bird : public Obstacles {
 
   FIELD(Ref<SkeletalAnimator>, _skeletalAnimator);
   FIELD(Ref<Object>, _shadow);
+  FIELD(Ref<Object>, _snoring);
   FIELD(Sound, _flySfx);
   bool _found = false;
 };

@@ -159,6 +159,9 @@ class Level070 : public Level {
 
   Routine WaitTurnOnPhone() {
     phoneTap->onTap = [this] { Wobble(phoneTap, 10); };
+    phoneTap->onDrag = [this] {
+      if (canInteract) Say(chat, "lv70_chat_phone_off", 2);
+    };
     co_await Until([this] { return phoneTap->isDoubleTap(); });
     Open(phoneTap, phoneDg, phoneSound);
     LogFinishAction("phone", StepType::Normal_Step);
@@ -183,7 +186,11 @@ class Level070 : public Level {
 
     co_await PlayScene(remedy);
     if (itemLevelHint.Empty()) _win = true;
-    _win ? Act("idle", {}) : StartCounting();
+    if (_win) {
+      Act("idle", {});
+    } else {
+      StartCounting();
+    }
   }
 
   Routine PlayScene(Remedy remedy) {
