@@ -42,7 +42,7 @@ class Level001_Ghost : public Component {
   }
 
   void MoveDownFloor(int activeGhosts) {
-    const int next = std::clamp(index - 1, 0, static_cast<int>(idlePositions.size()) - 1);
+    const int next = std::max(index - 1, 0);
     figure->SetAnimation("move");
     ghostSequence.Kill();
     ghostSequence = Sequence()
@@ -51,7 +51,7 @@ class Level001_Ghost : public Component {
                         .Append(Drift(stairDownPosition, 1.7f))
                         .AppendCallback([this, next] {
                           Face(kFacingRight, 8);
-                          SetPosition(stairUpPosition->Position());
+                          StandAt(stairUpPosition);
                           next == 0 ? SetTouchingSprite() : SetNormalSprite();
                         })
                         .Append(Drift(idlePositions[next], 1.7f).SetDelay(activeGhosts * 0.15f))
@@ -63,6 +63,7 @@ class Level001_Ghost : public Component {
 
  private:
   void OnStart() override {
+    StandAt(idlePositions.at(index));
     if (index == 0) SetTouchingSprite();
   }
 
@@ -118,8 +119,16 @@ class Level001_Ghost : public Component {
     MoveLocal(gift, place->LocalPosition(), seconds);
   }
 
+  // A place has a scale too: the further back in the queue, the smaller.
+  void StandAt(Ref<Object> place) {
+    SetPosition(place->Position());
+    SetScale(place->Scale());
+  }
+
   Tween Drift(Ref<Object> place, float seconds) {
-    return Move(this, place->Position(), seconds).SetEase(Ease::InOutSine);
+    return Sequence()
+        .Append(Move(this, place->Position(), seconds).SetEase(Ease::InOutSine))
+        .Join(ScaleTo(this, place->Scale(), seconds).SetEase(Ease::InOutSine));
   }
 
   void Face(Vec2 facing, int order) {
@@ -353,6 +362,7 @@ class Level001 : public Level {
   Routine WaitForMirror() {
     co_await Until([this] { return Over(mirror, ghostsArea) && SomeGhostReadyToReact(); });
     Play(mysticSound);
+    dialog->HideDialog();
     mirror->Hide();
     mirrorCanvasGroup->SetBlocksHits(true);
     Fade(darkCover, 1, 0.5f);
@@ -368,6 +378,7 @@ class Level001 : public Level {
   }
 
   Routine RejectJossPaper() {
+    dialog->HideDialog();
     SetGhostAngry(GhostAngryType::JossPaper);
     LogFinishAction("joss_paper_not_burnt", StepType::Wrong_Step);
     jossPaper->SetInteractable(false);
@@ -417,6 +428,7 @@ class Level001 : public Level {
     const Ref<Level001_Ghost> ghost = GetClosestGhost();
     if (!ghost) return;
     waitForGhostReact = true;
+    dialog->HideDialog();
     hintKeys.TickOff(type);
     ghost->SetLeave(type, [this] { MoveDownFloor(); });
   }

@@ -171,7 +171,8 @@ class Level021 : public Level {
       Ref<DraggableObject> item, Handler use, std::function<void(bool)> showTaken = [](bool) {}) {
     item->OnStartDrag.Add(this, [=] { showTaken(true); });
     item->OnStopDrag.Add(this, [=, this] {
-      _canInteract&& DroppedOn(item, _girlArea) ? (this->*use)() : showTaken(false);
+      if (_canInteract && DroppedOn(item, _girlArea)) return (this->*use)();
+      showTaken(false);
     });
   }
 
@@ -232,7 +233,8 @@ class Level021 : public Level {
     LogFinishAction("needle", StepType::Normal_Step);
     _needle->Hide();
     _psycho->PlaySleepWithStrap();
-    _sleepEffect->Show();
+    _jab->Show();
+    Play(_jabSound);
     _isPsychoSleep = true;
   }
 
@@ -289,7 +291,6 @@ class Level021 : public Level {
 
   void ClimbOut() {
     _tutorialDragHand->Hide();
-    _ropeOutline->Hide();
     _girlWithBlouse->Hide();
     _girlWithoutBlouse->Hide();
     _girlOnRope->Show();
@@ -432,7 +433,6 @@ class Level021 : public Level {
 
   FIELD(Ref<Object>, _girlWithBlouse);
   FIELD(Ref<Object>, _girlWithoutBlouse);
-  FIELD(Ref<Object>, _ropeOutline);
   FIELD(Ref<DraggableObject>, _blouseShirt);
   FIELD(Ref<Object>, _blouse);
   FIELD(Ref<Object>, _blouseRope);
@@ -454,7 +454,7 @@ class Level021 : public Level {
   FIELD(Ref<Object>, _strapRope);
   FIELD(Ref<PsychoAnimator>, _psycho);
   FIELD(Ref<Area>, _psychoArea);
-  FIELD(Ref<Object>, _sleepEffect);
+  FIELD(Ref<Object>, _jab);
   FIELD(Ref<Object>, _psychoEscape);
 
   FIELD(Ref<DraggableObject>, _wig);
@@ -499,6 +499,7 @@ class Level021 : public Level {
   FIELD(Sound, _slideSound);
   FIELD(Sound, _curtainSound);
   FIELD(Sound, _chickenSound);
+  FIELD(Sound, _jabSound);
   FIELD(Sound, _foundTaserSound);
   FIELD(Sound, _mysterySound);
   FIELD(Sound, _jumpScareSound);
