@@ -62,8 +62,8 @@ class Level001_Ghost : public Component {
   OPERATION(SetTouchingSprite) { figure->SetAnimation("reach"); }
 
  private:
+  void OnLoaded() override { StandAt(idlePositions.at(index)); }
   void OnStart() override {
-    StandAt(idlePositions.at(index));
     if (index == 0) SetTouchingSprite();
   }
 
