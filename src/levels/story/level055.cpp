@@ -28,8 +28,6 @@ class Level055 : public Level {
     Watch(WaitForEscape1(), WaitForClothes1(), WaitForFindItems1(),
           WaitForEquipItem1(sword, "sword", girlSword), WaitForEquipItem1(hat, "hat", girlHat));
     Watch(PlayMonsterSoundLoop());
-    OnReleasedOver(this, bed4, holeArea4, [this] { Remark("lv55_dialog_bed_on_pit"); });
-    OnReleasedOver(this, woodPanel, wallArea4, [this] { Remark("lv55_dialog_panel_on_wall"); });
     Arrive();
   }
 
@@ -68,10 +66,6 @@ class Level055 : public Level {
 
   Routine Opened(int floor, Ref<TouchableObject> opener) {
     co_await Until([=, this] { return CanActOn(floor) && DoubleTappedOrSwiped(opener); });
-  }
-
-  void Remark(std::string_view key) {
-    if (!playingEffect) Say(dialog, key, 5);
   }
 
   // Steps are named after their floor: "f4_wall".
@@ -162,7 +156,7 @@ class Level055 : public Level {
 
   // With the gauze tied, the floor looks ready to run across. It never is.
   void AskForGauze() {
-    Remark(StillNeeds(Need::Wall) ? "lv55_dialog_block_first" : "lv55_dialog_pass_gauze");
+    Say(dialog, StillNeeds(Need::Wall) ? "lv55_dialog_block_first" : "lv55_dialog_pass_gauze", 5);
   }
 
   Routine WaitForFirstAidBox() {
@@ -316,7 +310,7 @@ class Level055 : public Level {
     girlAnimator->SetAnimation(girlIdle);
     floors[currentFloor]->escapeButton->Show();
     playingEffect = false;
-    Remark(floors[currentFloor]->arrivalLine);
+    Say(dialog, floors[currentFloor]->arrivalLine, 5);
   }
 
   Routine PlayMonsterSoundLoop() {
