@@ -86,6 +86,14 @@ TEST_F(WoodBoard, ALiftedBoltStaysUpOverWoodAndGoesBackAtAnyOtherTap) {
   EXPECT_TRUE(HasBolt("top"));
 }
 
+TEST_F(WoodBoard, CoveredAndLockedHolesAreNotFree) {
+  RunFor(0.1f);
+  std::erase_if(board->nuts, [](const auto& nut) { return nut->Name().starts_with("spare"); });
+  EXPECT_FALSE(board->HasFreeHole());
+  board->UnlockRandomAdsNut();
+  EXPECT_TRUE(board->HasFreeHole());
+}
+
 TEST_F(WoodBoard, AKnockIsAsLoudAsItIsHard) {
   const Ref<Object> sound = Load("<SoundSystem/>");
   const auto volumesAfter = [&](std::vector<float> impulses) {

@@ -53,6 +53,7 @@ TEST_F(Level048, HintsNameTheRubbishThenThePreparationsThenThePlaces) {
 TEST_F(Level048, OnlyTheTopCatMovesAndAPlaceTakesOnlyOne) {
   Play(R"(drag @-166,-620 laptopCatArea
           expect not step laptop
+          expect text girlDialog "Shh! Take the one that's awake."
           drag cat laptopCatArea
           drag cat laptopCatArea rest=1
           expect step laptop)");

@@ -115,4 +115,9 @@ bool WNBController::CheckNutCovered(Ref<WNBNut> nut) const {
   });
 }
 
+bool WNBController::HasFreeHole() const {
+  return std::ranges::any_of(
+      nuts, [this](const Ref<WNBNut>& nut) { return !nut->bolt && !CheckNutCovered(nut); });
+}
+
 }  // namespace quandrel

@@ -32,6 +32,8 @@ class WNBController : public Component {
   void PinNutOnWood(Ref<WNBNut> nut) const;
   // Whether solid wood lies over the hole.
   bool CheckNutCovered(Ref<WNBNut> nut) const;
+  // Whether any bolt can be moved. A careless order can leave every empty hole under wood.
+  bool HasFreeHole() const;
 
   void OnAdsNutUnlocked(Ref<WNBNut> nut);
   void OnWoodFree(Ref<WNBWood> freeWood);

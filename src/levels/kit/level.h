@@ -16,7 +16,8 @@ class Level : public LevelHandlerBase {
   Routine WaitForLose() override;
   Routine ShowWinEffect() override;
   Routine ShowLoseEffect() override;
-  void ForceWin() override { _win = true; }
+  void ForceWin() override { _win = _forceWin = true; }
+  bool HasResult() const { return _win || _lose; }
 
  protected:
   // Starts watchers: routines that each wait for one step of the story and then play it.
@@ -39,6 +40,7 @@ class Level : public LevelHandlerBase {
 
   bool _win = false;
   bool _lose = false;
+  bool _forceWin = false;  // the win is a skip
 };
 
 inline SfxHandle Play(const Sound& sound) { return SoundManager::PlaySfx(sound); }

@@ -23,21 +23,14 @@ class Level025 : public Level {
     _popupHint->Show();
   }
 
-  void ForceWin() override { _forceWin = true; }
-
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
   Routine ShowWinEffect() override {
-    if (!_win) co_return;
+    if (_forceWin) co_return;
     confetti->Show();
     co_await Seconds(1.5f);
   }
 
   bool CheckAnswer(const Level025_Selection& answer) const;
   void OnAnswer(Ref<Level025_Selection> answer);
-  bool HasResult() const { return _win || _forceWin || _lose; }
 
   OPERATION(PlayWoodCollideSound) { Play(woodCollisionSound); }
 
@@ -113,7 +106,6 @@ class Level025 : public Level {
 
   int currentQuestion = 0;
   bool playingEffect = false;
-  bool _forceWin = false;
   Tween markPop;
   Tween rattle;
 };

@@ -29,19 +29,15 @@ class Level053 : public Level {
     if (!replay) GameplayManager::Instance()->StopCountDown();
   }
 
-  void ForceWin() override { _forceWin = hasResult = true; }
-
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
   void ShowHint() override {
-    hintKeys.Empty() ? woodNutController->UnlockRandomAdsNut()
-                     : ShowHintText(hintKeys.RandomHint());
+    if (!hintKeys.Empty()) return ShowHintText(hintKeys.RandomHint());
+    const bool anyLocked = !woodNutController->adsNuts.empty();
+    Say(crateDialog, anyLocked ? "lv53_dialog_hole" : "lv53_dialog_order", 3);
+    woodNutController->UnlockRandomAdsNut();
   }
 
   Routine ShowWinEffect() override {
-    if (!_win) co_return;
+    if (_forceWin) co_return;
     co_await Seconds(1);
     girlAnimator->SetAnimation(girlLove);
     Play(girlHappySound);
@@ -76,6 +72,9 @@ class Level053 : public Level {
     co_await Seconds(1.5f);
   }
 
+  OPERATION(PointOutTheKey) { Say(girlDialog, "lv53_dialog_drain", 3); }
+  OPERATION(ExplainTheBolts) { Say(crateDialog, "lv53_dialog_trap", 3.5f); }
+
  private:
   Routine ShowIntro() {
     introImage->Show();
@@ -98,7 +97,7 @@ class Level053 : public Level {
   // Waits for something that the player does while the level is undecided.
   template <class Condition>
   auto UntilPlayer(Condition done) {
-    return Until([this, done] { return !hasResult && done(); });
+    return Until([this, done] { return !HasResult() && done(); });
   }
 
   // The locks
@@ -112,6 +111,7 @@ class Level053 : public Level {
     for (const Ref<Object>& shut : lock->beforeObjs) shut->Hide();
     for (const Ref<Object>& open : lock->afterObjs) open->Show();
     GirlReacts("relieved");
+    if (hintKeys.Entries().size() == 1 && newspaper->IsActiveSelf()) PointOutTheKey();
   }
 
   Routine WaitForHammerLock(const Level053_Lock* lock) {
@@ -130,7 +130,7 @@ class Level053 : public Level {
     girlAnimator->SetAnimation("scream");
     manAnimator->SetAnimation("cower");
     LogFinishAction(step, StepType::Wrong_Step);
-    hasResult = _lose = true;
+    _lose = true;
   }
 
   void GirlReacts(std::string_view animation) {
@@ -206,14 +206,15 @@ class Level053 : public Level {
     co_await Until([this] { return hintKeys.Empty(); });
     co_await Seconds(2);
     for (const Ref<Object>& cage : cages) Fade(cage, 0, 0.5f);
-    if (!hasResult) Say(girlDialog, "lv53_dialog_free", 1.6f);
+    if (!HasResult()) Say(girlDialog, "lv53_dialog_free", 1.6f);
     co_await Seconds(2);
-    if (hasResult) co_return;  // the planks would come down over the ending
+    if (HasResult()) co_return;  // the planks would come down over the ending
 
     InitializeWoodNutBoltGame();
     GameplayManager::Instance()->StartCountDown();
     GameplayManager::Instance()->ShowCountDownUI();
     Play(mysteriousSound);
+    Watch(WaitForJam());
 
     co_await Until([this] { return _winWoodNut; });
     LogFinishAction("win_wood_nut", StepType::Key_Step);
@@ -225,13 +226,18 @@ class Level053 : public Level {
     woodNutController->Hide();
   }
 
+  Routine WaitForJam() {
+    while (!woodNutController->adsNuts.empty()) {
+      co_await UntilPlayer([this] { return !woodNutController->HasFreeHole(); });
+      co_await Seconds(2.5f);  // a plank may only be swinging past
+      if (!woodNutController->HasFreeHole()) Say(crateDialog, "lv53_dialog_jammed", 3);
+    }
+  }
+
   void InitializeWoodNutBoltGame() {
     crateFalls->Show();
     woodNutController->Show();
-    woodNutController->Initialize([this](bool cleared) {
-      hasResult = true;
-      (cleared ? _winWoodNut : _lose) = true;
-    });
+    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
   }
 
   FIELD(std::vector<Level053_Lock>, locks);
@@ -248,6 +254,7 @@ class Level053 : public Level {
   FIELD(std::string, manWithoutPhone);
   FIELD(std::string, badGuyDetect);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, crateDialog);
 
   FIELD(Ref<Area>, mouseHouseArea);
   FIELD(Ref<Area>, manArea);
@@ -296,8 +303,6 @@ class Level053 : public Level {
   FIELD(Sound, screamSound);
 
   ToDoList<const Level053_Lock*> hintKeys;  // the locks that are still shut
-  bool hasResult = false;
-  bool _forceWin = false;
   bool _winWoodNut = false;
 };
 

@@ -23,6 +23,13 @@ struct Place {
   FIELD(Event<>, changes);
 };
 
+// What the woman says when a cat is dropped there too early: for as long as `obstacle` is shown.
+struct Excuse {
+  FIELD(Ref<Area>, area);
+  FIELD(Ref<Object>, obstacle);
+  FIELD(std::string, line);
+};
+
 class Level048 : public Level {
  public:
   void Initialize() override {
@@ -33,18 +40,16 @@ class Level048 : public Level {
     }
     Watch(WaitOpenWardrobe(), WaitTrashDropDettect(), WaitDroneStart(), WaitCheeseDropDettect(),
           WaitDogCatAreaDettect());
+    // After the places, so that a cat which is taken on is gone before these see it.
+    for (const Excuse& excuse : excuses) Watch(TurnCatsAway(&excuse));
+    Watch(WaitForSleeperTouched());
     RegisterEventTrashDraggable();
     for (const Ref<DraggableObject>& item : {trashDg, droneDg, cheeseDg})
       item->OnStartDrag.Add(this, [this] { Play(SoundPickItem); });
-    Say(girlDialog, "lv48_dialog_start", 3);
+    GirlSays("lv48_dialog_start");
   }
 
-  Routine ShowWinEffect() override { co_await Seconds(forceWin ? 0.5f : 4.5f); }
-
-  void ForceWin() override {
-    Level::ForceWin();
-    forceWin = true;
-  }
+  Routine ShowWinEffect() override { co_await Seconds(_forceWin ? 0.5f : 4.5f); }
 
   void ShowHint() override {
     if (_win) return;
@@ -81,6 +86,20 @@ class Level048 : public Level {
     TakeTheCredit();
   }
 
+  Routine TurnCatsAway(const Excuse* excuse) {
+    while (excuse->obstacle->IsActiveSelf()) {
+      if (CatDroppedOn(excuse->area)) GirlSays(excuse->line);
+      co_await NextFrame();
+    }
+  }
+
+  Routine WaitForSleeperTouched() {
+    while (!_win) {
+      if (sleepers->isHold() && draggableCat->CardsLeft() > 1) GirlSays("lv48_dialog_asleep");
+      co_await NextFrame();
+    }
+  }
+
   bool CatDroppedOn(Ref<Area> area) const { return !_win && draggableCat->DroppedOn(area); }
 
   bool IsReady(ItemLevel48 item) const {
@@ -95,6 +114,7 @@ class Level048 : public Level {
 
   void PutCatToWork(Ref<Object> cat) {
     draggableCat->Spend();
+    girlDialog->HideDialog();
     cat->Show();
     Play(listSound[indexSound++ % listSound.size()]);
   }
@@ -140,6 +160,7 @@ class Level048 : public Level {
   void FinishStep(StepHintLevel48 step, std::string_view name) {
     LogFinishAction(name, StepType::Normal_Step);
     listHintStep.TickOff(step);
+    girlDialog->HideDialog();
   }
 
   // At rest the heap is part of the sweeper's animation; in the hand it is a picture of its own.
@@ -156,13 +177,15 @@ class Level048 : public Level {
 
   // The woman
 
+  void GirlSays(std::string_view line) { Say(girlDialog, line, 3); }
+
   void CheerGirlUp() {
     girl->SetAnimation("delighted", false);
     if (listHint.Contains(ItemLevel48::GirlShoulder))
       girl->AddAnimation("sore-shoulder");
     else
       girl->AddAnimation(listHint.Contains(ItemLevel48::GirlLeg) ? "sore-leg" : "bliss");
-    if (listHint.Empty()) Say(girlDialog, "lv48_dialog_dog", 2);
+    if (listHint.Empty()) GirlSays("lv48_dialog_dog");
   }
 
   void TakeTheCredit() {
@@ -179,7 +202,9 @@ class Level048 : public Level {
   static constexpr int kFaceTrack = 1;
 
   FIELD(Ref<CardStack>, draggableCat);
+  FIELD(Ref<TouchableObject>, sleepers);
   FIELD(std::vector<Place>, places);
+  FIELD(std::vector<Excuse>, excuses);
 
   FIELD(Ref<TouchableObject>, wardrobeTouch);
   FIELD(Ref<ScrollableObject>, wardrobeScroll);
@@ -227,7 +252,6 @@ class Level048 : public Level {
                                          {StepHintLevel48::InteractTrashCan, "lv48_hint_trash"},
                                          {StepHintLevel48::InteractDrone, "lv48_hint_drone"}};
   size_t indexSound = 0;
-  bool forceWin = false;
 };
 
 REGISTER_COMPONENT(Level048);
