@@ -66,7 +66,10 @@ void DraggableObject::OnBeginDrag(const PointerEvent&) {
 }
 
 void DraggableObject::Tick() {
-  if (_isDragging) _OnDrag();
+  if (!_isDragging) return;
+  // It missed its release, having been hidden at the time, and would trail the pointer for good.
+  if (_interactable && !Input::PointerHeld()) return SetDragging(false);
+  _OnDrag();
 }
 
 void DraggableObject::_OnDrag() {

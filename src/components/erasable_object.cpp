@@ -72,13 +72,14 @@ int ErasableObject::ClearDisc(Vec2 center, int radius) {
   const int centerX = static_cast<int>(std::lround(center.x));
   const int centerY = height - 1 - static_cast<int>(std::lround(center.y));
   const Pixel rubbed = Premultiplied(transparentColor);
+  Bitmap& picture = _texture->EditRows(centerY - radius, centerY + radius + 1);
   int erased = 0;
   for (int y = std::max(centerY - radius, 0); y <= std::min(centerY + radius, height - 1); ++y) {
     for (int x = std::max(centerX - radius, 0); x <= std::min(centerX + radius, width - 1); ++x) {
       const int dx = x - centerX, dy = y - centerY, index = y * width + x;
       if (dx * dx + dy * dy > radius * radius) continue;
-      if (_deletedPixels[index] || _texture->Pixels().At(x, y).a == 0) continue;
-      _texture->Edit().At(x, y) = rubbed;
+      if (_deletedPixels[index] || picture.At(x, y).a == 0) continue;
+      picture.At(x, y) = rubbed;
       _deletedPixels[index] = true;
       ++erased;
     }

@@ -1,5 +1,6 @@
 #include "components/scrollable_object.h"
 
+#include "components/call.h"
 #include "components/player_object.h"
 #include "engine/input/input.h"
 
@@ -30,13 +31,15 @@ void ScrollableObject::OnBeginDrag(const PointerEvent&) {
   if (!_interactable) return;
   _isDragging = true;
   _returnOriginalPositionTween.Kill();
-  if (onStartDrag) Guarded(Action(onStartDrag));
+  Call(onStartDrag);
   GrabAtPointer();
 }
 
 void ScrollableObject::GrabAtPointer() { _lastMousePosition = Input::PointerWorldPosition(); }
 
 void ScrollableObject::Tick() {
+  // After a release that it ignored or missed, a press anywhere would pull it along.
+  if (_interactable && !Input::PointerHeld()) _isDragging = false;
   if (_isDragging) _OnDrag();
 }
 
@@ -56,7 +59,7 @@ void ScrollableObject::OnEndDrag(const PointerEvent&) {
   _returnOriginalPositionTween.Kill();
   if (returnToStartPosition)
     _returnOriginalPositionTween = Move(this, _originalPosition, returnDuration);
-  if (onStopDrag) Guarded(Action(onStopDrag));
+  Call(onStopDrag);
 
   if (!HasLimits()) return;
   const Vec2 position = Position();

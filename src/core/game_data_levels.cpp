@@ -24,6 +24,12 @@ std::vector<int> ParseIds(std::string_view text) {
   return ids;
 }
 
+std::vector<int> KnownIds(std::string_view text, const LevelCatalogue& catalogue) {
+  std::vector<int> ids = ParseIds(text);
+  std::erase_if(ids, [&](int id) { return !catalogue.Find(id); });
+  return ids;
+}
+
 std::string EachWithComma(const std::vector<int>& ids) {
   std::string text;
   for (const int id : ids) text += fmt::format("{},", id);
@@ -60,9 +66,9 @@ void GameDataManager::UpdateRemoteLevelOrder() {
   const std::string_view text = Trim(remote);
   LogDebug("remote level order {}", text);
 
-  const std::vector<int> ids = ParseIds(text);
-  const bool playable = std::ranges::any_of(ids, [this](int id) { return _catalogue.Find(id); });
-  if (playable && Entries(text).size() >= _levelOrder.Data.size()) {
+  // It may name levels of a later version. The player could never get past their places.
+  const std::vector<int> ids = KnownIds(text, _catalogue);
+  if (!ids.empty() && Entries(text).size() >= _levelOrder.Data.size()) {
     _levelOrder.Data = ids;
     UpdateByLevelOrder();
     Preferences::SetString(ConstantValue::LevelOrderKey, text);
@@ -76,8 +82,7 @@ void GameDataManager::UpdateLocalLevelOrder() {
   if (Preferences::HasKey(ConstantValue::LevelOrderKey)) {
     const std::string saved = Preferences::GetString(ConstantValue::LevelOrderKey);
     LogDebug("local level order {}", saved);
-    std::vector<int> local = ParseIds(saved);
-    std::erase_if(local, [this](int id) { return !_catalogue.Find(id); });
+    const std::vector<int> local = KnownIds(saved, _catalogue);
 
     std::vector<int>& current = _levelOrder.Data;
     std::string newLevels = Preferences::GetString(ConstantValue::NewLevelIDs);

@@ -4,14 +4,14 @@
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
 #include "engine/screen.h"
-#include "engine/ui/scroll_view.h"
+#include "shell/widgets/ui_extension.h"
 
 namespace quandrel::UIExtensions {
 namespace {
 
-float& Along(Vec2& vector, int axis) {
+UIExtension::Axis AxisNumbered(int axis) {
   if (axis != 0 && axis != 1) throw std::out_of_range("an axis is 0 or 1");
-  return axis == 0 ? vector.x : vector.y;
+  return axis == 0 ? UIExtension::Axis::Horizontal : UIExtension::Axis::Vertical;
 }
 
 template <class Test>
@@ -23,22 +23,11 @@ bool IsPointerOver(Test test) {
 
 Tween ScrollToCenter(Ref<ScrollView> scrollRect, Ref<Node> target) {
   if (!scrollRect->vertical && !scrollRect->horizontal) return {};
-  const int axis = scrollRect->vertical ? 1 : 0;
-  const Ref<Object> viewport = scrollRect->Viewport();
-  Vec2 offset = viewport->LocalRect().Center() - TransformBoundsTo(target, viewport).Center();
-  Vec2 start = scrollRect->NormalizedPosition();
-  const float from = Along(start, axis);
-  const float to = Clamp01(from - NormalizeScrollDistance(scrollRect, axis, Along(offset, axis)));
-  return scrollRect->TweenValue(from, to, 0.5f, [scrollRect, axis](float value) {
-    Vec2 position = scrollRect->NormalizedPosition();
-    Along(position, axis) = value;
-    scrollRect->SetNormalizedPosition(position);
-  });
+  return UIExtension::ScrollToCenter(*scrollRect, target, AxisNumbered(scrollRect->vertical), 0.5f);
 }
 
 float NormalizeScrollDistance(Ref<ScrollView> scrollRect, int axis, float distance) {
-  Vec2 hidden = scrollRect->ContentBounds().Size() - scrollRect->Viewport()->Size();
-  return Along(hidden, axis) > 0 ? distance / Along(hidden, axis) : 0;
+  return UIExtension::NormalizeScrollDistance(*scrollRect, AxisNumbered(axis), distance);
 }
 
 Tween DoPunchAnim(Ref<Node> rect, int punchDirection, Action callBack) {
@@ -58,8 +47,7 @@ bool IsColorEqualTo(Color a, Color b) {
 }
 
 Rect TransformBoundsTo(Ref<Node> source, Ref<Node> target) {
-  if (!source) return {};
-  return (target->LocalToWorld().Inverse() * source->LocalToWorld()).Bounds(source->LocalRect());
+  return UIExtension::TransformBoundsTo(source, *target);
 }
 
 Vec2 SwitchToRectTransform(Ref<Node> from, Ref<Node> to) {

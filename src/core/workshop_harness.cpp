@@ -1,3 +1,4 @@
+#include "components/dialog.h"
 #include "core/game_data_manager.h"
 #include "core/open_level.h"
 #include "engine/input/input.h"
@@ -10,6 +11,7 @@ namespace {
 class Test : public Component {
   void OnStart() override {
     GameDataManager::Instance()->LoadUserData();
+    _onRecordLoaded.Raise();
     if (_openLevel) OpenLevel(*_openLevel);
   }
 
@@ -18,9 +20,18 @@ class Test : public Component {
   }
 
   FIELD(std::optional<int>, _openLevel);  // goes on to the level of this ID
+  FIELD(Event<>, _onRecordLoaded);
+};
+
+// Gives the Dialog on its object a line, as a level's script would.
+class DialogWorkshop : public Component {
+  OPERATION(Say) { Get<Dialog>()->ShowDialog(_line, 0, 3); }
+
+  FIELD(TextKey, _line);
 };
 
 REGISTER_COMPONENT(Test);
+REGISTER_COMPONENT(DialogWorkshop);
 
 }  // namespace
 }  // namespace quandrel

@@ -120,6 +120,18 @@ TEST_F(Dragging, AnItemHiddenByItsDropReturnsWhenShownAgain) {
   EXPECT_THAT(PlaceOf(item), IsAt(0, 0));
 }
 
+TEST_F(Dragging, AnItemThatMissedItsReleaseWhileHiddenGoesBackAndCanBeTakenAgain) {
+  LoadItem(R"(returnToStartPosition="true")");
+  Carry({}, kBin);
+  item->Hide();
+  Release();
+  item->Show();
+  RunFor(1);
+  EXPECT_THAT(PlaceOf(item), IsAt(0, 0));
+  Carry({}, kBin);
+  EXPECT_TRUE(item->IsDragging());
+}
+
 TEST_F(Dragging, AGrabOnTheWayBackDoesNotStrandTheItem) {
   Load(
       R"(<DraggableObject name="item" mouseOffset="0" returnToStartPosition="true" returnSpeed="300">

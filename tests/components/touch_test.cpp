@@ -107,6 +107,17 @@ TEST_F(Touching, ACurtainStopsAtItsLimitAndSpringsBack) {
   EXPECT_THAT(PlaceOf(Find("curtain")), IsAt(0, 0));
 }
 
+TEST_F(Touching, ACurtainLockedInMidDragIsNotPulledByLaterPressesElsewhere) {
+  const auto curtain = Load(R"(<ScrollableObject size="300"/>)")->Get<ScrollableObject>();
+  Carry({}, {50, 0});
+  curtain->SetInteractable(false);
+  Release();
+  curtain->SetInteractable(true);
+  Step();
+  Tap({400, 600});
+  EXPECT_THAT(PlaceOf(curtain), IsAt(0, 0));
+}
+
 TEST_F(Touching, PanningThroughAChildStartsWithoutAJump) {
   Load(R"(<ScrollableObject name="map">
             <TouchableObject at="300 300" size="200" parentScrollHandler="map"/>

@@ -51,6 +51,11 @@ TEST_P(Journey, TheBookOpensTurnsAndHoldsAnEvent) {
                           .firstScene = "workshop/book_menu.xml"});
 }
 
+TEST_P(Journey, TheWorkshopsRewardsAndWidgetsAnswerThePointer) {
+  Play("rewards.play", {.firstScene = "workshop/rewards.xml"});
+  Play("level_widgets.play", {.firstScene = "workshop/level_widgets.xml"});
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Journey,
                          testing::Values(Vec2{540, 960}, Vec2{540, 1200}, Vec2{768, 1024}),
                          [](const auto& size) {

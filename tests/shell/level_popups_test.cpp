@@ -117,6 +117,29 @@ TEST_F(LevelPopupsTest, AnOfferStaysOpenUntilItsAdvertIsWatched) {
   EXPECT_NEAR(Gameplay().RemainingTime(), timeLeft + 60, 5);
 }
 
+TEST_F(LevelPopupsTest, TheHintAndSkipOffersGiveTheirHelpForAnAdvertAndClose) {
+  Data().UpdateUserCurrency(Currency::Hint, 0);
+  const struct {
+    const char *remoteSwitch, *button, *accept, *location, *leadsTo;
+  } kCases[] = {
+      {"enableMREC_popupHint", "hintButton", "popupPreHint/hintBtn", "get_hint", "popupHint"},
+      {"enableMREC_popupSkip", "skipButton", "popupSkip/skipBtn", "skip_level", "popupWin"}};
+  for (const auto& [remoteSwitch, button, accept, location, leadsTo] : kCases) {
+    SetRemote(remoteSwitch, "true");
+    Enter(kFirstLevel);
+    Tap(button);
+    RunFor(kPopupSeconds);
+    Tap(accept);
+    EXPECT_EQ(Facade::Instance()->AdLocation(), location);
+    EXPECT_FALSE(Showing(leadsTo)) << "not before the advert is over";
+    WatchToTheEnd();
+    RunFor(3);
+    EXPECT_TRUE(Showing(leadsTo)) << leadsTo;
+    EXPECT_FALSE(Showing(accept)) << accept;
+  }
+  EXPECT_EQ(Data().GetUserCurrency(Currency::Hint), 0);
+}
+
 TEST_F(LevelPopupsTest, AnotherPopupsAdvertDoesNotCoverTheTimeOutOffer) {
   Enter(kFirstLevel);
   Open("popupQuit");

@@ -66,11 +66,7 @@ TEST_F(ShellWidgetsTest, TheHintStockShowsItsNumberOrTheAdvertMark) {
 }
 
 TEST_F(ShellWidgetsTest, AClaimCountsUpAfterItsShowAndLosesNothingSpentMeanwhile) {
-  Load(R"(<UICurrencyManager listRewards="reward">
-            <Object name="container" active="false"><Object name="rewardContainer">
-              <UIReward name="reward"><Label name="amountTxt"/><Image name="rewardIcon" art="glyphs/bulb"/></UIReward>
-            </Object></Object>
-          </UICurrencyManager>)");
+  Load("<RewardDisplay/>");
   Data().UpdateUserCurrency(Currency::Hint, 2);
   bool done = false;
   UICurrencyManager::Instance()->ClaimSingleCurrency(Currency::Hint, 5, [&] { done = true; });

@@ -27,6 +27,7 @@ void Board::OnLoaded() {
     if (!GetTileTemplate(static_cast<TileType>(type)))
       throw FieldError("the tile templates must be one of each type, from the first type on");
   }
+  if (_matchSounds.empty()) throw FieldError("a board needs at least one of matchSounds");
   if (_startingRows.empty()) throw FieldError("a board needs its startingRows");
   for (const std::string& row : _startingRows) {
     if (row.size() != _startingRows.front().size())

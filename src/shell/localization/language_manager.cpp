@@ -1,14 +1,10 @@
 #include "shell/localization/language_manager.h"
 
+#include "core/constant_value.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 
 namespace quandrel {
-namespace {
-
-constexpr std::string_view kLanguageKey = "language";
-
-}  // namespace
 
 REGISTER_COMPONENT(LanguageManager);
 
@@ -28,13 +24,13 @@ void LanguageManager::UpdateLanguage(Language language) {
 void LanguageManager::OnCreate() {
   Singleton::OnCreate();
   if (!IsTheInstance()) return;
-  const std::string wanted = Preferences::GetString(kLanguageKey, Device::Facts().language);
+  const std::string wanted = Preferences::GetString(ConstantValue::Language, Device::Facts().language);
   _currentLanguage = ParseEnum<Language>(wanted).value_or(Language::English);
   ChangeLanguage();
 }
 
 void LanguageManager::ChangeLanguage() {
-  Preferences::SetString(kLanguageKey, NameOf(_currentLanguage));
+  Preferences::SetString(ConstantValue::Language, NameOf(_currentLanguage));
   Preferences::Save();
   OnChangeLanguageEvent.Raise();
 }
