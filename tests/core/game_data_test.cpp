@@ -110,7 +110,7 @@ TEST_F(GameData, ARemoteOrderIsTakenOnlyIfItIsLongEnoughAndPlayable) {
   } kCases[] = {{"3, 1 ,2", "3,1,2", {3, 1, 2}},
                 {"2,1", "1,2,3,", {1, 2, 3}},
                 {"2,x,1", "2,x,1", {2, 1}},
-{"2,77,1,3", "2,77,1,3", {2, 1, 3}},
+                {"2,77,1,3", "2,77,1,3", {2, 1, 3}},
                 {"a,b,77", "1,2,3,", {1, 2, 3}}};
   for (const auto& [remote, saved, order] : kCases) {
     Restart(3);

@@ -24,7 +24,8 @@ void LanguageManager::UpdateLanguage(Language language) {
 void LanguageManager::OnCreate() {
   Singleton::OnCreate();
   if (!IsTheInstance()) return;
-  const std::string wanted = Preferences::GetString(ConstantValue::Language, Device::Facts().language);
+  const std::string wanted =
+      Preferences::GetString(ConstantValue::Language, Device::Facts().language);
   _currentLanguage = ParseEnum<Language>(wanted).value_or(Language::English);
   ChangeLanguage();
 }
