@@ -32,7 +32,9 @@ void GameplayManager::HideCountDownUI() { _countDownUI->Hide(); }
 void GameplayManager::GetMoreTime() {
   if (State == GameState::END) return;
   _remainDuration += _moreTimeSeconds;
-  StartCountDown();
+  ShowRemainingTime();
+  // A clock that the level holds, as in an intro, waits for the level.
+  if (_countdownRoutine.IsRunning()) StartCountDown();
 }
 
 // "00:00" shows for a whole second, like every other time.

@@ -29,6 +29,15 @@ TEST_F(Level032, TheIntroCostsNoTimeAndTakesNoInput) {
   EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 2);
 }
 
+TEST_F(Level032, TimeGainedInTheIntroWaitsForItsEnd) {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  Play("wait 0.5");
+  const int before = game->RemainingTime();
+  game->GetMoreTime();
+  Play("wait-until shown weightContainer");
+  EXPECT_EQ(game->RemainingTime(), before + 60);
+}
+
 TEST_F(Level032, TheWheelAloneAnswersThePromptAndTheSkyTakesThingsLikeTheDoor) {
   Play(R"(wait-until shown weightContainer
           wait 1
