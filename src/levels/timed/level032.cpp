@@ -83,9 +83,11 @@ class Level032 : public Level {
     SetMood("panicking");
     RotateLocal(planeFallContainer, -5, 0.5f).SetRelative().SetEase(Ease::InOutQuad);
     co_await Seconds(1);
+    divingHero->Show();
     co_await Move(planeFallContainer, planeFallTarget->Position(), 2);
     co_await Seconds(1);
 
+    divingHero->Hide();
     heroAnimator->Show();
     Open(wing, brokenWing, heroLiftSound);
     co_await Move(planeFallContainer, planeIdleTarget->Position(), 2);
@@ -199,6 +201,7 @@ class Level032 : public Level {
       Restyle(studentAnimator, studentShirtAnimations.at(i + 1), "jolt");
     }
 
+    shutBag->Hide();
     student->Show();
     co_await Opened(student);
     Open(student, book, throwSound);
@@ -277,6 +280,7 @@ class Level032 : public Level {
   FIELD(Ref<Object>, fire);
   FIELD(Ref<Object>, wing);
   FIELD(Ref<Object>, brokenWing);
+  FIELD(Ref<Object>, divingHero);
 
   FIELD(Ref<PinchZoomObject>, pinchZoomObject);
   FIELD(Ref<Object>, handZoom);
@@ -299,7 +303,8 @@ class Level032 : public Level {
   FIELD(Refs<DraggableObject>, studentShirts);
   FIELD(Ref<TouchableObject>, businessman);
   FIELD(Ref<TouchableObject>, boyLeg);
-  FIELD(Ref<TouchableObject>, student);
+  FIELD(Ref<TouchableObject>, student);  // her bag, once the jumpers are off
+  FIELD(Ref<Object>, shutBag);  // until then
   FIELD(Refs<TouchableObject>, luggageCompartments);
   FIELD(Refs<Object>, openCompartments);
 
