@@ -33,6 +33,16 @@ class Level071 : public testing::Test {
     return "";
   }
 
+  // Makes the swap that the hand shows, if it shows one.
+  bool FollowHand() {
+    const std::string source = UnderHand();
+    session.Wait(2.7f);
+    const std::string target = UnderHand();
+    if (source.empty() || target.empty()) return false;
+    Play(fmt::format("drag {} {}\nexpect hidden handHint\nwait 0.6", source, target));
+    return true;
+  }
+
   ErrorTrap errors;
   Session session{{}};
   LevelRun run{session, 71};
@@ -43,7 +53,7 @@ TEST_F(Level071, ASlotThatIsBeingClearedTakesNoSwapAndIsClearedOnce) {
   Play(R"(
     drag d1Left a1Middle rest=0.26
     expect step complete_item_3
-    swipe c1Left up 210 time=0.25 rest=0
+    swipe c1Left up 230 time=0.25 rest=0
     expect shown a1 and near c1Left a1Left 76
   )");
   // As the second item of a swap within the slot would report.
@@ -69,14 +79,22 @@ TEST_F(Level071, TheHintsAloneEmptyTheShop) {
   for (int swaps = 0; !Level()->GetAllMatchSlotActive().empty(); ++swaps) {
     ASSERT_LT(swaps, 40);
     Level()->ShowHint();
-    const std::string source = UnderHand();
-    session.Wait(2.7f);
-    const std::string target = UnderHand();
-    ASSERT_FALSE(source.empty() || target.empty()) << "after " << swaps << " swaps";
-    Play(fmt::format("drag {} {}\nexpect hidden handHint\nwait 0.6", source, target));
+    ASSERT_TRUE(FollowHand()) << "after " << swaps << " swaps";
   }
   Level()->ShowHint();
   Play("expect hidden handHint");
+}
+
+TEST_F(Level071, AHintWaitsForAClearAndDigsForGoodsThatAreOutOfSight) {
+  // This clear leaves two pumpkins in front, and the other in a third row.
+  Play("drag a1Left d1Middle\ndrag a1Right d1Right\nexpect step complete_item_3 and shown d1");
+  Level()->ShowHint();
+  Play("wait-until shown handHint within=1");
+  for (int swaps = 0; !Level()->GetAllMatchSlotActive().empty(); ++swaps) {
+    ASSERT_LT(swaps, 40);
+    ASSERT_TRUE(FollowHand()) << "after " << swaps << " swaps";
+    Level()->ShowHint();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "levels/states/level071.h"
 
+#include <algorithm>
+
 #include "levels/states/level071_shop.h"
 
 namespace quandrel::level071 {
@@ -51,32 +53,41 @@ void Level071::OnMatch(const MatchSlot& slot) {
 
 // The hint
 
-void Level071::ShowHint() {
-  if (matchSlotsState.empty() || _lose || _win) return;
+void Level071::ShowHint() { StartRoutine(PointOutSwap()); }
+
+Routine Level071::PointOutSwap() {
+  // The player has paid for it, so it waits for goods on the move rather than come to nothing.
+  co_await Until([this] {
+    return std::ranges::all_of(matchSlotsState, [](Ref<MatchSlot> slot) { return slot->IsSettled(); });
+  });
+  if (_lose || _win) co_return;
   const std::optional<Swap> swap = FindHint();
-  if (!swap) return;
+  if (!swap) co_return;
 
   StopSequenceHint();
   itemHint = swap->source;
   handHint->SetPosition(swap->source->Position());
   handHint->Show();
+  hintGood->SetSprite(GetSpriteSetupItem(itemHint->GetItemId() - 1));
+  hintGood->SetNativeSize();
+  hintRing->SetPosition(swap->target->Position());
+  hintRing->Show();
   sequenceHandHint = Sequence()
                          .Append(Move(handHint, swap->target->Position(), 2))
                          .SetDelay(0.5f)
                          .AppendInterval(0.5f)
                          .SetLoops(3)
-                         .OnComplete([this] { handHint->Hide(); });
+                         .OnComplete([this] { StopSequenceHint(); });
 }
 
 void Level071::StopSequenceHint() {
   handHint->Hide();
+  hintRing->Hide();
   sequenceHandHint.Kill();
 }
 
 std::optional<Level071::Swap> Level071::FindHint() const {
-  Refs<MatchSlot> staying = matchSlotsState;
-  std::erase_if(staying, [](Ref<MatchSlot> slot) { return slot->IsClearing(); });
-  const Tally tally(staying);
+  const Tally tally(matchSlotsState);
   const std::optional<int> moveId = tally.SmallestIdWith(3);
   if (!moveId) return std::nullopt;
 
@@ -87,16 +98,17 @@ std::optional<Level071::Swap> Level071::FindHint() const {
   return FindPairHint(*moveId);
 }
 
-// Works towards clearing the shelf behind which a missing item waits.
+// Works towards clearing the shelf behind which a missing item waits or, if it lies too deep to be
+// seen, a shelf that has a third row.
 std::optional<Level071::Swap> Level071::FindUnlockHint(int wantedId, int moveId) const {
   LogDebug("Item Id Have to Unlock :{}", wantedId);
   LogDebug("Item Id have to Move:{}", moveId);
-  for (const Ref<MatchSlot>& behind : SlotsIn(StateMatchSlot::Preapre)) {
-    if (!behind->GetItemHintWithId(wantedId)) continue;
-    const Ref<ContainerMatchSlot> shelf = behind->GetContainerMatchSlot();
-    return GatherInto(shelf->GetMatchSlotWithState(StateMatchSlot::Active), moveId);
-  }
-  return std::nullopt;
+  Refs<MatchSlot> leads = SlotsIn(StateMatchSlot::Preapre);
+  std::erase_if(leads, [=](Ref<MatchSlot> slot) { return !slot->GetItemHintWithId(wantedId); });
+  if (leads.empty()) leads = SlotsIn(StateMatchSlot::Init);
+  if (leads.empty()) return FindPairHint(moveId);
+  const Ref<ContainerMatchSlot> shelf = leads.front()->GetContainerMatchSlot();
+  return GatherInto(shelf->GetMatchSlotWithState(StateMatchSlot::Active), moveId);
 }
 
 // Nothing is missing: finishes the first pair, or else starts one.
@@ -117,9 +129,9 @@ std::optional<Level071::Swap> Level071::FindPairHint(int fallbackId) const {
 // The swap that brings one more item of that id into the slot.
 std::optional<Level071::Swap> Level071::GatherInto(Ref<MatchSlot> slot, int id) const {
   const Ref<Item> target = slot->GetDiffirentItemId(id);
-  if (!target || slot->IsClearing()) return std::nullopt;
+  if (!target) return std::nullopt;
   for (const Ref<MatchSlot>& other : matchSlotsState) {
-    if (other == slot || other->IsClearing()) continue;
+    if (other == slot) continue;
     if (const Ref<Item> source = other->GetItemHintWithId(id)) return Swap{source, target};
   }
   return std::nullopt;

@@ -35,6 +35,7 @@ class Level071 : public Level {
   Refs<MatchSlot> SlotsIn(StateMatchSlot state) const;
   const Sprite& GetSpriteSetupItem(int index) const { return listSpriteItems.at(index); }
 
+  Routine PointOutSwap();
   std::optional<Swap> FindHint() const;
   std::optional<Swap> FindUnlockHint(int wantedId, int moveId) const;
   std::optional<Swap> FindPairHint(int fallbackId) const;
@@ -47,6 +48,8 @@ class Level071 : public Level {
   FIELD(Ref<Object>, blockCanvas);
   FIELD(Ref<Object>, barLose);
   FIELD(Ref<Object>, handHint);
+  FIELD(Ref<Image>, hintGood);  // in the hand
+  FIELD(Ref<Object>, hintRing);  // where it is going
   FIELD(Ref<Level071_Shop>, shop);
 
   Refs<MatchSlot> matchSlotsState;

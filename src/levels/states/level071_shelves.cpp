@@ -11,7 +11,7 @@ constexpr float kSwapReach = 0.4f;  // world units
 constexpr float kStepUpSeconds = 0.1f;
 constexpr int kBehindOrder = 3, kFrontOrder = 4, kMovingOrder = 10;
 // Of an item's picture. In the second row it peeps over the shoulder of the one in front.
-constexpr Vec2 kFrontOffset{0, -20}, kBehindOffset{64, 76};
+constexpr Vec2 kFrontOffset{0, -20}, kBehindOffset{60, 124};
 
 template <class T>
 Ref<T> Nearest(const Refs<T>& candidates, Vec2 point) {
@@ -143,6 +143,10 @@ Ref<Item> MatchSlot::GetNearestItemInMatch(Ref<Item> otherItem) const {
 void MatchSlot::Replace(Ref<Item> leaving, Ref<Item> arriving) {
   std::erase(currentItems, leaving);
   currentItems.push_back(arriving);
+}
+
+bool MatchSlot::IsSettled() const {
+  return !clearing && std::ranges::all_of(currentItems, [](Ref<Item> item) { return item->IsAtRest(); });
 }
 
 bool MatchSlot::CanCompelete() const {

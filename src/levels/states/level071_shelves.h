@@ -60,7 +60,8 @@ class MatchSlot : public Component {
   void SwapItems(Ref<Item> otherItem);
   // Clears the slot if its items match.
   void OnCompleteSlot();
-  bool IsClearing() const { return clearing; }
+  // Neither being cleared nor waiting for an item to land.
+  bool IsSettled() const;
 
   // The ids that it holds more than once.
   std::vector<int> GetMatchId() const;

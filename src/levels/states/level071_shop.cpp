@@ -27,6 +27,8 @@ void Level071_Shop::Serve(const Sprite& good, Vec2 from) {
   StartRoutine(Feed(good, from));
 }
 
+void Level071_Shop::ExplainSwapping() { GrocerSays("lv71_dialog_swapping", 3); }
+
 Routine Level071_Shop::Feed(Sprite good, Vec2 from) {
   co_await Seconds(0.45f);
   _backToWaiting.Kill();

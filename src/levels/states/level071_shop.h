@@ -11,6 +11,7 @@ class Level071_Shop : public Component {
   void OpenFor(int goodsInStock);
   // Three of these fly from a shelf into the customer.
   void Serve(const Sprite& good, Vec2 from);
+  OPERATION(ExplainSwapping);
 
   Routine PresentBill();
   Routine LoseTill();
