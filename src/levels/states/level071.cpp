@@ -58,9 +58,10 @@ void Level071::ShowHint() { StartRoutine(PointOutSwap()); }
 Routine Level071::PointOutSwap() {
   // The player has paid for it, so it waits for goods on the move rather than come to nothing.
   co_await Until([this] {
-    return std::ranges::all_of(matchSlotsState, [](Ref<MatchSlot> slot) { return slot->IsSettled(); });
+    return std::ranges::all_of(matchSlotsState,
+                               [](Ref<MatchSlot> slot) { return slot->IsSettled(); });
   });
-  if (_lose || _win) co_return;
+  if (HasResult()) co_return;
   const std::optional<Swap> swap = FindHint();
   if (!swap) co_return;
 

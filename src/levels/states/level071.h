@@ -48,7 +48,7 @@ class Level071 : public Level {
   FIELD(Ref<Object>, blockCanvas);
   FIELD(Ref<Object>, barLose);
   FIELD(Ref<Object>, handHint);
-  FIELD(Ref<Image>, hintGood);  // in the hand
+  FIELD(Ref<Image>, hintGood);   // in the hand
   FIELD(Ref<Object>, hintRing);  // where it is going
   FIELD(Ref<Level071_Shop>, shop);
 

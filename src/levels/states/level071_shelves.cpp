@@ -146,7 +146,8 @@ void MatchSlot::Replace(Ref<Item> leaving, Ref<Item> arriving) {
 }
 
 bool MatchSlot::IsSettled() const {
-  return !clearing && std::ranges::all_of(currentItems, [](Ref<Item> item) { return item->IsAtRest(); });
+  return !clearing &&
+         std::ranges::all_of(currentItems, [](Ref<Item> item) { return item->IsAtRest(); });
 }
 
 bool MatchSlot::CanCompelete() const {

@@ -44,12 +44,8 @@ class Level032 : public Level {
     HoldForIntro();
   }
 
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
   Routine ShowWinEffect() override {
-    if (!_win) co_return;
+    if (_forceWin) co_return;
     FallSlowDown();
     pinchZoomObject->SetInteractable(false);
     ScaleTo(pinchZoomObject, 1, 1);
@@ -63,7 +59,6 @@ class Level032 : public Level {
   }
 
   void ShowHint() override { ShowHintText(hintKeys.RandomHint(lastHintKey)); }
-  void ForceWin() override { _forceWin = true; }
 
  private:
   // The fall and the catch
@@ -304,7 +299,7 @@ class Level032 : public Level {
   FIELD(Ref<TouchableObject>, businessman);
   FIELD(Ref<TouchableObject>, boyLeg);
   FIELD(Ref<TouchableObject>, student);  // her bag, once the jumpers are off
-  FIELD(Ref<Object>, shutBag);  // until then
+  FIELD(Ref<Object>, shutBag);           // until then
   FIELD(Refs<TouchableObject>, luggageCompartments);
   FIELD(Refs<Object>, openCompartments);
 
@@ -361,7 +356,6 @@ class Level032 : public Level {
   const std::string lastHintKey = "lv32_hint_default";
   ToDoList<std::string> hintKeys;
   int totalWeight = 3000;
-  bool _forceWin = false;
 };
 
 REGISTER_COMPONENT(Level032);
