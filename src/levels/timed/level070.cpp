@@ -145,7 +145,6 @@ class Level070 : public Level {
   // Side steps
 
   Routine WaitInteractWardrobe() {
-    wardrobeTap->onTap = [this] { Wobble(wardrobe, 1.5f); };
     co_await Until([this] {
       const float x = wardrobeScroll->Position().x;
       return wardrobeTap->isDoubleTap() || x >= rightWardrobeTarget->Position().x ||
@@ -158,18 +157,11 @@ class Level070 : public Level {
   }
 
   Routine WaitTurnOnPhone() {
-    phoneTap->onTap = [this] { Wobble(phoneTap, 10); };
-    phoneTap->onDrag = [this] {
-      if (canInteract) Say(chat, "lv70_chat_phone_off", 2);
-    };
     co_await Until([this] { return phoneTap->isDoubleTap(); });
     Open(phoneTap, phoneDg, phoneSound);
     LogFinishAction("phone", StepType::Normal_Step);
     turnOnPhone = true;
   }
-
-  // Answers a single tap, to invite a second.
-  void Wobble(Ref<Node> thing, float degrees) { PunchRotation(thing, degrees, 0.3f); }
 
   // The eight remedies
 
