@@ -33,10 +33,8 @@ class Level009 : public Level {
     Say(dialog, "lv9_dialog_start", 4);
   }
 
-  void ForceWin() override { forceWin = _win = true; }
-
   Routine ShowWinEffect() override {
-    if (forceWin) co_return;
+    if (_forceWin) co_return;
     ghost->Panic();
     Say(ghostDialog, "lv9_dialog_ghost", 2.5f);
     co_await Seconds(2);
@@ -291,7 +289,6 @@ class Level009 : public Level {
                                  {"rocket", "lv9_hint_rocket"},
                                  {"moon", "lv9_hint_moon"}};
   int actionCount = 0;
-  bool forceWin = false;
   bool hasResult = false;
   bool playingEffect = false;
 };

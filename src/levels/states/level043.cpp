@@ -116,15 +116,13 @@ class Level043 : public Level {
     }
     SetLayoutSequence();
     MoveAnchoredX(_player, 0, 2).OnComplete([this] {
-      if (IsOver()) return;
+      if (HasResult()) return;
       _holdBtn->Show();
       SetTrackMoving(true);
     });
   }
 
   void Tick() override { _wayRun->fillAmount = _layoutRect->LocalPosition().x / _layoutTarget; }
-
-  bool IsOver() const { return _win || _lose; }
 
   void EndRace() {
     _holdBtn->Hide();
@@ -150,7 +148,7 @@ class Level043 : public Level {
   }
 
   void Stop() {
-    if (IsOver()) return;
+    if (HasResult()) return;
     _player->Crouch();
     SetTrackMoving(false);
     ShiftIfOn(_mud, -kPatchShift);
@@ -158,7 +156,7 @@ class Level043 : public Level {
   }
 
   void Run() {
-    if (IsOver()) return;
+    if (HasResult()) return;
     _shift.Kill();
     _player->PlayActionAnim();
     SetTrackMoving(true);

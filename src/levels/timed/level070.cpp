@@ -51,7 +51,7 @@ class Level070 : public Level {
   }
 
   void ShowHint() override {
-    if (_win || _lose) return;
+    if (HasResult()) return;
     if (!openWardrobe) return ShowHintText("lv70_hint_1");
     ShowHintText(turnOnPhone ? itemLevelHint.RandomHint() : "lv70_hint_2");
   }
