@@ -1,12 +1,4 @@
-#include <set>
-
-#include "core/gameplay_manager.h"
-#include "core/level_handler_base.h"
-#include "engine/engine.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "shell/localization/localize_text.h"
-#include "support/engine_test.h"
+#include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -17,32 +9,13 @@ using testing::IsSupersetOf;
 using testing::Not;
 using testing::SizeIs;
 
-class Level009 : public testing::Test {
+class Level009 : public LevelFixture<9> {
  protected:
   void SetUp() override { Play("wait 1\ntap popupWarning/continueBtn\nwait 1"); }
-
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
 
   void Throw(std::string_view things) {
     Play(fmt::format("each thing in {}\ndrag $thing ghostArea\nwait 3.5\nend", things));
   }
-
-  std::set<std::string> PossibleHints() {
-    const auto hint = Engine::Canvas().Find("popupHint/hintOnlyText")->Get<LocalizeText>();
-    std::set<std::string> keys;
-    for (int draw = 0; draw < 200; ++draw) {
-      GameplayManager::Instance()->Level()->ShowHint();
-      keys.emplace(hint->Key().Name());
-    }
-    Play("wait 1\ntap textHintContinueBtn\nwait 1");
-    return keys;
-  }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 9};
 };
 
 TEST_F(Level009, HintsHoldBackWhatIsNotYetDue) {

@@ -1,23 +1,10 @@
-#include "core/gameplay_manager.h"
-#include "core/level_handler_base.h"
 #include "engine/render/label.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "support/engine_test.h"
+#include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level021 : public testing::Test {
- protected:
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 21};
-};
+class Level021 : public LevelFixture<21> {};
 
 TEST_F(Level021, TheHandsPointUntilTheyAreObeyedAndMissedThingsGoBackOn) {
   Play(R"(

@@ -1,21 +1,9 @@
-#include "core/gameplay_manager.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "support/engine_test.h"
+#include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level032 : public testing::Test {
- protected:
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 32};
-};
+class Level032 : public LevelFixture<32> {};
 
 TEST_F(Level032, TheIntroCostsNoTimeAndTakesNoInput) {
   Play(R"(wait 0.5

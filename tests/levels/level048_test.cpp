@@ -1,13 +1,5 @@
-#include <set>
-
-#include "core/gameplay_manager.h"
-#include "core/level_handler_base.h"
-#include "engine/engine.h"
+#include "level_fixture.h"
 #include "levels/kit/card_stack.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "shell/localization/localize_text.h"
-#include "support/engine_test.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -17,28 +9,9 @@ using testing::ElementsAre;
 using testing::SizeIs;
 using testing::StartsWith;
 
-class Level048 : public testing::Test {
+class Level048 : public LevelFixture<48> {
  protected:
   void SetUp() override { Play("wait 1"); }
-
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
-
-  std::set<std::string> PossibleHints() {
-    const auto hint = Engine::Canvas().Find("popupHint/hintOnlyText")->Get<LocalizeText>();
-    std::set<std::string> keys;
-    for (int draw = 0; draw < 200; ++draw) {
-      GameplayManager::Instance()->Level()->ShowHint();
-      keys.emplace(hint->Key().Name());
-    }
-    Play("wait 1\ntap textHintContinueBtn\nwait 1");
-    return keys;
-  }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 48};
 };
 
 TEST_F(Level048, HintsNameTheRubbishThenThePreparationsThenThePlaces) {

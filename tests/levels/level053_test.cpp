@@ -1,28 +1,15 @@
 #include "components/wood_nut_bolt/wnb_nut.h"
-#include "core/gameplay_manager.h"
-#include "core/level_handler_base.h"
 #include "engine/base/files.h"
-#include "engine/engine.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "support/engine_test.h"
+#include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level053 : public testing::Test {
+class Level053 : public LevelFixture<53> {
  protected:
   void SetUp() override { Play("wait 1\ntap popupWarning/continueBtn"); }
 
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
-
   void OpenEveryLock() { Play(ReadFile(ContentRoot() + "/levels/053/locks.play").value()); }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 53};
 };
 
 TEST_F(Level053, TheClockWaitsForTheIntro) {

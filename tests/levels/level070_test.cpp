@@ -1,23 +1,12 @@
-#include "core/gameplay_manager.h"
-#include "core/level_handler_base.h"
 #include "engine/base/files.h"
-#include "playtest/level/level_run.h"
-#include "playtest/walkthrough/interpreter.h"
-#include "support/engine_test.h"
+#include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level070 : public testing::Test {
+class Level070 : public LevelFixture<70> {
  protected:
-  void Play(std::string_view walkthrough) {
-    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
-  }
   Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
-
-  ErrorTrap errors;
-  Session session{{}};
-  LevelRun run{session, 70};
 };
 
 TEST_F(Level070, ALateRemedyHoldsTheBarAndThenGivesTenSecondsMore) {

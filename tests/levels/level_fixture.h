@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+
+#include "core/gameplay_manager.h"
+#include "core/level_handler_base.h"
+#include "engine/engine.h"
+#include "playtest/level/level_run.h"
+#include "playtest/walkthrough/interpreter.h"
+#include "shell/localization/localize_text.h"
+#include "support/engine_test.h"
+
+namespace quandrel::playtest {
+
+// One level, open in the real game and played by walkthrough lines.
+template <int kLevelId>
+class LevelFixture : public testing::Test {
+ protected:
+  void Play(std::string_view walkthrough) {
+    Interpreter(session).Play(ParseScript(walkthrough, "test.play"));
+  }
+
+  // The keys of all the texts that the hint button could show now.
+  std::set<std::string> PossibleHints() {
+    const auto hint = Engine::Canvas().Find("popupHint/hintOnlyText")->Get<LocalizeText>();
+    std::set<std::string> keys;
+    for (int draw = 0; draw < 300; ++draw) {
+      GameplayManager::Instance()->Level()->ShowHint();
+      keys.emplace(hint->Key().Name());
+    }
+    Play("wait 1\ntap textHintContinueBtn\nwait 1");
+    return keys;
+  }
+
+  ErrorTrap errors;
+  Session session{{}};
+  LevelRun run{session, kLevelId};
+};
+
+}  // namespace quandrel::playtest
