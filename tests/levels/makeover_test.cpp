@@ -22,9 +22,12 @@ class MakeoverTest : public PointerTest {
               <Image name="paint" art="makeover/socket" with="RevealableImage" brushSize="20"/>
               <FoamManager name="foam" maxAmount="3"><FoamBlob name="washingFoamPref"/></FoamManager>
               <Object name="tray">
-                <Tool name="cloth" kind="DragToEditTool" at="-300 0" offset="0 0"/>
+                <Tool name="cloth" kind="DragToEditTool" at="-300 0" offset="0 0"
+                      progressFill="meter" onUnfinished="reminder.Show"/>
                 <Tool name="sprayer" kind="FoamSprayer" at="300 0" offset="0 0"/>
               </Object>
+              <Image name="meter" art="makeover/gauge" fill="bottom"/>
+              <Object name="reminder" active="false"/>
               <Object name="loneTip" at="-40 40"/>
               <HeartBar name="barHeart"/>
               <ThumbSign name="handSign"/>
@@ -35,7 +38,8 @@ class MakeoverTest : public PointerTest {
   // From the picture's middle, y up.
   static int AlphaAt(std::string_view image, int x, int y) {
     const Bitmap& pixels = Find<Image>(image)->GetTexture()->Pixels();
-    return pixels.At(pixels.width / 2 + x, pixels.height / 2 - y).a;
+    const float density = pixels.width / Find(image)->Size().x;
+    return pixels.At(pixels.width / 2 + x * density, pixels.height / 2 - y * density).a;
   }
 
   void MoveTip(Vec2 to) {
@@ -77,6 +81,8 @@ TEST_F(MakeoverTest, ToolStaysArmedUntilItIsLetGoWithEnoughDone) {
   Drag({-300, 0}, {70, 0});
   EXPECT_TRUE(cloth->correctTool);
   EXPECT_THAT(PlaceOf(cloth), IsAt(-300, 0));
+  EXPECT_TRUE(Find("reminder")->IsActiveSelf());
+  EXPECT_NEAR(Find<Image>("meter")->fillAmount, 0.7f, 0.25f);
 
   Carry({-300, 0}, {-900, 45});  // far outside the picture
   for (const Vec2 point : {Vec2{70, 45}, {70, -45}, {-70, -45}}) MoveTo(point, 2);

@@ -34,20 +34,24 @@ class Level047 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    for (const Level047_DraggableObject& gift : draggableObjects) hintKeys.push_back(gift.hintKey);
-    actionCount = static_cast<int>(hintKeys.size());
-    Watch(WaitForScissors(), WaitForHammer(), WaitForGold(), WaitForDoor(), WaitForCreditCard());
-    for (const Level047_DraggableObject& gift : draggableObjects) Watch(WaitForObject(gift));
+    Watch(UseTool(scissors, boxArea, scissorsAnimation, "open_box"), UseTool(hammer, crackWallArea, hammerAnimation, "hammer_break_wall"), WaitForGold(), WaitForDoor(), WaitForCreditCard());
+    for (const Level047_DraggableObject& gift : draggableObjects) {
+      hintKeys.Add(gift.hintKey, gift.hintKey);
+      Watch(WaitForObject(gift));
+    }
+    OnReleasedOver(this, gold, coupleArea, [this] {
+      if (gold->IsActiveSelf()) Say(girlDialog, "lv47_girl_gold", 3);
+    });
     PlayGirlSound();
     UpdateProgressBar();
   }
 
   Routine WaitForWin() override {
-    co_await Until([this] { return _win || hintKeys.empty(); });
+    co_await Until([this] { return _win || hintKeys.Empty(); });
   }
 
   Routine ShowWinEffect() override {
-    if (!hintKeys.empty()) co_return;
+    if (!hintKeys.Empty()) co_return;
     coupleAnimator->SetAnimation(coupleHappy);
     girl->SetAnimation("overjoyed");
     Say(girlDialog, "lv47_girl_happy", 5);
@@ -60,9 +64,9 @@ class Level047 : public Level {
   }
 
   void ShowHint() override {
-    std::vector<std::string> due = hintKeys;
-    if (CountLeft(dogComforts) > 0) std::erase(due, "lv47_hint_dog");
-    ShowHintText(due.empty() ? lastHintKey : Random::Pick(due));
+    ToDoList<std::string> due = hintKeys;
+    if (CountLeft(dogComforts) > 0) due.TickOff("lv47_hint_dog");
+    ShowHintText(due.RandomHint("lv47_hint_default"));
   }
 
  private:
@@ -73,33 +77,32 @@ class Level047 : public Level {
     Play(gift.sound);
     TryRemoveHint(gift.hintKey);
     LogFinishAction(gift.logAction, StepType::Key_Step);
-    if (gift.playGirlSound && !hintKeys.empty()) PlayGirlSound();
+    if (gift.playGirlSound && !hintKeys.Empty()) PlayGirlSound();
     for (const Ref<Object>& before : gift.beforeObjs) before->Hide();
     for (const Ref<Object>& after : gift.afterObjs) after->Show();
   }
 
   void TryRemoveHint(const std::string& key) {
-    const auto entry = std::ranges::find(hintKeys, key);
-    if (entry == hintKeys.end()) return;
-    hintKeys.erase(entry);
+    if (!hintKeys.Contains(key)) return;
+    hintKeys.TickOff(key);
     UpdateProgressBar();
     PleaseGirl();
     if (std::ranges::count(dogComforts, key)) CheckDogState();
     if (std::ranges::count(momStrings, key)) CheckMomState();
   }
 
-  int GiftsGiven() const { return actionCount - static_cast<int>(hintKeys.size()); }
+  int GiftCount() const { return std::ssize(draggableObjects); }
+  int GiftsGiven() const { return GiftCount() - std::ssize(hintKeys.Entries()); }
 
   size_t CountLeft(const std::vector<std::string>& keys) const {
-    return std::ranges::count_if(
-        keys, [this](const std::string& key) { return std::ranges::count(hintKeys, key) > 0; });
+    return std::ranges::count_if(keys, [this](const auto& key) { return hintKeys.Contains(key); });
   }
 
-  void UpdateProgressBar() { progressBar->ShowDone(GiftsGiven(), actionCount, 0.25f); }
+  void UpdateProgressBar() { progressBar->ShowDone(GiftsGiven(), GiftCount(), 0.25f); }
 
   void PleaseGirl() {
     girl->SetAnimation("delighted", false);
-    girl->AddAnimation(girlMoods[GiftsGiven() * (girlMoods.size() - 1) / actionCount]);
+    girl->AddAnimation(girlMoods[GiftsGiven() * (girlMoods.size() - 1) / GiftCount()]);
   }
 
   void PlayGirlSound() {
@@ -113,6 +116,7 @@ class Level047 : public Level {
     for (const Ref<Graphic>& image : dogImages) image->takesHits = true;
     dogFigure->SetAnimation("react", false);
     dogFigure->AddAnimation("happy");
+    ScaleTo(dogFigure, 0.82f, 0.3f);  // sitting up, it would hide the gifts behind it
   }
 
   // Her lines and moods are listed by how many of her things she has left.
@@ -125,11 +129,6 @@ class Level047 : public Level {
   }
 
   // Side steps
-
-  Routine WaitForScissors() { return UseTool(scissors, boxArea, scissorsAnimation, "open_box"); }
-  Routine WaitForHammer() {
-    return UseTool(hammer, crackWallArea, hammerAnimation, "hammer_break_wall");
-  }
 
   Routine UseTool(Ref<DraggableObject> tool, Ref<Area> area, Ref<Object> clip, std::string step) {
     co_await Until([&] { return HeldOver(tool, area); });
@@ -209,13 +208,11 @@ class Level047 : public Level {
   FIELD(Sound, girlLaughSound);
   FIELD(Sound, manSigh);
 
-  const std::string lastHintKey = "lv47_hint_default";
   const std::vector<std::string> momStrings{"lv47_hint_bag_mom", "lv47_hint_ring",
                                             "lv47_hint_necklace"};
   const std::vector<std::string> dogComforts{"lv47_hint_cat", "lv47_hint_mask",
                                              "lv47_hint_massage"};
-  std::vector<std::string> hintKeys;
-  int actionCount = 0;
+  ToDoList<std::string> hintKeys;
   size_t girlSoundIndex = 0;
 };
 

@@ -59,7 +59,9 @@ class Level003 : public Level {
       Watch(WaitForCorrectItem(thing));
     }
     Watch(PlayNowAndThen(listSoundZombie, kAmbientSeconds), PlayNowAndThen({soundCry}, 2));
-    Say(dialog, "lv3_dialog_start", 3);
+    Watch(Encourage(), AskForAxe(windowImage), AskForAxe(treeBranch));
+    WarnAgainst(draggableChicken, "lv3_dialog_chicken");
+    WarnAgainst(draggableBom, "lv3_dialog_bomb");
   }
 
   void ShowHint() override { ShowHintText(itemCompleteList.RandomHint()); }
@@ -79,7 +81,7 @@ class Level003 : public Level {
   Routine ShowWinEffect() override {
     const Vec2 hover = helicopter->Position();
     const Vec2 seat = ladderSeat->Position() - hover;
-    Fade(dialog, 0, 0.2f);
+    dialog->Hide();
     Fade(searchlight, 0, 0.5f);
     helicopter->SetSortingOrder(1);
     co_await Seconds(0.5f);
@@ -103,6 +105,27 @@ class Level003 : public Level {
   }
 
  private:
+  // What the nurse says
+
+  Routine Encourage() {
+    for (const int step : {0, 1, kThingsToWin / 2, kThingsToWin - 1}) {
+      co_await Until([&] { return stepsClimbed >= step && !trapSprung; });
+      Say(dialog, fmt::format("lv3_dialog_step_{}", step), 3);
+    }
+  }
+
+  Routine AskForAxe(Ref<TouchableObject> obstacle) {
+    while (true) {
+      co_await Until([&] { return TappedOrSwiped(obstacle) && CanDrag(); });
+      Say(dialog, "lv3_dialog_axe", 2);
+      co_await Seconds(2);
+    }
+  }
+
+  void WarnAgainst(Ref<DraggableObject> trap, std::string key) {
+    trap->OnStartDrag.Add(this, [this, key] { Say(dialog, key, 2); });
+  }
+
   // The pile
 
   Routine WaitForCorrectItem(Ref<ObjectTapLevel03> thing) {
@@ -158,7 +181,6 @@ class Level003 : public Level {
     picture->SetSortingOrder(kInFlightOrder);
     item->SetInteractable(false);
     item->Hide();
-    Fade(dialog, 0, 0.2f);
     // Either way up is flat, and turning over in the air would look wild.
     const bool upsideDown = std::abs(std::remainder(picture->Rotation(), 360.f)) > 135;
     return Sequence()
@@ -317,6 +339,7 @@ class Level003 : public Level {
   Tween SpringTrap(ItemLevel03 type, Ref<DraggableObject> trap, Ref<Object> picture) {
     LogItem(type, StepType::Wrong_Step);
     trapSprung = true;
+    dialog->HideDialog();
     DisableDrag();
     return FlyOntoPile(trap, picture, countSaveGirlItem + 1);
   }
@@ -407,12 +430,12 @@ class Level003 : public Level {
   FIELD(Ref<Object>, axeDisplay);
   FIELD(Ref<Area>, windowArea);
   FIELD(Ref<PreparedTween>, axeTween1);
-  FIELD(Ref<Object>, windowImage);
+  FIELD(Ref<TouchableObject>, windowImage);
   FIELD(Ref<Object>, brokenWindow);
   FIELD(Ref<ParticleEffect>, glassEffect);
   FIELD(Ref<Area>, treeArea);
   FIELD(Ref<PreparedTween>, axeTween2);
-  FIELD(Ref<Object>, treeBranch);
+  FIELD(Ref<TouchableObject>, treeBranch);
   FIELD(Ref<Object>, stick);
   FIELD(Ref<ParticleEffect>, leavesEffect);
 

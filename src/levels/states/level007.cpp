@@ -1,5 +1,6 @@
 // A haunted bathroom is cleaned with eight tools in one order. Its owner was in the bath all along.
 #include "core/ui_extensions.h"
+#include "engine/gpu/texture_cache.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/makeover/makeover_level.h"
 #include "shell/popups/popup_hint.h"
@@ -108,6 +109,8 @@ class Level007 : public MakeoverLevel {
     _cat->SetAnimation("scared");
     Say(_catDialog, "lv7_say_lost", 3);
   }
+
+  OPERATION(AskForMore) { Say(_catDialog, "lv7_say_more", 3); }
 
  private:
   std::string GetStepName() const override { return ToLower(NameOf(_currentState)); }
@@ -233,6 +236,12 @@ class Level007 : public MakeoverLevel {
   }
 
   Tween WalkUpToCurtain() {
+    // The walls rush by too fast to be worth loading again at four times the pixels.
+    if (IsSmallScreen()) {
+      _walls->SetTexture(std::make_shared<Texture>(_walls->GetSprite().Pixels(Resolution::Half)));
+    }
+    _leakingFaucet->Hide();
+    _catDialog->Hide();
     const Tween walk = Sequence().SetUnscaled();
     for (const float stride : {-300.f, -600.f, -800.f}) {
       walk.Append(MoveAnchoredY(_cleanBg, stride, 0.5f))
@@ -260,6 +269,7 @@ class Level007 : public MakeoverLevel {
   FIELD(Ref<FoamManager>, _foamManager);
   FIELD(Ref<ErasableImage>, _dirtyRoom);
   FIELD(Ref<Object>, _cleanRoom);
+  FIELD(Ref<Image>, _walls);
   FIELD(Ref<Image>, _curtainTargetImg);
   FIELD(Ref<Object>, _curtainOutline);
   FIELD(Ref<Object>, _rollingRect);

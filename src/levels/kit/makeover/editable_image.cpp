@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/gpu/texture_cache.h"
+
 namespace quandrel {
 namespace {
 
@@ -31,9 +33,12 @@ float EditableImage::ModifiedRatio() const {
 
 Texture& EditableImage::GetTexture() {
   if (!_sourceImg->GetTexture()) {
-    Bitmap& pixels = _sourceImg->MakeEditable().Edit();
+    const bool halved = IsSmallScreen();
+    Bitmap pixels = _sourceImg->GetSprite().Pixels(halved ? Resolution::Half : Resolution::Full);
+    _radius = halved ? (_brushSize + 1) / 2 : _brushSize;
     _totalPixelCount = pixels.width * pixels.height;
     InitializeTexture(pixels);
+    _sourceImg->SetTexture(std::make_shared<Texture>(std::move(pixels)));
   }
   return *_sourceImg->GetTexture();
 }
@@ -43,7 +48,7 @@ void EditableImage::LateTick() {
   const Texel texel = GetTexturePosition(WorldToLocal(_eraserRect->Position()));
   const Vec2 position{static_cast<float>(texel.x), static_cast<float>(texel.y)};
   if (_lastPos) {
-    if (Distance(*_lastPos, position) < _brushSize * 0.5f) return;
+    if (Distance(*_lastPos, position) < _radius * 0.5f) return;
     ModifyLine(*_lastPos, position);
   }
   _lastPos = position;
@@ -62,7 +67,7 @@ EditableImage::Texel EditableImage::GetTexturePosition(Vec2 localPoint) const {
 
 void EditableImage::ModifyLine(Vec2 from, Vec2 to) {
   const int length = static_cast<int>(std::ceil(Distance(from, to)));
-  const int step = std::max(_brushSize / 2, 1);
+  const int step = std::max(_radius / 2, 1);
   for (int i = 0; i <= length; i += step) {
     const Vec2 point = Lerp(from, to, static_cast<float>(i) / length);
     ModifyCircle({static_cast<int>(std::lrint(point.x)), static_cast<int>(std::lrint(point.y))});
@@ -70,11 +75,11 @@ void EditableImage::ModifyLine(Vec2 from, Vec2 to) {
 }
 
 void EditableImage::ModifyCircle(Texel center) {
-  Bitmap& bitmap = GetTexture().EditRows(center.y - _brushSize, center.y + _brushSize + 1);
-  const int lastRow = std::min(center.y + _brushSize, bitmap.height - 1);
-  for (int y = std::max(center.y - _brushSize, 0); y <= lastRow; ++y) {
+  Bitmap& bitmap = GetTexture().EditRows(center.y - _radius, center.y + _radius + 1);
+  const int lastRow = std::min(center.y + _radius, bitmap.height - 1);
+  for (int y = std::max(center.y - _radius, 0); y <= lastRow; ++y) {
     const int rise = y - center.y;
-    const int reach = static_cast<int>(std::sqrt(_brushSize * _brushSize - rise * rise));
+    const int reach = static_cast<int>(std::sqrt(_radius * _radius - rise * rise));
     const int left = std::max(center.x - reach, 0);
     const int right = std::min(center.x + reach, bitmap.width - 1);
     const size_t index = static_cast<size_t>(y) * bitmap.width + left;

@@ -15,12 +15,14 @@ class EditableImage : public Component {
  public:
   void Init(Ref<Node> eraserRect);
   bool IsDone() const { return _totalPixelCount > 0 && ModifiedRatio() >= DoneRatio(); }
+  // Reaches 1 when it is done.
+  float Progress() const { return IsDone() ? 1 : ModifiedRatio() / DoneRatio(); }
   // Of all the picture's pixels, the clear ones included.
   float ModifiedRatio() const;
 
  protected:
   void OnLoaded() override;
-  // What is on show: a copy of the picture, made when it is first needed.
+  // What is on show: a copy of the picture, made when first needed and as sharp as the screen.
   Texture& GetTexture();
 
  private:
@@ -39,11 +41,12 @@ class EditableImage : public Component {
   void ModifyLine(Vec2 from, Vec2 to);
   void ModifyCircle(Texel center);
 
-  FIELD(int, _brushSize, 80);  // the radius, in the picture's pixels
+  FIELD(int, _brushSize, 80);  // the radius, in the picture's pixels at full resolution
 
   Ref<Image> _sourceImg;
   Ref<Node> _eraserRect;
   std::optional<Vec2> _lastPos;
+  int _radius = 0;  // in the copy's pixels
   int _totalPixelCount = 0;
   int _modifiedPixelCount = 0;
 };

@@ -9,6 +9,8 @@ class FoamManager : public Component {
  public:
   void SpawnFoam(Vec2 position);
   bool FinishSpawnFoam() const { return std::ssize(_foamList) >= maxAmount; }
+  // Reaches 1 when there is enough.
+  float Progress() const { return FinishSpawnFoam() ? 1 : 1.f * _foamList.size() / maxAmount; }
 
   FIELD(int, maxAmount, 39);  // how many are enough; more can be laid
 

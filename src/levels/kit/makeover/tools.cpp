@@ -8,15 +8,23 @@ REGISTER_COMPONENT(DragToEditTool);
 REGISTER_COMPONENT(DragAndDropTool);
 REGISTER_COMPONENT(FoamSprayer);
 
+void GradualTool::Tick() {
+  if (_progressFill) _progressFill->fillAmount = correctTool ? Progress() : 0;
+}
+
+void GradualTool::OnRelease() {
+  GoHome();
+  if (Progress() >= 1) {
+    correctTool = false;
+  } else {
+    _onUnfinished.Raise();
+  }
+}
+
 void DragToEditTool::Init(Ref<EditableImage> editable) {
   correctTool = true;
   _editable = editable;
   editable->Init(Eraser);
-}
-
-void DragToEditTool::OnRelease() {
-  GoHome();
-  if (_editable->IsDone()) correctTool = false;
 }
 
 void DragAndDropTool::Init(Ref<Node> targetRect) {
@@ -35,10 +43,5 @@ void FoamSprayer::Init(Ref<FoamManager> foamManager) {
 }
 
 void FoamSprayer::OnCarry() { _foamManager->SpawnFoam(Eraser->Position()); }
-
-void FoamSprayer::OnRelease() {
-  GoHome();
-  if (_foamManager->FinishSpawnFoam()) correctTool = false;
-}
 
 }  // namespace quandrel

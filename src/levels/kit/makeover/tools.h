@@ -7,13 +7,24 @@
 
 namespace quandrel {
 
+// A tool whose work adds up over any number of strokes.
+class GradualTool : public MakeoverDraggable {
+  virtual float Progress() const = 0;
+
+  void Tick() override;
+  void OnRelease() override;
+
+  OPTIONAL_FIELD(Ref<Image>, _progressFill);  // fills as the work goes on
+  FIELD(Event<>, _onUnfinished);              // let go with work left
+};
+
 // Rubs a picture out or in, until enough of it is done.
-class DragToEditTool : public MakeoverDraggable {
+class DragToEditTool : public GradualTool {
  public:
   void Init(Ref<EditableImage> editable);
 
  private:
-  void OnRelease() override;
+  float Progress() const override { return _editable->Progress(); }
 
   Ref<EditableImage> _editable;
 };
@@ -30,13 +41,13 @@ class DragAndDropTool : public MakeoverDraggable {
 };
 
 // Lays foam at its tip, until there is enough.
-class FoamSprayer : public MakeoverDraggable {
+class FoamSprayer : public GradualTool {
  public:
   void Init(Ref<FoamManager> foamManager);
 
  private:
   void OnCarry() override;
-  void OnRelease() override;
+  float Progress() const override { return _foamManager->Progress(); }
 
   Ref<FoamManager> _foamManager;
 };
