@@ -58,7 +58,13 @@ void TextureCache::BeginFrame() {
   // Pages have no holes to reuse. Once they hold much that is no longer drawn, and what is drawn
   // would fit on fewer, they start again.
   const bool wouldFitOnFewer = _usedArea < (PageCount() - 1) * int64_t{PageArea()} * 2 / 3;
-  if (PageCount() > 1 && wouldFitOnFewer && _storedArea > _usedArea * 3 / 2) ClearPages();
+  if (PageCount() > 1 && wouldFitOnFewer && _storedArea > _usedArea * 3 / 2) {
+    // One is about to be needed again, and writing over it is cheaper than making another.
+    const GLuint kept = _pages.back().texture;
+    _pages.pop_back();
+    ClearPages();
+    _pages.push_back({kept, Skyline(_pageSide)});
+  }
   if (_pages.empty()) _pageSide = IsSmallScreen() ? kSmallPageSide : kLargePageSide;
   _usedArea = 0;
 
