@@ -34,14 +34,13 @@ class Level047 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    Watch(UseTool(scissors, boxArea, scissorsAnimation, "open_box"), UseTool(hammer, crackWallArea, hammerAnimation, "hammer_break_wall"), WaitForGold(), WaitForDoor(), WaitForCreditCard());
+    Watch(UseTool(scissors, boxArea, scissorsAnimation, "open_box"),
+          UseTool(hammer, crackWallArea, hammerAnimation, "hammer_break_wall"), WaitForGold(),
+          WaitForDoor(), WaitForCreditCard());
     for (const Level047_DraggableObject& gift : draggableObjects) {
       hintKeys.Add(gift.hintKey, gift.hintKey);
       Watch(WaitForObject(gift));
     }
-    OnReleasedOver(this, gold, coupleArea, [this] {
-      if (gold->IsActiveSelf()) Say(girlDialog, "lv47_girl_gold", 3);
-    });
     PlayGirlSound();
     UpdateProgressBar();
   }

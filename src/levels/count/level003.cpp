@@ -389,7 +389,7 @@ class Level003 : public Level {
 
   Routine PlayNowAndThen(std::vector<Sound> sounds, float firstAfter) {
     co_await Seconds(firstAfter);
-    while (!_win && !_lose) {
+    while (!HasResult()) {
       Play(Random::Pick(sounds));
       co_await Seconds(kAmbientSeconds);
     }

@@ -33,8 +33,10 @@ float EditableImage::ModifiedRatio() const {
 
 Texture& EditableImage::GetTexture() {
   if (!_sourceImg->GetTexture()) {
-    const bool halved = IsSmallScreen();
-    Bitmap pixels = _sourceImg->GetSprite().Pixels(halved ? Resolution::Half : Resolution::Full);
+    const Sprite& picture = _sourceImg->GetSprite();
+    const bool soft = picture.PixelWidth(Resolution::Full) < picture.Size().x * 0.9f;
+    const bool halved = IsSmallScreen() && !soft;
+    Bitmap pixels = picture.Pixels(halved ? Resolution::Half : Resolution::Full);
     _radius = halved ? (_brushSize + 1) / 2 : _brushSize;
     _totalPixelCount = pixels.width * pixels.height;
     InitializeTexture(pixels);
