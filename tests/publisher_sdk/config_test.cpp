@@ -1,5 +1,6 @@
 #include "platform/device.h"
 #include "publisher_sdk/client_fixture.h"
+#include "publisher_sdk/config/z_config_repo.h"
 #include "publisher_sdk/delivery/analytic_config.h"
 #include "publisher_sdk/host/zorvin_main.h"
 #include "publisher_sdk/repos/z_player_info_repo.h"
@@ -33,6 +34,12 @@ TEST_F(Config, AFreshInstallationAsksExactlyThis) {
       "level": "mine", "adLtv": null, "interAdCount": 0, "rewardAdCount": 0, "inAppCount": 0,
       "inAppMax": 0, "inAppTotal": 0, "inAppCurrency": "unknown", "retentionDay": 0,
       "advertisingId": "ad-id"}})"));
+}
+
+TEST(ConfigResponse, WritesEachKindOfTestValueAsTheServiceExpects) {
+  const ConfigResponse response{.abTestingFields = {"on", "rate", "none", "word"},
+                                .configs = {{"word", "a"}, {"rate", 0.5}, {"on", true}}};
+  EXPECT_EQ(response.AbTestingString(), "on:True_rate:0.5_none:_word:a");
 }
 
 TEST_F(Config, TheStoredAssignmentHoldsThroughEveryKindOfBadAnswer) {

@@ -156,6 +156,16 @@ TEST_F(Delivery, WithNoAddressesNothingConnectsAndTheQueueKeepsItsNewest101) {
   EXPECT_EQ(server.RequestCount(), requests);
 }
 
+TEST_F(Delivery, AContinueDoesNotTakeTheQueuePastItsBound) {
+  Start();
+  Send(1, 80);
+  Engine::NotifyFocus(false);
+  Send(81, 160);
+  Engine::NotifyFocus(true);
+  Pass(15s);
+  EXPECT_EQ(LastAmounts(), Range(60, 160));
+}
+
 TEST_F(Delivery, AStoredTypeChoosesOnlyAMessageClass) {
   Start();
   Send(1, 4);

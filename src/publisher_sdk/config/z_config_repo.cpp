@@ -18,6 +18,7 @@ struct Held : ZSingleton<Held> {
 std::string TextOf(const Json& value) {
   if (value.is_null()) return {};
   if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
   if (value.is_number_float()) return fmt::format("{}", value.get<double>());
   return JsonUtil::Dump(value);
 }

@@ -15,7 +15,7 @@ constexpr std::chrono::seconds kFlushDelay(15);
 
 SendQueue::SendQueue(std::string storageKey) : _storageKey(std::move(storageKey)) {
   ZDataPool::Instance().ComputeIfPresent<Json>(_storageKey, [this](const Json& stored) {
-    _waitingQueue.EnqueueAll(FromStoredList(stored));
+    Requeue(FromStoredList(stored));
     return Json();
   });
   HostEvents& events = HostEvents::Instance();
@@ -59,8 +59,13 @@ void SendQueue::Park() {
 void SendQueue::Unpark() {
   const std::lock_guard lock(_mutex);
   std::ranges::move(_waitingQueue.Clear(), std::back_inserter(_parked));
-  _waitingQueue.EnqueueAll(std::exchange(_parked, {}));
+  Requeue(std::exchange(_parked, {}));
   ZDataPool::Instance().Save(_storageKey, Json());
+}
+
+// One by one, so that the limit holds.
+void SendQueue::Requeue(const std::vector<Message>& messages) {
+  for (const Message& message : messages) _waitingQueue.Enqueue(message);
 }
 
 void SendQueue::StoreParked() const {

@@ -29,6 +29,7 @@ class SendQueue {
   void Flush();
   void Park();
   void Unpark();
+  void Requeue(const std::vector<Message>& messages);
   void StoreParked() const;
 
   static constexpr size_t kLimit = 100;  // which lets 101 wait

@@ -6,8 +6,8 @@ namespace quandrel::publisher {
 
 using ZorvinAnalytics::AdType;
 
-ZAdLog::ZAdLog(AdType type, std::string adWhere, std::string adPrecision, std::string adCountry,
-               double adRev, std::string adNetwork, std::string adMediation,
+ZAdLog::ZAdLog(AdType type, std::optional<std::string> adWhere, std::string adPrecision,
+               std::string adCountry, double adRev, std::string adNetwork, std::string adMediation,
                std::optional<int> currentLevel, std::optional<double> adLtv)
     : ZAdLog(type, std::move(adWhere), currentLevel, adLtv) {
   this->adPrecision = std::move(adPrecision);
@@ -17,7 +17,7 @@ ZAdLog::ZAdLog(AdType type, std::string adWhere, std::string adPrecision, std::s
   this->adRev = adRev > 0 ? adRev : 0;
 }
 
-ZAdLog::ZAdLog(AdType type, std::string adWhere, std::optional<int> currentLevel,
+ZAdLog::ZAdLog(AdType type, std::optional<std::string> adWhere, std::optional<int> currentLevel,
                std::optional<double> adLtv)
     : BaseZorvinLog(kEvent),
       type(type),

@@ -16,10 +16,10 @@ BannerLogStatistic::BannerLogStatistic() {
   });
 }
 
-void BannerLogStatistic::Log(const std::string& adWhere, const std::string& adPrecision,
-                             const std::string& adCountry, double adRev,
-                             const std::string& adNetwork, const std::string& adMediation,
-                             std::optional<double> adLtv) {
+void BannerLogStatistic::Log(const std::optional<std::string>& adWhere,
+                             const std::string& adPrecision, const std::string& adCountry,
+                             double adRev, const std::string& adNetwork,
+                             const std::string& adMediation, std::optional<double> adLtv) {
   _cache.Compute({adWhere, adPrecision, adCountry, adNetwork, adMediation},
                  [&](const std::optional<BannerValue>& current) {
                    const BannerValue sum = current.value_or(BannerValue());

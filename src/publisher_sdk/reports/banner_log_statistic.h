@@ -18,15 +18,16 @@ class BannerLogStatistic : public ZSingleton<BannerLogStatistic> {
   BannerLogStatistic();
 
   // Any thread.
-  void Log(const std::string& adWhere, const std::string& adPrecision, const std::string& adCountry,
-           double adRev, const std::string& adNetwork, const std::string& adMediation,
-           std::optional<double> adLtv = {});
+  void Log(const std::optional<std::string>& adWhere, const std::string& adPrecision,
+           const std::string& adCountry, double adRev, const std::string& adNetwork,
+           const std::string& adMediation, std::optional<double> adLtv = {});
   // One advert message for each group of impressions since the last call.
   std::vector<DataWrapper> FlushCountMap();
 
  private:
   struct BannerKey {
-    std::string adWhere, adPrecision, adCountry, adNetwork, adMediation;
+    std::optional<std::string> adWhere;
+    std::string adPrecision, adCountry, adNetwork, adMediation;
     auto operator<=>(const BannerKey&) const = default;
   };
   struct BannerValue {

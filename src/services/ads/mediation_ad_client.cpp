@@ -142,10 +142,13 @@ void MediationAdClient::OnImpression(const AdImpression& impression) {
 
 void MediationAdClient::ReportToPublisher(const AdImpression& impression) {
   using PublisherAdType = publisher::ZorvinAnalytics::AdType;
+  // A banner takes the placement of the last full-screen advert, and has none before the first.
+  std::optional<std::string> adWhere;
+  if (!_facade.AdLocation().empty()) adWhere = _facade.AdLocation();
   const auto send = [&](PublisherAdType type) {
-    publisher::ZAdLog(type, _facade.AdLocation(), impression.precision, impression.country,
-                      *impression.revenue, impression.network, kMediationName,
-                      CurrentLevelOrder() + 1, impression.lifetimeRevenue)
+    publisher::ZAdLog(type, adWhere, impression.precision, impression.country, *impression.revenue,
+                      impression.network, kMediationName, CurrentLevelOrder() + 1,
+                      impression.lifetimeRevenue)
         .Send();
   };
   if (impression.unitKind == "interstitial") {
@@ -153,9 +156,9 @@ void MediationAdClient::ReportToPublisher(const AdImpression& impression) {
   } else if (impression.unitKind == "rewarded_video") {
     send(PublisherAdType::Reward);
   } else if (impression.unitKind == "banner") {
-    publisher::BannerLogStatistic::Instance().Log(
-        _facade.AdLocation(), impression.precision, impression.country, *impression.revenue,
-        impression.network, kMediationName, impression.lifetimeRevenue);
+    publisher::BannerLogStatistic::Instance().Log(adWhere, impression.precision, impression.country,
+                                                  *impression.revenue, impression.network,
+                                                  kMediationName, impression.lifetimeRevenue);
   }
 }
 
