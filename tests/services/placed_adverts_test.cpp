@@ -92,6 +92,23 @@ TEST_F(PlacedAdvertsTest, ANativeAdvertPaysOnceAndACopyOfItNever) {
   EXPECT_THAT(Events(), Contains("ad_impression").Times(1));
 }
 
+TEST_F(PlacedAdvertsTest, AClickGoesToTheNativeAdvertThatTheViewNowHolds) {
+  Start();
+  Facade::LoadNativeAd();
+  Step(3);
+  const auto view = Load("<NativeAdStrip/>")->Get<NativeAdVisualizeUi>();
+  Names heard;
+  for (const std::string name : {"first", "second"}) {
+    const NativeAdPtr ad = Facade::Instance()->ListNativeAdLoaded.at(name == "first" ? 0 : 1);
+    ad->onImpression.Add(&owner, [&heard, name] { heard.push_back(name + " seen"); });
+    ad->onClicked.Add(&owner, [&heard, name] { heard.push_back(name + " clicked"); });
+    view->LoadNativeAd(ad);
+    Step(3);
+    Tap(name == "first" ? "ctaText" : "adIcon");
+  }
+  EXPECT_EQ(heard, (Names{"first seen", "first clicked", "second seen", "second clicked"}));
+}
+
 TEST_F(PlacedAdvertsTest, AnAdvertOnScreenFollowsTheLanguage) {
   Start();
   Facade::ShowBanner();

@@ -51,15 +51,19 @@ TEST_F(ReportingTest, ThePublisherGetsAMessageForAFullScreenAdvertButOnlyASumFor
   client.BeforeFirstScene();
   client.AfterFirstScene();
   Start();
-  Facade::ShowRewardedAdInMenu(&owner, "unlock_level", nullptr);
-  WatchAdvert(1);
   Facade::ShowBanner();
   Step(3);
+  Facade::HideBanner();
+  const auto banners = publisher::BannerLogStatistic::Instance().FlushCountMap();
+  ASSERT_EQ(banners.size(), 1u);
+  EXPECT_EQ(Json::parse(banners[0].data).at("adWhere$"), nullptr);
+
+  Facade::ShowRewardedAdInMenu(&owner, "unlock_level", nullptr);
+  WatchAdvert(1);
 
   // A new message counts itself as well.
   EXPECT_EQ(publisher::ZAdLog(AdType::Reward, "").typeCount, 2);
   EXPECT_EQ(publisher::ZAdLog(AdType::Interstitial, "").typeCount, 1);
-  EXPECT_EQ(publisher::BannerLogStatistic::Instance().FlushCountMap().size(), 1u);
 }
 
 TEST_F(ReportingTest, ErrorsAndUncaughtExceptionsAreCrashReports) {
@@ -110,12 +114,14 @@ TEST_F(ReportingTest, NotificationsArePlannedAfreshByTheLocalClock) {
   Clock::Set(midnight + 20h + 30min);
   sdks.Notifications().answer = NotificationScheduler::Permission::Denied;
   sdks.Notifications().Schedule({"from the last run", "", midnight + 99h});
+  Device::EditFacts().language = "Spanish";
+  Load("<LanguageManager/>");
   Load(R"(<GameServiceManager>
             <notificationConfig>
-              <scheduleNotifications title="past" deliveryHour="9"/>
-              <scheduleNotifications title="later" deliveryDay="2" deliveryHour="9" deliveryMinute="5"/>
-              <dailyNotification title="now" deliveryHour="20" deliveryMinute="30"/>
-              <dailyNotification title="missed" deliveryHour="20" deliveryMinute="29"/>
+              <scheduleNotifications title="notice_evening_title" message="notice_evening" deliveryHour="9"/>
+              <scheduleNotifications title="notice_evening_title" message="notice_evening" deliveryDay="2" deliveryHour="9" deliveryMinute="5"/>
+              <dailyNotification title="notice_evening_title" message="notice_evening" deliveryHour="20" deliveryMinute="30"/>
+              <dailyNotification title="notice_evening_title" message="notice_evening" deliveryHour="20" deliveryMinute="29"/>
             </notificationConfig>
           </GameServiceManager>)");
   Step(4);
@@ -124,6 +130,7 @@ TEST_F(ReportingTest, NotificationsArePlannedAfreshByTheLocalClock) {
   for (const Notification& notification : sdks.Notifications().Scheduled()) {
     planned.push_back(notification.time - midnight);
     EXPECT_FALSE(notification.daily);
+    EXPECT_EQ(notification.title, "¡Bu!");
   }
   EXPECT_THAT(planned, ElementsAre(9h, 57h + 5min, 20h + 30min, 44h + 29min));
 }

@@ -1,5 +1,6 @@
 #include "platform/local/local_mobile_ads.h"
 
+#include "engine/input/pointer.h"
 #include "engine/screen.h"
 #include "platform/device.h"
 #include "platform/sdk/sdks.h"
@@ -13,8 +14,9 @@ constexpr float kMrecRefreshSeconds = 30;
 
 float PixelsPerDp() { return Device::Facts().dpi / 160; }
 
-void Pay(AdvertAgency& agency, PaidAd& ad, AdvertKind kind) {
+void CountImpression(AdvertAgency& agency, PaidAd& ad, AdvertKind kind) {
   agency.Host().Later(0, WhileAlive(&ad, [&ad, micros = agency.Behaviour(kind).revenueMicros] {
+                        ad.onImpression.Raise();
                         ad.onPaid.Raise(micros);
                       }));
 }
@@ -30,11 +32,12 @@ class LocalFullScreenAd : public FullScreenAd {
       return WhileAlive(this, [&event] { event.Raise(); });
     };
     if (std::exchange(_used, true)) return _agency.Host().Later(0, raise(onShowFailed));
-    _agency.ShowFullScreen(_kind,
-                           {.failed = raise(onShowFailed),
-                            .opened = WhileAlive(this, [this] { Pay(_agency, *this, _kind); }),
-                            .rewarded = raise(onRewardEarned),
-                            .closed = raise(onClosed)});
+    _agency.ShowFullScreen(
+        _kind, {.failed = raise(onShowFailed),
+                .opened = WhileAlive(this, [this] { CountImpression(_agency, *this, _kind); }),
+                .clicked = raise(onClicked),
+                .rewarded = raise(onRewardEarned),
+                .closed = raise(onClosed)});
   }
 
  private:
@@ -74,6 +77,7 @@ class LocalMrecView : public MrecView {
       _view->Promote(_agency.NextPromotion());
     } else {
       _view = _agency.BuildHidden(AdvertKind::Mrec);
+      _view->onClick.Add(this, [this] { onClicked.Raise(); });
     }
     _paid = false;
     onLoaded.Raise();
@@ -90,7 +94,7 @@ class LocalMrecView : public MrecView {
     _view->SetLocalPosition(_position);
     _view->SetActive(!_hidden && !_agency.Behaviour(AdvertKind::Mrec).failToShow);
     if (!_view->IsActiveSelf() || std::exchange(_paid, true)) return;
-    Pay(_agency, *this, AdvertKind::Mrec);
+    CountImpression(_agency, *this, AdvertKind::Mrec);
     _agency.Host().Later(kMrecRefreshSeconds, WhileAlive(this, [this] { Load(); }));
   }
 
@@ -99,6 +103,17 @@ class LocalMrecView : public MrecView {
   Vec2 _position;
   bool _hidden = false;
   bool _paid = false;
+};
+
+// Put on each object that shows part of a native advert, for whichever advert it now shows.
+class NativeAdLink : public Component, public PressHandler {
+ public:
+  Ref<NativeAd> ad;
+
+ private:
+  void OnPointerClick(const PointerEvent&) override {
+    if (ad) ad->onClicked.Raise();
+  }
 };
 
 class LocalNativeAd : public NativeAd {
@@ -115,9 +130,10 @@ class LocalNativeAd : public NativeAd {
   }
   Sprite AdChoicesLogo() const override { return Sprite::Find("adverts/adChoices"); }
 
-  // It has nowhere to send a click, so all that a registration does is count the impression.
-  void Register(Asset, Node&) override {
-    if (!std::exchange(_paid, true)) Pay(_agency, *this, AdvertKind::Native);
+  void Register(Asset, Node& object) override {
+    const Ref<NativeAdLink> link = object.Get<NativeAdLink>();
+    (link ? link : object.Add<NativeAdLink>())->ad = this;
+    if (!std::exchange(_paid, true)) CountImpression(_agency, *this, AdvertKind::Native);
   }
 
  private:

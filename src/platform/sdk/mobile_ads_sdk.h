@@ -16,6 +16,7 @@ NAMED_ENUM(AppState, Background, Foreground);
 // Any advert of this service. Letting go of one destroys it.
 class PaidAd : public Tracked {
  public:
+  Event<> onImpression, onClicked;
   // In millionths of a dollar, when that is known.
   Event<std::optional<int64_t>> onPaid;
 };

@@ -38,10 +38,12 @@ Routine MobileNotification::Init(NotificationConfig config) {
 
 void MobileNotification::Plan(const NotificationConfig& config) {
   for (const NotificationData& item : config.scheduleNotifications)
-    SendNotification(item.title, item.message, MomentOf(item, item.deliveryDay), false);
+    SendNotification(Localized(item.title), Localized(item.message),
+                     MomentOf(item, item.deliveryDay), false);
   for (const NotificationData& item : config.dailyNotification) {
     const bool past = Clock::Now() > MomentOf(item, 0);
-    SendNotification(item.title, item.message, MomentOf(item, past ? 1 : 0), false);
+    SendNotification(Localized(item.title), Localized(item.message), MomentOf(item, past ? 1 : 0),
+                     false);
   }
 }
 

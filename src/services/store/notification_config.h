@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/content/field.h"
+#include "shell/localization/text_key.h"
 
 namespace quandrel {
 
 struct NotificationData {
-  FIELD(std::string, title);
-  FIELD(std::string, message);
+  FIELD(TextKey, title);
+  FIELD(TextKey, message);
   FIELD(int, deliveryDay);  // days after today; a daily notification has none
   FIELD(int, deliveryHour);
   FIELD(int, deliveryMinute);
