@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/assets/sprite.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -45,6 +46,7 @@ void Game::Parts::OpenScreen(const GameOptions& options) {
   facts.screenWidth = static_cast<int>(Screen::Size().x);
   facts.screenHeight = static_cast<int>(Screen::Size().y);
   if (!onDisplay) return;
+  window->SetIcon(Sprite::Find("mascot/appIcon").Pixels());
   facts.dpi = window->Dpi();
   facts.gpu = Renderer::GpuName();
   audio.emplace();

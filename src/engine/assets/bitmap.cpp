@@ -51,11 +51,16 @@ std::optional<Bitmap> Bitmap::ReadPng(const std::string& path) {
   return bitmap;
 }
 
-bool Bitmap::WritePng(const std::string& path) const {
+std::vector<Pixel> Bitmap::StraightPixels() const {
   std::vector<Pixel> straight = pixels;
   for (Pixel& pixel : straight) {
     if (pixel.a != 0 && pixel.a != 255) pixel = WithColorScaled(pixel, 255, pixel.a);
   }
+  return straight;
+}
+
+bool Bitmap::WritePng(const std::string& path) const {
+  const std::vector<Pixel> straight = StraightPixels();
   png_image image{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width),
                   .height = static_cast<png_uint_32>(height),

@@ -35,6 +35,8 @@ struct Bitmap {
   Bitmap Cropped(int left, int top, int partWidth, int partHeight) const;
   // Half as wide and half as high, rounded up.
   Bitmap Halved() const;
+  // With the colours not multiplied by alpha, as other programs want them.
+  std::vector<Pixel> StraightPixels() const;
 
   static std::optional<Bitmap> ReadPng(const std::string& path);
   [[nodiscard]] bool WritePng(const std::string& path) const;

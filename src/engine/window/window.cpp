@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/assets/bitmap.h"
 #include "engine/base/text.h"
 #include "engine/screen.h"
 
@@ -85,6 +86,15 @@ void Window::Close() {
 
 void Window::Present() {
   if (!_offscreen) SDL_GL_SwapWindow(_window);
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+  std::vector<Pixel> pixels = picture.StraightPixels();
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32,
+                                         picture.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window, icon);
+  SDL_FreeSurface(icon);
 }
 
 Vec2 Window::PixelSize() const {

@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace quandrel {
 
+struct Bitmap;
+
 struct WindowOptions {
   std::string title;
   std::optional<Vec2> size;  // unset: the stage's shape, as tall as the desktop allows
@@ -31,6 +33,7 @@ class Window {
   // quit, which SIGINT and SIGTERM also make.
   void PumpEvents();
   void Present();
+  void SetIcon(const Bitmap& picture);
 
   Vec2 PixelSize() const;
   float Dpi() const;
