@@ -52,6 +52,17 @@ class Drawing : public EngineTest {
   Ref<Object> scene;
 };
 
+TEST_F(Drawing, AFadedFigureLooksLikeItsWholePictureFaded) {
+  Show(R"(<SkeletonGraphic rig="human" skins="woman no-shadow" at="0 -300"/>)");
+  const Bitmap whole = renderer.Screenshot();
+  Show(R"(<SkeletonGraphic rig="human" skins="woman no-shadow" at="0 -300" alpha="0.5"/>)");
+  const Bitmap faded = renderer.Screenshot();
+  int worst = 0;
+  for (size_t i = 0; i < whole.pixels.size(); ++i)
+    worst = std::max(worst, std::abs(whole.pixels[i].r / 2 - faded.pixels[i].r));
+  EXPECT_LT(worst, 4);
+}
+
 TEST_F(Drawing, EachFeatureGivesItsPixels) {
   const std::pair<const char*, std::vector<Probe>> cases[]{
       {R"(<Image art="quarters"/>)",

@@ -44,7 +44,7 @@ void Batcher::AddQuad(const Region& region, const Affine& toPixels, const Rect& 
 
   const Rect bounds = toPixels.Bounds(rect), frame{{}, _list.size};
   const Rect shown = bounds.Intersection(clip);
-  const bool opaque = region.opaque && packed.a == 255 && stencil.texture == 0 &&
+  const bool opaque = region.opaque && !_inGroup && packed.a == 255 && stencil.texture == 0 &&
                       effects.dissolve == 0 && Area(shown) > Area(frame) * kLeastShareUnblended;
   const Rect pixelCenters = Rect::Around(frame.Center(), frame.Size() - Vec2{0.5f, 0.5f});
   if (opaque && upright && Holds(shown, pixelCenters)) {
@@ -80,8 +80,28 @@ void Batcher::AddMesh(const Region& region, const Affine& toPixels,
   }
 }
 
+void Batcher::BeginGroup(const Rect& bounds) {
+  clip = clip.Intersection(bounds);
+  _inGroup = true;
+}
+
+void Batcher::EndGroup(float alpha) {
+  _inGroup = false;
+  if (_list.batches.empty() || !_list.batches.back().aside) return;
+  _list.batches.push_back({.texture = Batch::kDrawnAside,
+                           .clip = clip,
+                           .firstIndex = static_cast<uint32_t>(_list.indices.size()),
+                           .indexCount = std::size(kQuad)});
+  for (const uint16_t index : kQuad) _list.indices.push_back(_list.vertices.size() + index);
+  for (const Vec2 corner : kCorners) {
+    const Vec2 point = clip.At(corner);
+    _list.vertices.push_back(
+        {point, {point.x / _list.size.x, point.y / _list.size.y}, Pack(kWhite.WithAlpha(alpha))});
+  }
+}
+
 bool Batcher::Fits(const Batch& batch, uint32_t texture, bool opaque, const Rect& bounds) const {
-  return batch.texture == texture && batch.opaque == opaque &&
+  return batch.texture == texture && batch.opaque == opaque && batch.aside == _inGroup &&
          (batch.clip == clip || Holds(batch.clip.Intersection(clip), bounds)) &&
          batch.effects == effects && batch.stencil == stencil;
 }
@@ -90,7 +110,7 @@ void Batcher::AddIndices(uint32_t texture, bool opaque, const Rect& bounds,
                          std::span<const uint16_t> indices) {
   if (_list.batches.empty() || !Fits(_list.batches.back(), texture, opaque, bounds)) {
     const auto firstIndex = static_cast<uint32_t>(_list.indices.size());
-    _list.batches.push_back({texture, opaque, clip, stencil, effects, firstIndex});
+    _list.batches.push_back({texture, opaque, clip, stencil, effects, _inGroup, firstIndex});
   }
   _list.batches.back().indexCount += indices.size();
   for (const uint16_t index : indices) _list.indices.push_back(_list.vertices.size() + index);

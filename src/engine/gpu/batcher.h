@@ -19,6 +19,10 @@ class Batcher {
   void AddMesh(const Region& region, const Affine& toPixels, std::span<const MeshVertex> vertices,
                std::span<const uint16_t> indices, Color tint);
 
+  // The shapes between these two, cut to `bounds`, are drawn aside and then faded as one.
+  void BeginGroup(const Rect& bounds);
+  void EndGroup(float alpha);
+
   // For the shapes that follow.
   Rect clip;
   Stencil stencil;
@@ -35,6 +39,7 @@ class Batcher {
   Pixel Pack(Color color) const;
 
   DrawList& _list;
+  bool _inGroup = false;
 };
 
 }  // namespace quandrel

@@ -40,11 +40,15 @@ struct Effects {
 
 // One draw call.
 struct Batch {
+  // The texture of the batch that puts on the frame what those before it have drawn aside.
+  static constexpr uint32_t kDrawnAside = UINT32_MAX;
+
   uint32_t texture = 0;
   bool opaque = false;
   Rect clip;
   Stencil stencil;
   Effects effects;
+  bool aside = false;  // drawn on a clear sheet of the frame's size
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
 

@@ -22,6 +22,7 @@ class Framebuffer {
 
   // What it holds is lost when its size changes.
   void Bind(int width, int height);
+  GLuint Texture() const { return _texture; }
 
  private:
   GLuint _framebuffer = 0;

@@ -1,7 +1,5 @@
 #include "engine/gpu/pipeline.h"
 
-#include "engine/gpu/gl.h"
-
 namespace quandrel {
 namespace {
 
@@ -11,6 +9,8 @@ void DeclareAttribute(GLuint index, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
 }
+
+void Scissor(const Rect& rect) { glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height()); }
 
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& items) {
@@ -47,7 +47,25 @@ void Pipeline::Run(const DrawList& list, Color background) {
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glEnable(GL_SCISSOR_TEST);
-  for (const Batch& batch : list.batches) Draw(batch, list.size);
+  GLint frame = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+  bool wasAside = false;
+  for (Batch batch : list.batches) {
+    if (batch.aside && !wasAside) StartAside(batch.clip, list.size);
+    wasAside = batch.aside;
+    if (batch.texture == Batch::kDrawnAside) {
+      glBindFramebuffer(GL_FRAMEBUFFER, frame);
+      batch.texture = _aside.Texture();
+    }
+    Draw(batch, list.size);
+  }
+}
+
+void Pipeline::StartAside(const Rect& bounds, Vec2 frameSize) {
+  _aside.Bind(frameSize.x, frameSize.y);
+  Scissor(bounds);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Pipeline::Draw(const Batch& batch, Vec2 frameSize) {
@@ -55,7 +73,7 @@ void Pipeline::Draw(const Batch& batch, Vec2 frameSize) {
   if (!_shaders[features]) _shaders[features].emplace(features);
   _shaders[features]->Use(batch, frameSize);
   batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-  glScissor(batch.clip.min.x, batch.clip.min.y, batch.clip.Width(), batch.clip.Height());
+  Scissor(batch.clip);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  Offset(batch.firstIndex * sizeof(uint32_t)));
 }

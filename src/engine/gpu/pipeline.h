@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/gpu/gl.h"
 #include "engine/gpu/shader.h"
 
 namespace quandrel {
@@ -18,8 +19,10 @@ class Pipeline {
 
  private:
   void Draw(const Batch& batch, Vec2 frameSize);
+  void StartAside(const Rect& bounds, Vec2 frameSize);
 
   std::array<std::optional<Shader>, Shader::kVariants> _shaders;  // compiled when first needed
+  gl::Framebuffer _aside;
   uint32_t _vertexArray = 0;
   std::array<uint32_t, 2> _buffers{};
 };

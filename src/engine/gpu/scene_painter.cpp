@@ -2,6 +2,7 @@
 
 #include "engine/render/mask.h"
 #include "engine/screen.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/text/text_layout.h"
 
 namespace quandrel {
@@ -68,7 +69,18 @@ void ScenePainter::Paint(const DrawItem& item) {
   _batcher.clip = _clip;
   _batcher.effects = EffectsOf(graphic);
   _batcher.additive = graphic.additive;
-  Guarded([&] { graphic.Draw(*this); });
+  const bool fades = _tint.a < 1 && !graphic.additive;
+  const auto* figure = fades ? dynamic_cast<const SkeletonGraphic*>(&graphic) : nullptr;
+  Guarded([&] { figure ? PaintAsOne(*figure) : graphic.Draw(*this); });
+}
+
+// Faded piece by piece, a figure would show its joints and the back of its hair through itself.
+void ScenePainter::PaintAsOne(const SkeletonGraphic& figure) {
+  const Rect bounds = _toPixels.Bounds(figure.PoseBounds());
+  const float alpha = std::exchange(_tint.a, 1);
+  _batcher.BeginGroup(Rounded({bounds.min - Vec2{1, 1}, bounds.max + Vec2{1, 1}}));
+  figure.Draw(*this);
+  _batcher.EndGroup(alpha);
 }
 
 Effects ScenePainter::EffectsOf(const Graphic& graphic) const {

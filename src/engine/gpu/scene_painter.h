@@ -5,6 +5,8 @@
 
 namespace quandrel {
 
+class SkeletonGraphic;
+
 // Paints graphics into a draw list: leaves out what cannot be seen, and loads the rest at the
 // resolution that suits its size on the screen.
 class ScenePainter final : public Painter {
@@ -22,6 +24,7 @@ class ScenePainter final : public Painter {
   void ClipTo(const Rect& rect) override;
 
  private:
+  void PaintAsOne(const SkeletonGraphic& figure);
   bool IsVisible(const Affine& toPixels, const Rect& rect) const;
   // `pixelsPerUnit` is for a canvas unit of the picture.
   const Region& RegionOf(const Surface& surface, float pixelsPerUnit);
