@@ -113,6 +113,8 @@ TEST_F(Pictures, MistakesAreReportedWithFileAndLine) {
       {R"(<g id="a"><use href="#a"/></g>)", "'#a' draws itself"},
       {R"(<g id="a"><use href="icon:apple"/></g>)", "there is no icon 'apple' (try green-apple"},
       {R"svg(<g id="a"><path fill="var(--x-shade)"/></g>)svg", "the dye 'x' has no default"},
+      {R"svg(<g id="a" dye="wod=#000"><path fill="var(--wood, #864)"/></g>)svg",
+       "there is no dye 'wod' here, only wood"},
       {R"(<g id="a" data-box="0 0 5"/>)", "'data-box' should be 4 numbers"},
       {R"(<g id="a" data-box="0 0 9 9" data-slice="5 0 5 0"/>)", "data-slice does not fit"},
       {R"(<g id="a"><rect width="99999" height="9"/></g>)", "the picture is over 4096"},

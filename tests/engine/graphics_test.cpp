@@ -49,6 +49,8 @@ TEST_F(Graphics, ANewPictureKeepsTheScaleOrTheGivenSize) {
 
 TEST_F(Graphics, BadGraphicsAreContentErrors) {
   for (const char* xml : {R"(<Mask/>)", R"(<Image art="post" tileScale="0"/>)",
+                          R"(<Image art="panel" dye="papre=#f00"/>)",
+                          R"(<ParticleEffect art="disc" dye="papre=#f00"/>)",
                           R"(<ParticleEffect/>)", R"(<ParticleEffect art="disc" life="0 1"/>)"}) {
     EXPECT_THROW(Make<Graphic>(xml), ContentError) << xml;
   }

@@ -184,7 +184,8 @@ TEST_F(SkeletonGraphicTest, CallbacksMayReplaceHideOrResetAndEndWithTheirOwner) 
 
 TEST_F(SkeletonGraphicTest, UnknownNamesFailContentButAreOnlyLoggedInCode) {
   for (const char* attributes :
-       {R"(rig="dodo")", R"(rig="human" skins="dodo")", R"(rig="human" animation="dodo")"}) {
+       {R"(rig="dodo")", R"(rig="human" skins="dodo")", R"(rig="human" animation="dodo")",
+        R"(rig="human" dye="dodo=#f00")"}) {
     EXPECT_THAT([&] { Load(fmt::format("<SkeletonGraphic {}/>", attributes)); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("'dodo'")));
   }
@@ -193,6 +194,21 @@ TEST_F(SkeletonGraphicTest, UnknownNamesFailContentButAreOnlyLoggedInCode) {
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("no animation"), HasSubstr("no skin")));
   EXPECT_EQ(girl->CurrentAnimation(), "idle");
   EXPECT_THAT(girl->Worn(), ElementsAre("hat-cap"));
+}
+
+TEST(Skeleton, TallHairGivesWayOnlyWhileAHatIsWorn) {
+  Skeleton figure(FindRig("human"));
+  const auto showsSpikes = [&](std::initializer_list<std::string_view> names) {
+    std::vector<int> skins;
+    for (const std::string_view name : names) skins.push_back(IndexOf(figure.Data().skins, name));
+    figure.Wear(skins);
+    return std::ranges::any_of(figure.Pieces(), [](const Skeleton::Piece& piece) {
+      return piece.sprite.ShortName() == "fringe-spiky";
+    });
+  };
+  EXPECT_FALSE(showsSpikes({"hair-spiky", "hat-cap"}));
+  EXPECT_FALSE(showsSpikes({"outfit-police", "hair-spiky"}));
+  EXPECT_TRUE(showsSpikes({"outfit-police", "hair-spiky", "hat-none"}));
 }
 
 TEST_F(SkeletonGraphicTest, AFollowerAndTheHitBoxGoWithThePose) {

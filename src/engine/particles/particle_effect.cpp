@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/dye_names.h"
 #include "engine/render/painter.h"
 
 namespace quandrel {
@@ -21,7 +22,12 @@ void ParticleEffect::OnLoaded() {
   if (_art.empty()) throw FieldError("a particle needs a picture");
   if (std::min(_life.from, _life.to) <= 0)
     throw FieldError("a particle's life must be more than 0");
-  for (Sprite& sprite : _art) sprite = sprite.Dyed(_dye);
+  DyeNames taken;
+  for (Sprite& sprite : _art) {
+    taken.AddThoseOf(sprite);
+    sprite = sprite.Dyed(_dye);
+  }
+  taken.Require(_dye);
 }
 
 void ParticleEffect::OnActivate() {

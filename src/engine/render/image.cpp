@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/assets/dye_names.h"
 #include "engine/render/texture.h"
 
 namespace quandrel {
@@ -33,8 +34,11 @@ REGISTER_COMPONENT(Image);
 
 void Image::OnLoaded() {
   if (tileScale <= 0 || sliceScale <= 0) throw FieldError("a scale must be more than 0");
-  _art = _art.Dyed(_dye);
   if (!_art) return;
+  DyeNames taken;
+  taken.AddThoseOf(_art);
+  taken.Require(_dye);
+  _art = _art.Dyed(_dye);
   if (_fromOrigin) SetPivot(_art.Origin());
 
   const Vec2 native = _art.Size(), given = SizeDelta(), stretch = Anchors().Size();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/sprite.h"
+#include "engine/assets/dye_names.h"
 #include "engine/base/content_error.h"
 #include "engine/base/math.h"
 #include "engine/skeleton/channel.h"
@@ -60,6 +60,7 @@ struct Rig {
     std::string name;
     std::optional<Color> color;
     std::string follows;  // without a colour: the dye whose colour it takes
+    SourceLine where;
   };
 
   struct Skin {
@@ -78,6 +79,17 @@ struct Rig {
     std::vector<Reshape> reshapes;
     std::vector<int> poses;  // animations held over whatever plays on the first track
     bool part = false;       // only there for other skins to build on
+  };
+
+  // While one of the pictures `by` is worn, others give way: tall hair under a hat.
+  struct Cover {
+    struct Swap {
+      std::string art;
+      int attachment;
+    };
+
+    std::vector<std::string> by;
+    std::vector<Swap> swaps;
   };
 
   struct Event {
@@ -100,8 +112,10 @@ struct Rig {
   std::vector<Variant> variants;
   std::vector<Attachment> attachments;
   std::vector<Skin> skins;
+  std::vector<Cover> covers;
   std::vector<Animation> animations;
   std::vector<Dye> dyes;
+  DyeNames dyeNames;           // those that a picture takes or another dye follows
   std::vector<int> baseSkins;  // worn under all others
   float crossFade = 0.15f;
 };

@@ -41,6 +41,24 @@ void FindPictures(Rig& rig) {
   if (!problems.empty()) throw ContentError(problems);
 }
 
+void CheckDyes(Rig& rig) {
+  std::vector<Rig::Dye> dyes = rig.dyes;
+  for (const Rig::Skin& skin : rig.skins)
+    dyes.insert(dyes.end(), skin.dyes.begin(), skin.dyes.end());
+
+  DyeNames& names = rig.dyeNames;
+  for (const Rig::Attachment& attachment : rig.attachments) names.AddThoseOf(attachment.sprite);
+  for (const Rig::Dye& dye : dyes) {
+    if (dye.color) continue;
+    if (IndexOf(dyes, dye.follows) == Rig::kNone && !names.Has(dye.follows))
+      throw ContentError(dye.where, names.Complaint(dye.follows));
+    names.Add(dye.follows);
+  }
+  for (const Rig::Dye& dye : dyes) {
+    if (!names.Has(dye.name)) throw ContentError(dye.where, names.Complaint(dye.name));
+  }
+}
+
 RigAsset Load(const std::string& path, int depth) {
   static std::map<std::string, RigAsset> loaded;
   RigAsset& known = loaded[ContentFile(path)];
@@ -60,6 +78,7 @@ RigAsset Load(const std::string& path, int depth) {
   rig.folders.emplace(rig.folders.begin(), FolderOf(path));
   ReadRig(root, rig);
   FindPictures(rig);
+  CheckDyes(rig);
   return known = std::make_shared<const Rig>(std::move(rig));
 }
 

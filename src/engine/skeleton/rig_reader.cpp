@@ -36,7 +36,7 @@ std::vector<Rig::Dye> ReadDyes(std::string_view text, SourceLine where) {
     const std::optional<Color> color = ParseColor(value);
     if (sides[0].empty() || value.empty() || (value.starts_with('#') && !color))
       throw ContentError(where, fmt::format("'{}' is not a dye such as top=#35a", word));
-    dyes.push_back({std::string(sides[0]), color, color ? "" : std::string(value)});
+    dyes.push_back({std::string(sides[0]), color, color ? "" : std::string(value), where});
   }
   return dyes;
 }
@@ -81,6 +81,20 @@ void ReadSlot(const XmlElement& element, Rig& rig) {
                        static_cast<int>(Number(element, "layer", 0))});
   rig.variants.push_back(
       {"", index, AddAttachment(rig, element.Get("art", "none"), element.where)});
+}
+
+void ReadCover(const XmlElement& element, Rig& rig) {
+  const auto known = [&](std::string_view art) {
+    if (std::ranges::count(rig.attachments, art, &Rig::Attachment::art) == 0)
+      element.Fail(fmt::format("nothing above shows the picture '{}'", art));
+    return std::string(art);
+  };
+  Rig::Cover cover;
+  for (std::string_view art : Words(element.Require("by"))) cover.by.push_back(known(art));
+  for (const auto& [name, value, where] : element.attributes) {
+    if (name != "by") cover.swaps.push_back({known(name), AddAttachment(rig, value, where)});
+  }
+  rig.covers.push_back(std::move(cover));
 }
 
 void ReadInclude(const XmlElement& element, Rig& rig) {
@@ -179,6 +193,8 @@ void ReadRig(const XmlElement& root, Rig& rig) {
       ReadSlot(element, rig);
     } else if (element.tag == "Skin" || element.tag == "SkinPart") {
       ReadSkin(element, rig);
+    } else if (element.tag == "Cover") {
+      ReadCover(element, rig);
     } else if (element.tag == "Animation" || element.tag == "Pose") {
       ReadAnimation(element, rig);
     } else if (element.tag == "Include" && root.tag == "Rig") {

@@ -38,6 +38,7 @@ void Skeleton::Wear(std::span<const int> skins, const Dyes& dyes, std::span<cons
   for (const auto& [name, color] : dyes.All()) allDyes.push_back({name, color});
   std::ranges::for_each(outerSkins, putOn);
   ComposeDyes(std::move(allDyes));
+  for (const Rig::Cover& cover : _rig->covers) ApplyCover(cover);
 
   // Targets are written for the rig as declared, whatever shape the skins give it.
   Pose::AtRest(*_rig).Place(*_rig, _restWorld);
@@ -64,6 +65,20 @@ void Skeleton::ComposeDyes(std::vector<Rig::Dye> dyes) {
       }
       source = IndexOf(dyes, dyes[source].follows);
     }
+  }
+}
+
+void Skeleton::ApplyCover(const Rig::Cover& cover) {
+  const auto artOf = [this](int attachment) {
+    return attachment == Rig::kNone ? std::string_view() : _rig->attachments[attachment].art;
+  };
+  const bool worn = std::ranges::any_of(_rig->slots, [&](const Rig::Slot& slot) {
+    return std::ranges::count(cover.by, artOf(_attachmentOfVariant[slot.variant])) > 0;
+  });
+  if (!worn) return;
+  for (int& attachment : _attachmentOfVariant) {
+    const auto swap = std::ranges::find(cover.swaps, artOf(attachment), &Rig::Cover::Swap::art);
+    if (swap != cover.swaps.end()) attachment = swap->attachment;
   }
 }
 

@@ -52,6 +52,7 @@ class Skeleton {
 
  private:
   void ComposeDyes(std::vector<Rig::Dye> dyes);
+  void ApplyCover(const Rig::Cover& cover);
   void NoticeChanges();
   void Refresh();
   void CollectPieces();

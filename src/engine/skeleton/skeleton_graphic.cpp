@@ -24,6 +24,7 @@ Skeleton& SkeletonGraphic::Figure() const {
 void SkeletonGraphic::OnLoaded() {
   RequireSkins(_skins);
   RequireAnimation(_animation);
+  _rig->dyeNames.Require(_dye);
   Dress();
   if (!_animation.empty()) Play(_animation, {.loop = _loop});
   if (_headStart > 0) Figure().Advance(_headStart, [] { return true; });

@@ -6,12 +6,17 @@
 
 namespace quandrel::bake {
 
-void DyeScope::Enter(const XmlElement& element) {
+Dyes DyeScope::Enter(const XmlElement& element) {
   const XmlAttribute* attribute = element.Find("dye");
-  if (!attribute) return;
+  if (!attribute) return {};
   const auto dyes = Dyes::Parse(Resolve(*attribute));
   if (!dyes) throw ContentError(attribute->where, "dye should read like \"wood=#864 fabric=#35a\"");
   fixed = fixed.Merged(*dyes);
+  return *dyes;
+}
+
+void DyeScope::NoteUse(std::string_view dye) const {
+  for (DyeNames* watcher : watchers) watcher->Add(dye);
 }
 
 std::optional<Color> DyeScope::Chosen(const Dyes::Dye& dye) const {
@@ -20,8 +25,10 @@ std::optional<Color> DyeScope::Chosen(const Dyes::Dye& dye) const {
 }
 
 Color DyeScope::IconColor(Color drawn) const {
-  if (const auto swapped = fixed.Find(ToHex(drawn))) return *swapped;
   const auto dyed = icon->DyeOf(drawn);
+  NoteUse(ToHex(drawn));
+  if (dyed) NoteUse(dyed->dye.name);
+  if (const auto swapped = fixed.Find(ToHex(drawn))) return *swapped;
   const auto chosen = dyed ? Chosen(dyed->dye) : std::nullopt;
   return chosen ? dyed->tone.Of(*chosen) : drawn;
 }
@@ -35,6 +42,7 @@ std::string DyeScope::Resolve(const XmlAttribute& attribute) const {
   std::string resolved;
   size_t done = 0;
   while (const auto mention = FindDyeMention(value, done)) {
+    NoteUse(mention->dye);
     auto color = mention->tone.amount == 0 ? ParseColor(mention->fallback) : std::nullopt;
     if (!color) color = defaults.Find(mention->dye);
     if (!color) color = fixed.Find(mention->dye);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bake/pictures/icon_set.h"
+#include "engine/assets/dye_names.h"
 
 namespace quandrel::bake {
 
@@ -16,14 +17,16 @@ struct DyeScope {
   Dyes fixed;                        // by the `dye` attributes around this place
   const Palette* palette = nullptr;  // null where dyes are not left open
   const Icon* icon = nullptr;
+  std::vector<DyeNames*> watchers;  // each is told of every dye that is drawn with
 
-  // Takes in the element's `dye` attribute.
-  void Enter(const XmlElement& element);
+  // Takes in the element's `dye` attribute, and gives the dyes in it.
+  Dyes Enter(const XmlElement& element);
   // The attribute's value with plain colours in place of dyes. Throws ContentError.
   std::string Resolve(const XmlAttribute& attribute) const;
 
  private:
   std::optional<Color> Chosen(const Dyes::Dye& dye) const;
+  void NoteUse(std::string_view dye) const;
   Color IconColor(Color drawn) const;
 };
 

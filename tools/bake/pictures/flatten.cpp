@@ -156,10 +156,22 @@ class Flattener {
   }
 
   std::string Element(const XmlElement& element, Context context) {
+    const Dyes given = context.dyes.Enter(element);
+    // A silhouette leaves out the paint, so it says nothing of which dyes there are.
+    if (given.Empty() || context.silhouette > 0) return Drawn(element, context);
+    DyeNames used;
+    context.dyes.watchers.push_back(&used);
+    std::string markup = Drawn(element, context);
+    for (const Dyes::Dye& dye : given.All()) {
+      if (!used.Has(dye.name)) element.Fail(used.Complaint(dye.name));
+    }
+    return markup;
+  }
+
+  std::string Drawn(const XmlElement& element, Context context) {
     if (IsOneOf(element.tag, {"text", "image"})) {
       element.Fail(fmt::format("a picture holds shapes only, no <{}>", element.tag));
     }
-    context.dyes.Enter(element);
     context.pen.Enter(element);
     context.inClipPath |= element.tag == "clipPath";
     const float outline = OutlineWidthOf(element, 0);

@@ -6,7 +6,7 @@
 namespace quandrel::bake {
 
 // Raise this when a change to the baker changes pictures, so that none comes from the cache.
-inline constexpr std::string_view kPictureRecipe = "picture 2";
+inline constexpr std::string_view kPictureRecipe = "picture 3";
 
 // One picture of a sheet, ready to render. Everything here throws ContentError.
 class Picture {
