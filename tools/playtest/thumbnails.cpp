@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kRecipe = "thumbnail 1";  // change it to have them all made again
+constexpr std::string_view kRecipe = "thumbnail 2";  // change it to have them all made again
 constexpr std::string_view kKeyExtension = ".key";
 constexpr int kSide = 440;
 constexpr float kFrame = 1 / 60.f;
@@ -58,7 +58,8 @@ class Studio {
   }
 
  private:
-  Object& Open(const LevelData& level) {
+  Object& Open(LevelData level) {
+    level.HaveJumpScare = false;  // behind the warning, figures are not yet dressed or placed
     if (const Ref<Object> last = Scenes::ActiveRoot()) last->DestroyObject();
     _game.Step(kFrame, false);
     Random::Seed(1);
