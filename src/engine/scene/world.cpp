@@ -39,8 +39,7 @@ void World::RunStarts() {
   // Indexed, because starting one component can queue more.
   for (size_t i = 0; i < _waitingToStart.size(); ++i) {
     Component* component = _waitingToStart[i].Pointer();
-    if (!component || !component->_running || component->_started || component->IsPaused())
-      continue;
+    if (!component || !component->_running || component->_started) continue;
     component->_started = true;
     for (Refs<Component>& phase : _phases) phase.push_back(component);
     Guarded([component] { component->OnStart(); });

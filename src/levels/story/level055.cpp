@@ -31,12 +31,8 @@ class Level055 : public Level {
     Arrive();
   }
 
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
   Routine ShowWinEffect() override {
-    if (!_win) co_return;
+    if (_forceWin) co_return;
     co_await Seconds(2.5f);
     winAnimation->Show();
     Play(freedomSound);
@@ -52,7 +48,6 @@ class Level055 : public Level {
   }
 
   void ShowHint() override { ShowHintText(hintKeys[currentFloor].RandomHint(lastHintKey)); }
-  void ForceWin() override { _forceWin = true; }
 
  private:
   // What every step waits for and does
@@ -407,7 +402,6 @@ class Level055 : public Level {
   }};
   int currentFloor = kFloor4;
   int equippedItems = 0;
-  bool _forceWin = false;
   bool catchByMonster = false;
   bool playingEffect = false;
   bool hasResult = false;
