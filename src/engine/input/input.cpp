@@ -45,9 +45,8 @@ void Input::TurnWheel(float notches, Vec2 position) {
   Current()._wheelPosition = position;
 }
 
-void Input::PressKey(Key key) { Current()._nextKeys.push_back(key); }
-void Input::Type(std::string_view text) { Current()._nextTyped += text; }
-bool Input::KeyPressed(Key key) { return std::ranges::count(Current()._keys, key) > 0; }
+void Input::PressKey(Key key) { Current()._keystrokes.emplace_back(key); }
+void Input::Type(std::string_view text) { Current()._keystrokes.emplace_back(std::string(text)); }
 Vec2 Input::PointerWorldPosition() { return Screen::ToWorld(PointerPosition()); }
 bool Input::PointerHeld() { return !Current()._contacts.empty(); }
 
@@ -63,8 +62,7 @@ Touch& Input::TouchOf(int finger) {
 }
 
 void Input::Dispatch() {
-  _keys = std::exchange(_nextKeys, {});
-  _typed = std::exchange(_nextTyped, {});
+  TakeKeystrokes();
   _primaryPressed = _primaryReleased = false;
   std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
   for (Touch& touch : _touches) touch.phase = TouchPhase::Stationary;
@@ -79,6 +77,19 @@ void Input::Dispatch() {
     }
   }
   DispatchWheel();
+}
+
+// What follows a key waits for the next frame, so that fast typing is neither lost nor reordered.
+void Input::TakeKeystrokes() {
+  _key.reset();
+  _typed.clear();
+  for (; !_key && !_keystrokes.empty(); _keystrokes.pop_front()) {
+    if (const Key* key = std::get_if<Key>(&_keystrokes.front())) {
+      _key = *key;
+    } else {
+      _typed += std::get<std::string>(_keystrokes.front());
+    }
+  }
 }
 
 // False leaves the change, and those behind it, for the next frame: however fast a finger is, its

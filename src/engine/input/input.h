@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/base/per_engine.h"
@@ -38,7 +40,8 @@ class Input : public PerEngine<Input> {
   static bool PointerHeld();
   static std::span<const Touch> Touches() { return Current()._touches; }
 
-  static bool KeyPressed(Key key);  // in this frame
+  // In this frame, which has at most one key, pressed after its text was typed.
+  static bool KeyPressed(Key key) { return Current()._key == key; }
   static const std::string& TypedText() { return Current()._typed; }
 
   // Calls this frame's pointer handlers.
@@ -71,6 +74,7 @@ class Input : public PerEngine<Input> {
   void Drag(Contact& contact, Vec2 position);
   void End(Contact& contact, Vec2 position);
   void DispatchWheel();
+  void TakeKeystrokes();
   Contact* ContactOf(int finger);
   Touch& TouchOf(int finger);
 
@@ -85,8 +89,9 @@ class Input : public PerEngine<Input> {
   Vec2 _wheelPosition;
   WheelPinch _wheelPinch;
 
-  std::vector<Key> _keys, _nextKeys;
-  std::string _typed, _nextTyped;
+  std::deque<std::variant<Key, std::string>> _keystrokes;
+  std::optional<Key> _key;
+  std::string _typed;
 };
 
 }  // namespace quandrel

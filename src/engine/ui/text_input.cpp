@@ -25,8 +25,8 @@ void TextInput::OnPointerDown(const PointerEvent&) {
 void TextInput::Tick() {
   if (Input::PointerPressed() && _pressFrame != Time::Frame()) _focused = false;
   if (_focused) {
-    if (Input::KeyPressed(Key::Backspace)) EraseLastCharacter();
     Append(Input::TypedText());
+    if (Input::KeyPressed(Key::Backspace)) EraseLastCharacter();
     const bool entered = Input::KeyPressed(Key::Enter);
     if (entered && _multiline) Append("\n");
     if ((entered && !_multiline) || Input::KeyPressed(Key::Escape)) _focused = false;

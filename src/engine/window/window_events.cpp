@@ -26,6 +26,12 @@ void OnKey(const SDL_KeyboardEvent& event) {
   if (key && (!event.repeat || key == Key::Backspace)) Input::PressKey(*key);
 }
 
+// Fingers on one of these already move the mouse.
+bool IsTrackpad(SDL_TouchID device) {
+  const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+  return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 }  // namespace
 
 void Window::PumpEvents() {
@@ -86,7 +92,7 @@ void Window::OnMouseEvent(const SDL_Event& event) {
 // A finger takes the lowest free number, and keeps it until it lifts.
 void Window::OnFingerEvent(const SDL_Event& event) {
   const SDL_TouchFingerEvent& touch = event.tfinger;
-  if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  if (IsTrackpad(touch.touchId)) return;
   const Vec2 position = Vec2{touch.x, 1 - touch.y} * Screen::Size();
 
   if (event.type == SDL_FINGERDOWN) {
