@@ -137,16 +137,12 @@ class Level013 : public Level {
 
   Routine WaitForBreathObject(Level013_BreathObject aid) {
     co_await Until([&] { return HeldOver(aid.draggableObject, girlArea) && ReadyForStep(); });
-    TryRemoveHint(aid.hintKey.Name());
-    LogFinishAction(aid.logAction, StepType::Key_Step);
-    playingEffect = true;
+    BeginKeyStep(aid.hintKey.Name(), aid.logAction);
     aid.draggableObject->SetInteractable(false);
     if (aid.beforeBreath) aid.beforeBreath->Hide();
     if (aid.tweenToTarget) {
       aid.draggableObject->SetParent(aid.target->Parent());
-      co_await Sequence()
-          .Append(MoveLocal(aid.draggableObject, aid.target->LocalPosition(), 0.5f))
-          .Join(RotateLocal(aid.draggableObject, aid.target->LocalRotation(), 0.5f));
+      co_await Fit(aid.draggableObject, aid.target, 0.5f);
     }
     if (aid.onBreath) aid.onBreath->Show();
     Play(bubbleSound);
@@ -164,13 +160,9 @@ class Level013 : public Level {
 
   Routine WaitForTennisBall() {
     co_await Until([this] { return HeldOver(tennisBall, windowArea) && ReadyForStep(); });
-    TryRemoveHint("lv13_hint_tennis");
-    LogFinishAction("tennis_break_window", StepType::Key_Step);
-    playingEffect = true;
+    BeginKeyStep("lv13_hint_tennis", "tennis_break_window");
     tennisBall->SetInteractable(false);
-    co_await Sequence()
-        .Append(MoveLocal(tennisBall, tennisBallTarget->LocalPosition(), 0.1f))
-        .Join(RotateLocal(tennisBall, tennisBallTarget->LocalRotation(), 0.1f));
+    co_await Fit(tennisBall, tennisBallTarget, 0.1f);
     tennisBall->Hide();
     windowBreak->Show();
     Play(windowBreakSound);
@@ -182,9 +174,7 @@ class Level013 : public Level {
 
   Routine WaitForSack() {
     co_await Until([this] { return HeldOver(sack, murderArea) && ReadyForStep(); });
-    TryRemoveHint("lv13_hint_sack");
-    LogFinishAction("bag_cover_head", StepType::Key_Step);
-    playingEffect = true;
+    BeginKeyStep("lv13_hint_sack", "bag_cover_head");
     sack->Hide();
     murder->SetAnimation(murderSitBag, true);
     Play(murderInBagSound);
@@ -212,9 +202,7 @@ class Level013 : public Level {
     playingEffect = hasResult = true;
     LogFinishAction("water_pump", StepType::Wrong_Step);
     waterPump->SetInteractable(false);
-    co_await Sequence()
-        .Append(MoveLocal(waterPump, waterPumpTarget->LocalPosition(), 0.5f))
-        .Join(RotateLocal(waterPump, waterPumpTarget->LocalRotation(), 0.5f));
+    co_await Fit(waterPump, waterPumpTarget, 0.5f);
     Play(moveOnWaterSound);
     SetWaterDown();
     co_await Seconds(0.5f);
@@ -235,6 +223,19 @@ class Level013 : public Level {
   // What the steps share
 
   bool ReadyForStep() const { return !playingEffect && !hasResult; }
+
+  void BeginKeyStep(const std::string& hintKey, std::string_view step) {
+    TryRemoveHint(hintKey);
+    LogFinishAction(step, StepType::Key_Step);
+    playingEffect = true;
+  }
+
+  // Moves and turns the thing into the place of `target`, which shares its parent.
+  Tween Fit(Ref<DraggableObject> thing, Ref<Object> target, float seconds) {
+    return Sequence()
+        .Append(MoveLocal(thing, target->LocalPosition(), seconds))
+        .Join(RotateLocal(thing, target->LocalRotation(), seconds));
+  }
 
   void TryRemoveHint(const std::string& key) {
     if (!hintKeys.Contains(key)) return;
