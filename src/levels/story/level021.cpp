@@ -225,6 +225,8 @@ class Level021 : public Level {
   void JingleCurtain() {
     Play(_curtainSound);
     _killerAnimator->Glance(_killerSearch);
+    _killerStartle->Hide();
+    _killerStartle->Show();
     Say(_dialog, _curtainDialog.Name(), 2.5f);
   }
 
@@ -456,6 +458,7 @@ class Level021 : public Level {
   FIELD(Ref<Object>, _curtainRope);
   FIELD(Ref<KillerAnimator>, _killerAnimator);
   FIELD(std::string, _killerSearch);
+  FIELD(Ref<Object>, _killerStartle);
   FIELD(TextKey, _curtainDialog);
   FIELD(Ref<Object>, _killerApproach);
 
