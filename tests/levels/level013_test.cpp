@@ -42,5 +42,18 @@ TEST_F(Level013, ASkipDuringTheCallWinsAndLeavesTheClockStopped) {
   EXPECT_FALSE(game->Level()->IsInteractable());
 }
 
+TEST_F(Level013, TheNextThingWaitsUntilSheHasHadHerBreath) {
+  DismissWarning();
+  Play(R"(while shown dialogCanvasGroup
+            tap continueBtn
+          end
+          drag bottle girlArea
+          drag cup girlArea
+          expect not step straw and text girlDialog "One breath at a time!"
+          wait-until animation swimmer hold-breath within=4
+          drag cup girlArea
+          expect step straw)");
+}
+
 }  // namespace
 }  // namespace quandrel::playtest

@@ -31,6 +31,14 @@ class Level013 : public Level {
     if (replay) InitializeRoutines();
     WarnOnPickUp(this, buoy, girlDialog, "lv13_dialog_buoy");
     WarnOnPickUp(this, waterPump, girlDialog, "lv13_dialog_pump");
+    for (const Level013_BreathObject& aid : breathObjects) {
+      SoundOnPickUp(aid.draggableObject);
+      AskForPatience(aid.draggableObject, girlArea);
+    }
+    for (const Ref<DraggableObject>& thing : {tennisBall, sack, fork, buoy, waterPump})
+      SoundOnPickUp(thing);
+    AskForPatience(tennisBall, windowArea);
+    AskForPatience(sack, murderArea);
   }
 
   // The phone call begins only once the level has started, so none of it plays behind the
@@ -223,6 +231,18 @@ class Level013 : public Level {
   // What the steps share
 
   bool ReadyForStep() const { return !playingEffect && !hasResult; }
+
+  void SoundOnPickUp(Ref<DraggableObject> thing) {
+    thing->OnStartDrag.Add(this, [] { SoundManager::PlayPickItemSound(); });
+  }
+
+  // Says why a right thing comes back when it is brought while she is still busy with the last.
+  void AskForPatience(Ref<DraggableObject> thing, Ref<Area> area) {
+    OnReleasedOver(this, thing, area, [this, thing] {
+      if (thing->Interactable() && playingEffect && !hasResult)
+        Say(girlDialog, "lv13_dialog_wait", 1.5f);
+    });
+  }
 
   void BeginKeyStep(const std::string& hintKey, std::string_view step) {
     TryRemoveHint(hintKey);
