@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -53,6 +54,18 @@ TEST_F(Level013, TheNextThingWaitsUntilSheHasHadHerBreath) {
           wait-until animation swimmer hold-breath within=4
           drag cup girlArea
           expect step straw)");
+}
+
+TEST_F(Level013, LeavingTheLevelSilencesWhatItPlays) {
+  const auto ringing = [] {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
+      return source->IsPlaying() && source->Clip() == Sound::Find("phone-ring");
+    });
+  };
+  Play("tap popupWarning/continueBtn");
+  ASSERT_TRUE(ringing());
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(ringing());
 }
 
 }  // namespace
