@@ -63,6 +63,7 @@ class Level013 : public Level {
     if (!hintKeys.Empty()) co_return;
     co_await Seconds(3.5f);
     Play(policeSound);
+    policeLights->Show();
     co_await Seconds(0.75f);
     murder->SetAnimation(murderCrawl, true);
     co_await Move(murder, murderRunPosition->Position(), 3);
@@ -331,6 +332,7 @@ class Level013 : public Level {
   FIELD(Ref<Object>, windowBreak);
   FIELD(Ref<Object>, buoyOnGirlBody);
   FIELD(Ref<Object>, jumpScare);
+  FIELD(Ref<Object>, policeLights);
   FIELD(Ref<ParticleEffect>, buoyAirEfx);
   FIELD(Ref<ParticleEffect>, breathEfx);
   FIELD(Ref<LevelDialog>, dialog);
