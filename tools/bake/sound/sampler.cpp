@@ -12,12 +12,24 @@ namespace {
 
 constexpr double kLongestRelease = 4;
 
+// The library sets up its tables, unguarded, when the first synthesizer is made. Its synthesizers
+// also share a cache of the samples that they have read, which several threads at once put out of
+// step: an instrument is freed that the cache no longer holds. So whatever reads or frees samples
+// holds this: making a synthesizer, changing a program and deleting the synthesizer.
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+void DeleteGuarded(fluid_synth_t* synth) {
+  const std::lock_guard lock(LibraryMutex());
+  delete_fluid_synth(synth);
+}
+
 class Synthesizer {
  public:
   explicit Synthesizer(SoundFont font) {
-    // The library sets up its tables, unguarded, when the first synthesizer is made.
-    static std::mutex mutex;
-    std::unique_lock lock(mutex);
+    const std::lock_guard lock(LibraryMutex());
     for (int level : {FLUID_WARN, FLUID_INFO}) fluid_set_log_function(level, nullptr, nullptr);
     _settings.reset(new_fluid_settings());
     fluid_settings_setnum(_settings.get(), "synth.sample-rate", kSampleRate);
@@ -28,7 +40,6 @@ class Synthesizer {
     fluid_settings_setint(_settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(_settings.get(), "synth.polyphony", 96);
     _synth.reset(new_fluid_synth(_settings.get()));
-    lock.unlock();
 
     const std::string path = font == SoundFont::Instruments
                                  ? "/usr/share/sounds/sf2/FluidR3_GM.sf2"
@@ -45,7 +56,11 @@ class Synthesizer {
       case MidiEvent::NoteOn: fluid_synth_noteon(synth, channel, first, second); break;
       case MidiEvent::NoteOff: fluid_synth_noteoff(synth, channel, first); break;
       case MidiEvent::Control: fluid_synth_cc(synth, channel, first, second); break;
-      case MidiEvent::Program: fluid_synth_program_change(synth, channel, first); break;
+      case MidiEvent::Program: {
+        const std::lock_guard lock(LibraryMutex());
+        fluid_synth_program_change(synth, channel, first);
+        break;
+      }
       case MidiEvent::Bend: fluid_synth_pitch_bend(synth, channel, second << 7 | first); break;
     }
   }
@@ -66,7 +81,7 @@ class Synthesizer {
   using Owned = std::unique_ptr<T, void (*)(T*)>;
 
   Owned<fluid_settings_t> _settings{nullptr, delete_fluid_settings};
-  Owned<fluid_synth_t> _synth{nullptr, delete_fluid_synth};
+  Owned<fluid_synth_t> _synth{nullptr, DeleteGuarded};
 };
 
 }  // namespace
