@@ -1,7 +1,9 @@
 #include "bake/sound/sampler.h"
 
 #include <fluidsynth.h>
+#include <fmt/core.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -10,7 +12,14 @@
 namespace quandrel::bake {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kLongestRelease = 4;
+
+const char* PathOf(SoundFont font) {
+  return font == SoundFont::Instruments ? "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+                                        : "/usr/share/sounds/sf2/FluidR3_GS.sf2";
+}
 
 // The library sets up its tables, unguarded, when the first synthesizer is made. Its synthesizers
 // also share a cache of the samples that they have read, which several threads at once put out of
@@ -41,11 +50,8 @@ class Synthesizer {
     fluid_settings_setint(_settings.get(), "synth.polyphony", 96);
     _synth.reset(new_fluid_synth(_settings.get()));
 
-    const std::string path = font == SoundFont::Instruments
-                                 ? "/usr/share/sounds/sf2/FluidR3_GM.sf2"
-                                 : "/usr/share/sounds/sf2/FluidR3_GS.sf2";
-    if (fluid_synth_sfload(_synth.get(), path.c_str(), /*reset_presets=*/0) == FLUID_FAILED) {
-      throw std::runtime_error("cannot load " + path + ": run scripts/setup");
+    if (fluid_synth_sfload(_synth.get(), PathOf(font), /*reset_presets=*/0) == FLUID_FAILED) {
+      throw std::runtime_error(fmt::format("cannot load {}: run scripts/setup", PathOf(font)));
     }
   }
 
@@ -105,6 +111,19 @@ Samples ToMono(const Stereo& sound) {
   Samples mono = sound.left;
   MixInto(mono, sound.right);
   return mono;
+}
+
+std::string SamplerVersion() {
+  std::string version = fmt::format("FluidSynth {}", fluid_version_str());
+  // The fonts have no version of their own, but a new one is another file.
+  for (const SoundFont font : {SoundFont::Instruments, SoundFont::Effects}) {
+    std::error_code error;
+    const auto time = fs::last_write_time(PathOf(font), error).time_since_epoch().count();
+    const auto size = fs::file_size(PathOf(font), error);
+    version += error ? fmt::format(", no {}", PathOf(font))
+                     : fmt::format(", {} of {} bytes from {}", PathOf(font), size, time);
+  }
+  return version;
 }
 
 }  // namespace quandrel::bake
