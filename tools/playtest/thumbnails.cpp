@@ -88,10 +88,9 @@ std::string LevelOfCode(const fs::path& file) {
   return std::regex_match(name, match, kOwnFile) ? "levels/" + match[1].str() : "";
 }
 
-// Adds each file of the code to the key of the level whose own it is, or else to `shared`. The
-// code of a level that is not there is no one's.
-// Files are read, not timed, as a checkout or a switch of branches touches many that it leaves
-// as they were.
+// Adds each file of the code to the key of the level whose own it is, or else to `shared`; the code
+// of a level that is not there counts for nothing. Files are read, not timed, as a switch of
+// branches touches many files that it leaves as they were.
 void AddCode(const std::string& codeFolder, std::map<std::string, bake::Hash>& keys,
              bake::Hash& shared) {
   std::vector<fs::path> files;
