@@ -4,6 +4,7 @@
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/progress_bar.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 #include "shell/localization/text_key.h"
 

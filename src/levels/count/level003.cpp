@@ -4,6 +4,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level003 {
 

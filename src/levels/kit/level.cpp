@@ -1,6 +1,5 @@
 #include "levels/kit/level.h"
 
-#include "components/draggable_object.h"
 #include "components/level_dialog.h"
 #include "core/gameplay_manager.h"
 #include "shell/localization/localize_text.h"
@@ -58,11 +57,6 @@ void Level::ResumeAfterIntro() {
 
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
   dialog->ShowDialog(Localized(key), seconds);
-}
-
-void WarnOnPickUp(const Component* level, Ref<DraggableObject> trap, Ref<LevelDialog> dialog,
-                  std::string key) {
-  trap->OnStartDrag.Add(level, [dialog, key = std::move(key)] { Say(dialog, key, 2); });
 }
 
 }  // namespace quandrel

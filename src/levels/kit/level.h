@@ -6,7 +6,6 @@
 
 namespace quandrel {
 
-class DraggableObject;
 class LevelDialog;
 
 // What nearly every level does the same way: it is won by setting `_win`, is
@@ -48,10 +47,5 @@ inline SfxHandle Play(const Sound& sound) { return SoundManager::PlaySfx(sound);
 
 // Shows the text of that key in a speech bubble.
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds);
-
-// A trap that looks like the way forward speaks up as soon as it is picked up, before it can cost
-// the level.
-void WarnOnPickUp(const Component* level, Ref<DraggableObject> trap, Ref<LevelDialog> dialog,
-                  std::string key);
 
 }  // namespace quandrel
