@@ -5,6 +5,7 @@
 
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level026 {
 
@@ -19,7 +20,8 @@ class Level026 : public Level {
     tvSfx = SoundManager::PlaySfx(tvNoSignalSound, true);
     rainySfx = SoundManager::PlaySfx(rainySound, true);
     rainySfx.SetVolume(0);  // the rain is heard on the roof only
-    hairStick->OnStartDrag.Add(this, [this] { WarnOfHairStick(); });
+    WarnOnPickUp(this, hairStick, boyDialog, "lv26_dialog_hair_stick");
+    hairStick->OnStartDrag.Add(this, [this] { Blush(); });
     StartRoutine(Warn());
   }
 
@@ -296,11 +298,10 @@ class Level026 : public Level {
   }
 
   // A present for her hair is a proposal, as far as she is concerned.
-  void WarnOfHairStick() {
-    if (hasResult || std::exchange(hairStickNoticed, true)) return;
+  void Blush() {
+    if (hasResult) return;
     ghostAnimator->SetAnimation(ghostHairStickShy, false);
     ghostAnimator->AddAnimation(ghostIdle);
-    Say(boyDialog, "lv26_dialog_hair_stick", 3);
   }
 
   FIELD(Refs<Object>, tvScreens);  // no signal first, her show last
@@ -387,7 +388,6 @@ class Level026 : public Level {
   bool hasResult = false;
   bool playingEffect = false;  // a trap, a channel change or a trip up or down the ladder
   bool trapSprung = false;
-  bool hairStickNoticed = false;
 };
 
 REGISTER_COMPONENT(Level026);
