@@ -39,9 +39,10 @@ TEST_F(Level026, HintsNameTheLightAndTheDoorFirstAndThenEachStepInTurn) {
 
 TEST_F(Level026, TheRemoteWaitsForTheAerialAndTapsInTheMiddleOfAMoveAreLost) {
   Play(R"(
+    tap lightSwitch
     tap remote
     wait 0.5
-    expect shown noSignal)");
+    expect shown noSignal and text boyDialog "Static on every channel. The storm must have bent the aerial!")");
   ClimbToTheRoof();
   RaiseTheAerialAndComeDown();
   Play(R"(

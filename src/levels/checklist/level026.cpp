@@ -14,7 +14,7 @@ class Level026 : public Level {
   void Initialize() override {
     Level::Initialize();
     Watch(WaitForTurnOnLight(), WaitForDoor(), WaitForCeilingPanel(), WaitForAntenna(),
-          WaitForRoomLadder(), WaitForRoofLadder());
+          WaitForRoomLadder(), WaitForRoofLadder(), AnswerEarlyRemote());
     traps = {StartRoutine(WaitForDoll()), StartRoutine(WaitForTouchGhost()),
              StartRoutine(WaitForHairStick())};
     tvSfx = SoundManager::PlaySfx(tvNoSignalSound, true);
@@ -199,6 +199,15 @@ class Level026 : public Level {
     if (hasResult) co_return;
     playingEffect = hasResult = true;
     _win = true;
+  }
+
+  // Before the aerial is up every channel is static, and he says where the fault is.
+  Routine AnswerEarlyRemote() {
+    while (!FixedAntenna()) {
+      co_await Until([this] { return remote->isTap() || FixedAntenna(); });
+      if (!FixedAntenna() && !hasResult) Say(boyDialog, "lv26_dialog_static", 3);
+      co_await NextFrame();
+    }
   }
 
   // The traps. Only the first plays, and each is cued before it costs the level.
