@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -78,6 +79,22 @@ TEST_F(Level026, ASkipCallsOffATrapThatIsUnderWay) {
     wait 4
     expect event level_complete and not event level_fail
     expect near boy boyHome 1 and animation boy worried)");
+}
+
+// The static and the rain loop for as long as the level lasts, and a trap's scream may be on its
+// way.
+TEST_F(Level026, LeavingTheLevelSilencesWhatItPlays) {
+  const auto playing = [](std::string_view name) {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [&](auto source) {
+      return source->IsPlaying() && source->Clip() == Sound::Find(name);
+    });
+  };
+  Play("tap lightSwitch\npress girlDoll\nmove ghostArea\nwait-until step doll\nrelease\nwait 0.7");
+  ASSERT_TRUE(playing("static-loop") && playing("rain-loop") && playing("man-scream"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  for (const char* sound : {"static-loop", "rain-loop", "man-scream", "mystery"}) {
+    EXPECT_FALSE(playing(sound)) << sound;
+  }
 }
 
 }  // namespace
