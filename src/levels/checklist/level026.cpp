@@ -22,7 +22,7 @@ class Level026 : public Level {
     rainySfx.SetVolume(0);  // the rain is heard on the roof only
     WarnOnPickUp(this, hairStick, boyDialog, "lv26_dialog_hair_stick");
     hairStick->OnStartDrag.Add(this, [this] { Blush(); });
-    StartRoutine(Warn());
+    Say(boyDialog, "lv26_dialog_start", 4);  // she cannot be touched in the dark, nor the doll
   }
 
   Routine ShowWinEffect() override {
@@ -106,6 +106,7 @@ class Level026 : public Level {
     for (const Ref<Image>& shadow : shadows) {
       Fade(shadow, 0, 0.4f).OnComplete([shadow] { shadow->takesHits = false; });
     }
+    Say(boyDialog, "lv26_dialog_doll", 4);  // before the doll can be reached
   }
 
   Routine WaitForDoor() {
@@ -297,13 +298,6 @@ class Level026 : public Level {
   void FadeFigures(float alpha) {
     FadeGraphic(ghostAnimator->GetSkeletonGraphic(), alpha, 0.05f);
     FadeGraphic(boyAnimator->GetSkeletonGraphic(), alpha, 0.05f);
-  }
-
-  // The two traps that a tap springs are named before anything can be done.
-  Routine Warn() {
-    Say(boyDialog, "lv26_dialog_start", 4);
-    co_await Seconds(5);
-    if (!hasResult) Say(boyDialog, "lv26_dialog_doll", 4);
   }
 
   // A present for her hair is a proposal, as far as she is concerned.
