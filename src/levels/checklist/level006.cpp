@@ -1,6 +1,6 @@
-// A zombie reaches in through a broken door. Block its way with six things, spray its hand, then
-// bonk it with the toy gun from the safe. Hit it any other way, or shoot too soon, and it barges
-// in.
+// A zombie reaches in through a broken door. Block its way with six things, spray its hand,
+// then bonk it with the toy gun from the safe. A blow of any other kind, or a shot too soon,
+// and it barges in.
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 
