@@ -55,6 +55,12 @@ TEST_F(Level006, TheSprayIsPartOfTheBarricadeAndAShotWithoutItLoses) {
     expect event level_fail and not event level_complete)");
 }
 
+TEST_F(Level006, OnceTheDoorIsBlockedAndTheHandSprayedTheHintTurnsToTheGun) {
+  BlockTheDoor();
+  Play("drag pepperSpray zombieHandArea\nwait-until hidden pepperSpray");
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv6_hint_shoot"));
+}
+
 TEST_F(Level006, AnAimTakenWhileTheSprayPlaysIsNotAShotAndTheZombieWarnsOfIt) {
   RaiseTheGun();
   Play(R"(
