@@ -6,15 +6,13 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/json_limits.h"
-
 namespace quandrel {
 namespace {
 
 using nlohmann::json;
 
 // Takes the record's members as the parser meets them, so that a damaged text costs only the
-// members it damaged, and depth costs nothing.
+// members it damaged and those after a break in it. Nothing recurses, so depth costs nothing.
 class RecordReader : public nlohmann::json_sax<json> {
  public:
   explicit RecordReader(UserData& record) : _record(record) {}
@@ -68,7 +66,8 @@ class RecordReader : public nlohmann::json_sax<json> {
       if (_inMap && _map == Map::Counters) _sawCounters = true;
     }
     if (!object || _depth > 1 || (_depth == 1 && !_inMap)) _whole = false;
-    return ++_depth <= kMaxJsonDepth || Stop();
+    ++_depth;
+    return true;
   }
 
   bool Close() {

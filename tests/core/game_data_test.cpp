@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/json_limits.h"
 #include "platform/preferences.h"
 #include "services/services_test.h"
+#include "support/damage.h"
 
 namespace quandrel {
 namespace {
@@ -141,6 +143,70 @@ TEST_F(GameData, ADamagedRecordIsKeptAsItWasAndItsProgressIsFoundAgain) {
     data->LoadUserData();
     EXPECT_TRUE(data->IsLevelUnlock(3));
     EXPECT_EQ(Saved("user_key_unreadable"), test.keptAside);
+  }
+}
+
+// Hundreds of damaged preference files, the same ones in every run.
+TEST_F(GameData, NoDamageLosesALevelThatCanStillBeRead) {
+  const std::string record(kGoodRecord);
+  const auto file = [](const std::string& record, const std::string& extra = "\"es\"") {
+    return fmt::format("{{\n  \"language\": {},\n  \"user_key\": {}\n}}\n", extra,
+                       Json(record).dump());
+  };
+  const std::string previous = file(record);
+  const std::vector<std::string> kCounters = {"\"max_level_unlock\":", "\"user_currency_Hint\":"};
+  Damage damage(20261228);
+  for (int round = 0; round < 300; ++round) {
+    const bool withPrevious = round % 2 == 0;
+    std::string damaged;
+    bool keepsLevels = withPrevious;
+    switch (round < 2 ? -1 : round / 2 % 5) {
+      case -1: damaged = previous + std::string(kMaxJsonFileBytes, ' '); break;
+      case 0: damaged = damage.Truncated(previous); break;
+      case 1:
+        damaged = damage.Flipped(previous);
+        for (const char* flag : {R"(\"level_1_finish\":true)", R"(\"level_2_finish\":true)"})
+          keepsLevels = keepsLevels && damaged.find(flag) != std::string::npos;
+        break;
+      case 2:
+        damaged = file(Damage::Replaced(record, damage.OneOf(kCounters), damage.WrongValue()));
+        keepsLevels = true;
+        break;
+      case 3:
+        damaged = file(Damage::Replaced(record, damage.OneOf(kCounters), damage.Deep()));
+        keepsLevels = true;
+        break;
+      default: {
+        const std::string deep = damage.Deep();
+        damaged = file(record, deep);
+        keepsLevels = withPrevious || deep.size() <= 2 * kMaxJsonDepth;
+      }
+    }
+    SCOPED_TRACE(fmt::format("round {}: {}", round, damaged.substr(0, 300)));
+    platform.reset();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      if (entry.path().filename().string().starts_with("preferences.json")) fs::remove(entry);
+    }
+    std::ofstream(folder.Path() + "/preferences.json") << damaged;
+    if (withPrevious) std::ofstream(folder.Path() + "/preferences.json.previous") << previous;
+    platform.emplace(options);
+    Restart(3);
+    data->LoadUserData();
+    std::ignore = errors.Take();
+    EXPECT_TRUE(data->IsLevelUnlock(1));
+    if (keepsLevels) {
+      EXPECT_TRUE(data->IsLevelFinish(1) && data->IsLevelFinish(2) && data->IsLevelUnlock(3));
+    }
+    const bool finished = data->IsLevelFinish(2);
+
+    // What was kept holds at the next start, with nothing more to mend.
+    Preferences::Flush();
+    RestartPlatform();
+    Restart(3);
+    data->LoadUserData();
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+    EXPECT_EQ(data->IsLevelFinish(2), finished);
+    EXPECT_TRUE(data->IsLevelUnlock(1));
   }
 }
 

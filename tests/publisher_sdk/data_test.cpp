@@ -8,6 +8,7 @@
 #include "publisher_sdk/client_fixture.h"
 #include "publisher_sdk/data/z_data_pool.h"
 #include "publisher_sdk/repos/player_params.h"
+#include "support/damage.h"
 
 namespace quandrel::publisher {
 namespace {
@@ -77,6 +78,42 @@ TEST_F(Data, NoDamageToTheFileStopsStartUpAndWhatCanBeReadIsKept) {
     EXPECT_EQ(ReadFile(DataFile() + ".unreadable") == test.text, test.setAside);
     Quit();
     EXPECT_LT(fs::file_size(DataFile()), 10'000u);
+  }
+}
+
+// Hundreds of damaged data files, the same ones in every run.
+TEST_F(Data, NoDamageLosesAValueThatCanStillBeRead) {
+  Start();
+  Quit();
+  json good = json::parse(*ReadFile(DataFile()));
+  good["Play_Count_Level_7"] = "3";
+  const std::string text = good.dump();
+  const std::string kept = R"("Play_Count_Level_7":"3")";
+  const std::vector<std::string> members = {
+      "\"Session_Count\":", "\"LATEST_DATE\":", "\"Request_Queue\":"};
+  Damage damage(20261228);
+  for (int round = 0; round < 200; ++round) {
+    std::string damaged;
+    switch (round < 1 ? -1 : round % 5) {
+      case -1: damaged = text + std::string(kMaxJsonFileBytes, ' '); break;
+      case 0: damaged = damage.Truncated(text); break;
+      case 1: damaged = damage.Flipped(text); break;
+      case 2: damaged = Damage::Replaced(text, damage.OneOf(members), damage.WrongValue()); break;
+      case 3: damaged = Damage::Replaced(text, damage.OneOf(members), damage.Deep()); break;
+      default: damaged = text.substr(0, text.size() - 1) + R"(,"deep":)" + damage.Deep() + "}";
+    }
+    SCOPED_TRACE(fmt::format("round {}: {}", round, damaged.substr(0, 300)));
+    for (const auto& entry : fs::directory_iterator(fs::path(DataFile()).parent_path())) {
+      if (entry.path().filename().string().starts_with("Data.txt.unreadable")) fs::remove(entry);
+    }
+    WriteDataFile(damaged);
+    Start();
+    Settle();
+    Quit();
+    const bool setAside = ReadFile(DataFile() + ".unreadable") == damaged;
+    if (!setAside && damaged.find(kept) != std::string::npos) {
+      EXPECT_EQ(json::parse(*ReadFile(DataFile())).value("Play_Count_Level_7", ""), "3");
+    }
   }
 }
 
