@@ -29,10 +29,11 @@ void SendQueue::TakeParked() {
   const auto held = pool.Lock(_storageKey);
   if (!pool.HasKey(_storageKey)) return;
   const std::optional<Json> stored = pool.Get<Json>(_storageKey);
-  const std::vector<Message> messages =
-      stored && stored->is_array() ? FromStoredList(*stored) : std::vector<Message>();
-  if (!stored ||
-      !(stored->is_null() || (stored->is_array() && messages.size() == stored->size()))) {
+  const bool isList = stored && stored->is_array();
+  const std::vector<Message> messages = isList ? FromStoredList(*stored) : std::vector<Message>();
+  const bool readWhole =
+      stored && (stored->is_null() || (isList && messages.size() == stored->size()));
+  if (!readWhole) {
     LogWarning("the messages queued under {} can't all be read: kept in the data file as {}",
                _storageKey, pool.CopyAside(_storageKey));
   }
