@@ -25,8 +25,8 @@ constexpr int kMinimizedFrameRate = 10;
 
 // In the order in which they are made; they go in the opposite one.
 struct Game::Parts {
-  std::optional<Platform> platform;  // first, so that a second game opens no window
   std::optional<Window> window;
+  std::optional<Platform> platform;
   std::optional<LocalSdks> sdks;
   std::optional<Engine> engine;
   std::optional<Renderer> renderer;
@@ -54,14 +54,14 @@ void Game::Parts::OpenScreen(const GameOptions& options) {
 
 Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
   Parts& parts = *_parts;
-  if (options.output != Output::None) PrepareHeap();
-  parts.platform.emplace(options.platform);
   if (options.output != Output::None) {
+    PrepareHeap();
     parts.window.emplace(WindowOptions{.title = Device::Facts().appName,
                                        .size = options.size,
                                        .fullscreen = options.fullscreen,
                                        .offscreen = options.output == Output::Offscreen});
   }
+  parts.platform.emplace(options.platform);
   parts.sdks.emplace(LocalSdkOptions{options.remoteValuesFile, PromoteLevel});
   parts.engine.emplace();
   parts.OpenScreen(options);
