@@ -4,6 +4,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/clip.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level031 {
@@ -25,13 +26,15 @@ class Level031 : public Level {
         Data().ObjectiveLocalizeKey, foundTargetCount, targetCount);
     for (const Level031_Object& food : objs) Watch(WaitForFood(food));
     Watch(UseTool(scissors, girlArea, scissorsAnimation, "cut_hair"),
-          UseTool(shovel, moundArea, shovelAnimation, "shovel"), FillBucket(), WaitForBucketOnGrill(),
-          WaterPepperTree(), Uncover(rock, rockSound, rockAnimation, "move_rock"), OpenCoolerBox(),
+          UseTool(shovel, moundArea, shovelAnimation, "shovel"), FillBucket(),
+          WaitForBucketOnGrill(), WaterPepperTree(),
+          Uncover(rock, rockSound, rockAnimation, "move_rock"), OpenCoolerBox(),
           Uncover(tree, treeSound, pineapple, "shake_tree"),
           UseTool(spiderWeb1, seaArea, spiderWebAnimation1, "spider_web_1"),
-          UseTool(spiderWeb2, seaArea, spiderWebAnimation2, "spider_web_2"), WaitForPoisonMushroom(),
-          WaitForPotato(), WarnOnPickUp(poisonMushroom, "lv31_dialog_toadstool"),
-          WarnOnPickUp(bucket, "lv31_dialog_water", bucketWaterRender));
+          UseTool(spiderWeb2, seaArea, spiderWebAnimation2, "spider_web_2"),
+          WaitForPoisonMushroom(), WaitForPotato());
+    WarnOnPickUp(this, poisonMushroom, dialog, "lv31_dialog_toadstool");
+    WarnOnPickUp(this, bucket, dialog, "lv31_dialog_water", [this] { return HoldsWater(); });
   }
 
   void ForceWin() override {
@@ -51,9 +54,14 @@ class Level031 : public Level {
     ShowHintText(due.empty() ? lastHintKey : Random::Pick(due));
   }
 
-  // The watering clip calls this as it sets the bucket down; WaterPepperTree makes sure it happens.
+  // The watering clip calls these as the water lands and as it sets the bucket down;
+  // WaterPepperTree makes sure that both happen.
+  OPERATION(GrowPepper) {
+    if (!std::exchange(pepperGrown, true)) onPepperGrown.Raise();
+  }
   OPERATION(BucketReturnAfterWateringPepper) {
     if (!playingEffect) return;
+    GrowPepper();
     bucket->SetPosition(bucketPosition->Position());
     bucket->SetInteractable(true);
     bucketEmptyRender->Show();
@@ -232,15 +240,6 @@ class Level031 : public Level {
     _lose = !_win;
   }
 
-  // She says so as soon as the thing is picked up, well before it reaches the fire.
-  Routine WarnOnPickUp(Ref<DraggableObject> item, std::string key, Ref<Object> when = {}) {
-    while (true) {
-      co_await Until([&] { return Ready() && item->IsDragging() && (!when || Shown(when)); });
-      Say(dialog, key, 2.5f);
-      co_await Until([&] { return !item->IsDragging(); });
-    }
-  }
-
   FIELD(Ref<Area>, grillArea);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, moundArea);
@@ -268,6 +267,7 @@ class Level031 : public Level {
   FIELD(Ref<Object>, potatoRender);
   FIELD(Ref<Object>, bucketGrillAnimation);
   FIELD(Ref<Clip>, bucketPepperTreeAnimation);
+  FIELD(Event<>, onPepperGrown);  // the plant perks up and bears its pepper
   FIELD(Ref<Object>, rockAnimation);
   FIELD(Ref<Object>, grilledMeat);
   FIELD(Ref<Object>, pineapple);
@@ -306,16 +306,17 @@ class Level031 : public Level {
   FIELD(std::vector<Sound>, grillSounds);
 
   std::vector<std::string> hintKeys{
-      "lv31_hint_seaweed", "lv31_hint_fish",   "lv31_hint_pineapple", "lv31_hint_mushroom",
-      "lv31_hint_bird",    "lv31_hint_cloud",  "lv31_hint_potato",    "lv31_hint_lettuce",
-      "lv31_hint_meat",    "lv31_hint_necklace", "lv31_hint_cheese",  "lv31_hint_noodles",
+      "lv31_hint_seaweed", "lv31_hint_fish",        "lv31_hint_pineapple", "lv31_hint_mushroom",
+      "lv31_hint_bird",    "lv31_hint_cloud",       "lv31_hint_potato",    "lv31_hint_lettuce",
+      "lv31_hint_meat",    "lv31_hint_necklace",    "lv31_hint_cheese",    "lv31_hint_noodles",
       "lv31_hint_pepper",  "lv31_hint_crab_pincers"};
   const std::string lastHintKey = "lv31_hint_default";
 
   int foundTargetCount = 0;
   int targetCount = 0;
-  bool hasResult = false;     // the last food is on, or a trap is playing out
+  bool hasResult = false;      // the last food is on, or a trap is playing out
   bool playingEffect = false;  // the pepper tree is being watered
+  bool pepperGrown = false;
   int scissorCount = 0;
   int shovelCount = 0;
   int spiderWebCount1 = 0;
