@@ -17,6 +17,14 @@ struct Level031_Object {
   FIELD(std::string, logAction);
 };
 
+// Her curls, a snip shorter once the scissors have been at them.
+class Level031_Haircut : public Component {
+  OPERATION(Trim) { figure->AddSkinSkeletonAnimation(trimmed); }
+
+  FIELD(Ref<MixAndMatchGraphic>, figure);
+  FIELD(SkinNames, trimmed);
+};
+
 class Level031 : public Level {
  public:
   void Initialize() override {
@@ -326,5 +334,6 @@ class Level031 : public Level {
 };
 
 REGISTER_COMPONENT(Level031);
+REGISTER_COMPONENT(Level031_Haircut);
 
 }  // namespace quandrel::level031
