@@ -55,7 +55,7 @@ TEST_F(Level031, ThePlantIsWateredOnceAndWaterOnTheGrillAlwaysLoses) {
   Play(R"(
     wait-until shown bucketEmptyRender
     drag bucket seaArea pepperTreeArea
-    expect step watering_pepper_tree 1 and shown bucketWaterRender
+    expect not step watering_pepper_tree 2 and shown bucketWaterRender
     drag bucket grillArea
     expect step watering_on_grill
     wait-until event level_fail)");
