@@ -1,8 +1,13 @@
 // A zombie reaches in through a broken door. Block its way with six things, spray its hand,
 // then bonk it with the toy gun from the safe. A blow of any other kind, or a shot too soon,
 // and it barges in.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/progress_bar.h"
 
 namespace quandrel::level006 {
 
@@ -58,9 +63,18 @@ class Level006 : public Level {
     return !item->IsDragging() && !item->IsReturnPosition() && Over(tip, area);
   }
 
-  bool BarricadeComplete() const {
-    return tableCompleted && baseballBatCompleted && brickCompleted && treePotCompleted &&
-           pictureCompleted && skullCompleted && pepperSprayCompleted;
+  std::array<bool, 7> BarricadeSteps() const {
+    return {tableCompleted,   baseballBatCompleted, brickCompleted,      treePotCompleted,
+            pictureCompleted, skullCompleted,       pepperSprayCompleted};
+  }
+
+  bool BarricadeComplete() const { return std::ranges::all_of(BarricadeSteps(), std::identity{}); }
+
+  // Seven steps with no other sign of progress read as a door that will not take any more.
+  void ShowBarricadeProgress() {
+    const auto steps = BarricadeSteps();
+    progressBar->ShowDone(static_cast<int>(std::ranges::count(steps, true)),
+                          static_cast<int>(steps.size()));
   }
 
   void TryRemoveHint(std::string_view key) {
@@ -93,6 +107,7 @@ class Level006 : public Level {
     MoveToPose(step.item, step.place);
     objectsOnZombieWay.push_back(step.item->GetObject());
     *step.completed = true;
+    ShowBarricadeProgress();
   }
 
   Routine WaitForPepperSpray() {
@@ -118,6 +133,7 @@ class Level006 : public Level {
     pepperSpray->Hide();
     pepperSprayCompleted = true;
     playingEffect = false;
+    ShowBarricadeProgress();
   }
 
   // The closet, the safe and the gun
@@ -388,6 +404,7 @@ class Level006 : public Level {
   FIELD(Ref<Object>, gunAndCrosshair);
   FIELD(Refs<Object>, objectsOnZombieWay);
 
+  FIELD(Ref<ProgressBar>, progressBar);
   FIELD(Ref<LevelDialog>, dialog);  // the zombie's taunts, which warn of the traps
 
   FIELD(Curve, brick1FallYCurve);
