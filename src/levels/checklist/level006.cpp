@@ -30,7 +30,8 @@ class Level006 : public Level {
           WaitForBarricade({brick, brick, brickArea, brickPosition, pickItemSound, "brick",
                             "lv6_hint_brick", &brickCompleted}),
           WaitForPepperSpray(), WaitForGunDragAndShootZombie(), WaitForHammerHitZombie(),
-          WaitForBaseballBatHitZombie(), WaitForBrickHitZombie(), WarnBeforeTraps());
+          WaitForBaseballBatHitZombie(), WaitForBrickHitZombie(), WarnBeforeTraps(),
+          RattleCloset());
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1); }
@@ -123,6 +124,7 @@ class Level006 : public Level {
         .Join(
             RotateLocal(pepperSpray, pepperSprayPosition->LocalRotation(), 0.5f).OnComplete([this] {
               Play(spraySound);
+              FlinchFromSpray();
             }))
         .Append(MoveLocalY(pepperSpray, -30, 0.28f)
                     .SetRelative()
@@ -136,7 +138,22 @@ class Level006 : public Level {
     ShowBarricadeProgress();
   }
 
+  // The hand is stung: a yelp, a cloud round it, and it jerks about until it goes limp.
+  void FlinchFromSpray() {
+    Play(zombieHurtSound);
+    sprayPuff->Play();
+    zombieAnimator->SetAnimation(zombieFlinch, true, {}, {}, 1);
+  }
+
   // The closet, the safe and the gun
+
+  // Now and then the closed wardrobe rattles, so that nobody takes it for scenery.
+  Routine RattleCloset() {
+    while (closet->IsActiveSelf()) {
+      co_await Seconds(Random::Float(3.5f, 5.5f));
+      if (closet->IsActiveSelf()) PunchRotation(closet, 2.5f, 0.45f, 6);
+    }
+  }
 
   Routine WaitForClosetOpen() {
     co_await Until([this] { return TappedOrSwiped(closet); });
@@ -159,6 +176,8 @@ class Level006 : public Level {
                     }))
         .Join(Fade(hammerHitEffect, 1, 0.4f).SetLoops(4).SetEase(hammerHitEfxCurve));
     safeClose->Hide();
+    safePuff->Play();
+    Play(safeOpenSound);
     hammer->Hide();
   }
 
@@ -303,6 +322,7 @@ class Level006 : public Level {
   // The zombie
 
   void SetZombieIdle() {
+    zombieAnimator->GetSkeletonGraphic()->Stop(1);
     Play(zombieHurtSound);
     zombieAnimator->SetAnimation(zombieIdle, true);
     doorBottom->fillAmount = 0.76f;
@@ -384,6 +404,7 @@ class Level006 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, zombieAnimator);
   FIELD(std::string, zombieIdle);
   FIELD(std::string, zombieHurt);
+  FIELD(std::string, zombieFlinch);
 
   FIELD(Ref<Object>, baseballBatImage);
   FIELD(Ref<Object>, hammerImage);
@@ -398,6 +419,8 @@ class Level006 : public Level {
   FIELD(Ref<Object>, hitEfx);
   FIELD(Ref<ParticleEffect>, smokeEfx);
   FIELD(Ref<ParticleEffect>, vanishPuff);
+  FIELD(Ref<ParticleEffect>, sprayPuff);
+  FIELD(Ref<ParticleEffect>, safePuff);
 
   FIELD(Ref<Object>, safeClose);
   FIELD(Ref<Object>, jumpScare);
@@ -428,6 +451,7 @@ class Level006 : public Level {
   FIELD(Sound, baseballBatSound);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, doorBreakSound);
+  FIELD(Sound, safeOpenSound);
 
   std::vector<std::string_view> hintKeys{
       "lv6_hint_table",    "lv6_hint_baseball_bat", "lv6_hint_brick",       "lv6_hint_plant_pot",
