@@ -1,6 +1,7 @@
 // What must hold for every level of the catalogue, played by pointer.
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "engine/base/files.h"
 #include "playtest/check.h"
@@ -68,6 +69,29 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
     Run({.seed = seed, .language = seed == 1 ? "English" : "Spanish"}, &LevelRun::Monkey, 300);
     ASSERT_THAT(errors.Take(), testing::IsEmpty()) << "--monkey 300 --seed " << seed;
   }
+}
+
+// Mended one by one: a level leaves this list when it passes.
+const std::set<int> kStillCrowded{1, 2, 3, 7, 9, 21, 25, 32, 41, 43, 47, 48, 53, 55, 70, 71};
+
+// Measured through every walkthrough, on the tallest and the widest screens that are supported.
+TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
+  std::vector<std::string> faults;
+  int seed = 0;
+  for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
+    if (!path.ends_with("/win.play") && path.find("/lose") == path.npos) continue;
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{768, 1024}}) {
+      const char* language = ++seed % 2 == 0 ? "Spanish" : "English";
+      Run({.seed = seed, .size = size, .language = language, .surveyTargets = true},
+          &LevelRun::Play, ContentFile(path));
+      for (const std::string& fault : errors.Take()) faults.push_back(path + ": " + fault);
+    }
+  }
+  if (kStillCrowded.contains(GetParam())) {
+    if (faults.empty()) FAIL() << "it passes now: take it off the list of crowded levels";
+    GTEST_SKIP() << faults.size() << " faults still to mend, the first: " << faults.front();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, testing::ValuesIn(LevelIds()),
