@@ -58,17 +58,22 @@ std::optional<Rect> BubbleBounds(const Object& bubble) {
   return bounds;
 }
 
+// One lies wholly on the other: a prop on a shelf, or in the cupboard it came out of.
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+// The room itself, which answers a press anywhere: a miss, or a pinch.
+bool IsBackdrop(const Rect& rect) {
+  return Contains(rect, {{-kStageSize.x / 2, Rules::kBottomBar}, {kStageSize.x / 2, Rules::kTopBar}});
+}
+
 // A part that takes presses over just what its whole does is not measured twice.
 bool IsTheWholeAgain(const std::vector<Measured>& found, const Object& part, const Rect& rect) {
   return std::ranges::any_of(found, [&](const Measured& whole) {
     return !whole.bubble && part.IsSelfOrUnder(*whole.object) &&
            Distance(whole.rect.min, rect.min) < 1 && Distance(whole.rect.max, rect.max) < 1;
   });
-}
-
-// One lies wholly on the other: a prop on a shelf, or in the cupboard it came out of.
-bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
 std::vector<Measured> Gather(const Object& level) {
@@ -89,7 +94,7 @@ std::vector<Measured> Gather(const Object& level) {
     const auto bounds = TouchBounds(*object);
     if (!bounds || !AimAt(*object)) continue;
     const Rect rect = ToCanvas(Unmasked(*object, *bounds));
-    if (rect.Empty() || IsTheWholeAgain(found, *object, rect)) continue;
+    if (rect.Empty() || IsBackdrop(rect) || IsTheWholeAgain(found, *object, rect)) continue;
     found.push_back({&*object, nameOf(*object), rect, WorldToCanvas(bounds->Size())});
   }
   return found;
