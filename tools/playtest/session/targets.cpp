@@ -65,7 +65,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
 
 // The room itself, which answers a press anywhere: a miss, or a pinch.
 bool IsBackdrop(const Rect& rect) {
-  return Contains(rect, {{-kStageSize.x / 2, Rules::kBottomBar}, {kStageSize.x / 2, Rules::kTopBar}});
+  return Contains(rect,
+                  {{-kStageSize.x / 2, Rules::kBottomBar}, {kStageSize.x / 2, Rules::kTopBar}});
 }
 
 // A part that takes presses over just what its whole does is not measured twice.
@@ -115,9 +116,11 @@ void TargetSurvey::Look() {
   Ref<Object> level;
   for (const Ref<LevelHandlerBase>& handler : Engine::Canvas().GetAllInChildren<LevelHandlerBase>())
     if (handler->IsActiveAndEnabled()) level = handler->GetObject();
-  if (!level) return;
+  if (level) Look(*level);
+}
 
-  const std::vector<Measured> found = Gather(*level);
+void TargetSurvey::Look(const Object& level) {
+  const std::vector<Measured> found = Gather(level);
   for (const Measured& target : found) {
     if (target.bubble) continue;
     const Vec2 size = target.size;

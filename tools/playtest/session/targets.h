@@ -27,6 +27,8 @@ class TargetSurvey {
   // Measures what is shown now and logs, as an error, each fault that it has not logged before.
   // Nothing is measured while a finger is down: what it holds is in the hand, not on the stage.
   void Look();
+  // The same, for what is under `level`.
+  void Look(const Object& level);
 
  private:
   void Report(const std::string& key, const std::string& fault);
