@@ -17,6 +17,8 @@ namespace {
 
 using Rules = TargetRules;
 
+constexpr float kRounding = 0.5f;
+
 struct Measured {
   const Object* object;
   std::string name;
@@ -60,8 +62,12 @@ std::optional<Rect> BubbleBounds(const Object& bubble) {
 
 // One lies wholly on the other: a prop on a shelf, or in the cupboard it came out of.
 bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.Contains(inner.min) && outer.Contains(inner.max);
+  const Rect loose{outer.min - Vec2{kRounding, kRounding}, outer.max + Vec2{kRounding, kRounding}};
+  return loose.Contains(inner.min) && loose.Contains(inner.max);
 }
+
+// Content is placed in whole units, and what it adds up to is a little off.
+bool Below(float measure, float least) { return measure < least - kRounding; }
 
 // The room itself, which answers a press anywhere: a miss, or a pinch.
 bool IsBackdrop(const Rect& rect) {
@@ -124,7 +130,7 @@ void TargetSurvey::Look(const Object& level) {
   for (const Measured& target : found) {
     if (target.bubble) continue;
     const Vec2 size = target.size;
-    if (std::min(size.x, size.y) < Rules::kSmallest) {
+    if (Below(std::min(size.x, size.y), Rules::kSmallest)) {
       Report("small " + target.name,
              fmt::format("'{}' is {:.0f} by {:.0f} units, where {:.0f} is the least ({})",
                          target.name, size.x, size.y, Rules::kSmallest, Describe(target.rect)));
@@ -135,7 +141,7 @@ void TargetSurvey::Look(const Object& level) {
         {"the bottom bar", target.rect.min.y - Rules::kBottomBar},
         {"the top bar", Rules::kTopBar - target.rect.max.y}};
     for (const auto& [edge, gap] : edges) {
-      if (gap >= Rules::kClearance) continue;
+      if (!Below(gap, Rules::kClearance)) continue;
       Report(fmt::format("{} by {}", target.name, edge),
              fmt::format("'{}' is {:.0f} units from {}, where {:.0f} is the least ({})",
                          target.name, gap, edge, Rules::kClearance, Describe(target.rect)));
@@ -149,7 +155,7 @@ void TargetSurvey::Look(const Object& level) {
       if (!a->bubble && !b->bubble && (Contains(a->rect, b->rect) || Contains(b->rect, a->rect)))
         continue;
       const float gap = Gap(a->rect, b->rect);
-      if (gap >= Rules::kClearance) continue;
+      if (!Below(gap, Rules::kClearance)) continue;
       const auto [first, second] = std::minmax(a->name, b->name);
       Report(fmt::format("{} and {}", first, second),
              fmt::format("'{}' and '{}' are {:.0f} units apart, where {:.0f} is the least ({}; {})",
