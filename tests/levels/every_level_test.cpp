@@ -72,7 +72,7 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
 }
 
 // Mended one by one: a level leaves this list when it passes.
-const std::set<int> kStillCrowded{1, 3, 9, 25, 32, 41, 47, 53, 55, 71};
+const std::set<int> kStillCrowded{1, 3, 9, 25, 32, 47, 53, 55, 71};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {

@@ -154,13 +154,13 @@ void TargetSurvey::Look(const Object& level) {
         continue;
       if (!a->bubble && !b->bubble && (Contains(a->rect, b->rect) || Contains(b->rect, a->rect)))
         continue;
-      const float gap = Gap(a->rect, b->rect);
-      if (!Below(gap, Rules::kClearance)) continue;
+      const float gap = Gap(a->rect, b->rect),
+                  least = a->bubble || b->bubble ? 0 : Rules::kClearance;
+      if (!Below(gap, least)) continue;
       const auto [first, second] = std::minmax(a->name, b->name);
       Report(fmt::format("{} and {}", first, second),
              fmt::format("'{}' and '{}' are {:.0f} units apart, where {:.0f} is the least ({}; {})",
-                         a->name, b->name, gap, Rules::kClearance, Describe(a->rect),
-                         Describe(b->rect)));
+                         a->name, b->name, gap, least, Describe(a->rect), Describe(b->rect)));
     }
   }
 }

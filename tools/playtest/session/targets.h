@@ -21,7 +21,7 @@ struct TargetRules {
 // A target is a shown object of the level with something on it that handles presses or drags,
 // and a spot a fingertip can land on. Where one is part of another, both are measured, but they
 // are one thing to the player and so are not measured against each other. A shown speech bubble
-// is measured against the targets as if it were one, as it hides what lies under it.
+// may lie over no target, as it hides what is under it.
 class TargetSurvey {
  public:
   // Measures what is shown now and logs, as an error, each fault that it has not logged before.
