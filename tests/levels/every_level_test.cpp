@@ -71,7 +71,8 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
   }
 }
 
-// Mended one by one: a level leaves this list when it passes.
+// Levels whose targets still crowd one another. Being mended, each leaves this list; all the
+// other rules hold for them as for every level.
 const std::set<int> kStillCrowded{1, 3, 9, 25, 32, 47, 53, 55, 71};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
@@ -88,8 +89,11 @@ TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
     }
   }
   if (kStillCrowded.contains(GetParam())) {
-    if (faults.empty()) FAIL() << "it passes now: take it off the list of crowded levels";
-    GTEST_SKIP() << faults.size() << " faults still to mend, the first: " << faults.front();
+    const auto clashes = std::ranges::partition(
+        faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
+    if (clashes.empty()) ADD_FAILURE() << "nothing crowds now: take the level off the list";
+    fmt::print("{} clashes of targets are still to mend\n", clashes.size());
+    faults.erase(clashes.begin(), clashes.end());
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }
