@@ -89,8 +89,9 @@ TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
     }
   }
   if (kStillCrowded.contains(GetParam())) {
-    const auto clashes = std::ranges::partition(
-        faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
+    const auto clashes = std::ranges::partition(faults, [](const std::string& fault) {
+      return fault.find(" apart, where 40") == fault.npos;
+    });
     if (clashes.empty()) ADD_FAILURE() << "nothing crowds now: take the level off the list";
     fmt::print("{} clashes of targets are still to mend\n", clashes.size());
     faults.erase(clashes.begin(), clashes.end());
