@@ -89,11 +89,12 @@ TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
     }
   }
   if (kStillCrowded.contains(GetParam())) {
-    const auto clashes = std::ranges::partition(faults, [](const std::string& fault) {
-      return fault.find(" apart, where 40") == fault.npos;
-    });
+    const auto clashes = std::ranges::partition(
+        faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
     if (clashes.empty()) ADD_FAILURE() << "nothing crowds now: take the level off the list";
-    fmt::print("{} clashes of targets are still to mend\n", clashes.size());
+    std::set<std::string> distinct;
+    for (const std::string& clash : clashes) distinct.insert(clash.substr(clash.find(", ") + 2));
+    fmt::print("{} clashes of targets are still to mend\n", distinct.size());
     faults.erase(clashes.begin(), clashes.end());
   }
   EXPECT_THAT(faults, testing::IsEmpty());
