@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "components/draggable_object.h"
 #include "components/level_dialog.h"
+#include "components/touchable_object.h"
 #include "core/level_handler_base.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -34,10 +36,16 @@ std::string Describe(const Rect& rect) {
                      rect.max.y);
 }
 
+// A prop or a pad that the level has switched off answers nothing, so it is no target.
 bool Responds(const Object& object) {
   return std::ranges::any_of(object.Components(), [](const auto& component) {
-    return component->IsActiveAndEnabled() && (dynamic_cast<PressHandler*>(component.get()) ||
-                                               dynamic_cast<DragHandler*>(component.get()));
+    if (!component->IsActiveAndEnabled()) return false;
+    if (const auto* pad = dynamic_cast<const TouchableObject*>(component.get()))
+      return pad->Interactable();
+    if (const auto* prop = dynamic_cast<const DraggableObject*>(component.get()))
+      return prop->Interactable();
+    return dynamic_cast<PressHandler*>(component.get()) ||
+           dynamic_cast<DragHandler*>(component.get());
   });
 }
 
