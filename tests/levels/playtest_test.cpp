@@ -75,7 +75,7 @@ TEST(Trace, ReplaysToTheSameTrace) {
   EXPECT_EQ(ReadFile(played), ReadFile(replayed));
 }
 
-TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnother) {
+TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnotherOrIsOff) {
   ErrorTrap errors;
   Session session({.size = {540, 1260}});
   const Ref<Object> level = Template::Parse(R"(
@@ -90,6 +90,7 @@ TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnother) {
         <Touchpad name="handle" at="0 100" size="120" with="DraggableObject"/>
       </Touchpad>
       <Touchpad name="jar" at="0 -300" size="120" with="DraggableObject"/>
+      <Touchpad name="switchedOff" at="460 -300" size="60" with="TouchableObject" interactable="false"/>
     </Object>)")
                                 .Instantiate(Engine::Canvas());
   session.Frame();

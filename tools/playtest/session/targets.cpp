@@ -36,21 +36,29 @@ std::string Describe(const Rect& rect) {
                      rect.max.y);
 }
 
-// A prop or a pad that the level has switched off answers nothing, so it is no target.
+bool SwitchedOff(const Component& component) {
+  if (const auto* pad = dynamic_cast<const TouchableObject*>(&component))
+    return !pad->Interactable();
+  const auto* prop = dynamic_cast<const DraggableObject*>(&component);
+  return prop && !prop->Interactable();
+}
+
+// A prop or a pad that the level has switched off, even in part, is no target.
 bool Responds(const Object& object) {
-  return std::ranges::any_of(object.Components(), [](const auto& component) {
-    if (!component->IsActiveAndEnabled()) return false;
-    if (const auto* pad = dynamic_cast<const TouchableObject*>(component.get()))
-      return pad->Interactable();
-    if (const auto* prop = dynamic_cast<const DraggableObject*>(component.get()))
-      return prop->Interactable();
-    return dynamic_cast<PressHandler*>(component.get()) ||
-           dynamic_cast<DragHandler*>(component.get());
-  });
+  bool responds = false;
+  for (const auto& component : object.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (SwitchedOff(*component)) return false;
+    responds = responds || dynamic_cast<PressHandler*>(component.get()) ||
+               dynamic_cast<DragHandler*>(component.get());
+  }
+  return responds;
 }
 
 // A list shows only what is scrolled into its window, and takes presses only there.
 Rect Unmasked(const Object& object, Rect world) {
+  if (const Ref<RectMask> mask = object.Get<RectMask>())
+    world = world.Intersection(mask->ShownWorldRect());
   for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
     if (const Ref<RectMask> mask = above->Get<RectMask>())
       world = world.Intersection(mask->ShownWorldRect());
