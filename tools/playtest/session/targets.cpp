@@ -85,10 +85,11 @@ bool Contains(const Rect& outer, const Rect& inner) {
 // Content is placed in whole units, and what it adds up to is a little off.
 bool Below(float measure, float least) { return measure < least - kRounding; }
 
-// The room itself, which answers a press anywhere: a miss, or a pinch.
+// The room itself, or a veil to tap anywhere on, which answers a press wherever a target may be.
 bool IsBackdrop(const Rect& rect) {
-  return Contains(rect,
-                  {{-kStageSize.x / 2, Rules::kBottomBar}, {kStageSize.x / 2, Rules::kTopBar}});
+  const Vec2 margin{Rules::kClearance, Rules::kClearance};
+  return Contains(rect, {Vec2{-kStageSize.x / 2, Rules::kBottomBar} + margin,
+                         Vec2{kStageSize.x / 2, Rules::kTopBar} - margin});
 }
 
 // A part that takes presses over just what its whole does is not measured twice.
