@@ -73,7 +73,7 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
 
 // Levels whose targets still crowd one another. Being mended, each leaves this list; all the
 // other rules hold for them as for every level.
-const std::set<int> kStillCrowded{1, 3, 9, 25, 32, 47, 53, 71};
+const std::set<int> kStillCrowded{1, 3, 9, 32, 47, 53, 71};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
