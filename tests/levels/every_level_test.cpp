@@ -1,5 +1,7 @@
 // What must hold for every level of the catalogue, played by pointer.
+#include <fmt/ranges.h>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -71,9 +73,10 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
   }
 }
 
-// Levels whose targets still crowd one another. Being mended, each leaves this list; all the
-// other rules hold for them as for every level.
-const std::set<int> kStillCrowded{1, 3, 9, 32, 47, 53, 71};
+// Levels whose targets still crowd one another, with how many pairs do. Being mended, each count
+// goes down until the level leaves this list; all the other rules hold for them as for every level.
+const std::map<int, size_t> kStillCrowded{{1, 21},  {3, 16},  {9, 14}, {32, 22},
+                                          {47, 15}, {53, 30}, {71, 96}};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
@@ -88,13 +91,13 @@ TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
       for (const std::string& fault : errors.Take()) faults.push_back(path + ": " + fault);
     }
   }
-  if (kStillCrowded.contains(GetParam())) {
+  if (const auto crowded = kStillCrowded.find(GetParam()); crowded != kStillCrowded.end()) {
     const auto clashes = std::ranges::partition(
         faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
-    if (clashes.empty()) ADD_FAILURE() << "nothing crowds now: take the level off the list";
     std::set<std::string> distinct;
     for (const std::string& clash : clashes) distinct.insert(clash.substr(clash.find(", ") + 2));
-    fmt::print("{} clashes of targets are still to mend\n", distinct.size());
+    EXPECT_EQ(distinct.size(), crowded->second) << "a new clash, or one mended: set the count\n"
+                                                << fmt::format("{}", fmt::join(distinct, "\n"));
     faults.erase(clashes.begin(), clashes.end());
   }
   EXPECT_THAT(faults, testing::IsEmpty());
