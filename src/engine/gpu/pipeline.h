@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/gpu/gl.h"
 #include "engine/gpu/shader.h"
@@ -15,9 +16,12 @@ class Pipeline {
   ~Pipeline();
   Pipeline(const Pipeline&) = delete;
 
+  // Only inside the rectangles, in pixels from the bottom left; the rest stays as it was.
+  void Run(const DrawList& list, Color background, std::span<const Rect> parts);
   void Run(const DrawList& list, Color background);
 
  private:
+  void RunInside(const DrawList& list, Color background, const Rect& part);
   void Draw(const Batch& batch, Vec2 frameSize);
   void StartAside(const Rect& bounds, Vec2 frameSize);
 

@@ -1,6 +1,7 @@
 #include "engine/gpu/renderer.h"
 
 #include "engine/engine.h"
+#include "engine/gpu/damage.h"
 #include "engine/gpu/gl.h"
 #include "engine/gpu/pipeline.h"
 #include "engine/gpu/scene_painter.h"
@@ -37,11 +38,10 @@ struct Renderer::State {
   Window& window;
   TextureCache textures;
   Pipeline pipeline;
-  gl::Framebuffer offscreen;
+  gl::Framebuffer canvas;  // what the window shows
   std::vector<DrawItem> items;
   DrawList list;
-  DrawList shown;
-  uint64_t uploadsWhenShown = 0;
+  DrawList shown;  // what the canvas holds
 };
 
 Renderer::Renderer(Window& window) : _state(new State{window}) {}
@@ -50,19 +50,24 @@ Renderer::~Renderer() = default;
 bool Renderer::DrawFrame() {
   State& state = *_state;
   state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
-  const bool damaged = state.window.TakeDamage();
-  if (!damaged && state.textures.Uploads() == state.uploadsWhenShown && state.list == state.shown)
-    return false;
+  const std::vector<Rect> damage =
+      FindDamage(state.list, state.shown, state.textures.TakeRewritten());
+  const bool lost = state.window.TakeDamage();
+  if (damage.empty() && !lost) return false;
 
-  if (state.window.IsOffscreen()) {
-    state.offscreen.Bind(state.list.size.x, state.list.size.y);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!damage.empty()) {
+    // The frame is kept between frames, so that only what changed is drawn again.
+    state.canvas.Bind(state.list.size.x, state.list.size.y);
+    state.pipeline.Run(state.list, kBackground, damage);
+    std::swap(state.list, state.shown);
   }
-  state.pipeline.Run(state.list, kBackground);
-  state.window.Present();
-  std::swap(state.list, state.shown);
-  state.uploadsWhenShown = state.textures.Uploads();
+  if (!state.window.IsOffscreen()) {
+    const Rect whole{{}, state.shown.size};
+    const std::span<const Rect> parts =
+        state.window.ShowsParts() && !lost ? std::span(damage) : std::span(&whole, 1);
+    state.canvas.CopyToWindow(parts);
+    state.window.Present(parts);
+  }
   return true;
 }
 
