@@ -88,6 +88,11 @@ Bitmap Renderer::Photograph(const Node& subject, int width, int height) {
   return _state->RunIntoBitmap(kClear);
 }
 
+Bitmap Renderer::LastFrame() {
+  _state->canvas.Bind(_state->shown.size.x, _state->shown.size.y);
+  return gl::ReadPixels(_state->shown.size.x, _state->shown.size.y);
+}
+
 Renderer::Statistics Renderer::GetStatistics() const {
   return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount()};
 }

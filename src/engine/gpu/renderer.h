@@ -29,6 +29,8 @@ class Renderer : public PerEngine<Renderer> {
 
   // The canvas as it is now, at the screen's size.
   Bitmap Screenshot();
+  // The frame as DrawFrame last left it: what the window shows.
+  Bitmap LastFrame();
   // What is on and under the object, inside its rectangle, on a clear background.
   Bitmap Photograph(const Node& subject, int width, int height);
 

@@ -134,7 +134,6 @@ const Region& TextureCache::OfTexture(const Texture& texture) {
     }
     entry.version = texture.Version();
     _rewritten.textures.push_back(entry.region.texture);
-    ++_uploads;
   }
   return entry.region;
 }
@@ -146,7 +145,6 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
   Entry entry = alone ? StoreAlone(bitmap) : StoreOnPage(bitmap);
   entry.region.opaque = opaque;
   entry.region.inkAtEdge = HasInkAtEdge(bitmap);
-  ++_uploads;
   return entry;
 }
 

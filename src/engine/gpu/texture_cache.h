@@ -42,8 +42,6 @@ class TextureCache {
   const Region& OfTexture(const Texture& texture);
   const Region& White();
 
-  // Changes whenever pixels on the GPU do.
-  uint64_t Uploads() const { return _uploads; }
   // The textures whose pixels may have changed where they were drawn, since this was last asked.
   Rewritten TakeRewritten() { return std::exchange(_rewritten, {}); }
   int PageCount() const { return static_cast<int>(_pages.size()); }
@@ -75,7 +73,6 @@ class TextureCache {
   int64_t _frame = 0;
   int64_t _storedArea = 0;
   int64_t _usedArea = 0;  // in this frame
-  uint64_t _uploads = 0;
   Rewritten _rewritten;
 };
 
