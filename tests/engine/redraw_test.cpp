@@ -35,14 +35,15 @@ class Redraw : public EngineTest {
     Template::Parse(xml, "workshop/test.xml").Instantiate(Engine::Canvas());
   }
 
-  // Pixels that differ between what the window shows and a picture drawn whole.
+  // Pixels that differ between what the window shows and a picture drawn whole, by more than the
+  // rounding of a layer drawn aside.
   int Stale() {
     const Bitmap shown = renderer.LastFrame(), whole = renderer.Screenshot();
     if (shown.width != whole.width || shown.height != whole.height) return -1;
     int stale = 0;
     for (size_t i = 0; i < shown.pixels.size(); ++i) {
       const Pixel a = shown.pixels[i], b = whole.pixels[i];
-      stale += a.r != b.r || a.g != b.g || a.b != b.b;
+      stale += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
     }
     return stale;
   }
@@ -110,6 +111,32 @@ TEST_F(Redraw, MotionDrawsOnceItAmountsToAStep) {
   EXPECT_EQ(drawn, 3);
 }
 
+// A backdrop that drifts under shapes that stay has them kept drawn in a layer.
+TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
+  Find("popup")->Hide();
+  Add(R"(<Image name="wallpaper" art="quarters" tiled="true" anchor="fill" size="0" order="-1"/>)");
+  const Ref<Image> wallpaper = Find<Image>("wallpaper");
+  const Action changes[]{
+      [&] { wallpaper->textureOffset += Vec2{0.1f, 0.05f}; },
+      [&] { wallpaper->textureOffset += Vec2{0.1f, 0.05f}; },
+      [] { Find<Label>("title")->SetText("Boo?"); },
+      [&] { wallpaper->textureOffset += Vec2{0.1f, 0.05f}; },
+      [] { Find("card")->SetLocalPosition({-100, 200}); },
+      [] { Find("popup")->Show(); },
+      [&] { wallpaper->textureOffset += Vec2{0.1f, 0.05f}; },
+      [&] { wallpaper->GetObject().Hide(); },
+  };
+  Step();
+  renderer.DrawFrame();
+  int change = 0;
+  for (const Action& act : changes) {
+    act();
+    Step();
+    EXPECT_TRUE(renderer.DrawFrame()) << "change " << change;
+    EXPECT_EQ(Stale(), 0) << "change " << change++;
+  }
+}
+
 // Two rectangles of `texture` over a backdrop, in a 100 by 100 frame.
 DrawList Shapes(Rect first, Rect second, uint32_t texture = 7) {
   DrawList list{.size = {100, 100}};
@@ -162,7 +189,7 @@ TEST(Damage, IsWhereShapesWereAndAreAndNowhereElse) {
        Rect{{}, {120, 100}}},
   };
   for (Case& test : cases) {
-    const std::vector<Rect> damage = FindDamage(test.next, shown, test.rewritten);
+    const std::vector<Rect> damage = FindDamage(test.next, shown, test.rewritten).under;
     if (!test.damage) {
       EXPECT_TRUE(damage.empty()) << test.name;
     } else {
@@ -175,7 +202,7 @@ TEST(Damage, IsWhereShapesWereAndAreAndNowhereElse) {
 TEST(Damage, KeepsApartChangesFarApartAndSettlesWhatHardlyMoved) {
   DrawList next = Shapes({{10.5f, 10}, {20.5f, 20}}, {{75, 70}, {85, 80}});
   const std::vector<Rect> damage =
-      FindDamage(next, Shapes({{10, 10}, {20, 20}}, {{70, 70}, {80, 80}}), {});
+      FindDamage(next, Shapes({{10, 10}, {20, 20}}, {{70, 70}, {80, 80}}), {}).under;
   EXPECT_EQ(damage, (std::vector<Rect>{{{69, 69}, {86, 81}}}));
   EXPECT_EQ(next.vertices[4].position, Vec2(10, 10)) << "drawn where it was shown";
 }
@@ -192,9 +219,9 @@ TEST(Damage, ShapesThatComeOrGoAmidOthersDamageOnlyTheirPlace) {
   for (size_t i = 2; i < next.batches.size(); ++i) next.batches[i].firstIndex += 6;
 
   DrawList copy = next;
-  EXPECT_EQ(FindDamage(copy, shown, {}), (std::vector<Rect>{{{39, 39}, {51, 51}}}));
+  EXPECT_EQ(FindDamage(copy, shown, {}).under, (std::vector<Rect>{{{39, 39}, {51, 51}}}));
   DrawList back = shown;
-  EXPECT_EQ(FindDamage(back, next, {}), (std::vector<Rect>{{{39, 39}, {51, 51}}}));
+  EXPECT_EQ(FindDamage(back, next, {}).under, (std::vector<Rect>{{{39, 39}, {51, 51}}}));
 }
 
 }  // namespace

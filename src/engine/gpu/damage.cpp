@@ -1,5 +1,7 @@
 #include "engine/gpu/damage.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,9 @@ constexpr size_t kMostRects = 4;
 constexpr float kShareForWhole = 0.6f;
 // How far to look for where two lists agree again after shapes have come or gone.
 constexpr size_t kLookAhead = 48;
+// A layer holds what comes after most of the change: what changes in it is at most this share of
+// the frame.
+constexpr float kMostChangeInLayer = 0.05f;
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Width() * rect.Height(); }
 
@@ -105,10 +110,14 @@ class Differ {
   Differ(DrawList& next, const DrawList& shown, const Rewritten& rewritten)
       : _next(next), _shown(shown), _rewritten(rewritten), _frame{{}, next.size} {}
 
-  std::vector<Rect> Run() {
-    const std::vector<Triangle> next = TrianglesOf(_next), shown = TrianglesOf(_shown);
+  Damage Run(std::optional<size_t> layerStart) {
+    _triangles = TrianglesOf(_next);
+    _shownTriangles = TrianglesOf(_shown);
+    const std::vector<Triangle>&next = _triangles, &shown = _shownTriangles;
+    _shownLayer = layerStart;
     size_t i = 0, j = 0;
     while (i < next.size() && j < shown.size()) {
+      Cross(i, j);
       if (Matches(next[i], shown[j])) {
         Settle(next[i++], shown[j++]);
         continue;
@@ -119,16 +128,22 @@ class Differ {
         if (!added && j + k < shown.size() && Matches(next[i], shown[j + k])) removed = k;
       }
       if (!added && !removed) added = removed = 1;
-      for (; added > 0; --added) Damage(_next, next[i++]);
-      for (; removed > 0; --removed) Damage(_shown, shown[j++]);
+      for (; added > 0; --added, ++i) DamageNext(i);
+      for (; removed > 0; --removed, ++j) DamageShown(i, j);
     }
-    for (; i < next.size(); ++i) Damage(_next, next[i]);
-    for (; j < shown.size(); ++j) Damage(_shown, shown[j]);
+    Cross(i, j);
+    for (; i < next.size(); ++i) DamageNext(i);
+    for (; j < shown.size(); ++j) DamageShown(i, j);
 
-    float area = 0;
-    for (const Rect& rect : _rects) area += Area(rect);
-    if (area > Area(_frame) * kShareForWhole) return {_frame};
-    return std::move(_rects);
+    Damage damage;
+    if (_layerStart) {
+      damage = {Whole(_under), Whole(_layer), _layerStart};
+    } else {
+      for (const Rect& rect : _layer) AddRect(_under, rect);
+      damage.under = Whole(_under);
+      damage.proposedStart = ProposedLayer();
+    }
+    return damage;
   }
 
  private:
@@ -155,7 +170,55 @@ class Differ {
     }
   }
 
-  void Damage(const DrawList& list, const Triangle& triangle) {
+  std::vector<Rect> Whole(std::vector<Rect>& rects) const {
+    float area = 0;
+    for (const Rect& rect : rects) area += Area(rect);
+    if (area > Area(_frame) * kShareForWhole) return {_frame};
+    return std::move(rects);
+  }
+
+  // The layer may start at any triangle but one amid shapes drawn aside, or that puts them on the
+  // frame.
+  std::optional<size_t> LayerAt(size_t index) const {
+    if (index == 0 || index >= _triangles.size()) return {};
+    const Batch& batch = *_triangles[index].batch;
+    if (batch.aside || batch.texture == Batch::kDrawnAside) return {};
+    if (_triangles[index].firstIndex == batch.firstIndex && _triangles[index - 1].batch->aside)
+      return {};
+    return index;
+  }
+
+  // After the last changed triangle such that what changed after it is small.
+  std::optional<size_t> ProposedLayer() const {
+    float after = 0;
+    for (auto changed = _changed.rbegin(); changed != _changed.rend(); ++changed) {
+      if (after + changed->second > Area(_frame) * kMostChangeInLayer)
+        return LayerAt(changed->first + 1);
+      after += changed->second;
+    }
+    return {};
+  }
+
+  // Where the walk through the shown list reaches the layer, it is at the layer's start in the next
+  // list, so that nothing in one is paired with something in the other.
+  void Cross(size_t i, size_t j) {
+    if (_crossed || !_shownLayer || j < *_shownLayer) return;
+    _crossed = true;
+    _layerStart = LayerAt(i);
+  }
+
+  void DamageNext(size_t index) {
+    const Rect rect = Bounds(_next, _triangles[index]);
+    AddRect(_layerStart ? _layer : _under, rect);
+    _changed.emplace_back(index, Area(rect));
+  }
+
+  void DamageShown(size_t i, size_t j) {
+    Cross(i, j);
+    AddRect(_layerStart ? _layer : _under, Bounds(_shown, _shownTriangles[j]));
+  }
+
+  Rect Bounds(const DrawList& list, const Triangle& triangle) const {
     const Vec2 first = list.vertices[list.indices[triangle.firstIndex]].position;
     Rect bounds{first, first};
     for (size_t k = 1; k < 3; ++k)
@@ -163,7 +226,7 @@ class Differ {
     // Whole pixels, and one more all round for the rounding of whoever rasterises it.
     bounds = {{std::floor(bounds.min.x) - 1, std::floor(bounds.min.y) - 1},
               {std::ceil(bounds.max.x) + 1, std::ceil(bounds.max.y) + 1}};
-    AddRect(_rects, bounds.Intersection(triangle.batch->clip).Intersection(_frame));
+    return bounds.Intersection(triangle.batch->clip).Intersection(_frame);
   }
 
   // Neighbouring triangles mostly share their batches.
@@ -182,14 +245,120 @@ class Differ {
   bool _lastSame = false;
   const Rewritten& _rewritten;
   Rect _frame;
-  std::vector<Rect> _rects;
+  std::vector<Rect> _under;
+  std::vector<Rect> _layer;
+  std::vector<Triangle> _triangles;   // of the next list
+  std::optional<size_t> _shownLayer;  // its first triangle in the shown list
+  std::vector<Triangle> _shownTriangles;
+  bool _crossed = false;
+  std::optional<size_t> _layerStart;               // in the next list, once it is found
+  std::vector<std::pair<size_t, float>> _changed;  // triangles of the next list, and their areas
 };
 
 }  // namespace
 
-std::vector<Rect> FindDamage(DrawList& next, const DrawList& shown, const Rewritten& rewritten) {
-  if (next.size != shown.size || next.covered != shown.covered) return {{{}, next.size}};
-  return Differ(next, shown, rewritten).Run();
+void CoverMap::Read(Vec2 size) {
+  const int width = size.x, height = size.y;
+  std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  _columns = (width + kTile - 1) / kTile;
+  _rows = (height + kTile - 1) / kTile;
+  _covered.assign(static_cast<size_t>(_columns) * _rows, true);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (pixels[static_cast<size_t>(y) * width + x].a != 255)
+        _covered[static_cast<size_t>(y / kTile) * _columns + x / kTile] = false;
+    }
+  }
+}
+
+void CoverMap::Uncover(std::span<const Rect> rects) {
+  for (const Rect& rect : rects) {
+    for (int row = std::max(0, int(rect.min.y) / kTile);
+         row < std::min(_rows, int(std::ceil(rect.max.y / kTile))); ++row) {
+      for (int column = std::max(0, int(rect.min.x) / kTile);
+           column < std::min(_columns, int(std::ceil(rect.max.x / kTile))); ++column)
+        _covered[static_cast<size_t>(row) * _columns + column] = false;
+    }
+  }
+}
+
+std::vector<Rect> CoverMap::Uncovered(std::span<const Rect> rects) const {
+  constexpr size_t kMost = 16;
+  std::vector<Rect> parts;
+  for (const Rect& rect : rects) {
+    // Runs of uncovered tiles in each row, joined with the same run in the row below.
+    std::vector<Rect> open;
+    for (int row = std::max(0, int(rect.min.y) / kTile);
+         row < std::min(_rows, int(std::ceil(rect.max.y / kTile))); ++row) {
+      std::vector<Rect> runs;
+      for (int column = std::max(0, int(rect.min.x) / kTile);
+           column < std::min(_columns, int(std::ceil(rect.max.x / kTile))); ++column) {
+        if (_covered[static_cast<size_t>(row) * _columns + column]) continue;
+        const Rect tile{Vec2(column, row) * kTile, Vec2(column + 1, row + 1) * kTile};
+        if (!runs.empty() && runs.back().max.x == tile.min.x) {
+          runs.back().max.x = tile.max.x;
+        } else {
+          runs.push_back(tile);
+        }
+      }
+      std::vector<Rect> next;
+      for (Rect run : runs) {
+        const auto above = std::ranges::find_if(open, [&](const Rect& part) {
+          return part.min.x == run.min.x && part.max.x == run.max.x;
+        });
+        if (above != open.end()) {
+          run.min.y = above->min.y;
+          open.erase(above);
+        }
+        next.push_back(run);
+      }
+      for (const Rect& finished : open) parts.push_back(finished.Intersection(rect));
+      open = std::move(next);
+    }
+    for (const Rect& finished : open) parts.push_back(finished.Intersection(rect));
+  }
+  while (parts.size() > kMost) {
+    size_t first = 0, second = 1;
+    float leastGrowth = INFINITY;
+    for (size_t a = 0; a < parts.size(); ++a) {
+      for (size_t b = a + 1; b < parts.size(); ++b) {
+        const float growth = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
+        if (growth < leastGrowth) std::tie(leastGrowth, first, second) = std::tie(growth, a, b);
+      }
+    }
+    parts[first] = Union(parts[first], parts[second]);
+    parts.erase(parts.begin() + static_cast<ptrdiff_t>(second));
+  }
+  return parts;
+}
+
+size_t StartBatchAt(DrawList& list, size_t triangle) {
+  const auto index = static_cast<uint32_t>(triangle * 3);
+  for (size_t b = 0; b < list.batches.size(); ++b) {
+    Batch& batch = list.batches[b];
+    if (batch.firstIndex == index) return b;
+    if (index < batch.firstIndex || index >= batch.firstIndex + batch.indexCount) continue;
+    Batch rest = batch;
+    rest.firstIndex = index;
+    rest.indexCount = batch.firstIndex + batch.indexCount - index;
+    batch.indexCount = index - batch.firstIndex;
+    list.batches.insert(list.batches.begin() + static_cast<ptrdiff_t>(b) + 1, rest);
+    return b + 1;
+  }
+  return list.batches.size();
+}
+
+std::vector<Rect> Damage::All() const {
+  std::vector<Rect> all = under;
+  for (const Rect& rect : layer) AddRect(all, rect);
+  return all;
+}
+
+Damage FindDamage(DrawList& next, const DrawList& shown, const Rewritten& rewritten,
+                  std::optional<size_t> layerStart) {
+  if (next.size != shown.size || next.covered != shown.covered) return {.under = {{{}, next.size}}};
+  return Differ(next, shown, rewritten).Run(layerStart);
 }
 
 }  // namespace quandrel

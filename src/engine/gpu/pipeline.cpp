@@ -41,27 +41,29 @@ Pipeline::~Pipeline() {
 
 void Pipeline::Run(const DrawList& list, Color background) {
   const Rect whole{{}, list.size};
-  Run(list, background, {&whole, 1});
+  Run(list, list.batches, list.covered ? std::nullopt : std::optional(background), {&whole, 1});
 }
 
-void Pipeline::Run(const DrawList& list, Color background, std::span<const Rect> parts) {
+void Pipeline::Run(const DrawList& list, std::span<const Batch> batches,
+                   std::optional<Color> clearTo, std::span<const Rect> parts) {
   glViewport(0, 0, list.size.x, list.size.y);
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glEnable(GL_SCISSOR_TEST);
-  for (const Rect& part : parts) RunInside(list, background, part);
+  for (const Rect& part : parts) RunInside(list, batches, clearTo, part);
 }
 
-void Pipeline::RunInside(const DrawList& list, Color background, const Rect& part) {
-  if (!list.covered) {
+void Pipeline::RunInside(const DrawList& list, std::span<const Batch> batches,
+                         std::optional<Color> clearTo, const Rect& part) {
+  if (clearTo) {
     Scissor(part);
-    glClearColor(background.r, background.g, background.b, background.a);
+    glClearColor(clearTo->r, clearTo->g, clearTo->b, clearTo->a);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   GLint frame = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
   bool wasAside = false;
-  for (Batch batch : list.batches) {
+  for (Batch batch : batches) {
     batch.clip = batch.clip.Intersection(part);
     if (batch.aside && !wasAside) StartAside(batch.clip, list.size);
     wasAside = batch.aside;

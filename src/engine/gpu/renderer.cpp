@@ -1,5 +1,7 @@
 #include "engine/gpu/renderer.h"
 
+#include <numeric>
+
 #include "engine/engine.h"
 #include "engine/gpu/damage.h"
 #include "engine/gpu/gl.h"
@@ -13,6 +15,8 @@ namespace quandrel {
 namespace {
 
 constexpr Color kBackground = Color::Rgb(0x140c1f);
+// Of the frame: a change under shapes that stay, this large, starts a layer for them.
+constexpr float kShareForLayer = 0.4f;
 
 Affine WorldToScreen() {
   return Affine::From(Screen::Size() / 2, 0, WorldToCanvas({1, 1}) * Screen::PixelsPerCanvasUnit());
@@ -35,13 +39,82 @@ struct Renderer::State {
     return gl::ReadPixels(list.size.x, list.size.y);
   }
 
+  // The frame is kept between frames, so that only what changed is drawn again. When much changes
+  // under shapes that stay, as a drifting backdrop does, those are kept drawn in a layer of their
+  // own, and each change costs two pictures' pixels in place of all that lies there.
+  // Gives the rectangles that it drew again.
+  std::vector<Rect> Draw(const Damage& damage) {
+    std::vector<Rect> parts = damage.All();
+    layerStart = damage.layerStart;
+    const float area =
+        std::transform_reduce(parts.begin(), parts.end(), 0.f, std::plus{},
+                              [](const Rect& rect) { return rect.Width() * rect.Height(); });
+    const bool fresh =
+        !layerStart && damage.proposedStart && area >= list.size.x * list.size.y * kShareForLayer;
+    if (fresh) layerStart = damage.proposedStart;
+    if (!layerStart) {
+      BindFrame(list.size);
+      pipeline.Run(list, list.batches, Clearing(), parts);
+      return parts;
+    }
+
+    const size_t start = StartBatchAt(list, *layerStart);
+    const std::span<const Batch> batches(list.batches);
+    const Rect whole{{}, list.size};
+    layer.Bind(list.size.x, list.size.y);
+    pipeline.Run(list, batches.subspan(start), kClear,
+                 fresh ? std::span(&whole, 1) : std::span(damage.layer));
+    // What changed under the layer shows only where it does not cover. A new layer holds changes
+    // of its own, which were counted as under it.
+    if (fresh) {
+      covers.Read(list.size);
+    } else {
+      covers.Uncover(damage.layer);
+      parts = covers.Uncovered(damage.under);
+      for (const Rect& rect : damage.layer) parts.push_back(rect);
+    }
+
+    std::vector<Batch> under(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(start));
+    under.push_back({.texture = layer.Texture(),
+                     .clip = whole,
+                     .firstIndex = static_cast<uint32_t>(list.indices.size()),
+                     .indexCount = 6});
+    for (const uint32_t index : {0, 1, 2, 0, 2, 3})
+      list.indices.push_back(list.vertices.size() + index);
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      list.vertices.push_back({corner * list.size, corner, {255, 255, 255, 255}});
+    BindFrame(list.size);
+    pipeline.Run(list, under, Clearing(), parts);
+    list.vertices.resize(list.vertices.size() - 4);
+    list.indices.resize(list.indices.size() - 6);
+    return parts;
+  }
+
+  // Where the window shows parts of its framebuffer, that keeps the frame; otherwise `canvas` does.
+  bool DrawsOnWindow() const { return !window.IsOffscreen() && window.ShowsParts(); }
+
+  void BindFrame(Vec2 size) {
+    if (DrawsOnWindow()) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      canvas.Bind(size.x, size.y);
+    }
+  }
+
+  std::optional<Color> Clearing() const {
+    return list.covered ? std::nullopt : std::optional(kBackground);
+  }
+
   Window& window;
   TextureCache textures;
   Pipeline pipeline;
-  gl::Framebuffer canvas;  // what the window shows
+  gl::Framebuffer canvas;
+  gl::Framebuffer layer;
+  CoverMap covers;                   // of the layer
+  std::optional<size_t> layerStart;  // its first triangle in `shown`
   std::vector<DrawItem> items;
   DrawList list;
-  DrawList shown;  // what the canvas holds
+  DrawList shown;  // what the frame holds
 };
 
 Renderer::Renderer(Window& window) : _state(new State{window}) {}
@@ -50,23 +123,22 @@ Renderer::~Renderer() = default;
 bool Renderer::DrawFrame() {
   State& state = *_state;
   state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
-  const std::vector<Rect> damage =
-      FindDamage(state.list, state.shown, state.textures.TakeRewritten());
+  Damage damage =
+      FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
   const bool lost = state.window.TakeDamage();
-  if (damage.empty() && !lost) return false;
+  if (damage.Empty() && !lost) return false;
 
-  if (!damage.empty()) {
-    // The frame is kept between frames, so that only what changed is drawn again.
-    state.canvas.Bind(state.list.size.x, state.list.size.y);
-    state.pipeline.Run(state.list, kBackground, damage);
+  std::vector<Rect> parts;
+  if (!damage.Empty()) {
+    parts = state.Draw(damage);
     std::swap(state.list, state.shown);
   }
   if (!state.window.IsOffscreen()) {
     const Rect whole{{}, state.shown.size};
-    const std::span<const Rect> parts =
-        state.window.ShowsParts() && !lost ? std::span(damage) : std::span(&whole, 1);
-    state.canvas.CopyToWindow(parts);
-    state.window.Present(parts);
+    const std::span<const Rect> shownParts =
+        state.window.ShowsParts() && !lost ? std::span(parts) : std::span(&whole, 1);
+    if (!state.DrawsOnWindow()) state.canvas.CopyToWindow(shownParts);
+    state.window.Present(shownParts);
   }
   return true;
 }
@@ -89,7 +161,7 @@ Bitmap Renderer::Photograph(const Node& subject, int width, int height) {
 }
 
 Bitmap Renderer::LastFrame() {
-  _state->canvas.Bind(_state->shown.size.x, _state->shown.size.y);
+  _state->BindFrame(_state->shown.size);
   return gl::ReadPixels(_state->shown.size.x, _state->shown.size.y);
 }
 
