@@ -29,6 +29,8 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+}  // namespace
+
 void AddRect(std::vector<Rect>& rects, Rect rect) {
   if (rect.Empty()) return;
   for (size_t k = 0; k < rects.size();) {
@@ -56,6 +58,8 @@ void AddRect(std::vector<Rect>& rects, Rect rect) {
     AddRect(rects, joined);  // it may now touch another
   }
 }
+
+namespace {
 
 struct Triangle {
   const Batch* batch;

@@ -52,7 +52,13 @@ struct Renderer::State {
     const bool fresh =
         !layerStart && damage.proposedStart && area >= list.size.x * list.size.y * kShareForLayer;
     if (fresh) layerStart = damage.proposedStart;
-    if (!layerStart) {
+    if (!layerStart || (!fresh && damage.under.empty())) {
+      // Changes in the layer alone are drawn straight on the frame; the layer catches up when it
+      // is next needed.
+      if (layerStart) {
+        covers.Uncover(damage.layer);
+        for (const Rect& rect : damage.layer) AddRect(layerBehind, rect);
+      }
       BindFrame(list.size);
       pipeline.Run(list, list.batches, Clearing(), parts);
       return parts;
@@ -61,9 +67,11 @@ struct Renderer::State {
     const size_t start = StartBatchAt(list, *layerStart);
     const std::span<const Batch> batches(list.batches);
     const Rect whole{{}, list.size};
+    for (const Rect& rect : damage.layer) AddRect(layerBehind, rect);
     layer.Bind(list.size.x, list.size.y);
     pipeline.Run(list, batches.subspan(start), kClear,
-                 fresh ? std::span(&whole, 1) : std::span(damage.layer));
+                 fresh ? std::span(&whole, 1) : std::span(layerBehind));
+    layerBehind.clear();
     // What changed under the layer shows only where it does not cover. A new layer holds changes
     // of its own, which were counted as under it.
     if (fresh) {
@@ -111,6 +119,7 @@ struct Renderer::State {
   gl::Framebuffer canvas;
   gl::Framebuffer layer;
   CoverMap covers;                   // of the layer
+  std::vector<Rect> layerBehind;     // where it no longer holds what it should
   std::optional<size_t> layerStart;  // its first triangle in `shown`
   std::vector<DrawItem> items;
   DrawList list;
