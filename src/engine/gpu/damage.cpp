@@ -29,6 +29,22 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+// Takes out the two rectangles whose union covers least besides them, and gives that union.
+Rect TakeClosestPair(std::vector<Rect>& rects) {
+  size_t first = 0, second = 1;
+  float leastGrowth = INFINITY;
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      const float growth = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]);
+      if (growth < leastGrowth) std::tie(leastGrowth, first, second) = std::tie(growth, a, b);
+    }
+  }
+  const Rect joined = Union(rects[first], rects[second]);
+  rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
+  rects.erase(rects.begin() + static_cast<ptrdiff_t>(first));
+  return joined;
+}
+
 }  // namespace
 
 void AddRect(std::vector<Rect>& rects, Rect rect) {
@@ -43,20 +59,8 @@ void AddRect(std::vector<Rect>& rects, Rect rect) {
     }
   }
   rects.push_back(rect);
-  while (rects.size() > kMostRects) {
-    size_t first = 0, second = 1;
-    float leastGrowth = INFINITY;
-    for (size_t a = 0; a < rects.size(); ++a) {
-      for (size_t b = a + 1; b < rects.size(); ++b) {
-        const float growth = Area(Union(rects[a], rects[b])) - Area(rects[a]) - Area(rects[b]);
-        if (growth < leastGrowth) std::tie(leastGrowth, first, second) = std::tie(growth, a, b);
-      }
-    }
-    const Rect joined = Union(rects[first], rects[second]);
-    rects.erase(rects.begin() + static_cast<ptrdiff_t>(second));
-    rects.erase(rects.begin() + static_cast<ptrdiff_t>(first));
-    AddRect(rects, joined);  // it may now touch another
-  }
+  // The union may now touch another.
+  while (rects.size() > kMostRects) AddRect(rects, TakeClosestPair(rects));
 }
 
 namespace {
@@ -322,18 +326,7 @@ std::vector<Rect> CoverMap::Uncovered(std::span<const Rect> rects) const {
     }
     for (const Rect& finished : open) parts.push_back(finished.Intersection(rect));
   }
-  while (parts.size() > kMost) {
-    size_t first = 0, second = 1;
-    float leastGrowth = INFINITY;
-    for (size_t a = 0; a < parts.size(); ++a) {
-      for (size_t b = a + 1; b < parts.size(); ++b) {
-        const float growth = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
-        if (growth < leastGrowth) std::tie(leastGrowth, first, second) = std::tie(growth, a, b);
-      }
-    }
-    parts[first] = Union(parts[first], parts[second]);
-    parts.erase(parts.begin() + static_cast<ptrdiff_t>(second));
-  }
+  while (parts.size() > kMost) parts.push_back(TakeClosestPair(parts));
   return parts;
 }
 
