@@ -17,6 +17,14 @@ namespace {
 constexpr Color kBackground = Color::Rgb(0x140c1f);
 // Of the frame: a change under shapes that stay, this large, starts a layer for them.
 constexpr float kShareForLayer = 0.4f;
+constexpr float kMostLayerChange = 0.15f;
+constexpr int64_t kShortestLayerLife = 30;  // frames drawn
+constexpr int64_t kLayerPause = 240;
+
+float AreaOf(std::span<const Rect> rects) {
+  return std::transform_reduce(rects.begin(), rects.end(), 0.f, std::plus{},
+                               [](const Rect& rect) { return rect.Width() * rect.Height(); });
+}
 
 Affine WorldToScreen() {
   return Affine::From(Screen::Size() / 2, 0, WorldToCanvas({1, 1}) * Screen::PixelsPerCanvasUnit());
@@ -45,13 +53,20 @@ struct Renderer::State {
   // Gives the rectangles that it drew again.
   std::vector<Rect> Draw(const Damage& damage) {
     std::vector<Rect> parts = damage.All();
-    layerStart = damage.layerStart;
-    const float area =
-        std::transform_reduce(parts.begin(), parts.end(), 0.f, std::plus{},
-                              [](const Rect& rect) { return rect.Width() * rect.Height(); });
-    const bool fresh =
-        !layerStart && damage.proposedStart && area >= list.size.x * list.size.y * kShareForLayer;
-    if (fresh) layerStart = damage.proposedStart;
+    ++drawn;
+    const float frameArea = list.size.x * list.size.y;
+    const float area = AreaOf(parts);
+    // A layer that changes much, or soon goes, costs more than it saves: the next waits a while.
+    const bool wasted = damage.layerStart && AreaOf(damage.layer) > frameArea * kMostLayerChange;
+    if (wasted || (layerStart && !damage.layerStart && drawn - layerBorn < kShortestLayerLife))
+      noLayerUntil = drawn + kLayerPause;
+    layerStart = wasted ? std::nullopt : damage.layerStart;
+    const bool fresh = !layerStart && damage.proposedStart && drawn >= noLayerUntil &&
+                       area >= frameArea * kShareForLayer;
+    if (fresh) {
+      layerStart = damage.proposedStart;
+      layerBorn = drawn;
+    }
     if (!layerStart || (!fresh && damage.under.empty())) {
       // Changes in the layer alone are drawn straight on the frame; the layer catches up when it
       // is next needed.
@@ -118,8 +133,11 @@ struct Renderer::State {
   Pipeline pipeline;
   gl::Framebuffer canvas;
   gl::Framebuffer layer;
-  CoverMap covers;                   // of the layer
-  std::vector<Rect> layerBehind;     // where it no longer holds what it should
+  CoverMap covers;  // of the layer
+  std::vector<Rect> layerBehind;
+  int64_t drawn = 0;  // frames
+  int64_t layerBorn = 0;
+  int64_t noLayerUntil = 0;          // where it no longer holds what it should
   std::optional<size_t> layerStart;  // its first triangle in `shown`
   std::vector<DrawItem> items;
   DrawList list;
