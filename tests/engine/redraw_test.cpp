@@ -36,9 +36,11 @@ class Redraw : public EngineTest {
   }
 
   // Pixels that differ between what the window shows and a picture drawn whole, by more than the
-  // rounding of a layer drawn aside.
-  int Stale() {
-    const Bitmap shown = renderer.LastFrame(), whole = renderer.Screenshot();
+  // rounding of a layer drawn aside. That picture is of the scene as it is, or of the shapes as
+  // they were last drawn, which may lag less than a pixel behind.
+  int Stale(bool asDrawn = false) {
+    const Bitmap shown = renderer.LastFrame();
+    const Bitmap whole = asDrawn ? renderer.LastFrameRedrawn() : renderer.Screenshot();
     if (shown.width != whole.width || shown.height != whole.height) return -1;
     int stale = 0;
     for (size_t i = 0; i < shown.pixels.size(); ++i) {
@@ -92,6 +94,21 @@ TEST_F(Redraw, ParticlesLeaveNoTrail) {
   Step();
   renderer.DrawFrame();
   EXPECT_EQ(Stale(), 0);
+}
+
+TEST_F(Redraw, ShapesThatGrowSlowlyLeaveNoEdgesBehind) {
+  Add(R"(<Object name="board" at="0 -600"><Image art="panel" size="500 300" sliceScale="0.5"/><Label text="Psst!" fontSize="60"/><SkeletonGraphic rig="human" skins="woman no-shadow" scale="0.2" at="0 200"/></Object>)");
+  const Ref<Object> board = Find("board");
+  renderer.DrawFrame();
+  for (int frame = 0; frame <= 60; ++frame) {
+    const float done = 1 - std::pow(1 - frame / 60.f, 3.f);  // easing out, as popups open
+    board->SetScale(0.7f + 0.3f * done);
+    board->SetLocalRotation(3 * (1 - done));
+    board->SetAlpha(0.5f + 0.5f * done);
+    Step();
+    renderer.DrawFrame();
+    ASSERT_EQ(Stale(true), 0) << "frame " << frame;
+  }
 }
 
 TEST_F(Redraw, MotionDrawsOnceItAmountsToAStep) {
@@ -205,6 +222,28 @@ TEST(Damage, KeepsApartChangesFarApartAndSettlesWhatHardlyMoved) {
       FindDamage(next, Shapes({{10, 10}, {20, 20}}, {{70, 70}, {80, 80}}), {}).under;
   EXPECT_EQ(damage, (std::vector<Rect>{{{69, 69}, {86, 81}}}));
   EXPECT_EQ(next.vertices[4].position, Vec2(10, 10)) << "drawn where it was shown";
+}
+
+// Two abutting quads in one batch, as the cells of a nine-slice, the second moved `x` further.
+DrawList Cells(float first, float second, std::vector<uint32_t> graphics) {
+  DrawList list{.size = {100, 100}, .graphics = std::move(graphics)};
+  for (const auto [left, right] : {std::pair{10 + first, 30 + first}, {30 + second, 50 + second}}) {
+    const auto start = static_cast<uint32_t>(list.vertices.size());
+    for (const Vec2 corner : {Vec2{left, 10}, Vec2{right, 10}, Vec2{right, 20}, Vec2{left, 20}})
+      list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+    for (const uint32_t index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(start + index);
+  }
+  list.batches.push_back({.texture = 7, .clip = {{}, list.size}, .indexCount = 12});
+  return list;
+}
+
+TEST(Damage, PiecesOfOneGraphicKeepTheirPlacesOnlyTogether) {
+  DrawList one = Cells(0.5f, 1.5f, {0});
+  FindDamage(one, Cells(0, 0, {0}), {});
+  EXPECT_EQ(one.vertices[1].position, Vec2(30.5f, 10)) << "the cells would part";
+  DrawList two = Cells(0.5f, 1.5f, {0, 2});
+  FindDamage(two, Cells(0, 0, {0, 2}), {});
+  EXPECT_EQ(two.vertices[1].position, Vec2(30, 10)) << "another graphic's move held this one back";
 }
 
 TEST(Damage, ShapesThatComeOrGoAmidOthersDamageOnlyTheirPlace) {

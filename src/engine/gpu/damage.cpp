@@ -127,9 +127,11 @@ class Differ {
     while (i < next.size() && j < shown.size()) {
       Cross(i, j);
       if (Matches(next[i], shown[j])) {
-        Settle(next[i++], shown[j++]);
+        Pair(i++, j++);
         continue;
       }
+      if (StartsRun(i)) EndRun();
+      _spoiled = true;
       size_t added = 0, removed = 0;
       for (size_t k = 1; k <= kLookAhead && !added && !removed; ++k) {
         if (i + k < next.size() && Matches(next[i + k], shown[j])) added = k;
@@ -140,8 +142,11 @@ class Differ {
       for (; removed > 0; --removed, ++j) DamageShown(i, j);
     }
     Cross(i, j);
+    if (i < next.size() || j < shown.size()) _spoiled = true;
+    EndRun();
     for (; i < next.size(); ++i) DamageNext(i);
     for (; j < shown.size(); ++j) DamageShown(i, j);
+    CheckPaired();
 
     Damage damage;
     if (_layerStart) {
@@ -168,6 +173,55 @@ class Differ {
   static std::array<const Vertex*, 3> VerticesOf(const DrawList& list, const Triangle& triangle) {
     const uint32_t* index = &list.indices[triangle.firstIndex];
     return {&list.vertices[index[0]], &list.vertices[index[1]], &list.vertices[index[2]]};
+  }
+
+  // Shapes that hardly moved are drawn where they were only if all that changed around them in the
+  // list did: the pieces of a picture, such as the cells of a nine-slice, abut, and if some kept
+  // their places while others moved, the picture would crack.
+  void Pair(size_t i, size_t j) {
+    const auto next = VerticesOf(_next, _triangles[i]),
+               shown = VerticesOf(_shown, _shownTriangles[j]);
+    const bool same = *next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2];
+    if (same || StartsRun(i)) EndRun();
+    if (same) {
+      _paired.emplace_back(i, j);
+    } else {
+      _run.push_back({i, j, _layerStart.has_value()});
+    }
+  }
+
+  bool StartsRun(size_t i) const {
+    return !_run.empty() && (_triangles[_run.back().next].batch != _triangles[i].batch ||
+                             std::ranges::binary_search(_next.graphics, i));
+  }
+
+  void EndRun() {
+    for (const RunPair& pair : _run) {
+      if (!_spoiled) {
+        Settle(_triangles[pair.next], _shownTriangles[pair.shown]);
+        _paired.emplace_back(pair.next, pair.shown);
+        continue;
+      }
+      std::vector<Rect>& rects = pair.inLayer ? _layer : _under;
+      AddRect(rects, Bounds(_next, _triangles[pair.next]));
+      AddRect(rects, Bounds(_shown, _shownTriangles[pair.shown]));
+      _changed.emplace_back(pair.next, Area(Bounds(_next, _triangles[pair.next])));
+    }
+    _run.clear();
+    _spoiled = false;
+  }
+
+  // A pair that shares a corner with another may have had it moved again by that one's settling.
+  // Drawn where the frame is drawn again, it would no longer meet what is left of it around.
+  void CheckPaired() {
+    for (const auto& [i, j] : _paired) {
+      const auto next = VerticesOf(_next, _triangles[i]),
+                 shown = VerticesOf(_shown, _shownTriangles[j]);
+      if (*next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2]) continue;
+      AddRect(_layerStart && i >= *_layerStart ? _layer : _under, Bounds(_next, _triangles[i]));
+      AddRect(_layerStart && i >= *_layerStart ? _layer : _under,
+              Bounds(_shown, _shownTriangles[j]));
+    }
   }
 
   // What is drawn again where nothing else changes must be drawn exactly as before.
@@ -258,6 +312,14 @@ class Differ {
   std::vector<Triangle> _triangles;   // of the next list
   std::optional<size_t> _shownLayer;  // its first triangle in the shown list
   std::vector<Triangle> _shownTriangles;
+  std::vector<std::pair<size_t, size_t>> _paired;
+  struct RunPair {
+    size_t next;
+    size_t shown;
+    bool inLayer;
+  };
+  std::vector<RunPair> _run;  // pairs that hardly moved, since the last that did not move at all
+  bool _spoiled = false;      // something in the run changed more
   bool _crossed = false;
   std::optional<size_t> _layerStart;               // in the next list, once it is found
   std::vector<std::pair<size_t, float>> _changed;  // triangles of the next list, and their areas

@@ -192,6 +192,13 @@ Bitmap Renderer::LastFrame() {
   return gl::ReadPixels(_state->shown.size.x, _state->shown.size.y);
 }
 
+Bitmap Renderer::LastFrameRedrawn() {
+  std::swap(_state->list, _state->shown);
+  Bitmap redrawn = _state->RunIntoBitmap(kBackground);
+  std::swap(_state->list, _state->shown);
+  return redrawn;
+}
+
 Renderer::Statistics Renderer::GetStatistics() const {
   return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount()};
 }
