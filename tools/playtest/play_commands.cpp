@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/size_option.h"
+#include "engine/base/files.h"
 #include "playtest/check.h"
 #include "playtest/commands.h"
 #include "playtest/level/level_run.h"
@@ -107,7 +108,11 @@ void Bench(const PlayOptions& options) {
 void AddListCommand(CLI::App& app) {
   app.add_subcommand("list", "Lists the levels in play order")->callback([] {
     const LevelCatalogue catalogue = LevelCatalogue::Load();
-    for (const int id : catalogue.order.Data) fmt::print("{} {}\n", id, catalogue.Find(id)->Title);
+    for (const int id : catalogue.order.Data) {
+      const LevelData& level = *catalogue.Find(id);
+      const bool onlyByTheClock = LosingWalkthroughs(FolderOf(level.LevelPref)).empty();
+      fmt::print("{} {}{}\n", id, level.Title, onlyByTheClock ? "  (lost only by the clock)" : "");
+    }
   });
 }
 
