@@ -12,7 +12,6 @@
 #include "playtest/level/monkey.h"
 #include "playtest/session/sight.h"
 #include "playtest/walkthrough/interpreter.h"
-#include "shell/popups/popup_quit.h"
 #include "shell/popups/result_popups.h"
 
 namespace quandrel::playtest {
@@ -186,11 +185,9 @@ void LevelRun::ClearTheWay() {
   for (const Ref<BasePopup>& popup : Engine::Canvas().GetAllInChildren<BasePopup>()) {
     if (!popup || !popup->IsOpen() || popup->Get<ResultPopup>()) continue;
     _session.Wait(kPopupSeconds);
-    const bool quitting = bool(popup->Get<PopupQuit>());
-    for (const char* way : {"textHintContinueBtn", "imageHintContinueBtn", "giveUpBtn", "closeBtn",
-                            "closeButton", quitting ? "continueBtn" : ""}) {
-      if (*way && TapIfReachable(popup->GetObject(), way)) break;
-    }
+    const Ref<Button> wayOut = popup->WayOut();
+    const auto point = wayOut ? AimAt(wayOut->GetObject()) : std::nullopt;
+    if (point) _hand.Tap(*point);
     _session.Wait(kPopupSeconds);
   }
 }
