@@ -50,6 +50,7 @@ std::shared_ptr<PlayOptions> AddSessionOptions(CLI::App& command) {
       ->transform(CLI::IsMember({"English", "Spanish"}, CLI::ignore_case));
   command.add_option("--data-dir", session.dataDir, "In place of a fresh temporary folder");
   command.add_option("--remote-values", session.remoteValues, "A JSON object of texts");
+  command.add_flag("--offline", session.offline, "As if there were no connection");
   command.add_option("--trace", session.traceFile, "Writes pointer input and events to this file");
   command.add_option("--shots", session.shotsDir, "Writes screenshots into this folder");
   command.add_option("--shot-every", session.shotInterval,

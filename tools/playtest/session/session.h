@@ -36,6 +36,7 @@ struct SessionOptions {
   std::string shotsDir;
   float shotInterval = 0;  // seconds between extra screenshots; 0 for none
   bool drawEveryFrame = false;
+  bool offline = false;  // otherwise there is always a connection
 };
 
 struct LoggedEvent {
