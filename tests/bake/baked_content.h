@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "bake/baker.h"
 #include "bake/cache.h"
@@ -28,7 +30,15 @@ class BakedContent : public testing::Test {
   void WriteSheet(const std::string& path, const std::string& pictures) {
     Write(path, "<svg>\n" + pictures + "</svg>");
   }
-  BakeReport BakeAll() { return Bake(Sources(PathOf("content"), PACKAGE_FOLDER), ContentRoot()); }
+  BakeReport BakeAll(const ToolVersions& tools = InstalledTools()) {
+    return Bake(Sources(PathOf("content"), PACKAGE_FOLDER, tools), ContentRoot());
+  }
+  // The results in the cache.
+  int CachedCount() const {
+    const std::filesystem::directory_iterator files(PathOf("cache/quandrel-bake"));
+    return static_cast<int>(std::ranges::count_if(
+        files, [](const auto& file) { return file.path().filename() != "pruned"; }));
+  }
 
  private:
   const std::string _gameRoot = ContentRoot();

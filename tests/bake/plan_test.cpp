@@ -5,8 +5,11 @@
 namespace quandrel::bake {
 namespace {
 
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using Baking = BakedContent;
 
 constexpr const char* kSquare = R"(<g id="square"><rect width="8" height="8"/></g>)";
@@ -30,6 +33,33 @@ TEST_F(Baking, RemakesOnlyWhatAnEditReachesAndRemovesWhatIsGone) {
   EXPECT_EQ(BakeAll().removed, 1);
   EXPECT_FALSE(ContentExists("levels/002"));
   EXPECT_TRUE(ContentExists("not_baked.txt"));
+}
+
+TEST_F(Baking, ANewVersionOfAToolRemakesWhatItMadeAndReusesNoneOfIt) {
+  WriteSheet("scenery/shapes.svg", kSquare);
+  Write("sound/a.sounds", "beep = tone sine 0.2 440");
+  ToolVersions tools{.pictures = "librsvg 1", .sounds = "FluidSynth 1"};
+  ASSERT_THAT(BakeAll(tools).errors, IsEmpty());
+  const int cached = CachedCount();
+
+  tools.pictures = "librsvg 2";
+  EXPECT_EQ(BakeAll(tools).made, 1);
+  EXPECT_EQ(CachedCount(), cached + 1);
+  tools.sounds = "FluidSynth 2";
+  EXPECT_EQ(BakeAll(tools).made, 1);
+  EXPECT_EQ(CachedCount(), cached + 2);
+
+  // Going back, the cache has them.
+  EXPECT_EQ(BakeAll({.pictures = "librsvg 1", .sounds = "FluidSynth 1"}).made, 2);
+  EXPECT_EQ(CachedCount(), cached + 2);
+}
+
+TEST(InstalledTools, EachIsNamedWithItsVersion) {
+  EXPECT_THAT(InstalledTools().pictures, MatchesRegex("librsvg [0-9.]+, cairo [0-9.]+"));
+  EXPECT_THAT(
+      InstalledTools().sounds,
+      AllOf(ContainsRegex("abc2midi [0-9]+\\.[0-9]+"), ContainsRegex("FluidSynth [0-9.]+, "),
+            ContainsRegex("FluidR3_GM.sf2 of [0-9]+ bytes"), ContainsRegex("libVorbis [0-9.]+")));
 }
 
 TEST_F(Baking, AFailedJobStopsNoOtherAndIsTriedAgain) {

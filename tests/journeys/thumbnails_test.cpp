@@ -5,6 +5,7 @@
 
 #include "engine/assets/atlas.h"
 #include "engine/base/files.h"
+#include "platform/temporary_folder.h"
 #include "support/content_copy.h"
 #include "support/engine_test.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 // The baked content, with levels of the test's own in place of the real ones.
@@ -60,6 +62,33 @@ TEST_F(Thumbnails, ShowTheRecordsSquareAndAreRedoneOnlyForWhatChanged) {
   fs::remove_all(ContentFile("levels/001"));
   UpdateThumbnails();
   EXPECT_FALSE(ContentExists("thumbnails/001.atlas"));
+}
+
+TEST_F(Thumbnails, AreRedoneForAChangeToTheCodeThatTheLevelRuns) {
+  WriteLevel(1, "");
+  WriteLevel(2, "");
+  const TemporaryFolder code;
+  const auto edit = [&](const std::string& path) {
+    fs::create_directories(fs::path(code.Path() + "/" + path).parent_path());
+    std::ofstream(code.Path() + "/" + path, std::ios::app) << "// edited\n";
+  };
+  for (const char* path : {"levels/story/level001.cpp", "levels/kit/level.cpp"}) edit(path);
+  const std::vector<std::string> all = UpdateThumbnails(code.Path());
+  ASSERT_THAT(all, testing::IsSupersetOf({"levels/001", "levels/002"}));
+
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"levels/story/level001.cpp", {"levels/001"}},
+      {"levels/story/level001_parts.h", {"levels/001"}},
+      {"levels/story/level002.cpp", {"levels/002"}},
+      {"levels/story/level003.cpp", {}},  // of a level that is not there
+      {"levels/kit/level.cpp", all},
+      {"engine/new_part.cpp", all},
+  };
+  for (const auto& [path, redone] : cases) {
+    edit(path);
+    EXPECT_THAT(UpdateThumbnails(code.Path()), ElementsAreArray(redone)) << path;
+  }
+  EXPECT_THAT(UpdateThumbnails(code.Path()), IsEmpty());
 }
 
 TEST_F(Thumbnails, OfOtherLevelsAreMadeWhenOneIsBroken) {

@@ -38,7 +38,7 @@ class HiddenObjects : public testing::Test {
 TEST_F(HiddenObjects, Level002HintsAtTheFirstFrogAndThenOnlyAtHiddenOnes) {
   Open(2);
   Play(
-      R"(each frog in pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog portraitFrog goldenFrog cactusFrog hatFrog
+      R"(each frog in pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog portraitFrog goldFrog cactusFrog hatFrog
             tap $frog
           end)");
   for (int ask = 0; ask < 4; ++ask) EXPECT_EQ(Hint(), "lv002_hint_cauldron");
@@ -46,6 +46,21 @@ TEST_F(HiddenObjects, Level002HintsAtTheFirstFrogAndThenOnlyAtHiddenOnes) {
   EXPECT_EQ(Hint(), "lv002_hint_moon");
   Play("tap moonFrog");
   EXPECT_EQ(Hint(), "");
+}
+
+// A find whose name holds "den" would count as a side step, so no frog may be named so.
+TEST_F(HiddenObjects, Level002CountsEveryFrogAsAKeyStep) {
+  Open(2);
+  Play(
+      R"(each frog in cauldronFrog pumpkinFrog cabbageFrog toadstoolFrog jarFrog candleFrog teapotFrog batFrog moonFrog portraitFrog goldFrog cactusFrog hatFrog
+            tap $frog
+          end)");
+  std::vector<std::string> finds;
+  for (const LoggedEvent& event : session.Events()) {
+    if (event.name == "finish_action") finds.push_back(event.type);
+  }
+  EXPECT_EQ(finds.size(), 13u);
+  EXPECT_THAT(finds, testing::Each(testing::Eq("key_step")));
 }
 
 TEST_F(HiddenObjects, Level041HintsAtCoversThenMenThenWhatIsLeft) {

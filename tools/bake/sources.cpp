@@ -18,8 +18,10 @@ std::string ReadOrThrow(const std::string& path) {
 
 }  // namespace
 
-Sources::Sources(std::string contentFolder, std::string packageFolder)
-    : _contentFolder(std::move(contentFolder)), _packageFolder(std::move(packageFolder)) {
+Sources::Sources(std::string contentFolder, std::string packageFolder, ToolVersions tools)
+    : _contentFolder(std::move(contentFolder)),
+      _packageFolder(std::move(packageFolder)),
+      _tools(std::move(tools)) {
   while (_contentFolder.ends_with('/')) _contentFolder.pop_back();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(_contentFolder)) {
     if (entry.is_regular_file() && !entry.path().filename().native().starts_with('.')) {

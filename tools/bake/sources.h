@@ -4,14 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "bake/tool_versions.h"
 #include "engine/base/content_error.h"
 
 namespace quandrel::bake {
 
-// What the baker reads: the content folder and the installed npm packages.
+// What the baker reads: the content folder and the installed npm packages, and what it draws and
+// plays them with.
 class Sources {
  public:
-  Sources(std::string contentFolder, std::string packageFolder);
+  Sources(std::string contentFolder, std::string packageFolder,
+          ToolVersions tools = InstalledTools());
+
+  const ToolVersions& Tools() const { return _tools; }
 
   // Content paths, such as "levels/001/art.svg", that end in `suffix`, sorted.
   std::vector<std::string> List(std::string_view suffix) const;
@@ -24,6 +29,7 @@ class Sources {
  private:
   std::string _contentFolder;
   std::string _packageFolder;
+  ToolVersions _tools;
   std::vector<std::string> _paths;
 };
 

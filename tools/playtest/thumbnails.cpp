@@ -1,6 +1,7 @@
 #include "playtest/thumbnails.h"
 
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include "app/game.h"
@@ -79,13 +80,42 @@ class Studio {
               .firstScene = ""}};
 };
 
-// For each level's folder, a fingerprint of its own baked files and of those that levels share.
-// The baker writes a file only when it changes, so its time will do.
-std::map<std::string, bake::Hash> KeysOfLevels() {
+// The level folder, such as "levels/055", whose own code the file is, or else empty.
+std::string LevelOfCode(const fs::path& file) {
+  static const std::regex kOwnFile("level([0-9]{3})([._].*)");
+  std::smatch match;
+  const std::string name = file.filename().native();
+  return std::regex_match(name, match, kOwnFile) ? "levels/" + match[1].str() : "";
+}
+
+// Adds each file of the code to the key of the level whose own it is, or else to `shared`; the code
+// of a level that is not there counts for nothing. Files are read, not timed, as a switch of
+// branches touches many files that it leaves as they were.
+void AddCode(const std::string& codeFolder, std::map<std::string, bake::Hash>& keys,
+             bake::Hash& shared) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const auto& entry : fs::recursive_directory_iterator(codeFolder, error)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const fs::path& file : files) {
+    const std::string level = LevelOfCode(file);
+    if (!level.empty() && !keys.contains(level)) continue;
+    (level.empty() ? shared : keys.at(level))
+        .Add(fs::relative(file, codeFolder).native())
+        .Add(ReadFile(file.native()).value_or(""));
+  }
+}
+
+// For each level's folder, a fingerprint of its own baked files and code, and of those that levels
+// share. The baker writes a file only when it changes, so its time will do.
+std::map<std::string, bake::Hash> KeysOfLevels(const std::string& codeFolder) {
   std::map<std::string, bake::Hash> keys;
   for (const std::string& scene : ListContent("", "/scene.xml")) keys[std::string(FolderOf(scene))];
 
   bake::Hash shared = bake::Hash().Add(kRecipe);
+  AddCode(codeFolder, keys, shared);
   for (const std::string& path : ListContent("", "")) {
     if (!path.ends_with(".xml") && !path.ends_with(kAtlasExtension)) continue;
     const auto level = keys.find(std::string(FolderOf(path)));
@@ -119,11 +149,13 @@ void RemoveAllBut(const std::set<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::string> UpdateThumbnails() {
+std::vector<std::string> UpdateThumbnails() { return UpdateThumbnails(CODE_FOLDER); }
+
+std::vector<std::string> UpdateThumbnails(const std::string& codeFolder) {
   std::vector<std::string> made;
   std::set<std::string> names;
   std::optional<Studio> studio;
-  for (const auto& [folder, key] : KeysOfLevels()) {
+  for (const auto& [folder, key] : KeysOfLevels(codeFolder)) {
     const std::string name = LevelData::ThumbnailName(folder);
     const std::string picture = ContentFile(name + kAtlasExtension);
     const std::string keyFile = ContentFile(name).append(kKeyExtension);

@@ -17,7 +17,20 @@ void CutShort(Ref<LevelDialog> dialog) {
 
 void Level071_Shop::OpenFor(int goodsInStock) {
   _stock = goodsInStock;
-  CustomerSays("lv71_dialog_order", 30);
+  StartRoutine(Greet());
+}
+
+// How he orders is also how the shop is lost, so he says so, eyeing the till, before the first
+// clear.
+Routine Level071_Shop::Greet() {
+  CustomerSays("lv71_dialog_order", 4);
+  co_await Seconds(4.3f);
+  CustomerSays("lv71_dialog_threat", 5);
+  customer->SetAnimation("react", false);
+  customer->AddAnimation("idle");
+  ShakeRotation(till, 1.2f, 8);
+  co_await Seconds(5.3f);
+  if (_eaten == 0) GrocerSays("lv71_dialog_advice", 8);
 }
 
 void Level071_Shop::Serve(const Sprite& good, Vec2 from) {

@@ -17,6 +17,7 @@ class Level071_Shop : public Component {
   Routine LoseTill();
 
  private:
+  Routine Greet();
   Routine Feed(Sprite good, Vec2 from);
   Tween TossIntoMouth(Ref<Object> food, float seconds);
   void RingUp();

@@ -4,6 +4,7 @@
 #include "components/skeletal/skeletal_animator.h"
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "shell/localization/text_key.h"
 
 namespace quandrel::level021 {
 
@@ -70,6 +71,12 @@ class PsychoAnimator : public IdleAnimator {
 class KillerAnimator : public Component {
  public:
   void PlayNotice() { _controller->SetAnimation(_notice, false); }
+
+  // Starts at a noise, then carries on with `animation`.
+  void Glance(std::string_view animation) {
+    PlayNotice();
+    _controller->AddAnimation(animation);
+  }
 
   void PlayAttack() {
     _controller->SetAnimation(_idle, false);
@@ -148,7 +155,9 @@ class Level021 : public Level {
     _bgMoveY = std::abs(_bg->AnchoredPosition().y) * 2 / GroundId();
 
     Offer(_blouseShirt, &Level021::UseBlouse, [this](bool taken) { ShowBlouseTaken(taken); });
-    Offer(_curtain, &Level021::UseCurtain);
+    Offer(_curtain, &Level021::UseCurtain, [this](bool taken) {
+      if (taken) JingleCurtain();
+    });
     Offer(_crutch, &Level021::UseCrutch);
     Offer(_chicken, &Level021::UseChicken);
     Offer(_strap, &Level021::UseStrap, [this](bool taken) { ShowStrapTaken(taken); });
@@ -210,6 +219,15 @@ class Level021 : public Level {
     _killerAnimator->PlayNotice();
     Later(1, [this] { Pounce(_killerAnimator, _killerApproach); });
     GetCaught();
+  }
+
+  // Its bells ring as soon as it is picked up, so the danger shows before it is used.
+  void JingleCurtain() {
+    Play(_curtainSound);
+    _killerAnimator->Glance(_killerSearch);
+    _killerStartle->Hide();
+    _killerStartle->Show();
+    Say(_dialog, _curtainDialog.Name(), 2.5f);
   }
 
   void UseCrutch() {
@@ -439,6 +457,9 @@ class Level021 : public Level {
   FIELD(Ref<DraggableObject>, _curtain);
   FIELD(Ref<Object>, _curtainRope);
   FIELD(Ref<KillerAnimator>, _killerAnimator);
+  FIELD(std::string, _killerSearch);
+  FIELD(Ref<Object>, _killerStartle);
+  FIELD(TextKey, _curtainDialog);
   FIELD(Ref<Object>, _killerApproach);
 
   FIELD(Ref<DraggableObject>, _crutch);

@@ -71,6 +71,7 @@ class Level055 : public Level {
   void Provide(Need need, std::string_view step) {
     hintKeys[currentFloor].TickOff(need);
     LogStep(step, StepType::Key_Step);
+    ShowWhetherSafe();
     girlAnimator->SetAnimation(girlPleased, false);
     girlAnimator->AddAnimation(IdleAnimation());
   }
@@ -200,6 +201,7 @@ class Level055 : public Level {
     PutOn(item);
     after->Show();
     if (++equippedItems == kItemsNeeded) hintKeys[kFloor1].TickOff(Need::Items);
+    ShowWhetherSafe();
   }
 
   void PutOn(Ref<DraggableObject> item) {
@@ -210,6 +212,9 @@ class Level055 : public Level {
   }
 
   // Running for it
+
+  // The third floor never is: only the swing crosses its pit.
+  void ShowWhetherSafe() { floors[currentFloor]->ShowSafe(hintKeys[currentFloor].Empty()); }
 
   Routine EscapeTapped(int floor) {
     const Ref<TouchableObject> button = floors[floor]->escapeButton;
@@ -304,6 +309,7 @@ class Level055 : public Level {
   void Arrive() {
     girlAnimator->SetAnimation(girlIdle);
     floors[currentFloor]->escapeButton->Show();
+    ShowWhetherSafe();
     playingEffect = false;
     Say(dialog, floors[currentFloor]->arrivalLine, 5);
   }

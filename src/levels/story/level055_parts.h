@@ -5,6 +5,7 @@
 
 #include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
+#include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level055 {
@@ -17,7 +18,19 @@ class Level055_Floor : public Component {
     monster->AddAnimation("idle");
   }
 
+  // The escape button pulses once running is safe; before that it wears its red warning.
+  void ShowSafe(bool safe) {
+    const Ref<PreparedTween> pulse = escapeButton->Get<PreparedTween>();
+    unsafeLook->SetActive(!safe);
+    if (safe) {
+      pulse->Play();
+    } else {
+      pulse->Rewind();
+    }
+  }
+
   FIELD(Ref<TouchableObject>, escapeButton);
+  FIELD(Ref<Object>, unsafeLook);
   FIELD(Ref<SkeletalUIAnimationController>, monster);
   FIELD(Ref<Object>, failWallAnimation);
   FIELD(Ref<Object>, outwittedAnimation);

@@ -20,6 +20,7 @@ class Library {
   // Null if `name` means no sheet when written in the sheet `from`.
   const Sheet* Find(std::string_view name, const Sheet& from);
   IconSet& Icons() { return _icons; }
+  const ToolVersions& Tools() const { return _sources.Tools(); }
 
   // Adds the sheet's text, and that of every sheet which it draws on.
   void AddToHash(const std::string& path, Hash& hash) const;

@@ -118,7 +118,7 @@ std::string Picture::Bake() const {
   for (size_t first = 0; first < _dyes.size(); first += kProbeColors.size()) {
     probes.push_back(ProbeMarkup(first));
   }
-  Hash key = Hash().Add(kPictureRecipe).Add(_markup);
+  Hash key = Hash().Add(kPictureRecipe).Add(_library.Tools().pictures).Add(_markup);
   for (const char* name : {"id", "data-box", "data-slice", "data-density"})
     key.Add(_element.Get(name));
   for (const std::string& probe : probes) key.Add(probe);

@@ -59,7 +59,8 @@ std::map<std::string, SourceLine> NamedIcons(const Sources& sources) {
 
 void PlanPictures(const Sources& sources, Plan& plan) {
   const auto library = std::make_shared<Library>(sources);
-  const Hash recipe = Hash().Add(kPictureRecipe).Add(library->Icons().Version());
+  const Hash recipe =
+      Hash().Add(kPictureRecipe).Add(sources.Tools().pictures).Add(library->Icons().Version());
   plan.Try([&] { RequireUniqueSharedNames(sources, *library); });
   plan.AddFile(kSheetListPath, fmt::format("{}\n", fmt::join(library->Paths(), "\n")));
 

@@ -71,4 +71,9 @@ Rect LooseBounds(std::string_view markup) {
           corner(ink.x + ink.width + margin, ink.y + ink.height + margin)};
 }
 
+std::string RasterVersion() {
+  return fmt::format("librsvg {}.{}.{}, cairo {}", rsvg_major_version, rsvg_minor_version,
+                     rsvg_micro_version, cairo_version_string());
+}
+
 }  // namespace quandrel::bake

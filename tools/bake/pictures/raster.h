@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/assets/bitmap.h"
@@ -14,5 +15,8 @@ Bitmap Rasterize(std::string_view markup, const Rect& box, int width, int height
 
 // A box that holds everything drawn, and perhaps more.
 Rect LooseBounds(std::string_view markup);
+
+// Of the libraries that draw, such as "librsvg 2.54.7, cairo 1.16.0".
+std::string RasterVersion();
 
 }  // namespace quandrel::bake

@@ -1,6 +1,7 @@
 #include "bake/sound/abc.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -33,17 +35,20 @@ class MemoryFile {
   int _id;
 };
 
-// No shell is involved, and nothing from the content is on the command line.
-void RunAbc2Midi(const MemoryFile& abc, const MemoryFile& report, const MemoryFile& midi) {
+// No shell is involved, and nothing from the content is on the command line. The program reads
+// `input`, prints to `report` and writes to its descriptor 3, `output`.
+void RunAbc2Midi(std::vector<const char*> arguments, const MemoryFile& input,
+                 const MemoryFile& report, const MemoryFile& output) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_adddup2(&files, abc.Id(), STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&files, input.Id(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&files, report.Id(), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&files, midi.Id(), 3);
-  const char* command[] = {"abc2midi", "/dev/fd/0", "-o", "/dev/fd/3", nullptr};
+  posix_spawn_file_actions_adddup2(&files, output.Id(), 3);
+  arguments.insert(arguments.begin(), "abc2midi");
+  arguments.push_back(nullptr);
   pid_t child = 0;
-  const int failure =
-      posix_spawnp(&child, command[0], &files, nullptr, const_cast<char**>(command), environ);
+  const int failure = posix_spawnp(&child, arguments[0], &files, nullptr,
+                                   const_cast<char**>(arguments.data()), environ);
   posix_spawn_file_actions_destroy(&files);
   if (failure) throw std::runtime_error("cannot start abc2midi: run scripts/setup");
   waitpid(child, nullptr, 0);
@@ -63,13 +68,23 @@ void ThrowFirstComplaint(std::string_view report, SourceLine file) {
 
 Score ReadAbc(std::string_view abc, SourceLine file) {
   const MemoryFile report, midi;
-  RunAbc2Midi(MemoryFile(abc), report, midi);
+  RunAbc2Midi({"/dev/fd/0", "-o", "/dev/fd/3"}, MemoryFile(abc), report, midi);
   ThrowFirstComplaint(report.Read(), file);
   try {
     return ReadMidi(midi.Read());
   } catch (const std::invalid_argument& fault) {
     throw ContentError(file, fault.what());
   }
+}
+
+std::string Abc2MidiVersion() {
+  const MemoryFile report, unused;
+  try {
+    RunAbc2Midi({"-ver"}, unused, report, unused);
+  } catch (const std::runtime_error&) {
+    return "no abc2midi";
+  }
+  return fmt::format("abc2midi {}", Trim(report.Read()));
 }
 
 }  // namespace quandrel::bake

@@ -104,4 +104,6 @@ std::vector<Samples> DecodeOgg(std::string_view bytes) {
   return channels;
 }
 
+std::string OggVersion() { return vorbis_version_string(); }
+
 }  // namespace quandrel::bake

@@ -12,4 +12,7 @@ namespace quandrel::bake {
 std::string EncodeOgg(const std::vector<Samples>& channels);
 std::vector<Samples> DecodeOgg(std::string_view bytes);
 
+// Of the encoder, such as "Xiph.Org libVorbis 1.3.7".
+std::string OggVersion();
+
 }  // namespace quandrel::bake

@@ -34,16 +34,19 @@ void AddCached(Plan& plan, std::string_view stem, const Hash& key, Make make) {
 
 void PlanTune(const Sources& sources, const std::string& path, Plan& plan) {
   const std::string abc = sources.Read(path);
-  AddCached(plan, path.substr(0, path.rfind('.')), Hash().Add(kTuneVersion).Add(abc),
-            [abc, file = sources.Line(path)] {
-              const Stereo loop = RenderTune(abc, file);
-              return EncodeAndCheck({loop.left, loop.right}, file);
-            });
+  const Hash key = Hash().Add(kTuneVersion).Add(sources.Tools().sounds).Add(abc);
+  AddCached(plan, path.substr(0, path.rfind('.')), key, [abc, file = sources.Line(path)] {
+    const Stereo loop = RenderTune(abc, file);
+    return EncodeAndCheck({loop.left, loop.right}, file);
+  });
 }
 
-void PlanEffect(std::shared_ptr<const RecipeBook> book, const std::string& stem, Plan& plan) {
+void PlanEffect(std::shared_ptr<const RecipeBook> book, const std::string& stem,
+                const Sources& sources, Plan& plan) {
   const Recipe& recipe = book->Recipes().at(stem);
-  AddCached(plan, stem, Hash().Add(kEffectVersion).Add(book->FullText(recipe)), [book, &recipe] {
+  const Hash key =
+      Hash().Add(kEffectVersion).Add(sources.Tools().sounds).Add(book->FullText(recipe));
+  AddCached(plan, stem, key, [book, &recipe] {
     return EncodeAndCheck({RenderEffect(recipe, *book)}, recipe.where);
   });
 }
@@ -59,7 +62,7 @@ void PlanSounds(const Sources& sources, Plan& plan) {
     plan.Try([&] { book->Read(path, sources.Read(path), sources.Line(path)); });
   }
   for (const auto& [stem, recipe] : book->Recipes()) {
-    plan.Try([&] { PlanEffect(book, stem, plan); });
+    plan.Try([&] { PlanEffect(book, stem, sources, plan); });
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bake/sound/midi.h"
@@ -13,5 +14,9 @@ enum class SoundFont { Instruments, Effects };
 Stereo Perform(const std::vector<MidiEvent>& events, SoundFont font);
 
 Samples ToMono(const Stereo& sound);
+
+// Of the library and of each font's file, such as "FluidSynth 2.3.1, /usr/share/...sf2 of 3201926
+// bytes from 1203811200".
+std::string SamplerVersion();
 
 }  // namespace quandrel::bake
