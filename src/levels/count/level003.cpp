@@ -4,6 +4,7 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level003 {
 
@@ -60,8 +61,8 @@ class Level003 : public Level {
     }
     Watch(PlayNowAndThen(listSoundZombie, kAmbientSeconds), PlayNowAndThen({soundCry}, 2));
     Watch(Encourage(), AskForAxe(windowImage), AskForAxe(treeBranch));
-    WarnAgainst(draggableChicken, "lv3_dialog_chicken");
-    WarnAgainst(draggableBom, "lv3_dialog_bomb");
+    WarnOnPickUp(this, draggableChicken, dialog, "lv3_dialog_chicken");
+    WarnOnPickUp(this, draggableBom, dialog, "lv3_dialog_bomb");
   }
 
   void ShowHint() override { ShowHintText(itemCompleteList.RandomHint()); }
@@ -120,10 +121,6 @@ class Level003 : public Level {
       Say(dialog, "lv3_dialog_axe", 2);
       co_await Seconds(2);
     }
-  }
-
-  void WarnAgainst(Ref<DraggableObject> trap, std::string key) {
-    trap->OnStartDrag.Add(this, [this, key] { Say(dialog, key, 2); });
   }
 
   // The pile

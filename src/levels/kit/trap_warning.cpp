@@ -1,0 +1,12 @@
+#include "levels/kit/trap_warning.h"
+
+#include "levels/kit/level.h"
+
+namespace quandrel {
+
+void WarnOnPickUp(const Component* level, Ref<DraggableObject> trap, Ref<LevelDialog> dialog,
+                  std::string key) {
+  trap->OnStartDrag.Add(level, [dialog, key = std::move(key)] { Say(dialog, key, 2); });
+}
+
+}  // namespace quandrel
