@@ -194,10 +194,13 @@ class Level079 : public Level {
     ShowChat("lv79_chat_jacket");
     BeginCalm("jacket");
     jacketDg->Hide();
+    girlLooks->ApplySkin({"outfit-winter-coat"}, false);
     girlSkeleton->SetAnimation("jacket", true);
     ActiveAnimationBar(kCalm);
     Play(heartLowSfx);
     co_await Seconds(3);
+    // Warm again, she lets the jacket fall.
+    girlLooks->ApplySkin(girlLooks->DefaultSkinNames(), false);
     clothesDrop->Show();
     ActiveAnimationBar(kFrightened);
     RemoveHint(ItemLevel79::Jacket);
@@ -360,6 +363,7 @@ class Level079 : public Level {
   }
 
   FIELD(Ref<SkeletalUIAnimationController>, girlSkeleton);
+  FIELD(Ref<MixAndMatchGraphic>, girlLooks);
   FIELD(Ref<SkeletalUIAnimationController>, monsterSkeleton);
   FIELD(Ref<SkeletalUIAnimationController>, monsterTvSkeleton);
   FIELD(Ref<SkeletalUIAnimationController>, monsterRunSkeleton);
