@@ -53,6 +53,8 @@ std::shared_ptr<PlayOptions> AddSessionOptions(CLI::App& command) {
   command.add_option("--shots", session.shotsDir, "Writes screenshots into this folder");
   command.add_option("--shot-every", session.shotInterval,
                      "More screenshots, this many seconds apart");
+  command.add_flag("--targets", session.surveyTargets,
+                   "Reports targets that are too small, too near an edge or a bar, or too close");
   return options;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "playtest/session/sight.h"
 #include "playtest/session/stopwatch.h"
+#include "playtest/session/targets.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -48,6 +49,7 @@ Session::Session(SessionOptions options)
     _trace.open(_options.traceFile);
     if (!_trace) throw std::runtime_error(_options.traceFile + " cannot be written");
   }
+  if (_options.surveyTargets) _targets = std::make_unique<TargetSurvey>();
   Random::Seed(_options.seed);
   StartGame();
 }
@@ -159,6 +161,10 @@ void Session::Record(const AnalyticsEvent& event) {
 
 int Session::CountEvents(std::string_view name) const {
   return static_cast<int>(std::ranges::count(_events, name, &LoggedEvent::name));
+}
+
+void Session::LookAtTargets() {
+  if (_targets) _targets->Look();
 }
 
 void Session::Shot(const std::string& name) {
