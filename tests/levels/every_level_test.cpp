@@ -49,8 +49,10 @@ TEST_P(EveryLevel, IsWonByItsWalkthroughAtAnySeedRateAndSize) {
 
 // A level with several traps has a file for each: lose.play, lose-mirror.play and so on.
 TEST_P(EveryLevel, IsLostByEachLosingWalkthrough) {
-  for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
-    if (path.find("/lose") == path.npos) continue;
+  const std::vector<std::string> losing =
+      LosingWalkthroughs(fmt::format("levels/{:03}", GetParam()));
+  if (losing.empty()) GTEST_SKIP() << "no lose*.play: this level is lost only by the clock";
+  for (const std::string& path : losing) {
     EXPECT_EQ(Run({.language = "Spanish"}, &LevelRun::Play, ContentFile(path)), LevelResult::lost)
         << path;
   }
