@@ -88,7 +88,7 @@ class Level081 : public Level {
     }
     Play(scratchSound);
     co_await Seconds(0.5f);
-    for (const Ref<Image>& flash : handBloods) FadeGraphic(flash, 1, 0.25f);
+    for (const Ref<Image>& flash : handBloods) Fade(flash, 1, 0.25f);
     Play(girlScreamSound);
     co_await Seconds(2);
   }
