@@ -51,7 +51,7 @@ class Level031 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    Say(dialog, "lv31_dialog_feast", 3);
+    Say(feastDialog, "lv31_dialog_feast", 3);
     co_await Seconds(1);
   }
 
@@ -304,6 +304,7 @@ class Level031 : public Level {
   FIELD(std::string, girlDismayed);  // as the water hits her fire
   FIELD(Ref<Object>, grossOut);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, feastDialog);
 
   FIELD(Ref<ParticleEffect>, groundEfx);
   FIELD(Ref<ParticleEffect>, dustEfx);
