@@ -58,12 +58,14 @@ Session::~Session() = default;
 
 void Session::StartGame() {
   const bool drawn = _options.drawEveryFrame || !_options.shotsDir.empty();
+  const Output output = _options.window ? Output::Window : drawn ? Output::Offscreen : Output::None;
   SetClock();
   _running = std::make_unique<Running>(GameOptions{
       .platform = {.dataDir = _options.dataDir.empty() ? _scratchFolder.Path() : _options.dataDir,
-                   .locale = "en_US"},
+                   .locale = "en_US",
+                   .connection = _options.offline ? Connection::None : Connection::Assumed},
       .remoteValuesFile = _options.remoteValues,
-      .output = drawn ? Output::Offscreen : Output::None,
+      .output = output,
       .size = _options.size,
       .firstScene = _options.firstScene});
   if (!_options.language.empty()) Preferences::SetString("language", _options.language);
@@ -111,6 +113,8 @@ void Session::ReportOverflowingTexts() {
 int Session::FramesIn(float seconds) const {
   return std::max(1, static_cast<int>(std::lround(seconds * static_cast<float>(_options.fps))));
 }
+
+void Session::PlayInRealTime(double seconds) { _running->game.Run(seconds); }
 
 void Session::Wait(float seconds) {
   for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();

@@ -39,6 +39,8 @@ struct SessionOptions {
   float shotInterval = 0;  // seconds between extra screenshots; 0 for none
   bool drawEveryFrame = false;
   bool surveyTargets = false;  // logs what a player would find too small or too close to touch
+  bool window = false;         // drawn into a real window
+  bool offline = false;        // otherwise there is always a connection
 };
 
 struct LoggedEvent {
@@ -69,6 +71,8 @@ class Session {
   // False when the time runs out first.
   bool WaitUntil(const std::function<bool()>& condition, float seconds);
   int FramesIn(float seconds) const;
+  // Runs the game's own loop, in real time and at the frame rate that the game asks for.
+  void PlayInRealTime(double seconds);
 
   // Takes effect in the next frame, at the nearest whole pixel.
   void Point(TouchPhase phase, int finger, Vec2 screenPoint);
