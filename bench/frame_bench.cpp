@@ -10,8 +10,12 @@ namespace {
 
 thread_local int64_t allocations = 0;
 
+// The thread sanitizer brings its own allocator, which may not be replaced, so there is no count.
+constexpr bool kCounting = !__has_feature(thread_sanitizer);
+
 }  // namespace
 
+#if !__has_feature(thread_sanitizer)
 void* operator new(size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -20,6 +24,7 @@ void* operator new(size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#endif
 
 namespace quandrel {
 namespace {
@@ -54,7 +59,7 @@ void BusyFrame(benchmark::State& state) {
     engine.Step(1 / 60.f);
     allocated += allocations - before;
   }
-  state.counters["allocations"] = static_cast<double>(allocated);
+  if (kCounting) state.counters["allocations"] = static_cast<double>(allocated);
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 

@@ -35,15 +35,70 @@ REGISTER_COMPONENT(GameDataManager);
 bool GameDataManager::IsUserDataCreated() { return Preferences::HasKey(ConstantValue::UserKey); }
 
 void GameDataManager::LoadUserData() {
-  if (!IsUserDataCreated()) return CreateUserData();
-  const std::string text = Preferences::GetString(ConstantValue::UserKey);
-  _userData = UserData::FromJson(text);
-  if (!_userData) {
-    LogError("the player's record cannot be read; it is kept as \"{}\" and a new one is begun",
-             KeepAside(text));
-    StartRecord();
+  if (IsUserDataCreated()) {
+    ReadRecord();
+  } else if (_userData = PreviousRecord(); _userData) {
+    LogWarning("the preferences hold no player's record: going on from the one saved before");
+    if (const auto created = Preferences::GetPreviousString(ConstantValue::CreateTime);
+        created && !Preferences::HasKey(ConstantValue::CreateTime))
+      Preferences::SetString(ConstantValue::CreateTime, *created);
+    Save();
+  } else {
+    return CreateUserData();
   }
+  KeepUnlockingConsistent();
   UserRetention = DaysSinceFirstStart();
+}
+
+// Whatever can't be read is kept as it was. Then the copy that the last save set aside is
+// tried, and failing that, what could be read is kept and the rest takes its defaults.
+void GameDataManager::ReadRecord() {
+  const std::string json = Preferences::GetJson(ConstantValue::UserKey).value_or("");
+  const std::string text =
+      json.starts_with('"') ? Preferences::GetString(ConstantValue::UserKey) : json;
+  UserData::Reading reading = UserData::Read(text);
+  if (reading.whole) {
+    _userData = std::move(reading.record);
+    return;
+  }
+  const std::string keptUnder = KeepAside(text);
+  if ((_userData = PreviousRecord())) {
+    LogError(
+        "the player's record cannot be read; it is kept as \"{}\", and play goes on from "
+        "the one saved before it",
+        keptUnder);
+  } else if (reading.record.CurrencyDict.empty() && reading.record.TriggerDict.empty() &&
+             reading.record.DateTimeDict.empty()) {
+    LogError("the player's record cannot be read; it is kept as \"{}\" and a new one is begun",
+             keptUnder);
+    return StartRecord();
+  } else {
+    LogError(
+        "the player's record cannot be read in full; it is kept as \"{}\", and play goes "
+        "on with what could be read",
+        keptUnder);
+    _userData = std::move(reading.record);
+  }
+  Save();
+}
+
+std::optional<UserData> GameDataManager::PreviousRecord() {
+  const auto text = Preferences::GetPreviousString(ConstantValue::UserKey);
+  return text ? UserData::FromJson(*text) : std::nullopt;
+}
+
+// A hand edit or a damage can leave the unlocked count below what the won levels say, and every
+// first win unlocked one more.
+void GameDataManager::KeepUnlockingConsistent() {
+  const auto finished = std::ranges::count_if(_levelOrder.Data, [this](int levelID) {
+    const auto flag =
+        Record().TriggerDict.find(fmt::format(ConstantValue::FinishLevelStatus, levelID));
+    return flag != Record().TriggerDict.end() && flag->second;
+  });
+  const int least = std::max(1, std::min(static_cast<int>(finished) + 1, LevelCount()));
+  const auto unlocked = Record().CurrencyDict.find(ConstantValue::MaxLevelUnlock);
+  if (unlocked == Record().CurrencyDict.end() || unlocked->second < least)
+    SetUserMaxUnlockLevel(least);
 }
 
 void GameDataManager::CreateUserData() {

@@ -99,6 +99,9 @@ class GameDataManager : public Singleton<GameDataManager> {
   template <class T>
   const T& ReadOrAdd(UserData::Map<T>& map, std::string_view key, T missing);
   void StartRecord();
+  void ReadRecord();
+  static std::optional<UserData> PreviousRecord();
+  void KeepUnlockingConsistent();
   int LevelCount() const { return static_cast<int>(_levelOrder.Data.size()); }
 
   FIELD(std::string, _catalogueFolder, "levels");

@@ -1,6 +1,7 @@
 // What the player has finished and unlocked.
 #include "core/constant_value.h"
 #include "core/game_data_manager.h"
+#include "engine/base/math.h"
 #include "services/game_service_manager.h"
 
 namespace quandrel {
@@ -12,7 +13,8 @@ bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, 
 
 }  // namespace
 
-int GameDataManager::UserMaxUnlockLevel() { return GetCurrency(Keys::MaxLevelUnlock); }
+// The first level is always open, whatever the record says.
+int GameDataManager::UserMaxUnlockLevel() { return std::max(1, GetCurrency(Keys::MaxLevelUnlock)); }
 void GameDataManager::SetUserMaxUnlockLevel(int count) { SetCurrency(Keys::MaxLevelUnlock, count); }
 int GameDataManager::UserMaxLevelPlayed() { return GetCurrency(Keys::MaxLevelPlayed); }
 void GameDataManager::SetUserMaxLevelPlayed(int id) { SetCurrency(Keys::MaxLevelPlayed, id); }
@@ -22,7 +24,7 @@ int GameDataManager::StarRated() { return GetCurrency(Keys::StarRated); }
 void GameDataManager::RatePopupRate(int star) { SetCurrency(Keys::StarRated, star); }
 
 void GameDataManager::WatchedRewardedAd() {
-  const int watched = GetCurrency(Keys::RewardAdWatchedCount) + 1;
+  const int watched = AddClamped(GetCurrency(Keys::RewardAdWatchedCount), 1);
   SetCurrency(Keys::RewardAdWatchedCount, watched);
   GameServiceManager::SetUserProperties("total_rewarded", std::to_string(watched));
 }
@@ -73,7 +75,7 @@ void GameDataManager::UnlockLevelByAd(int levelID) {
 }
 
 void GameDataManager::UnlockAllLevelByAd(int adCountRequire) {
-  const int watched = UnlockAllLevelByAdCount() + 1;
+  const int watched = AddClamped(UnlockAllLevelByAdCount(), 1);
   // The required number is remote, and may have been lowered below the count.
   const bool enough = watched >= adCountRequire;
   if (enough) SetDateTime(Keys::UnlockAllLevelByAdDate, Clock::Now());

@@ -42,7 +42,7 @@ void GameplayManager::OnHintButtonClick() {
   _afkTimeCount = 0;
   if (State == GameState::END) return;
   const Ref<GameDataManager> store = GameDataManager::Instance();
-  if (const int stock = store->GetUserCurrency(Currency::Hint); stock != 0) {
+  if (const int stock = store->GetUserCurrency(Currency::Hint); stock > 0) {
     store->UpdateUserCurrency(Currency::Hint, stock - 1);
     publisher::ZResourceLog(publisher::FlowType::Sink, "gameplay", "hint", "ingame_hint", 1).Send();
     Hint();

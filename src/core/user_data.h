@@ -13,13 +13,21 @@ struct UserData {
   template <class T>
   using Map = std::map<std::string, T, std::less<>>;
 
-  // Nothing for a text that is not a record.
+  struct Reading;
+  // As much of the record as the text holds. A text cut short gives what comes before the cut.
+  static Reading Read(std::string_view text);
+  // Nothing for a text that is not wholly a record.
   static std::optional<UserData> FromJson(std::string_view text);
   std::string ToJson() const;
 
   Map<int> CurrencyDict;
   Map<bool> TriggerDict;
   Map<std::string> DateTimeDict;
+};
+
+struct UserData::Reading {
+  UserData record;
+  bool whole = false;  // every member was read; otherwise some took their defaults
 };
 
 inline constexpr Clock::TimePoint kMinimumDate =

@@ -1,8 +1,12 @@
 #include "platform/platform.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -15,6 +19,26 @@ namespace quandrel {
 namespace {
 
 std::string dataFolder;
+int folderLock = -1;
+
+// One game to a data folder: a second would write its own, older progress over the first's. The
+// lock goes with the process, however it ends.
+void LockDataFolder(const std::string& folder) {
+  std::error_code ignored;  // a folder that can't be made is played from memory
+  std::filesystem::create_directories(folder, ignored);
+  const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return;
+  if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    close(file);
+    throw DataFolderInUse(fmt::format("another copy of the game is using {}", folder));
+  }
+  folderLock = file;
+}
+
+void UnlockDataFolder() {
+  if (folderLock >= 0) close(folderLock);
+  folderLock = -1;
+}
 
 std::string UsersDataFolder() {
   char* path = SDL_GetPrefPath("", "quandrel");
@@ -35,7 +59,9 @@ Platform::Platform(const PlatformOptions& options) {
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
 
-  dataFolder = options.dataDir.empty() ? UsersDataFolder() : options.dataDir;
+  const std::string folder = options.dataDir.empty() ? UsersDataFolder() : options.dataDir;
+  LockDataFolder(folder);
+  dataFolder = folder;
   Preferences::Open(dataFolder);
   Device::Open(dataFolder, options);
   Haptics::Open(options.vibrate);
@@ -46,6 +72,7 @@ Platform::~Platform() {
   Device::Close();
   Preferences::Close();
   Clock::Release();
+  UnlockDataFolder();
   dataFolder.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 namespace quandrel {
@@ -11,11 +12,17 @@ struct PlatformOptions {
   bool vibrate = false;    // otherwise no haptic device is looked for
 };
 
+// Another run of the game holds the data folder.
+struct DataFolderInUse : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // One run of the game on this device. While it lives, Preferences, Device, Clock and Haptics
 // answer for its data folder; destroying it and making another is a restart. Without one they
 // still work, from defaults and in memory.
 class Platform {
  public:
+  // Throws DataFolderInUse, having written nothing, while another Platform holds the folder.
   explicit Platform(const PlatformOptions& options);
   ~Platform();  // saves the preferences
   Platform(const Platform&) = delete;

@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "platform/json_limits.h"
 #include "platform/safe_file.h"
 
 namespace quandrel {
@@ -17,6 +18,7 @@ using Json = nlohmann::json;
 struct Store {
   std::string path;  // empty: in memory only
   Json values = Json::object();
+  Json previous = Json::object();  // the backup as it was found at the start
   bool changed = false;
   bool saveWanted = false;
   bool unreadableInPlace = false;
@@ -29,10 +31,23 @@ Store store;
 
 std::optional<Json> ReadValues(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  Json values = Json::parse(ReadFile(path).value_or(""), nullptr, false);
+  if (!std::filesystem::is_regular_file(path, error) || !WithinJsonFileSize(path))
+    return std::nullopt;
+  Json values = ParseWithinLimits<Json>(ReadFile(path).value_or(""));
   if (!values.is_object()) return std::nullopt;
   return values;
+}
+
+// A key a line, so that a person can read it and a value's depth cannot make it larger.
+std::string Format(const Json& values) {
+  std::string text = "{";
+  for (auto entry = values.begin(); entry != values.end(); ++entry) {
+    text += entry == values.begin() ? "\n  " : ",\n  ";
+    text += Json(entry.key()).dump(-1, ' ', false, Json::error_handler_t::replace);
+    text += ": ";
+    text += entry.value().dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  return text + "\n}\n";
 }
 
 std::error_code SetAsideUnreadable() {
@@ -46,8 +61,7 @@ std::error_code Write() {
   if (store.unreadableInPlace) {
     if (const std::error_code error = SetAsideUnreadable()) return error;
   }
-  const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace);
-  return ReplaceFile(store.path, text + "\n", store.BackupPath());
+  return ReplaceFile(store.path, Format(store.values), store.BackupPath());
 }
 
 const Json& Find(std::string_view key) {
@@ -84,7 +98,19 @@ void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, value); }
 
-bool Preferences::HasKey(std::string_view key) { return !Find(key).is_null(); }
+bool Preferences::HasKey(std::string_view key) { return store.values.contains(key); }
+
+std::optional<std::string> Preferences::GetJson(std::string_view key) {
+  const auto found = store.values.find(key);
+  if (found == store.values.end()) return std::nullopt;
+  return found->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<std::string> Preferences::GetPreviousString(std::string_view key) {
+  const auto found = store.previous.find(key);
+  if (found == store.previous.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
   if (store.values.erase(key) > 0) store.changed = true;
@@ -106,6 +132,9 @@ void Preferences::Flush() {
 
 void Preferences::Open(const std::string& folder) {
   store = Store{.path = std::filesystem::path(folder) / "preferences.json"};
+  RemoveDrafts(store.path);
+  std::optional<Json> backup = ReadValues(store.BackupPath());
+  if (backup) store.previous = *backup;
   if (auto values = ReadValues(store.path)) {
     store.values = std::move(*values);
     return;
@@ -114,8 +143,8 @@ void Preferences::Open(const std::string& folder) {
     LogWarning("{} is unreadable: setting it aside and using the last good one", store.path);
     SetAsideUnreadable();
   }
-  if (auto values = ReadValues(store.BackupPath())) {
-    store.values = std::move(*values);
+  if (backup) {
+    store.values = std::move(*backup);
     store.changed = true;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,12 @@ class Preferences {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
 
+  // Whether the key is there, whatever its value, even null.
   static bool HasKey(std::string_view key);
+  // The value as JSON text, whatever its type.
+  static std::optional<std::string> GetJson(std::string_view key);
+  // The text under the key in the copy that the last save set aside, as it was at the start.
+  static std::optional<std::string> GetPreviousString(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace quandrel {
@@ -22,9 +25,16 @@ std::error_code WriteAll(int file, std::string_view contents) {
   return fsync(file) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code WriteToDisk(const std::string& path, std::string_view contents) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (file < 0) return LastError();
+constexpr std::string_view kDraftEnding = ".new-";
+
+// A draft of the file's new contents under a name that no other writer has.
+std::error_code WriteDraft(const std::string& path, std::string_view contents, std::string& draft) {
+  draft = fmt::format("{}{}XXXXXX", path, kDraftEnding);
+  const int file = mkostemp(draft.data(), O_CLOEXEC);
+  if (file < 0) {
+    draft.clear();
+    return LastError();
+  }
   std::error_code error = WriteAll(file, contents);
   if (close(file) != 0 && !error) error = LastError();
   return error;
@@ -46,14 +56,27 @@ std::error_code ReplaceFile(const std::string& path, std::string_view contents,
   std::error_code ignored;  // a missing folder is reported by the write
   fs::create_directories(fs::path(path).parent_path(), ignored);
 
-  const std::string draft = path + ".new";
-  std::error_code error = WriteToDisk(draft, contents);
+  std::string draft;
+  std::error_code error = WriteDraft(path, contents, draft);
   if (!error) {
     if (!backupPath.empty()) KeepAs(path, backupPath);
     fs::rename(draft, path, error);
   }
-  if (error) fs::remove(draft, ignored);
+  if (error && !draft.empty()) fs::remove(draft, ignored);
   return error;
+}
+
+void RemoveDrafts(const std::string& path) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + std::string(kDraftEnding);
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) {
+      std::error_code ignored;
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 std::error_code SetAside(const std::string& path) {

@@ -39,5 +39,17 @@ TEST(Program, QuitsCleanlyWhenTerminated) {
             "status 0\n");
 }
 
+TEST(Program, ASecondGameOnTheSameFolderSaysSoAndWritesNothing) {
+  // The first is held still while the second tries, so that the folder stands still too.
+  EXPECT_THAT(RunScript("SDL_VIDEODRIVER=offscreen $game --scene workshop/effects.xml & "
+                        "for i in $(seq 200); do [ -d data ] && ! flock -n data true && break; "
+                        "sleep 0.05; done; kill -STOP $!; "
+                        "snapshot() { find data -printf '%p %s %T@\\n' | sort; }; "
+                        "before=$(snapshot); SDL_VIDEODRIVER=offscreen timeout 10 $game; "
+                        "echo status $?; [ \"$before\" = \"$(snapshot)\" ] && echo unchanged; "
+                        "kill -CONT $!; kill $!; wait $!"),
+              testing::MatchesRegex("[^\n]*another copy of the game[^\n]*\nstatus 1\nunchanged\n"));
+}
+
 }  // namespace
 }  // namespace quandrel

@@ -189,6 +189,12 @@ TEST_F(Gameplay, AHintComesFromTheStockAndThenFromAnAdvert) {
   Step(5);
   EXPECT_EQ(level->hints, 2);
   EXPECT_EQ(data->GetUserCurrency(Currency::Hint), 0);
+
+  // A damaged record's negative stock is none, not an endless one.
+  data->UpdateUserCurrency(Currency::Hint, std::numeric_limits<int>::min());
+  Tap("hintButton");
+  EXPECT_EQ(level->hints, 2);
+  EXPECT_EQ(data->GetUserCurrency(Currency::Hint), std::numeric_limits<int>::min());
 }
 
 TEST_F(Gameplay, RemoteSwitchesPutAPopupBeforeEachAdvert) {

@@ -73,6 +73,10 @@ TEST_F(Content, BadContentIsAnErrorWithItsLineAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Object>\n<Lamp name=", "inline.xml:2: "},
       {"", "inline.xml:1: "},
+      {"<Object/>\n\ntrailing", "inline.xml:3: there is text outside"},
+      {"<Object/>\n<Object/>", "inline.xml:2: a file has only one root"},
+      {"<Object>\n<Text text='caf\xe9'/></Object>", "inline.xml:2: the text is not UTF-8"},
+      {"<Object name='\xed\xa0\x80'/>", "inline.xml:1: the text is not UTF-8"},
       {"<Lamp\n colour='red'/>", ":2: <Lamp> has no attribute 'colour'"},
       {"<Lamp brightness='dim'/>", "'dim' is not a number"},
       {"<Object>\n\n<Lantern/></Object>", ":3: 'Lantern' is neither"},

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "engine/base/files.h"
+#include "platform/json_limits.h"
 #include "platform/platform.h"
 #include "platform/temporary_folder.h"
 
@@ -48,6 +50,12 @@ class PreferencesTest : public testing::Test {
     int status = -1;
     waitpid(child, &status, 0);
     return status == 0;
+  }
+
+  bool HasDrafts() const {
+    return std::ranges::any_of(fs::directory_iterator(folder.Path()), [](const auto& entry) {
+      return entry.path().filename().string().starts_with("preferences.json.new");
+    });
   }
 
   TemporaryFolder folder;
@@ -118,6 +126,7 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLosesNothingSaved) {
 
     EXPECT_GE(LevelAtNextStart(), level);
     EXPECT_FALSE(fs::exists(file + ".unreadable"));
+    EXPECT_FALSE(HasDrafts());
   }
 }
 
@@ -132,7 +141,7 @@ TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheSaveIsMadeOnceThereIsRoom)
     setrlimit(RLIMIT_FSIZE, &full);
     SaveLevel(6);
     setrlimit(RLIMIT_FSIZE, &roomy);
-    return ReadFile(file) == before && !fs::exists(file + ".new");
+    return ReadFile(file) == before && !HasDrafts();
   })));
   EXPECT_EQ(LevelAtNextStart(), 6);
 }
@@ -155,13 +164,26 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsPlayedFromMemory) {
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndTheLastGoodOneUsed) {
   RunAndReachLevel(5);
   RunAndReachLevel(6);
-  const std::pair<const char*, const char*> cases[] = {
-      {"{\"level\": 6", ".unreadable"}, {"", ".unreadable2"}, {"[6]", ".unreadable3"}};
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"level\": 6", ".unreadable"},
+      {"", ".unreadable2"},
+      {"[6]", ".unreadable3"},
+      {"{\"level\": 6, \"deep\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+       ".unreadable4"},
+      {"{\"level\": 6}" + std::string(kMaxJsonFileBytes, ' '), ".unreadable5"}};
   for (const auto& [damage, asideSuffix] : cases) {
     std::ofstream(file) << damage;
     EXPECT_EQ(LevelAtNextStart(), 5);
     EXPECT_EQ(ReadFile(file + asideSuffix), damage);
+    EXPECT_LT(fs::file_size(file), 100u);
   }
+}
+
+TEST_F(PreferencesTest, AValueIsWrittenOnOneLineHoweverDeep) {
+  const std::string deep = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  std::ofstream(file) << R"({"deep": )" << deep << "}";
+  RunAndReachLevel(2);
+  EXPECT_EQ(ReadFile(file), "{\n  \"deep\": " + deep + ",\n  \"level\": 2\n}\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/files.h"
 #include "publisher_sdk/client_fixture.h"
 #include "publisher_sdk/messages/z_resource_log.h"
 
@@ -177,6 +178,20 @@ TEST_F(Delivery, AStoredTypeChoosesOnlyAMessageClass) {
   std::ofstream(DataFile()) << json{{"Request_Queue", queue.dump()}};
   Start();
   EXPECT_EQ(LastAmounts(), json({2, 4}));
+}
+
+TEST_F(Delivery, AQueueThatCannotBeReadIsKeptAsideInTheFile) {
+  Start();
+  Send(1, 4);
+  Quit();
+  const std::string text = json::parse(*ReadFile(DataFile())).at("Request_Queue");
+  const std::string cut = text.substr(0, text.size() - 1);
+  std::ofstream(DataFile()) << json{{"Request_Queue", cut}, {"Request_Queue_unreadable", "x"}};
+  Start();
+  Quit();
+  const json file = json::parse(*ReadFile(DataFile()));
+  EXPECT_EQ(file.at("Request_Queue_unreadable_2"), cut);
+  EXPECT_EQ(file.at("Request_Queue_unreadable"), "x");
 }
 
 TEST_F(Delivery, TheRemoteSwitchDiscardsMessagesUnsent) {

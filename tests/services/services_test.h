@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/game_data_manager.h"
 #include "engine/input/input.h"
@@ -23,9 +24,16 @@ using Names = std::vector<std::string>;
 
 // What has to be there before the engine is.
 struct ServicesDevice {
+  // The device as it is after the game has quit and started again.
+  void RestartPlatform() {
+    platform.reset();
+    platform.emplace(options);
+  }
+
   TemporaryFolder folder;
   std::string remoteFile = folder.Path() + "/remote.json";
-  Platform platform{{.dataDir = folder.Path(), .locale = "en_US"}};
+  PlatformOptions options{.dataDir = folder.Path(), .locale = "en_US"};
+  std::optional<Platform> platform{std::in_place, options};
   LocalSdks sdks{{remoteFile, PromoteLevel}};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quandrel {
 
@@ -10,6 +11,13 @@ inline constexpr float kPi = 3.14159265358979f;
 constexpr float Radians(float degrees) { return degrees * (kPi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / kPi); }
 constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+
+// A count plus a change, held at the ends of int rather than wrapping.
+constexpr int AddClamped(int count, int change) {
+  int sum = 0;
+  if (!__builtin_add_overflow(count, change, &sum)) return sum;
+  return change > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 template <class T>
 constexpr T Lerp(T from, T to, float t) {

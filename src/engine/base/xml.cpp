@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstring>
 #include <pugixml.hpp>
 
 #include "engine/base/files.h"
@@ -11,6 +12,32 @@ namespace quandrel {
 namespace {
 
 constexpr int kMaxDepth = 64;
+
+// Where the first byte that does not belong to UTF-8 is, or npos.
+size_t FindInvalidUtf8(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80   ? 1
+                       : lead < 0xc2 ? 0
+                       : lead < 0xe0 ? 2
+                       : lead < 0xf0 ? 3
+                       : lead < 0xf5 ? 4
+                                     : 0;
+    if (length == 0 || at + length > text.size()) return at;
+    unsigned code = length == 1 ? lead : lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xc0) != 0x80) return at;
+      code = code << 6 | (next & 0x3f);
+    }
+    // Overlong forms, surrogates and what lies beyond the last code point.
+    constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || (code >= 0xd800 && code < 0xe000) || code > 0x10ffff) return at;
+    at += length;
+  }
+  return std::string_view::npos;
+}
 
 class XmlReader {
  public:
@@ -22,14 +49,29 @@ class XmlReader {
   }
 
   XmlElement Read() {
-    // Parsed in place, every name points into the buffer, which tells its line.
+    if (const size_t bad = FindInvalidUtf8(_buffer); bad != std::string::npos) {
+      throw ContentError(LineAt(static_cast<ptrdiff_t>(bad)), "the text is not UTF-8");
+    }
+    // Parsed in place, every name points into the buffer, which tells its line. As a fragment,
+    // text outside the root element is kept, so that it can be refused.
     pugi::xml_document document;
     const auto result = document.load_buffer_inplace(_buffer.data(), _buffer.size(),
-                                                     pugi::parse_default, pugi::encoding_utf8);
+                                                     pugi::parse_default | pugi::parse_fragment,
+                                                     pugi::encoding_utf8);
     if (!result) throw ContentError(LineAt(result.offset), result.description());
+    for (const pugi::xml_node node : document.children()) {
+      if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        const char* text = node.value();
+        throw ContentError(LineOf(text + std::strspn(text, " \t\r\n")),
+                           "there is text outside the root element");
+      }
+    }
     const pugi::xml_node root = document.document_element();
-    if (const auto extra = root.next_sibling(); extra.type() == pugi::node_element) {
-      throw ContentError(LineOf(extra.name()), "a file has only one root element");
+    if (!root) throw ContentError(LineAt(0), "there is no root element");
+    for (auto extra = root.next_sibling(); extra; extra = extra.next_sibling()) {
+      if (extra.type() == pugi::node_element) {
+        throw ContentError(LineOf(extra.name()), "a file has only one root element");
+      }
     }
     return Convert(root, 0);
   }

@@ -23,6 +23,10 @@ class ZDataPool : public ZSingleton<ZDataPool> {
   // For a change of several steps. The holder may still use the key through the operations below.
   [[nodiscard]] auto Lock(const std::string& key) { return _cache.Lock(key); }
 
+  // Copies the key's text to a key of its own beside it ("Request_Queue_unreadable", numbered if
+  // that is taken), for a text that can't be read but should not be lost. Gives that key.
+  std::string CopyAside(const std::string& key);
+
   bool HasKey(const std::string& key) const { return _cache.Get(key).has_value(); }
   bool Delete(const std::string& key) { return _cache.Remove(key).has_value(); }
 

@@ -25,8 +25,11 @@ std::optional<std::string> ZFile::Load() const {
 
 void ZFile::Save(std::string_view text) const {
   if (_path.empty()) return;
+  // Said once, until a write succeeds again.
   if (const std::error_code error = ReplaceFile(_path, text)) {
-    LogDebug("can't save {}: {}", _path, error.message());
+    if (!_warned.exchange(true)) LogWarning("can't save {}: {}", _path, error.message());
+  } else {
+    _warned = false;
   }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quandrel::publisher {
 
-// A text file under "data" in the persistent data folder. A write that fails leaves the old file.
+// A text file under "data" in the persistent data folder. A write that fails leaves the old file,
+// and is a warning once until one succeeds.
 class ZFile {
  public:
   // ".txt" is added to a name that lacks it.
@@ -22,6 +24,7 @@ class ZFile {
 
  private:
   std::string _path;
+  mutable std::atomic<bool> _warned = false;
 };
 
 }  // namespace quandrel::publisher

@@ -1,5 +1,6 @@
 #include "publisher_sdk/delivery/log_send_service.h"
 
+#include "engine/base/log.h"
 #include "publisher_sdk/actions/repeat_action.h"
 #include "publisher_sdk/data/z_data_pool.h"
 #include "publisher_sdk/delivery/analytic_config.h"
@@ -14,14 +15,30 @@ constexpr std::chrono::seconds kFlushDelay(15);
 }  // namespace
 
 SendQueue::SendQueue(std::string storageKey) : _storageKey(std::move(storageKey)) {
-  ZDataPool::Instance().ComputeIfPresent<Json>(_storageKey, [this](const Json& stored) {
-    Requeue(FromStoredList(stored));
-    return Json();
-  });
+  TakeParked();
   HostEvents& events = HostEvents::Instance();
   events.OnGameStop.Subscribe([this] { Park(); });
   events.OnQuitWhileStopped.Subscribe([this] { Park(); });
   events.OnGameContinue.Subscribe([this] { Unpark(); });
+}
+
+// What was parked at the last stop. A text that can't all be read is kept aside in the data
+// file, as it was, rather than lose the messages that could not be read.
+void SendQueue::TakeParked() {
+  ZDataPool& pool = ZDataPool::Instance();
+  const auto held = pool.Lock(_storageKey);
+  if (!pool.HasKey(_storageKey)) return;
+  const std::optional<Json> stored = pool.Get<Json>(_storageKey);
+  const bool isList = stored && stored->is_array();
+  const std::vector<Message> messages = isList ? FromStoredList(*stored) : std::vector<Message>();
+  const bool readWhole =
+      stored && (stored->is_null() || (isList && messages.size() == stored->size()));
+  if (!readWhole) {
+    LogWarning("the messages queued under {} can't all be read: kept in the data file as {}",
+               _storageKey, pool.CopyAside(_storageKey));
+  }
+  Requeue(messages);
+  pool.Save(_storageKey, Json());
 }
 
 void SendQueue::Enqueue(Message message) {

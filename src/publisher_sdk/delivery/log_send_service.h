@@ -26,6 +26,7 @@ class SendQueue {
   virtual void Post(const std::vector<DataWrapper>& envelopes) const = 0;
 
  private:
+  void TakeParked();
   void Flush();
   void Park();
   void Unpark();

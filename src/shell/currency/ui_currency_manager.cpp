@@ -1,6 +1,7 @@
 #include "shell/currency/ui_currency_manager.h"
 
 #include "core/game_data_manager.h"
+#include "engine/base/math.h"
 
 namespace quandrel {
 namespace {
@@ -45,7 +46,7 @@ Tween UICurrencyManager::Count(Currency currency, int change, float seconds) {
     if (step == 0) return;
     counted += step;
     GameDataManager& data = *GameDataManager::Instance();
-    data.UpdateUserCurrency(currency, data.GetUserCurrency(currency) + step);
+    data.UpdateUserCurrency(currency, AddClamped(data.GetUserCurrency(currency), step));
   };
   return TweenValue(0, static_cast<float>(change), seconds, countTo).SetUnscaled();
 }
