@@ -1,3 +1,4 @@
+#include "engine/render/image.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -55,9 +56,14 @@ TEST_F(Level006, TheSprayIsPartOfTheBarricadeAndAShotWithoutItLoses) {
     expect event level_fail and not event level_complete)");
 }
 
-TEST_F(Level006, OnceTheDoorIsBlockedAndTheHandSprayedTheHintTurnsToTheGun) {
+// The bar under the objective counts the spray as the seventh step, as the shot does.
+TEST_F(Level006, OnceTheDoorIsBlockedAndTheHandSprayedTheBarIsFullAndTheHintTurnsToTheGun) {
+  const auto filling = Engine::Canvas().Find("progressBar/filling")->Get<Image>();
   BlockTheDoor();
-  Play("drag pepperSpray zombieHandArea\nwait-until hidden pepperSpray");
+  Play("wait 1");
+  EXPECT_NEAR(filling->fillAmount, 6.f / 7, 0.01f);
+  Play("drag pepperSpray zombieHandArea\nwait-until hidden pepperSpray\nwait 1");
+  EXPECT_FLOAT_EQ(filling->fillAmount, 1);
   EXPECT_THAT(PossibleHints(), ElementsAre("lv6_hint_shoot"));
 }
 

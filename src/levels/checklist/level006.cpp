@@ -1,8 +1,13 @@
 // A zombie reaches in through a broken door. Block its way with six things, spray its hand,
 // then bonk it with the toy gun from the safe. A blow of any other kind, or a shot too soon,
 // and it barges in.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/progress_bar.h"
 
 namespace quandrel::level006 {
 
@@ -25,7 +30,8 @@ class Level006 : public Level {
           WaitForBarricade({brick, brick, brickArea, brickPosition, pickItemSound, "brick",
                             "lv6_hint_brick", &brickCompleted}),
           WaitForPepperSpray(), WaitForGunDragAndShootZombie(), WaitForHammerHitZombie(),
-          WaitForBaseballBatHitZombie(), WaitForBrickHitZombie(), WarnBeforeTraps());
+          WaitForBaseballBatHitZombie(), WaitForBrickHitZombie(), WarnBeforeTraps(),
+          RattleCloset());
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1); }
@@ -58,9 +64,18 @@ class Level006 : public Level {
     return !item->IsDragging() && !item->IsReturnPosition() && Over(tip, area);
   }
 
-  bool BarricadeComplete() const {
-    return tableCompleted && baseballBatCompleted && brickCompleted && treePotCompleted &&
-           pictureCompleted && skullCompleted && pepperSprayCompleted;
+  std::array<bool, 7> BarricadeSteps() const {
+    return {tableCompleted,   baseballBatCompleted, brickCompleted,      treePotCompleted,
+            pictureCompleted, skullCompleted,       pepperSprayCompleted};
+  }
+
+  bool BarricadeComplete() const { return std::ranges::all_of(BarricadeSteps(), std::identity{}); }
+
+  // Seven steps with no other sign of progress read as a door that will not take any more.
+  void ShowBarricadeProgress() {
+    const auto steps = BarricadeSteps();
+    progressBar->ShowDone(static_cast<int>(std::ranges::count(steps, true)),
+                          static_cast<int>(steps.size()));
   }
 
   void TryRemoveHint(std::string_view key) {
@@ -93,6 +108,7 @@ class Level006 : public Level {
     MoveToPose(step.item, step.place);
     objectsOnZombieWay.push_back(step.item->GetObject());
     *step.completed = true;
+    ShowBarricadeProgress();
   }
 
   Routine WaitForPepperSpray() {
@@ -108,6 +124,7 @@ class Level006 : public Level {
         .Join(
             RotateLocal(pepperSpray, pepperSprayPosition->LocalRotation(), 0.5f).OnComplete([this] {
               Play(spraySound);
+              FlinchFromSpray();
             }))
         .Append(MoveLocalY(pepperSpray, -30, 0.28f)
                     .SetRelative()
@@ -118,9 +135,25 @@ class Level006 : public Level {
     pepperSpray->Hide();
     pepperSprayCompleted = true;
     playingEffect = false;
+    ShowBarricadeProgress();
+  }
+
+  // The hand is stung: a yelp, a cloud round it, and it jerks about until it goes limp.
+  void FlinchFromSpray() {
+    Play(zombieHurtSound);
+    sprayPuff->Play();
+    zombieAnimator->SetAnimation(zombieFlinch, true, {}, {}, 1);
   }
 
   // The closet, the safe and the gun
+
+  // Now and then the closed wardrobe rattles, so that nobody takes it for scenery.
+  Routine RattleCloset() {
+    while (closet->IsActiveSelf()) {
+      co_await Seconds(Random::Float(3.5f, 5.5f));
+      if (closet->IsActiveSelf()) PunchRotation(closet, 2.5f, 0.45f, 6);
+    }
+  }
 
   Routine WaitForClosetOpen() {
     co_await Until([this] { return TappedOrSwiped(closet); });
@@ -143,6 +176,8 @@ class Level006 : public Level {
                     }))
         .Join(Fade(hammerHitEffect, 1, 0.4f).SetLoops(4).SetEase(hammerHitEfxCurve));
     safeClose->Hide();
+    safePuff->Play();
+    Play(safeOpenSound);
     hammer->Hide();
   }
 
@@ -287,6 +322,7 @@ class Level006 : public Level {
   // The zombie
 
   void SetZombieIdle() {
+    zombieAnimator->GetSkeletonGraphic()->Stop(1);
     Play(zombieHurtSound);
     zombieAnimator->SetAnimation(zombieIdle, true);
     doorBottom->fillAmount = 0.76f;
@@ -368,6 +404,7 @@ class Level006 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, zombieAnimator);
   FIELD(std::string, zombieIdle);
   FIELD(std::string, zombieHurt);
+  FIELD(std::string, zombieFlinch);
 
   FIELD(Ref<Object>, baseballBatImage);
   FIELD(Ref<Object>, hammerImage);
@@ -382,12 +419,15 @@ class Level006 : public Level {
   FIELD(Ref<Object>, hitEfx);
   FIELD(Ref<ParticleEffect>, smokeEfx);
   FIELD(Ref<ParticleEffect>, vanishPuff);
+  FIELD(Ref<ParticleEffect>, sprayPuff);
+  FIELD(Ref<ParticleEffect>, safePuff);
 
   FIELD(Ref<Object>, safeClose);
   FIELD(Ref<Object>, jumpScare);
   FIELD(Ref<Object>, gunAndCrosshair);
   FIELD(Refs<Object>, objectsOnZombieWay);
 
+  FIELD(Ref<ProgressBar>, progressBar);
   FIELD(Ref<LevelDialog>, dialog);  // the zombie's taunts, which warn of the traps
 
   FIELD(Curve, brick1FallYCurve);
@@ -411,6 +451,7 @@ class Level006 : public Level {
   FIELD(Sound, baseballBatSound);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, doorBreakSound);
+  FIELD(Sound, safeOpenSound);
 
   std::vector<std::string_view> hintKeys{
       "lv6_hint_table",    "lv6_hint_baseball_bat", "lv6_hint_brick",       "lv6_hint_plant_pot",
