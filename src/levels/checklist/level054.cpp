@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
@@ -61,16 +62,8 @@ class Level054 : public Level {
   void ShowHint() override { ShowHintText(hintKeys.RandomHint(lastHintKey)); }
 
  private:
-  // A delayed sound would otherwise go on playing in the menu.
-  void OnDeactivate() override {
-    for (const SfxHandle& sound : sounds) sound.Stop();
-    sounds.clear();
-  }
-
-  void Sfx(const Sound& sound) {
-    std::erase_if(sounds, [](const SfxHandle& old) { return !old; });
-    sounds.push_back(Play(sound));
-  }
+  void OnDeactivate() override { sounds.StopAll(); }
+  void Sfx(const Sound& sound) { sounds.Play(sound); }
 
   // The pieces
 
@@ -237,7 +230,7 @@ class Level054 : public Level {
   float minDistance = 0;
   int completePuzzleCount = 0;
   bool hasResult = false;  // set with _win or _lose; a skip leaves it false
-  std::vector<SfxHandle> sounds;
+  LevelSounds sounds;
 };
 
 REGISTER_COMPONENT(Level054);

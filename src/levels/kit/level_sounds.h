@@ -1,0 +1,22 @@
+// LevelSounds: the effects that a level has started, so that leaving the level silences them,
+// those that were still to come included.
+#pragma once
+
+#include <vector>
+
+#include "core/sound/sfx.h"
+#include "engine/audio/sound.h"
+
+namespace quandrel {
+
+class LevelSounds {
+ public:
+  void Play(const Sound& sound, float delay = 0);
+  // For the level's OnDeactivate.
+  void StopAll();
+
+ private:
+  std::vector<SfxHandle> _started;
+};
+
+}  // namespace quandrel
