@@ -3,7 +3,6 @@
 // window, the cat, the television, the robot, a ride on the vacuum cleaner, mum once she has lain
 // down, and dad, who takes three and juggles them.
 #include "levels/kit/crying_babies.h"
-#include "shell/localization/localize_text.h"
 
 namespace quandrel::level034 {
 
@@ -14,34 +13,16 @@ constexpr int kDadHolds = 3;
 
 class Level034 : public BabyRoomLevel {
  public:
-  Level034() : BabyRoomLevel("lv34_hint_", StepType::Key_Step) {
-    for (const char* name :
-         {"spider", "monkey", "mom", "cat", "tv", "vacuum", "robot", "dad_1", "dad_2", "dad_3"})
-      hintKeys.Add(fmt::format("lv34_hint_{}", name), fmt::format("lv34_hint_{}", name));
-  }
+  Level034()
+      : BabyRoomLevel(
+            "lv34_hint_",
+            {"spider", "monkey", "mom", "cat", "tv", "vacuum", "robot", "dad_1", "dad_2", "dad_3"},
+            StepType::Key_Step) {}
 
   void Initialize() override {
-    Level::Initialize();
-    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
-        Data().ObjectiveLocalizeKey);
-    Watch(WaitForOpenWindow(), WaitForRemote(), WaitForVacuum(), WaitForMom());
-    WatchBabies();
+    BabyRoomLevel::Initialize();
+    Watch(WaitForOpenWindow(), WaitForVacuum(), WaitForMom());
     for (const Ref<CryingBaby>& baby : babies) StartRoutine(WaitForDragBabyDad(baby));
-  }
-
-  void ForceWin() override { _forceWin = true; }
-
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || hintKeys.Empty(); });
-  }
-
-  Routine WaitForLose() override {
-    co_await Until([this] { return _lose; });
-  }
-
-  Routine ShowWinEffect() override {
-    if (!hintKeys.Empty()) co_return;
-    co_await Seconds(1.5f);
   }
 
   // Dad is named for one baby at a time, and mum only once she is lying down.
@@ -70,14 +51,6 @@ class Level034 : public BabyRoomLevel {
     window->Hide();
     monkeyArea->Show();
     LogFinishAction("open_window", StepType::Normal_Step);
-  }
-
-  Routine WaitForRemote() {
-    co_await Until([this] { return remote->isTap(); });
-    sounds.Play(remoteSound);
-    tvOff->Hide();
-    tvOn->Show();
-    LogFinishAction("turn_tv_on", StepType::Normal_Step);
   }
 
   Routine WaitForVacuum() {
@@ -168,10 +141,7 @@ class Level034 : public BabyRoomLevel {
   FIELD(Ref<Object>, dadHeadAbove);
   FIELD(Refs<Object>, dadTargets);  // where in his arms the first, second and third baby go
   FIELD(Ref<TouchableObject>, window);
-  FIELD(Ref<TouchableObject>, remote);
   FIELD(Ref<Object>, monkeyArea);
-  FIELD(Ref<Object>, tvOn);
-  FIELD(Ref<Object>, tvOff);
   FIELD(Ref<Object>, momOnBed);
   FIELD(Ref<SkeletalUIAnimationController>, momAnimator);
   FIELD(Ref<SkeletalUIAnimationController>, dadAnimator);
@@ -183,7 +153,6 @@ class Level034 : public BabyRoomLevel {
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, springSound);
-  FIELD(Sound, remoteSound);
   FIELD(Sound, dadCrySound);
   FIELD(Sound, dadLaughSound);
   FIELD(Sound, momOnBedSound);

@@ -2,7 +2,6 @@
 // grandma and the girl, the cat, the dog, the spider in its web, the presenter on the television,
 // two delivery men at the door and a mouse who comes out for cheese.
 #include "levels/kit/crying_babies.h"
-#include "shell/localization/localize_text.h"
 
 namespace quandrel::level109 {
 
@@ -11,31 +10,15 @@ using Level109_Target = BabyPlace;
 
 class Level109 : public BabyRoomLevel {
  public:
-  Level109() : BabyRoomLevel("lv109_hint_", StepType::Normal_Step) {
-    for (const char* name : {"cat", "dog", "mouse", "spider", "girl", "grandpa", "grandma",
-                             "shipper_1", "shipper_2", "mc"})
-      hintKeys.Add(fmt::format("lv109_hint_{}", name), fmt::format("lv109_hint_{}", name));
-  }
+  Level109()
+      : BabyRoomLevel("lv109_hint_",
+                      {"cat", "dog", "mouse", "spider", "girl", "grandpa", "grandma", "shipper_1",
+                       "shipper_2", "mc"},
+                      StepType::Normal_Step) {}
 
   void Initialize() override {
-    Level::Initialize();
-    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
-        Data().ObjectiveLocalizeKey);
-    Watch(WaitForRemote(), WaitForDoor(), WaitForCheese(), VacuumMove());
-    WatchBabies();
-  }
-
-  void ForceWin() override { _forceWin = true; }
-
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || hintKeys.Empty(); });
-  }
-
-  Routine WaitForLose() override { co_await Forever(); }
-
-  Routine ShowWinEffect() override {
-    if (!hintKeys.Empty()) co_return;
-    co_await Seconds(1.5f);
+    BabyRoomLevel::Initialize();
+    Watch(WaitForDoor(), WaitForCheese(), VacuumMove());
   }
 
   // The second delivery man is named only once the first has a baby.
@@ -46,14 +29,6 @@ class Level109 : public BabyRoomLevel {
   }
 
  private:
-  Routine WaitForRemote() {
-    co_await Until([this] { return remote->isTap(); });
-    sounds.Play(remoteSound);
-    tvOff->Hide();
-    tvOn->Show();
-    LogFinishAction("turn_tv_on", StepType::Normal_Step);
-  }
-
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     sounds.Play(openDoorSound);
@@ -76,14 +51,10 @@ class Level109 : public BabyRoomLevel {
 
   FIELD(Ref<DraggableObject>, cheese);
   FIELD(Ref<Area>, mouseHoleArea);
-  FIELD(Ref<TouchableObject>, remote);
   FIELD(Ref<TouchableObject>, door);
-  FIELD(Ref<Object>, tvOn);
-  FIELD(Ref<Object>, tvOff);
   FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, shipperAppear);
   FIELD(Ref<Object>, mouseAppear);
-  FIELD(Sound, remoteSound);
   FIELD(Sound, openDoorSound);
 
   const std::string lastHintKey = "lv109_hint_default";

@@ -1,6 +1,7 @@
 #include "levels/kit/crying_babies.h"
 
 #include "engine/base/random.h"
+#include "shell/localization/localize_text.h"
 
 namespace quandrel {
 
@@ -14,6 +15,36 @@ void CryingBaby::SettleOn(Ref<Node> seat) {
   draggable->SetLocalRotation(0);
   cry->Hide();
   smile->Show();
+}
+
+BabyRoomLevel::BabyRoomLevel(std::string hintPrefix, std::initializer_list<const char*> steps,
+                             StepType placeStep)
+    : _hintPrefix(std::move(hintPrefix)), _placeStep(placeStep) {
+  for (const char* step : steps) hintKeys.Add(_hintPrefix + step, _hintPrefix + step);
+}
+
+void BabyRoomLevel::Initialize() {
+  Level::Initialize();
+  GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(Data().ObjectiveLocalizeKey);
+  Watch(WaitForRemote());
+  WatchBabies();
+}
+
+Routine BabyRoomLevel::WaitForWin() {
+  co_await Until([this] { return _forceWin || hintKeys.Empty(); });
+}
+
+Routine BabyRoomLevel::ShowWinEffect() {
+  if (!hintKeys.Empty()) co_return;
+  co_await Seconds(1.5f);
+}
+
+Routine BabyRoomLevel::WaitForRemote() {
+  co_await Until([this] { return remote->isTap(); });
+  sounds.Play(remoteSound);
+  tvOff->Hide();
+  tvOn->Show();
+  LogFinishAction("turn_tv_on", StepType::Normal_Step);
 }
 
 void BabyRoomLevel::WatchBabies() {

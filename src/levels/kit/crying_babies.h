@@ -33,16 +33,24 @@ struct BabyPlace {
   bool containBaby = false;
 };
 
+// It is won when every key of its to-do list is ticked off, and a skip shows no ending. A remote
+// control switches the television on.
 class BabyRoomLevel : public Level {
- protected:
-  // `hintPrefix` and a place's name make its hint key, which its baby ticks off.
-  BabyRoomLevel(std::string hintPrefix, StepType placeStep)
-      : _hintPrefix(std::move(hintPrefix)), _placeStep(placeStep) {}
+ public:
+  // Sets the objective and starts the babies and the remote.
+  void Initialize() override;
+  void ForceWin() override { _forceWin = true; }
+  Routine WaitForWin() override;
+  Routine ShowWinEffect() override;
 
-  // Lifts each held baby above the others, lays it back among them if it is let go anywhere
-  // but a place, and starts one watcher for each baby and place. Then they all cry.
-  void WatchBabies();
+ protected:
+  // `hintPrefix` and each of `steps` make a hint key of the to-do list. A place's name is one of
+  // them, and so its baby ticks it off.
+  BabyRoomLevel(std::string hintPrefix, std::initializer_list<const char*> steps,
+                StepType placeStep);
+
   Routine WaitForDragBaby(Ref<CryingBaby> baby, size_t place);
+  Routine WaitForRemote();
   // Drives the vacuum cleaner from stop to stop, round and round.
   Routine VacuumMove();
 
@@ -57,11 +65,19 @@ class BabyRoomLevel : public Level {
   FIELD(Refs<Object>, vacuumTargets);
   FIELD(Sound, babiesCry);
   FIELD(std::vector<Sound>, babyLaughSounds);
+  FIELD(Ref<TouchableObject>, remote);
+  FIELD(Ref<Object>, tvOn);
+  FIELD(Ref<Object>, tvOff);
+  FIELD(Sound, remoteSound);
 
   ToDoList<std::string> hintKeys;
   LevelSounds sounds;
 
  private:
+  // Lifts each held baby above the others, lays it back among them if it is let go anywhere
+  // but a place, and starts one watcher for each baby and place. Then they all cry.
+  void WatchBabies();
+
   std::string _hintPrefix;
   StepType _placeStep;
 };
