@@ -19,11 +19,16 @@ class LevelRun {
   LevelResult SkipAt(float seconds);
   LevelResult Monkey(int gestures);
   LevelResult Replay(const std::string& traceFile);
+  // Leaves the level alone in real time, once it has started, as a player who only looks at it.
+  // Gives the share of one processor core that the game took meanwhile, in percent.
+  double ProcessorAtRest(double seconds);
 
  private:
   LevelResult Attempt(const std::function<void()>& play);
   LevelResult Result() const;
   int Endings() const;
+  // The level's clock reached "00:00" and was given no more time.
+  bool ClockRanOut() const;
   void BeginPlay();
   // Takes the time that it takes to get adverts and popups other than the result out of the way.
   void ClearTheWay();
