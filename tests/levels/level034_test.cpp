@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -40,6 +41,19 @@ TEST_F(Level034, HintsNameDadOneBabyAtATimeAndMumOnlyOnceSheLiesDown) {
           end
           wait-until shown momOnBed)");
   EXPECT_TRUE(PossibleHints().contains("lv34_hint_mom"));
+}
+
+// The web twangs as it bounces, but not for ever.
+TEST_F(Level034, TheSpringSoundsFourTimesAtMost) {
+  const auto twangs = [] {
+    return std::ranges::count_if(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
+      return source->IsPlaying() && source->Clip() == Sound::Find("spring");
+    });
+  };
+  const Action twang = GameplayManager::Instance()->Level()->FindOperation("PlaySpringSound");
+  ASSERT_TRUE(twang);
+  for (int call = 0; call < 5; ++call) twang();
+  EXPECT_EQ(twangs(), 4);
 }
 
 }  // namespace
