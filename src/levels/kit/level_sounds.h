@@ -1,29 +1,23 @@
-// Sounds that stop with the level that played them. A level keeps one, plays through it, and
-// stops it in OnDeactivate.
+// LevelSounds: the effects that a level has started, so that leaving the level silences them,
+// those that were still to come included. A level keeps one, plays through it, and stops it in
+// OnDeactivate.
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
-#include "core/sound/sound_manager.h"
+#include "core/sound/sfx.h"
 #include "engine/audio/sound.h"
 
 namespace quandrel {
 
 class LevelSounds {
  public:
-  SfxHandle Play(const Sound& sound) {
-    std::erase_if(_playing, [](const SfxHandle& playing) { return !playing.IsPlaying(); });
-    return _playing.emplace_back(SoundManager::PlaySfx(sound));
-  }
-
-  void StopAll() {
-    for (const SfxHandle& playing : _playing) playing.Stop();
-    _playing.clear();
-  }
+  SfxHandle Play(const Sound& sound, float delay = 0);
+  // For the level's OnDeactivate.
+  void StopAll();
 
  private:
-  std::vector<SfxHandle> _playing;
+  std::vector<SfxHandle> _started;
 };
 
 }  // namespace quandrel
