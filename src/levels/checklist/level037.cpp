@@ -91,6 +91,7 @@ class Level037 : public Level {
     TryRemoveHint("lv37_hint_pig_fart");
     LogFinishAction("pig_stop_fart", StepType::Key_Step);
     UseUp(bottleCap);
+    pigAnimator->SetAnimation(pigNotFart);
     pigCapped->Show();
     fartEffect->Stop();
     PlayHeld(fartSound);
@@ -257,9 +258,10 @@ class Level037 : public Level {
   }
 
   FIELD(Ref<Object>, armAnimator);  // the arm in the drain, holding up its sign
-  FIELD(Ref<Object>, pigAnimator);  // the pig on the wall
+  FIELD(Ref<SkeletalUIAnimationController>, pigAnimator);  // the pig on the wall
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Ref<Object>, newspaperAnimator);  // the newspaper on the window
+  FIELD(std::string, pigNotFart);
   FIELD(std::string, girlSitPaper);
   FIELD(std::string, girlFinal);
 
