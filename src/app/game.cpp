@@ -74,27 +74,31 @@ Game::Game(const GameOptions& options) : _parts(std::make_unique<Parts>()) {
 
 Game::~Game() { Engine::NotifyQuit(); }
 
-bool Game::Run() {
+bool Game::Run(std::optional<double> seconds) {
   Parts& parts = *_parts;
+  const auto end =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds.value_or(0));
+  const auto ended = [&] { return seconds && std::chrono::steady_clock::now() >= end; };
   const std::shared_ptr<SceneLoad> firstScene = parts.firstScene;
   Window& window = parts.window.value();
   FramePacer pacer;
-  float seconds = 0;
+  float frameSeconds = 0;
   std::string shownScene;
-  for (window.PumpEvents(); !Engine::QuitRequested(); window.PumpEvents()) {
+  for (window.PumpEvents(); !Engine::QuitRequested() && !ended(); window.PumpEvents()) {
     // Minimised, the game stands still, as it does in the background of a phone.
     const bool minimized = window.IsMinimized();
     if (minimized) {
       Preferences::Flush();
     } else {
-      Step(seconds);
+      Step(frameSeconds, !window.IsCovered());
       // bench/startup times these lines.
       if (shownScene != Scenes::ActiveName())
         LogDebug("showing {}", shownScene = Scenes::ActiveName());
     }
     if (firstScene && firstScene->failed) return false;
     if (parts.audio) parts.audio->Update(minimized);
-    seconds = pacer.WaitForNextFrame(minimized ? kMinimizedFrameRate : Engine::TargetFrameRate());
+    frameSeconds =
+        pacer.WaitForNextFrame(minimized ? kMinimizedFrameRate : Engine::TargetFrameRate());
   }
   return true;
 }

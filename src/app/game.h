@@ -40,9 +40,9 @@ class Game {
   explicit Game(const GameOptions& options);  // throws DisplayError
   ~Game();
 
-  // Plays in real time, in the window, until the player quits. False if the first scene is
-  // unusable.
-  bool Run();
+  // Plays in real time, in the window, until the player quits or the seconds have passed. False
+  // if the first scene is unusable.
+  bool Run(std::optional<double> seconds = std::nullopt);
   // One frame, drawn if there is an output and `draw` is set.
   void Step(float seconds, bool draw = true);
 

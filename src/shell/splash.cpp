@@ -11,7 +11,6 @@
 namespace quandrel {
 namespace {
 
-constexpr int kFrameRate = 120;
 constexpr float kLabelSeconds = 0.1f;
 constexpr float kLabelsShareOfBar = 0.9f;
 constexpr float kFinalFillSeconds = 0.5f;

@@ -8,6 +8,11 @@ namespace quandrel {
 
 // Brings the game from a cold start to the menu or, in review mode, straight to a level.
 class Splash : public Component {
+ public:
+  // Set as the game starts, for the whole run.
+  static constexpr int kFrameRate = 120;
+
+ private:
   void OnStart() override { StartRoutine(StartUp()); }
   void OnRemoteConfigFetched();
 

@@ -168,7 +168,7 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingChanged) {
   const Ref<Image> dirt = Find<Image>("dirt");
   Texture& texture = dirt->MakeEditable();
   const Action changes[]{[] {},
-                         [&] { dirt->SetLocalPosition({1, 0}); },
+                         [&] { dirt->SetLocalPosition({4, 0}); },
                          [&] { dirt->greyscale = 0.5f; },
                          [&] { dirt->greyscale = 0; },
                          [&] { Screen::SetSize({600, 960}); },

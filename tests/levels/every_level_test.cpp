@@ -1,6 +1,9 @@
 // What must hold for every level of the catalogue, played by pointer.
+#include <fmt/ranges.h>
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "engine/base/files.h"
 #include "playtest/check.h"
@@ -68,6 +71,36 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
     Run({.seed = seed, .language = seed == 1 ? "English" : "Spanish"}, &LevelRun::Monkey, 300);
     ASSERT_THAT(errors.Take(), testing::IsEmpty()) << "--monkey 300 --seed " << seed;
   }
+}
+
+// Levels whose targets still crowd one another, with how many pairs do. Being mended, each count
+// goes down until the level leaves this list; all the other rules hold for them as for every level.
+const std::map<int, size_t> kStillCrowded{{1, 21},  {3, 7},   {9, 14}, {32, 22},
+                                          {47, 12}, {53, 22}, {71, 96}};
+
+// Measured through every walkthrough, on the tallest and the widest screens that are supported.
+TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
+  std::vector<std::string> faults;
+  int seed = 0;
+  for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
+    if (!path.ends_with("/win.play") && path.find("/lose") == path.npos) continue;
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{768, 1024}}) {
+      const char* language = ++seed % 2 == 0 ? "Spanish" : "English";
+      Run({.seed = seed, .size = size, .language = language, .surveyTargets = true},
+          &LevelRun::Play, ContentFile(path));
+      for (const std::string& fault : errors.Take()) faults.push_back(path + ": " + fault);
+    }
+  }
+  if (const auto crowded = kStillCrowded.find(GetParam()); crowded != kStillCrowded.end()) {
+    const auto clashes = std::ranges::partition(
+        faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
+    std::set<std::string> distinct;
+    for (const std::string& clash : clashes) distinct.insert(clash.substr(clash.find(", ") + 2));
+    EXPECT_EQ(distinct.size(), crowded->second) << "a new clash, or one mended: set the count\n"
+                                                << fmt::format("{}", fmt::join(distinct, "\n"));
+    faults.erase(clashes.begin(), clashes.end());
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, testing::ValuesIn(LevelIds()),

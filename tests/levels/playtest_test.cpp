@@ -1,6 +1,7 @@
 // The tool itself: it must fail where a player would, and repeat a run exactly.
 #include "engine/base/files.h"
 #include "playtest/level/level_run.h"
+#include "playtest/session/targets.h"
 #include "playtest/walkthrough/interpreter.h"
 #include "support/engine_test.h"
 
@@ -72,6 +73,34 @@ TEST(Trace, ReplaysToTheSameTrace) {
   }
   EXPECT_THAT(ReadFile(played).value(), testing::HasSubstr(R"("step":"poster","type":"key_step")"));
   EXPECT_EQ(ReadFile(played), ReadFile(replayed));
+}
+
+TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnotherOrIsOff) {
+  ErrorTrap errors;
+  Session session({.size = {540, 1260}});
+  const Ref<Object> level = Template::Parse(R"(
+    <Object>
+      <Touchpad name="room" size="1080 1920" with="TouchableObject"/>
+      <Touchpad name="edge" at="-460 0" size="120" with="TouchableObject"/>
+      <Touchpad name="low" at="0 -640" size="120" with="TouchableObject"/>
+      <Touchpad name="tiny" at="300 300" size="90" with="TouchableObject"/>
+      <Touchpad name="near" at="-150 300" size="120" with="TouchableObject"/>
+      <Touchpad name="neighbour" at="0 300" size="120" with="TouchableObject"/>
+      <Touchpad name="shelf" at="0 -200" size="400" with="TouchableObject">
+        <Touchpad name="handle" at="0 100" size="120" with="DraggableObject"/>
+      </Touchpad>
+      <Touchpad name="jar" at="0 -300" size="120" with="DraggableObject"/>
+      <Touchpad name="switchedOff" at="460 -300" size="60" with="TouchableObject" interactable="false"/>
+    </Object>)")
+                                .Instantiate(Engine::Canvas());
+  session.Frame();
+  TargetSurvey().Look(*level);
+  EXPECT_THAT(errors.Take(),
+              testing::UnorderedElementsAre(
+                  testing::HasSubstr("'edge' is 20 units from the stage's left side"),
+                  testing::HasSubstr("'low' is -10 units from the bottom bar"),
+                  testing::HasSubstr("'tiny' is 90 by 90 units"),
+                  testing::HasSubstr("'near' and 'neighbour' are 30 units apart")));
 }
 
 }  // namespace

@@ -16,8 +16,13 @@
 namespace quandrel::playtest {
 namespace {
 
+// Of one core, for a level that is left alone; figures are for software GL.
+constexpr double kRestBudgetPercent = 15;
+
 struct PlayOptions {
   SessionOptions session;
+  double restSeconds = 4;
+  bool onlyAtRest = false;
   std::optional<Vec2> size;
   std::string id;
   std::string walkthrough;
@@ -53,6 +58,8 @@ std::shared_ptr<PlayOptions> AddSessionOptions(CLI::App& command) {
   command.add_option("--shots", session.shotsDir, "Writes screenshots into this folder");
   command.add_option("--shot-every", session.shotInterval,
                      "More screenshots, this many seconds apart");
+  command.add_flag("--targets", session.surveyTargets,
+                   "Reports targets that are too small, too near an edge or a bar, or too close");
   return options;
 }
 
@@ -76,6 +83,11 @@ void AddMeanAndP99(nlohmann::ordered_json& report, const std::string& name,
   report[name + "_p99"] = Rounded(times[times.size() * 99 / 100]);
 }
 
+void Finish(const nlohmann::ordered_json& report, double atRest) {
+  fmt::print("{}\n", report.dump());
+  if (atRest > kRestBudgetPercent) throw Failure("the level at rest is over its budget");
+}
+
 void Bench(const PlayOptions& options) {
   SessionOptions sessionOptions = options.ForSession();
   sessionOptions.drawEveryFrame = true;
@@ -83,6 +95,10 @@ void Bench(const PlayOptions& options) {
   const Stopwatch loading;
   LevelRun run(session, options.Id());
   nlohmann::ordered_json report{{"load_ms", Rounded(loading.Milliseconds())}};
+  const double atRest = run.ProcessorAtRest(options.restSeconds);
+  report["rest_cpu_percent"] = std::round(atRest * 10) / 10;
+  report["rest_budget_percent"] = kRestBudgetPercent;
+  if (options.onlyAtRest) return Finish(report, atRest);
   const size_t loadingFrames = session.Costs().size();
   if (run.Play("win") != LevelResult::won) throw Failure("win.play did not win");
 
@@ -99,7 +115,7 @@ void Bench(const PlayOptions& options) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   report["peak_rss_mib"] = Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
-  fmt::print("{}\n", report.dump());
+  Finish(report, atRest);
 }
 
 }  // namespace
@@ -162,6 +178,10 @@ void AddBenchCommand(CLI::App& app) {
       *app.add_subcommand("bench", "Plays win.play, drawn, and prints what it cost");
   const auto options = AddSessionOptions(command);
   command.add_option("id", options->id, "The number in the level's class name")->required();
+  command.add_option("--rest", options->restSeconds, "Seconds to leave the level alone")
+      ->check(CLI::Range(0.5, 600.0));
+  command.add_flag("--window", options->session.window, "Draws into a real window");
+  command.add_flag("--only-rest", options->onlyAtRest, "Leaves the level alone, and plays nothing");
   command.callback([options] { Bench(*options); });
 }
 

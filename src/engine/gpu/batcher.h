@@ -19,6 +19,9 @@ class Batcher {
   void AddMesh(const Region& region, const Affine& toPixels, std::span<const MeshVertex> vertices,
                std::span<const uint16_t> indices, Color tint);
 
+  // The shapes that follow are another graphic's.
+  void BeginGraphic() { _list.graphics.push_back(static_cast<uint32_t>(_list.indices.size() / 3)); }
+
   // The shapes between these two, cut to `bounds`, are drawn aside and then faded as one.
   void BeginGroup(const Rect& bounds);
   void EndGroup(float alpha);

@@ -61,12 +61,14 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
+  std::vector<uint32_t> graphics;  // the first triangle of each graphic's shapes
 
   void Clear() {
     covered = false;
     vertices.clear();
     indices.clear();
     batches.clear();
+    graphics.clear();
   }
   bool operator==(const DrawList&) const = default;
 };

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
 #include "engine/assets/bitmap.h"
+#include "engine/base/math.h"
 
 namespace quandrel::gl {
 
@@ -23,6 +26,9 @@ class Framebuffer {
   // What it holds is lost when its size changes.
   void Bind(int width, int height);
   GLuint Texture() const { return _texture; }
+  // Copies these parts of it, in pixels from the bottom left, into the window's framebuffer, which
+  // is left bound.
+  void CopyToWindow(std::span<const Rect> parts) const;
 
  private:
   GLuint _framebuffer = 0;

@@ -10,7 +10,9 @@ void DeclareAttribute(GLuint index, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
 }
 
-void Scissor(const Rect& rect) { glScissor(rect.min.x, rect.min.y, rect.Width(), rect.Height()); }
+void Scissor(const Rect& rect) {
+  glScissor(rect.min.x, rect.min.y, std::max(rect.Width(), 0.f), std::max(rect.Height(), 0.f));
+}
 
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& items) {
@@ -38,26 +40,38 @@ Pipeline::~Pipeline() {
 }
 
 void Pipeline::Run(const DrawList& list, Color background) {
+  const Rect whole{{}, list.size};
+  Run(list, list.batches, list.covered ? std::nullopt : std::optional(background), {&whole, 1});
+}
+
+void Pipeline::Run(const DrawList& list, std::span<const Batch> batches,
+                   std::optional<Color> clearTo, std::span<const Rect> parts) {
   glViewport(0, 0, list.size.x, list.size.y);
-  if (!list.covered) {
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
   Fill(GL_ARRAY_BUFFER, list.vertices);
   Fill(GL_ELEMENT_ARRAY_BUFFER, list.indices);
   glEnable(GL_SCISSOR_TEST);
+  for (const Rect& part : parts) RunInside(list, batches, clearTo, part);
+}
+
+void Pipeline::RunInside(const DrawList& list, std::span<const Batch> batches,
+                         std::optional<Color> clearTo, const Rect& part) {
+  if (clearTo) {
+    Scissor(part);
+    glClearColor(clearTo->r, clearTo->g, clearTo->b, clearTo->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   GLint frame = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
   bool wasAside = false;
-  for (Batch batch : list.batches) {
+  for (Batch batch : batches) {
+    batch.clip = batch.clip.Intersection(part);
     if (batch.aside && !wasAside) StartAside(batch.clip, list.size);
     wasAside = batch.aside;
     if (batch.texture == Batch::kDrawnAside) {
       glBindFramebuffer(GL_FRAMEBUFFER, frame);
       batch.texture = _aside.Texture();
     }
-    Draw(batch, list.size);
+    if (!batch.clip.Empty()) Draw(batch, list.size);
   }
 }
 

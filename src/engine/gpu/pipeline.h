@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "engine/gpu/gl.h"
 #include "engine/gpu/shader.h"
@@ -16,8 +17,14 @@ class Pipeline {
   Pipeline(const Pipeline&) = delete;
 
   void Run(const DrawList& list, Color background);
+  // Only these of its batches, and only inside the rectangles, in pixels from the bottom left; the
+  // rest stays as it was. Cleared first, unless `clearTo` is none.
+  void Run(const DrawList& list, std::span<const Batch> batches, std::optional<Color> clearTo,
+           std::span<const Rect> parts);
 
  private:
+  void RunInside(const DrawList& list, std::span<const Batch> batches, std::optional<Color> clearTo,
+                 const Rect& part);
   void Draw(const Batch& batch, Vec2 frameSize);
   void StartAside(const Rect& bounds, Vec2 frameSize);
 

@@ -1,6 +1,9 @@
 #include "engine/gpu/renderer.h"
 
+#include <numeric>
+
 #include "engine/engine.h"
+#include "engine/gpu/damage.h"
 #include "engine/gpu/gl.h"
 #include "engine/gpu/pipeline.h"
 #include "engine/gpu/scene_painter.h"
@@ -12,6 +15,16 @@ namespace quandrel {
 namespace {
 
 constexpr Color kBackground = Color::Rgb(0x140c1f);
+// Of the frame: a change under shapes that stay, this large, starts a layer for them.
+constexpr float kShareForLayer = 0.4f;
+constexpr float kMostLayerChange = 0.15f;
+constexpr int64_t kShortestLayerLife = 30;  // frames drawn
+constexpr int64_t kLayerPause = 240;
+
+float AreaOf(std::span<const Rect> rects) {
+  return std::transform_reduce(rects.begin(), rects.end(), 0.f, std::plus{},
+                               [](const Rect& rect) { return rect.Width() * rect.Height(); });
+}
 
 Affine WorldToScreen() {
   return Affine::From(Screen::Size() / 2, 0, WorldToCanvas({1, 1}) * Screen::PixelsPerCanvasUnit());
@@ -34,14 +47,101 @@ struct Renderer::State {
     return gl::ReadPixels(list.size.x, list.size.y);
   }
 
+  // The frame is kept between frames, so that only what changed is drawn again. When much changes
+  // under shapes that stay, as a drifting backdrop does, those are kept drawn in a layer of their
+  // own, and each change costs two pictures' pixels in place of all that lies there.
+  // Gives the rectangles that it drew again.
+  std::vector<Rect> Draw(const Damage& damage) {
+    std::vector<Rect> parts = damage.All();
+    ++drawn;
+    const float frameArea = list.size.x * list.size.y;
+    const float area = AreaOf(parts);
+    // A layer that changes much, or soon goes, costs more than it saves: the next waits a while.
+    const bool wasted = damage.layerStart && AreaOf(damage.layer) > frameArea * kMostLayerChange;
+    if (wasted || (layerStart && !damage.layerStart && drawn - layerBorn < kShortestLayerLife))
+      noLayerUntil = drawn + kLayerPause;
+    layerStart = wasted ? std::nullopt : damage.layerStart;
+    const bool fresh = !layerStart && damage.proposedStart && drawn >= noLayerUntil &&
+                       area >= frameArea * kShareForLayer;
+    if (fresh) {
+      layerStart = damage.proposedStart;
+      layerBorn = drawn;
+    }
+    if (!layerStart || (!fresh && damage.under.empty())) {
+      // Changes in the layer alone are drawn straight on the frame; the layer catches up when it
+      // is next needed.
+      if (layerStart) {
+        covers.Uncover(damage.layer);
+        for (const Rect& rect : damage.layer) AddRect(layerBehind, rect);
+      }
+      BindFrame(list.size);
+      pipeline.Run(list, list.batches, Clearing(), parts);
+      return parts;
+    }
+
+    const size_t start = StartBatchAt(list, *layerStart);
+    const std::span<const Batch> batches(list.batches);
+    const Rect whole{{}, list.size};
+    for (const Rect& rect : damage.layer) AddRect(layerBehind, rect);
+    layer.Bind(list.size.x, list.size.y);
+    pipeline.Run(list, batches.subspan(start), kClear,
+                 fresh ? std::span(&whole, 1) : std::span(layerBehind));
+    layerBehind.clear();
+    // What changed under the layer shows only where it does not cover. A new layer holds changes
+    // of its own, which were counted as under it.
+    if (fresh) {
+      covers.Read(list.size);
+    } else {
+      covers.Uncover(damage.layer);
+      parts = covers.Uncovered(damage.under);
+      for (const Rect& rect : damage.layer) parts.push_back(rect);
+    }
+
+    std::vector<Batch> under(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(start));
+    under.push_back({.texture = layer.Texture(),
+                     .clip = whole,
+                     .firstIndex = static_cast<uint32_t>(list.indices.size()),
+                     .indexCount = 6});
+    for (const uint32_t index : {0, 1, 2, 0, 2, 3})
+      list.indices.push_back(list.vertices.size() + index);
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      list.vertices.push_back({corner * list.size, corner, {255, 255, 255, 255}});
+    BindFrame(list.size);
+    pipeline.Run(list, under, Clearing(), parts);
+    list.vertices.resize(list.vertices.size() - 4);
+    list.indices.resize(list.indices.size() - 6);
+    return parts;
+  }
+
+  // Where the window shows parts of its framebuffer, that keeps the frame; otherwise `canvas` does.
+  bool DrawsOnWindow() const { return !window.IsOffscreen() && window.ShowsParts(); }
+
+  void BindFrame(Vec2 size) {
+    if (DrawsOnWindow()) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+      canvas.Bind(size.x, size.y);
+    }
+  }
+
+  std::optional<Color> Clearing() const {
+    return list.covered ? std::nullopt : std::optional(kBackground);
+  }
+
   Window& window;
   TextureCache textures;
   Pipeline pipeline;
-  gl::Framebuffer offscreen;
+  gl::Framebuffer canvas;
+  gl::Framebuffer layer;
+  CoverMap covers;  // of the layer
+  std::vector<Rect> layerBehind;
+  int64_t drawn = 0;  // frames
+  int64_t layerBorn = 0;
+  int64_t noLayerUntil = 0;          // where it no longer holds what it should
+  std::optional<size_t> layerStart;  // its first triangle in `shown`
   std::vector<DrawItem> items;
   DrawList list;
-  DrawList shown;
-  uint64_t uploadsWhenShown = 0;
+  DrawList shown;  // what the frame holds
 };
 
 Renderer::Renderer(Window& window) : _state(new State{window}) {}
@@ -50,19 +150,23 @@ Renderer::~Renderer() = default;
 bool Renderer::DrawFrame() {
   State& state = *_state;
   state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
-  const bool damaged = state.window.TakeDamage();
-  if (!damaged && state.textures.Uploads() == state.uploadsWhenShown && state.list == state.shown)
-    return false;
+  Damage damage =
+      FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
+  const bool lost = state.window.TakeDamage();
+  if (damage.Empty() && !lost) return false;
 
-  if (state.window.IsOffscreen()) {
-    state.offscreen.Bind(state.list.size.x, state.list.size.y);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  std::vector<Rect> parts;
+  if (!damage.Empty()) {
+    parts = state.Draw(damage);
+    std::swap(state.list, state.shown);
   }
-  state.pipeline.Run(state.list, kBackground);
-  state.window.Present();
-  std::swap(state.list, state.shown);
-  state.uploadsWhenShown = state.textures.Uploads();
+  if (!state.window.IsOffscreen()) {
+    const Rect whole{{}, state.shown.size};
+    const std::span<const Rect> shownParts =
+        state.window.ShowsParts() && !lost ? std::span(parts) : std::span(&whole, 1);
+    if (!state.DrawsOnWindow()) state.canvas.CopyToWindow(shownParts);
+    state.window.Present(shownParts);
+  }
   return true;
 }
 
@@ -81,6 +185,18 @@ Bitmap Renderer::Photograph(const Node& subject, int width, int height) {
   _state->Paint(subject.GetObject(), Vec2(width, height),
                 localToPixels * subject.LocalToWorld().Inverse());
   return _state->RunIntoBitmap(kClear);
+}
+
+Bitmap Renderer::LastFrame() {
+  _state->BindFrame(_state->shown.size);
+  return gl::ReadPixels(_state->shown.size.x, _state->shown.size.y);
+}
+
+Bitmap Renderer::LastFrameRedrawn() {
+  std::swap(_state->list, _state->shown);
+  Bitmap redrawn = _state->RunIntoBitmap(kBackground);
+  std::swap(_state->list, _state->shown);
+  return redrawn;
 }
 
 Renderer::Statistics Renderer::GetStatistics() const {

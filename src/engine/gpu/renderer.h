@@ -29,6 +29,10 @@ class Renderer : public PerEngine<Renderer> {
 
   // The canvas as it is now, at the screen's size.
   Bitmap Screenshot();
+  // The frame as DrawFrame last left it: what the window shows.
+  Bitmap LastFrame();
+  // What it should be: the shapes that it last drew, drawn again whole.
+  Bitmap LastFrameRedrawn();
   // What is on and under the object, inside its rectangle, on a clear background.
   Bitmap Photograph(const Node& subject, int width, int height);
 

@@ -78,6 +78,8 @@ void TextureCache::BeginFrame() {
 }
 
 void TextureCache::ClearPages() {
+  // What was on them is written over, and in places where other pictures were.
+  _rewritten.all = true;
   std::erase_if(_entries, [](const auto& item) { return item.second.pageArea > 0; });
   for (const Page& page : _pages) glDeleteTextures(1, &page.texture);
   _pages.clear();
@@ -131,7 +133,7 @@ const Region& TextureCache::OfTexture(const Texture& texture) {
       gl::SetRows(entry.region.texture, bitmap, first, end);
     }
     entry.version = texture.Version();
-    ++_uploads;
+    _rewritten.textures.push_back(entry.region.texture);
   }
   return entry.region;
 }
@@ -143,12 +145,13 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
   Entry entry = alone ? StoreAlone(bitmap) : StoreOnPage(bitmap);
   entry.region.opaque = opaque;
   entry.region.inkAtEdge = HasInkAtEdge(bitmap);
-  ++_uploads;
   return entry;
 }
 
 TextureCache::Entry TextureCache::StoreAlone(const Bitmap& bitmap) {
+  // It may have the name of one that was let go.
   const GLuint texture = gl::NewTexture();
+  _rewritten.textures.push_back(texture);
   gl::SetPixels(texture, bitmap.width, bitmap.height, bitmap.pixels.data());
   return {{.texture = texture, .uv = {{0, 1}, {1, 0}}}};
 }
@@ -160,6 +163,7 @@ TextureCache::Entry TextureCache::StoreOnPage(const Bitmap& bitmap) {
   for (size_t i = 0; !spot; ++i) {
     if (i == _pages.size()) {
       _pages.push_back({gl::NewTexture(), Skyline(_pageSide)});
+      _rewritten.textures.push_back(_pages.back().texture);
       gl::SetPixels(_pages.back().texture, _pageSide, _pageSide, nullptr);
     }
     spot = _pages[i].skyline.Place(padded.width, padded.height);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/sprite.h"
+#include "engine/gpu/damage.h"
 #include "engine/gpu/skyline.h"
 #include "engine/text/font.h"
 
@@ -40,8 +42,8 @@ class TextureCache {
   const Region& OfTexture(const Texture& texture);
   const Region& White();
 
-  // Changes whenever pixels on the GPU do.
-  uint64_t Uploads() const { return _uploads; }
+  // The textures whose pixels may have changed where they were drawn, since this was last asked.
+  Rewritten TakeRewritten() { return std::exchange(_rewritten, {}); }
   int PageCount() const { return static_cast<int>(_pages.size()); }
 
  private:
@@ -71,7 +73,7 @@ class TextureCache {
   int64_t _frame = 0;
   int64_t _storedArea = 0;
   int64_t _usedArea = 0;  // in this frame
-  uint64_t _uploads = 0;
+  Rewritten _rewritten;
 };
 
 }  // namespace quandrel

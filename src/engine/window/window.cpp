@@ -76,16 +76,14 @@ void Window::Open(const WindowOptions& options) {
                              size.x, size.y, flags);
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("OpenGL ES 3 is not available");
-  if (!_offscreen) SDL_GL_SetSwapInterval(1);
+  if (_offscreen) return;
+  SDL_GL_SetSwapInterval(1);
+  WatchX11();
 }
 
 void Window::Close() {
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
-}
-
-void Window::Present() {
-  if (!_offscreen) SDL_GL_SwapWindow(_window);
 }
 
 void Window::SetIcon(const Bitmap& picture) {

@@ -1,5 +1,6 @@
 // What happens to the window, as the engine hears of it.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -39,6 +40,7 @@ void Window::PumpEvents() {
     switch (event.type) {
       case SDL_QUIT: Engine::RequestQuit(); break;
       case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
+      case SDL_SYSWMEVENT: OnSystemEvent(*event.syswm.msg); break;
       case SDL_KEYDOWN: OnKey(event.key); break;
       case SDL_TEXTINPUT: Input::Type(event.text.text); break;
       case SDL_MOUSEBUTTONDOWN:

@@ -301,6 +301,7 @@ class Level001 : public Level {
     co_await Until([this] { return Over(stinkSockEfx, ghostFaceArea) && SomeGhostReadyToReact(); });
     SendAway(GhostLeaveType::Sock, "socks");
     Play(ewSound);
+    sockGiven = true;
     sock->SetInteractable(false);
     sock->SetBlocksHits(false);
     sockImage->Hide();
@@ -448,6 +449,8 @@ class Level001 : public Level {
       if (event == "grounded") Play(Random::Pick(walkSounds));
     });
     TurnGirl(kFacingLeft, 11);
+    // Her socks are out of reach on the stairs, unless they are in the player's hand.
+    if (!sock->IsDragging()) sock->SetInteractable(false);
     Fade(darkCover, 1, 0.5f).SetDelay(following * 0.15f + 2);
     girlSequence.Kill();
     girlSequence = Sequence()
@@ -455,6 +458,7 @@ class Level001 : public Level {
                        .AppendCallback([=, this] { ReachNextFloor(following); })
                        .Append(WalkTo(girlIdlePosition).SetDelay(following * 0.15f))
                        .OnComplete([this] {
+                         sock->SetInteractable(!sockGiven);
                          Say(dialog, "lv2_dialog_girl", 3);
                          girlAnimator->SetIdleAnimation();
                          waitForGhostReact = false;
@@ -554,6 +558,7 @@ class Level001 : public Level {
                                     {GhostLeaveType::Sock, "lv2_hint_sock"}};
   Tween girlSequence;
   bool withOutSock = false;
+  bool sockGiven = false;
   bool waitForGhostReact = false;
   bool someGhostAngry = false;
 };

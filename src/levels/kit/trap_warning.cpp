@@ -5,8 +5,10 @@
 namespace quandrel {
 
 void WarnOnPickUp(const Component* level, Ref<DraggableObject> trap, Ref<LevelDialog> dialog,
-                  std::string key) {
-  trap->OnStartDrag.Add(level, [dialog, key = std::move(key)] { Say(dialog, key, 2); });
+                  std::string key, std::function<bool()> armed) {
+  trap->OnStartDrag.Add(level, [dialog, key = std::move(key), armed = std::move(armed)] {
+    if (!armed || armed()) Say(dialog, key, 2);
+  });
 }
 
 }  // namespace quandrel

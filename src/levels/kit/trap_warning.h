@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "components/draggable_object.h"
@@ -8,8 +9,9 @@
 namespace quandrel {
 
 // WarnOnPickUp: a trap that looks like the way forward speaks up as soon as it is picked up,
-// before it can cost the level.
+// before it can cost the level. With `armed`, only while that holds, as for a bucket once it is
+// full.
 void WarnOnPickUp(const Component* level, Ref<DraggableObject> trap, Ref<LevelDialog> dialog,
-                  std::string key);
+                  std::string key, std::function<bool()> armed = {});
 
 }  // namespace quandrel

@@ -5,6 +5,9 @@
 
 namespace quandrel::level053 {
 
+// As crateFalls has it.
+constexpr float kCrateLandingSeconds = 0.65f;
+
 struct Level053_Lock {
   FIELD(Ref<Area>, area);
   FIELD(Ref<DraggableObject>, key);
@@ -235,6 +238,9 @@ class Level053 : public Level {
   }
 
   void InitializeWoodNutBoltGame() {
+    // Its bolts are out of reach until it has landed.
+    SetInteractable(false);
+    After(kCrateLandingSeconds, [this] { SetInteractable(true); });
     crateFalls->Show();
     woodNutController->Show();
     woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });

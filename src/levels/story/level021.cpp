@@ -338,10 +338,17 @@ class Level021 : public Level {
     Raise(_bg, _bgMoveY);
     Raise(_ropeLayout, _layoutMoveY);
     Raise(_floorLayout, _layoutMoveY).OnComplete([=, this] {
+      LetGo(*_floorList[_floorId - 1]);
       _canInteract = true;
       SetInteractable(true);
       onArrival();
     });
+  }
+
+  // The floor above still shows at the top of the screen, but what lies there is out of her reach.
+  static void LetGo(const Object& floor) {
+    for (const Ref<DraggableObject>& thing : floor.GetAllInChildren<DraggableObject>())
+      thing->SetEnabled(false);
   }
 
   Tween Raise(Ref<Object> layout, float by) {

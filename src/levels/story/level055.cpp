@@ -72,6 +72,7 @@ class Level055 : public Level {
     hintKeys[currentFloor].TickOff(need);
     LogStep(step, StepType::Key_Step);
     ShowWhetherSafe();
+    dialog->HideDialog();  // what she said before no longer holds
     girlAnimator->SetAnimation(girlPleased, false);
     girlAnimator->AddAnimation(IdleAnimation());
   }

@@ -11,8 +11,10 @@
 #include "engine/screen.h"
 #include "playtest/level/monkey.h"
 #include "playtest/session/sight.h"
+#include "playtest/session/stopwatch.h"
 #include "playtest/walkthrough/interpreter.h"
 #include "shell/popups/result_popups.h"
+#include "shell/splash.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -22,6 +24,7 @@ constexpr float kLongestEndingSeconds = 45;
 constexpr float kLongestIntroSeconds = 120;
 constexpr float kLongestAdvertSeconds = 10;
 constexpr float kPopupSeconds = 0.6f;
+constexpr double kSettlingSeconds = 1;
 
 template <class Popup>
 Ref<Popup> OpenPopup() {
@@ -58,6 +61,16 @@ LevelResult LevelRun::Play(const std::string& walkthrough) {
     Interpreter(_session).Play(script);
     AwaitResult(kLongestEndingSeconds);
   });
+}
+
+double LevelRun::ProcessorAtRest(double seconds) {
+  BeginPlay();
+  // The game runs at this rate from its first screen on.
+  Engine::SetTargetFrameRate(Splash::kFrameRate);
+  _session.PlayInRealTime(kSettlingSeconds);
+  const ProcessorMeter meter;
+  _session.PlayInRealTime(seconds);
+  return meter.Percent();
 }
 
 LevelResult LevelRun::Idle() {

@@ -19,6 +19,9 @@ class LevelRun {
   LevelResult SkipAt(float seconds);
   LevelResult Monkey(int gestures);
   LevelResult Replay(const std::string& traceFile);
+  // Leaves the level alone in real time, once it has started, as a player who only looks at it.
+  // Gives the share of one processor core that the game took meanwhile, in percent.
+  double ProcessorAtRest(double seconds);
 
  private:
   LevelResult Attempt(const std::function<void()>& play);

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "playtest/session/sight.h"
 #include "playtest/session/stopwatch.h"
+#include "playtest/session/targets.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -48,6 +49,7 @@ Session::Session(SessionOptions options)
     _trace.open(_options.traceFile);
     if (!_trace) throw std::runtime_error(_options.traceFile + " cannot be written");
   }
+  if (_options.surveyTargets) _targets = std::make_unique<TargetSurvey>();
   Random::Seed(_options.seed);
   StartGame();
 }
@@ -56,12 +58,13 @@ Session::~Session() = default;
 
 void Session::StartGame() {
   const bool drawn = _options.drawEveryFrame || !_options.shotsDir.empty();
+  const Output output = _options.window ? Output::Window : drawn ? Output::Offscreen : Output::None;
   SetClock();
   _running = std::make_unique<Running>(GameOptions{
       .platform = {.dataDir = _options.dataDir.empty() ? _scratchFolder.Path() : _options.dataDir,
                    .locale = "en_US"},
       .remoteValuesFile = _options.remoteValues,
-      .output = drawn ? Output::Offscreen : Output::None,
+      .output = output,
       .size = _options.size,
       .firstScene = _options.firstScene});
   if (!_options.language.empty()) Preferences::SetString("language", _options.language);
@@ -109,6 +112,8 @@ void Session::ReportOverflowingTexts() {
 int Session::FramesIn(float seconds) const {
   return std::max(1, static_cast<int>(std::lround(seconds * static_cast<float>(_options.fps))));
 }
+
+void Session::PlayInRealTime(double seconds) { _running->game.Run(seconds); }
 
 void Session::Wait(float seconds) {
   for (int frames = FramesIn(seconds); frames > 0; --frames) Frame();
@@ -159,6 +164,10 @@ void Session::Record(const AnalyticsEvent& event) {
 
 int Session::CountEvents(std::string_view name) const {
   return static_cast<int>(std::ranges::count(_events, name, &LoggedEvent::name));
+}
+
+void Session::LookAtTargets() {
+  if (_targets) _targets->Look();
 }
 
 void Session::Shot(const std::string& name) {

@@ -18,6 +18,8 @@ struct AnalyticsEvent;
 
 namespace quandrel::playtest {
 
+class TargetSurvey;
+
 // Something that a player could not have done, or that did not turn out as expected.
 class Failure : public std::runtime_error {
  public:
@@ -36,6 +38,8 @@ struct SessionOptions {
   std::string shotsDir;
   float shotInterval = 0;  // seconds between extra screenshots; 0 for none
   bool drawEveryFrame = false;
+  bool surveyTargets = false;  // logs what a player would find too small or too close to touch
+  bool window = false;  // drawn into a real window
 };
 
 struct LoggedEvent {
@@ -66,12 +70,17 @@ class Session {
   // False when the time runs out first.
   bool WaitUntil(const std::function<bool()>& condition, float seconds);
   int FramesIn(float seconds) const;
+  // Runs the game's own loop, in real time and at the frame rate that the game asks for.
+  void PlayInRealTime(double seconds);
 
   // Takes effect in the next frame, at the nearest whole pixel.
   void Point(TouchPhase phase, int finger, Vec2 screenPoint);
   void TurnWheel(float notches, Vec2 screenPoint);
   // Into the folder of screenshots, if there is one: numbered, unless it has a name.
   void Shot(const std::string& name = "");
+  // Measures the level's targets now, if the options ask for it. Walkthroughs call it where a
+  // player would look for what to touch next.
+  void LookAtTargets();
 
   const std::vector<LoggedEvent>& Events() const { return _events; }
   int CountEvents(std::string_view name) const;
@@ -94,6 +103,7 @@ class Session {
   std::vector<LoggedEvent> _events;
   std::vector<FrameCost> _costs;
   std::set<std::string> _overflowing;
+  std::unique_ptr<TargetSurvey> _targets;
   int64_t _framesPlayed = 0;
   int _shotCount = 0;
 };

@@ -21,20 +21,6 @@ bool TakesHits(const Graphic& graphic) {
                                     object.FindComponent<DragHandler>());
 }
 
-std::optional<Rect> TouchBounds(const Object& object) {
-  std::optional<Rect> bounds;
-  for (const Ref<Graphic>& graphic : object.GetAllInChildren<Graphic>()) {
-    if (!TakesHits(*graphic)) continue;
-    const Ref<SkeletonGraphic> figure = graphic->Get<SkeletonGraphic>();
-    const Rect local =
-        figure && graphic->Size() == Vec2{} ? figure->PoseBounds() : graphic->LocalRect();
-    const Rect padded = graphic->LocalToWorld().Bounds(
-        Rect::Around(local.Center(), local.Size() + graphic->hitPadding * 2));
-    bounds = bounds.value_or(padded).Including(padded.min).Including(padded.max);
-  }
-  return bounds;
-}
-
 // The nearest object, from this one up, that reacts to the pointer in any way.
 Ref<Object> Responder(Ref<Object> object) {
   const Ref<Object> presses = HandlerOf<PressHandler>(object),
@@ -68,6 +54,20 @@ std::vector<Vec2> PointsFromTheMiddleOut(const Rect& area) {
 }
 
 }  // namespace
+
+std::optional<Rect> TouchBounds(const Object& object) {
+  std::optional<Rect> bounds;
+  for (const Ref<Graphic>& graphic : object.GetAllInChildren<Graphic>()) {
+    if (!TakesHits(*graphic)) continue;
+    const Ref<SkeletonGraphic> figure = graphic->Get<SkeletonGraphic>();
+    const Rect local =
+        figure && graphic->Size() == Vec2{} ? figure->PoseBounds() : graphic->LocalRect();
+    const Rect padded = graphic->LocalToWorld().Bounds(
+        Rect::Around(local.Center(), local.Size() + graphic->hitPadding * 2));
+    bounds = bounds.value_or(padded).Including(padded.min).Including(padded.max);
+  }
+  return bounds;
+}
 
 bool IsShown(const Object& object) {
   if (!object.IsActiveInHierarchy() || !object.LocalToWorld().Invertible()) return false;

@@ -14,6 +14,8 @@ bool IsShown(const Object& object);
 std::optional<Vec2> AimAt(const Object& object);
 // Why there is no such point.
 std::string WhyUnreachable(const Object& object);
+// In world units, the box round all that can be pressed on and under the object, if anything.
+std::optional<Rect> TouchBounds(const Object& object);
 // The width and height, in canvas units, of what can be pressed on and under the object.
 Vec2 TouchSize(const Object& object);
 

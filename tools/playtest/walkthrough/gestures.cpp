@@ -64,7 +64,10 @@ void Gestures::Perform(std::string_view verb, Arguments words) {
 // Waits a little for the target, as a player would for a popup to open or a prop to come back.
 Vec2 Gestures::Reach(const std::string& target) {
   _reached = nullptr;
-  if (target.find('@') != target.npos) return Screen::FromWorld(_selector.Place(target));
+  if (target.find('@') != target.npos) {
+    _session.LookAtTargets();
+    return Screen::FromWorld(_selector.Place(target));
+  }
   std::optional<Vec2> point;
   const auto findPoint = [&] {
     for (const Ref<Object>& object : _selector.All(target)) {
@@ -74,7 +77,10 @@ Vec2 Gestures::Reach(const std::string& target) {
     }
     return false;
   };
-  if (_session.WaitUntil(findPoint, kPatienceSeconds)) return *point;
+  if (_session.WaitUntil(findPoint, kPatienceSeconds)) {
+    _session.LookAtTargets();
+    return *point;
+  }
 
   const Object& object = _selector.One(target);
   if (!AimAt(object))

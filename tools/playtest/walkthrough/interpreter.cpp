@@ -34,8 +34,10 @@ bool Interpreter::Run(const Statement& statement) {
     Each(statement);
   } else if (verb == "wait") {
     _session.Wait(ArgumentsOf(statement).Number());
+    _session.LookAtTargets();
   } else if (verb == "wait-until") {
     WaitUntil(ArgumentsOf(statement));
+    _session.LookAtTargets();
   } else if (verb == "expect") {
     if (!Holds(statement)) throw Failure("this does not hold");
   } else if (verb == "shot") {

@@ -12,7 +12,10 @@ class Interpreter {
   explicit Interpreter(Session& session, std::function<void()> restart = nullptr)
       : _session(session), _gestures(session, _selector), _restart(std::move(restart)) {}
 
-  void Play(const Script& script) { RunBlock(script); }
+  void Play(const Script& script) {
+    _session.LookAtTargets();
+    RunBlock(script);
+  }
 
  private:
   // Each of these is false after a `break`.
