@@ -233,27 +233,25 @@ class Level077 : public Level {
     shower.Stop();
   }
 
-  void PickUpKey() {
-    if (std::exchange(removeKey, true)) return;
-    LogFinishAction("get_key", StepType::Normal_Step);
+  // Logs the step, and takes the thing out of where it was kept, the first time it is picked up.
+  bool FirstPickUp(bool& taken, Ref<DraggableObject> thing, const std::string& step) {
+    if (std::exchange(taken, true)) return false;
+    LogFinishAction(step, StepType::Normal_Step);
     sounds.Play(interactSound);
-    key->SetParent(girlTransform->Parent());
+    thing->SetParent(girlTransform->Parent());
+    return true;
   }
 
+  void PickUpKey() { FirstPickUp(removeKey, key, "get_key"); }
+
   void PickUpBottle() {
-    if (std::exchange(removeBottle, true)) return;
-    LogFinishAction("get_bottle", StepType::Normal_Step);
-    sounds.Play(interactSound);
-    bottle->SetParent(girlTransform->Parent());
+    if (!FirstPickUp(removeBottle, bottle, "get_bottle")) return;
     octopusBottle->Hide();
     bottleRender->Show();
   }
 
   void PickUpBread() {
-    if (std::exchange(removeBread, true)) return;
-    LogFinishAction("get_bread", StepType::Normal_Step);
-    sounds.Play(interactSound);
-    bread->SetParent(girlTransform->Parent());
+    if (!FirstPickUp(removeBread, bread, "get_bread")) return;
     breadRender->Show();
     breadPosterBefore->Hide();
     breadPosterAfter->Show();
@@ -267,10 +265,7 @@ class Level077 : public Level {
   // The gull lets go of its fish, squawks, and a moment later flies off. The wait is in real
   // time, and ends with the level.
   Routine PickUpFish() {
-    if (std::exchange(removeFish, true)) co_return;
-    LogFinishAction("get_fish", StepType::Normal_Step);
-    sounds.Play(interactSound);
-    fish->SetParent(girlTransform->Parent());
+    if (!FirstPickUp(removeFish, fish, "get_fish")) co_return;
     fishRender->Show();
     birdAnimator->SetAnimation(birdWithoutFish, false);
     sounds.Play(birdSound);
