@@ -49,6 +49,7 @@ class Level077 : public Level {
     win->Show();
     co_await Seconds(1.25f);
     sounds.Play(girlLaughSound);
+    girlAnimator->SetAnimation(girlLaugh);
     co_await Seconds(2);
   }
 
@@ -308,6 +309,7 @@ class Level077 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, birdAnimator);
   FIELD(std::string, girlIdle);
   FIELD(std::string, girlClimb);
+  FIELD(std::string, girlLaugh);
   FIELD(std::string, birdWithoutFish);
   FIELD(std::string, birdFly);
   FIELD(Ref<Object>, girlTransform);
