@@ -2,10 +2,13 @@
 // can spare, wedged across the shaft one rung at a time. Much of it has to be won first: from the
 // captain, the octopus, the gull, the chest and the neighbour in her shower. A raw tentacle will
 // not stay a rung.
+#include <optional>
+
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
+#include "levels/kit/rung_ladder.h"
 
 namespace quandrel::level077 {
 
@@ -21,6 +24,7 @@ class Level077 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    ladder.emplace(ladderSteps, girlTransform, girlAnimator, girlClimb, girlIdle);
     key->OnStartDrag.Add(this, [this] { PickUpKey(); });
     bottle->OnStartDrag.Add(this, [this] { PickUpBottle(); });
     fish->OnStartDrag.Add(this, [this] { StartRoutine(PickUpFish()); });
@@ -107,21 +111,11 @@ class Level077 : public Level {
     TryRemoveHint(rung.hintKey);
     LogFinishAction(rung.logAction, StepType::Key_Step);
     rung.draggableObject->Hide();
-    // Rungs fill the shaft from the bottom up, whatever comes first.
-    rung.renderOnLadder->Show();
-    rung.renderOnLadder->SetPosition(ladderSteps[rungsPlaced++ % ladderSteps.size()]->Position());
-    rung.renderOnLadder->SetAsLastSibling();
+    ladder->Place(rung.renderOnLadder);
     sounds.Play(rungSound);
-    progressBar->ShowDone(rungsPlaced, RungCount());
+    progressBar->ShowDone(ladder->Placed(), RungCount());
     co_await NextFrame();
-
-    girlAnimator->SetAnimation(girlClimb);
-    KillTweens(girlTransform);
-    Move(girlTransform, rung.renderOnLadder->Position(), 1).SetEase(Ease::InOutSine);
-    co_await Seconds(0.25f);
-    PlayGruntSound();
-    co_await Seconds(0.75f);
-    girlAnimator->SetAnimation(girlIdle);
+    co_await ladder->Climb(*this, rung.renderOnLadder, [this] { PlayGruntSound(); });
   }
 
   // The trap
@@ -376,7 +370,7 @@ class Level077 : public Level {
   LevelSounds sounds;
   SfxHandle shower;
   size_t gruntSoundIndex = 0;
-  int rungsPlaced = 0;
+  std::optional<RungLadder> ladder;  // rungs fill the shaft from the bottom up, in any order
   bool hasResult = false;
   bool cookedTentacle = false;
   bool removeKey = false, removeBottle = false, removeFish = false, removeBread = false,
