@@ -14,6 +14,7 @@
 #include "platform/local/local_sdks.h"
 #include "platform/preferences.h"
 #include "services/ads/level_promotion.h"
+#include "shell/back_key.h"
 
 namespace quandrel {
 namespace {
@@ -108,6 +109,7 @@ void Game::Step(float seconds, bool draw) {
   parts.engine->Step(seconds, [&] {
     if (draw && parts.renderer) parts.renderer->DrawFrame();
   });
+  BackKey::Poll();
   if (Time::Frame() == 1) parts.publisher->AfterFirstScene();
   Preferences::Flush();
 }

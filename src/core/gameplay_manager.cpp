@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/tween/prepared_tween.h"
 #include "services/game_service_manager.h"
+#include "shell/back_key.h"
 #include "shell/popups/offer_popups.h"
 #include "shell/popups/popup_hint.h"
 #include "shell/popups/result_popups.h"
@@ -34,6 +35,7 @@ void GameplayManager::OnCreate() {
   _moreTimeButton->onClick.Add(this, [this] { OnMoreTimeButtonClick(); });
   _skipButton->onClick.Add(this, [this] { OnSkipLevelClick(); });
   _backButton->onClick.Add(this, [this] { OnQuitClick(); });
+  BackKey::Answer(_backButton);
   _settingButton->onClick.Add(this, [this] { OnSettingClick(); });
   _backUpTextColor = _remainTimeText->color;
 

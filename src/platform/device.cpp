@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <utility>
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "platform/platform.h"
+#include "platform/routes.h"
 #include "platform/safe_file.h"
 #include "platform/uuid.h"
 
@@ -24,7 +26,25 @@ struct State {
 };
 
 State state;
-std::atomic<bool> reachable = true;
+std::atomic<Connection> connection = Connection::Assumed;
+// Of the measured connection: the answer, and when it was found in steady milliseconds.
+std::atomic<bool> routed = false;
+std::atomic<int64_t> routedAt = -1;  // never
+
+int64_t SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool Routed() {
+  constexpr int64_t kFreshMilliseconds = 1000;
+  const int64_t now = SteadyMilliseconds(), at = routedAt;
+  if (at < 0 || now - at >= kFreshMilliseconds) {
+    routed = MachineHasDefaultRoute();
+    routedAt = now;
+  }
+  return routed;
+}
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"ar", "Arabic"},  {"de", "German"},   {"en", "English"},    {"es", "Spanish"},
@@ -99,8 +119,18 @@ const DeviceFacts& Device::Facts() { return state.facts; }
 DeviceFacts& Device::EditFacts() { return state.facts; }
 const std::string& Device::AppVersion() { return state.facts.appVersion; }
 
-bool Device::IsReachable() { return reachable; }
-void Device::SetReachable(bool value) { reachable = value; }
+bool Device::IsReachable() {
+  switch (connection.load()) {
+    case Connection::Assumed: return true;
+    case Connection::Measured: return Routed();
+    case Connection::None: break;
+  }
+  return false;
+}
+
+void Device::SetReachable(bool value) {
+  connection = value ? Connection::Assumed : Connection::None;
+}
 
 bool Device::OpenUrl(std::string_view url) {
   if (!IsSafeLink(url)) {
@@ -119,6 +149,8 @@ const std::vector<std::string>& Device::OpenedUrls() { return state.openedUrls; 
 void Device::Open(const std::string& dataFolder, const PlatformOptions& options) {
   Close();
   state.openLinks = options.openLinks;
+  connection = options.connection;
+  routedAt = -1;
   ReadMachine(state.facts);
   state.facts.locale = options.locale.empty() ? UsersLocale() : options.locale;
   state.facts.language = LanguageOf(state.facts.locale);
@@ -127,7 +159,7 @@ void Device::Open(const std::string& dataFolder, const PlatformOptions& options)
 
 void Device::Close() {
   state = State{};
-  reachable = true;
+  connection = Connection::Assumed;
 }
 
 }  // namespace quandrel

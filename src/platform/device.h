@@ -41,8 +41,10 @@ class Device {
   static const std::string& AppVersion();
   static const std::string& AppIdentifier() { return Facts().appIdentifier; }
 
-  // True unless a test says otherwise: the game's services are local, so they can be reached.
+  // As the platform's options say: yes, no, or whether the machine has a route off it, looked at
+  // at most once a second. Any thread may ask.
   static bool IsReachable();
+  // From now on, always this answer.
   static void SetReachable(bool reachable);
 
   // Hands an https, market or mailto link to the desktop. Any other is refused with a warning.

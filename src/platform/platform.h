@@ -5,11 +5,19 @@
 
 namespace quandrel {
 
+// Where the device's answer to "is there a connection?" comes from.
+enum class Connection {
+  Assumed,   // always yes: the game's own services are local, and runs must repeat
+  Measured,  // this machine's routes
+  None,      // always no, to play offline
+};
+
 struct PlatformOptions {
   std::string dataDir;     // empty: the user's own data folder
   std::string locale;      // such as "es_MX"; empty: the user's own
   bool openLinks = false;  // otherwise links are only recorded
   bool vibrate = false;    // otherwise no haptic device is looked for
+  Connection connection = Connection::Assumed;
 };
 
 // Another run of the game holds the data folder.

@@ -21,10 +21,14 @@ TEST(NamedEnum, FollowsExplicitValues) {
   EXPECT_EQ(NameOf(Fruit::Plum), "Plum");
   EXPECT_EQ(ParseEnum<Fruit>("pear"), Fruit::Pear);
   EXPECT_FALSE(ParseEnum<Fruit>("fig"));
+  EXPECT_EQ(testing::PrintToString(Fruit::Pear), "Pear");
+  EXPECT_EQ(testing::PrintToString(static_cast<Fruit>(9)), "9");
 }
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
   for (const Ease ease : ValuesOf<Ease>()) {
+    EXPECT_NEAR(Evaluate(ease, 0), 0, 1e-5f) << NameOf(ease);
+    EXPECT_NEAR(Evaluate(ease, 1), 1, 1e-5f) << NameOf(ease);
     for (int step = 0; step < 1000; ++step) {
       ASSERT_NEAR(Evaluate(ease, step / 1000.f), Evaluate(ease, (step + 1) / 1000.f), 0.05f)
           << NameOf(ease);

@@ -93,6 +93,12 @@ TEST_F(WidgetTest, TextIsTypedOnlyIntoAFocusedBoxAndByWholeCharacters) {
   type("x");
   EXPECT_EQ(box->Text(), "<b>");
   EXPECT_EQ(Find<Label>("typedText")->CharacterCount(), 3) << "what was typed is not a tag";
+
+  Tap({});
+  Input::PressKey(Key::Escape);
+  Step();
+  EXPECT_FALSE(box->IsFocused());
+  EXPECT_FALSE(Input::TakeKey(Key::Escape)) << "Escape gave up the keyboard, and nothing else";
 }
 
 TEST_F(WidgetTest, AFlickGlidesOnWithoutClickingAndAHeldDragDoesNot) {

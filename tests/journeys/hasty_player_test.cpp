@@ -44,7 +44,7 @@ void ExpectNoLevelEndedTwice(const Session& session) {
   }
 }
 
-class HastyPlayer : public testing::TestWithParam<std::tuple<const char*, int>> {
+class HastyPlayer : public testing::TestWithParam<std::tuple<std::string, int>> {
   ErrorTrap _errors;
 };
 
@@ -78,7 +78,11 @@ TEST_P(HastyPlayer, IsNeverStuckAndLeavesNoAdvertBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, HastyPlayer,
-                         testing::Combine(testing::Values("list", "book"), testing::Range(1, 3)));
+                         testing::Combine(testing::Values("list", "book"), testing::Range(1, 3)),
+                         [](const auto& run) {
+                           return std::get<0>(run.param) + "Menu_Seed" +
+                                  std::to_string(std::get<1>(run.param));
+                         });
 
 }  // namespace
 }  // namespace quandrel::playtest

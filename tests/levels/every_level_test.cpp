@@ -49,8 +49,10 @@ TEST_P(EveryLevel, IsWonByItsWalkthroughAtAnySeedRateAndSize) {
 
 // A level with several traps has a file for each: lose.play, lose-mirror.play and so on.
 TEST_P(EveryLevel, IsLostByEachLosingWalkthrough) {
-  for (const std::string& path : ListContent(fmt::format("levels/{:03}", GetParam()), ".play")) {
-    if (path.find("/lose") == path.npos) continue;
+  const std::vector<std::string> losing =
+      LosingWalkthroughs(fmt::format("levels/{:03}", GetParam()));
+  if (losing.empty()) GTEST_SKIP() << "no lose*.play: this level is lost only by the clock";
+  for (const std::string& path : losing) {
     EXPECT_EQ(Run({.language = "Spanish"}, &LevelRun::Play, ContentFile(path)), LevelResult::lost)
         << path;
   }
@@ -75,8 +77,7 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
 
 // Levels whose targets still crowd one another, with how many pairs do. Being mended, each count
 // goes down until the level leaves this list; all the other rules hold for them as for every level.
-const std::map<int, size_t> kStillCrowded{{1, 21},  {3, 7},   {9, 14}, {32, 22},
-                                          {47, 12}, {53, 22}, {71, 96}};
+const std::map<int, size_t> kStillCrowded{{1, 20}, {3, 7}, {9, 14}, {32, 22}};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {

@@ -1,4 +1,7 @@
 // The tool itself: it must fail where a player would, and repeat a run exactly.
+#include <fstream>
+
+#include "components/scrollable_object.h"
 #include "engine/base/files.h"
 #include "playtest/level/level_run.h"
 #include "playtest/session/targets.h"
@@ -91,8 +94,10 @@ TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnotherOrIs
       </Touchpad>
       <Touchpad name="jar" at="0 -300" size="120" with="DraggableObject"/>
       <Touchpad name="switchedOff" at="460 -300" size="60" with="TouchableObject" interactable="false"/>
+      <Touchpad name="slidOpen" at="460 300" size="60" with="ScrollableObject"/>
     </Object>)")
                                 .Instantiate(Engine::Canvas());
+  level->Find("slidOpen")->Get<ScrollableObject>()->SetInteractable(false);  // a door slid open
   session.Frame();
   TargetSurvey().Look(*level);
   EXPECT_THAT(errors.Take(),
@@ -101,6 +106,66 @@ TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnotherOrIs
                   testing::HasSubstr("'low' is -10 units from the bottom bar"),
                   testing::HasSubstr("'tiny' is 90 by 90 units"),
                   testing::HasSubstr("'near' and 'neighbour' are 30 units apart")));
+}
+
+// Level047 is won by its last drag, of the dog to the couple: held here until the clock runs out.
+constexpr const char* kDogLeftToTheEnd = R"(
+  drag scissors boxArea
+  drag hammer crackWallArea
+  swipe door right
+  swipe rug left
+  drag gold roseArea
+  each gift in creditCard shoes rose cake newBag necklace piggyBank momBag cosmetics durian tablet ring cat mask massager
+    drag $gift coupleArea
+  end
+  press dog
+  wait-until shown popupTimeOut within=300
+  move coupleArea
+  release)";
+
+constexpr const char* kMoreTimeBought = R"(
+  wait-until shown popupTimeOut within=300
+  tap popupTimeOut/continueBtn
+  wait-until shown advertRewarded within=15
+  tap advertClose
+)";
+
+class TimeOut : public testing::Test {
+ protected:
+  LevelResult PlayLevel047(const std::string& walkthrough) {
+    const std::string path = folder.Path() + "/test.play";
+    std::ofstream(path) << walkthrough;
+    return LevelRun(session, 47).Play(path);
+  }
+
+  int MoreTimeBought() const { return session.CountEvents("ads_reward_show_success"); }
+
+  ErrorTrap errors;
+  TemporaryFolder folder;
+  Session session{{}};
+};
+
+TEST_F(TimeOut, IsNotBoughtWhenLeftAlone) {
+  EXPECT_EQ(LevelRun(session, 47).Idle(), LevelResult::timed_out);
+  EXPECT_EQ(MoreTimeBought(), 0);
+}
+
+TEST_F(TimeOut, MakesAWinAfterTheLimitLate) {
+  EXPECT_EQ(PlayLevel047(kDogLeftToTheEnd), LevelResult::timed_out);
+  EXPECT_EQ(MoreTimeBought(), 0);
+}
+
+// A walkthrough that dawdles fails at the popup, and the level is lost as the player's would be.
+TEST_F(TimeOut, CutsADawdlingWalkthroughShort) {
+  const std::string win = ReadFile(ContentFile("levels/047/win.play")).value();
+  EXPECT_EQ(PlayLevel047("wait 250\n" + win), LevelResult::timed_out);
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("covered by")));
+}
+
+TEST_F(TimeOut, IsBoughtByAWalkthroughThatAsks) {
+  const std::string win = ReadFile(ContentFile("levels/047/win.play")).value();
+  EXPECT_EQ(PlayLevel047(kMoreTimeBought + win), LevelResult::won);
+  EXPECT_EQ(MoreTimeBought(), 1);
 }
 
 }  // namespace

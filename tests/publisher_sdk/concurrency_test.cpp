@@ -66,6 +66,9 @@ TEST(ZSingleton, IsMadeOnceWhoeverAsksFirst) {
       ++made;
     }
   };
+  // An earlier client, or an earlier repeat of this test, may have made one already.
+  ResetSingletons();
+  made = 0;
   OnThreads(8, [] { ZSingleton<Slow>::Instance(); });
   EXPECT_EQ(made, 1);
 }

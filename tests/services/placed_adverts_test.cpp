@@ -8,6 +8,7 @@ namespace quandrel {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 using PlacedAdvertsTest = ServicesTest;
 
 TEST_F(PlacedAdvertsTest, TheRectangleIsCentredOnAPointInDensityIndependentPixels) {
@@ -119,14 +120,22 @@ TEST_F(PlacedAdvertsTest, AnAdvertOnScreenFollowsTheLanguage) {
   EXPECT_NE(line->Text(), english);
 }
 
-TEST_F(PlacedAdvertsTest, PromotionsReachEveryLevelOfTheCatalogue) {
+TEST_F(PlacedAdvertsTest, PromotionsReachEveryLevelOfTheCatalogueButTheOneBeingPlayed) {
   Create();
-  const int levels = static_cast<int>(GameDataManager::Instance()->LevelOrder().size());
-  Names calls;
-  for (int turn = 0; turn < levels; ++turn) calls.push_back(PromoteLevel(turn).callToAction);
-  ASSERT_GT(levels, 0);
+  GameDataManager& data = *GameDataManager::Instance();
+  const int levels = static_cast<int>(data.LevelOrder().size());
+  ASSERT_GE(levels, 2);
+  const auto calls = [levels] {
+    Names calls;
+    for (int turn = 0; turn < levels; ++turn) calls.push_back(PromoteLevel(turn).callToAction);
+    return calls;
+  };
   for (int number = 1; number <= levels; ++number)
-    EXPECT_THAT(calls, Contains(fmt::format("Level {}", number)));
+    EXPECT_THAT(calls(), Contains(fmt::format("Level {}", number)));
+
+  data.OnEnterLevel(1, data.GetLevelDataByOrder(1));
+  EXPECT_THAT(calls(), Not(Contains("Level 2")));
+  EXPECT_THAT(calls(), Contains("Level 1"));
 }
 
 }  // namespace

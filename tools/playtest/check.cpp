@@ -48,6 +48,14 @@ void CheckLevel(const LevelData& level, const LevelCatalogue& catalogue) {
 
 }  // namespace
 
+std::vector<std::string> LosingWalkthroughs(std::string_view levelFolder) {
+  std::vector<std::string> losing;
+  for (std::string& path : ListContent(levelFolder, ".play")) {
+    if (path.find("/lose") != path.npos) losing.push_back(std::move(path));
+  }
+  return losing;
+}
+
 int CheckContent() {
   const Engine engine;
   Localization::Shared();

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/size_option.h"
+#include "engine/base/files.h"
 #include "playtest/check.h"
 #include "playtest/commands.h"
 #include "playtest/level/level_run.h"
@@ -54,6 +55,7 @@ std::shared_ptr<PlayOptions> AddSessionOptions(CLI::App& command) {
       ->transform(CLI::IsMember({"English", "Spanish"}, CLI::ignore_case));
   command.add_option("--data-dir", session.dataDir, "In place of a fresh temporary folder");
   command.add_option("--remote-values", session.remoteValues, "A JSON object of texts");
+  command.add_flag("--offline", session.offline, "As if there were no connection");
   command.add_option("--trace", session.traceFile, "Writes pointer input and events to this file");
   command.add_option("--shots", session.shotsDir, "Writes screenshots into this folder");
   command.add_option("--shot-every", session.shotInterval,
@@ -123,7 +125,11 @@ void Bench(const PlayOptions& options) {
 void AddListCommand(CLI::App& app) {
   app.add_subcommand("list", "Lists the levels in play order")->callback([] {
     const LevelCatalogue catalogue = LevelCatalogue::Load();
-    for (const int id : catalogue.order.Data) fmt::print("{} {}\n", id, catalogue.Find(id)->Title);
+    for (const int id : catalogue.order.Data) {
+      const LevelData& level = *catalogue.Find(id);
+      const bool onlyByTheClock = LosingWalkthroughs(FolderOf(level.LevelPref)).empty();
+      fmt::print("{} {}{}\n", id, level.Title, onlyByTheClock ? "  (lost only by the clock)" : "");
+    }
   });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/base/enum.h"
 
+#include <ostream>
+
 namespace quandrel {
 
 EnumEntries ParseEnumEntries(std::string_view declaration) {
@@ -12,6 +14,13 @@ EnumEntries ParseEnumEntries(std::string_view declaration) {
     entries.push_back({sides[0], next++});
   }
   return entries;
+}
+
+std::ostream& WriteEnumName(std::ostream& stream, int value, const EnumEntries& entries) {
+  for (const EnumEntry& entry : entries) {
+    if (entry.value == value) return stream << entry.name;
+  }
+  return stream << value;
 }
 
 }  // namespace quandrel

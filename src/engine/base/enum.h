@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,12 +9,15 @@
 
 // Declares, at namespace scope, an enum whose values have names at run time, for content files
 // and analytics:  NAMED_ENUM(StepType, Key_Step, Wrong_Step, Normal_Step = 7);
-#define NAMED_ENUM(Type, ...)                                               \
-  enum class Type { __VA_ARGS__ };                                          \
-  [[maybe_unused]] inline const ::quandrel::EnumEntries& EntriesOf(Type) {  \
-    static const auto entries = ::quandrel::ParseEnumEntries(#__VA_ARGS__); \
-    return entries;                                                         \
-  }                                                                         \
+#define NAMED_ENUM(Type, ...)                                                            \
+  enum class Type { __VA_ARGS__ };                                                       \
+  [[maybe_unused]] inline const ::quandrel::EnumEntries& EntriesOf(Type) {               \
+    static const auto entries = ::quandrel::ParseEnumEntries(#__VA_ARGS__);              \
+    return entries;                                                                      \
+  }                                                                                      \
+  [[maybe_unused]] inline std::ostream& operator<<(std::ostream& stream, Type value) {   \
+    return ::quandrel::WriteEnumName(stream, static_cast<int>(value), EntriesOf(value)); \
+  }                                                                                      \
   static_assert(true)
 
 namespace quandrel {
@@ -25,6 +29,8 @@ struct EnumEntry {
 using EnumEntries = std::vector<EnumEntry>;
 
 EnumEntries ParseEnumEntries(std::string_view declaration);
+// The value's name, or its number if it has none: how test failures and logs show it.
+std::ostream& WriteEnumName(std::ostream& stream, int value, const EnumEntries& entries);
 
 template <class T>
 concept NamedEnum = requires(T value) { EntriesOf(value); };

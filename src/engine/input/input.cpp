@@ -46,6 +46,12 @@ void Input::TurnWheel(float notches, Vec2 position) {
 }
 
 void Input::PressKey(Key key) { Current()._keystrokes.emplace_back(key); }
+
+bool Input::TakeKey(Key key) {
+  if (!KeyPressed(key)) return false;
+  Current()._key.reset();
+  return true;
+}
 void Input::Type(std::string_view text) { Current()._keystrokes.emplace_back(std::string(text)); }
 Vec2 Input::PointerWorldPosition() { return Screen::ToWorld(PointerPosition()); }
 bool Input::PointerHeld() { return !Current()._contacts.empty(); }

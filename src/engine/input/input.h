@@ -42,6 +42,8 @@ class Input : public PerEngine<Input> {
 
   // In this frame, which has at most one key, pressed after its text was typed.
   static bool KeyPressed(Key key) { return Current()._key == key; }
+  // KeyPressed, for the first to ask: after that the key reads as not pressed.
+  static bool TakeKey(Key key);
   static const std::string& TypedText() { return Current()._typed; }
 
   // Calls this frame's pointer handlers.

@@ -9,9 +9,7 @@ void Button::SetInteractable(bool interactable) {
   ShowDimmed(!interactable);
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
-  if (_interactable) Click();
-}
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
 
 void Button::ShowDimmed(bool dimmed) {
   for (const auto& [graphic, color] : std::exchange(_undimmedColors, {})) {

@@ -9,6 +9,10 @@ namespace quandrel {
 class Button : public Component, public PressHandler {
  public:
   bool IsInteractable() const { return _interactable; }
+  // Does what a click on it does, unless it is not interactable.
+  void Press() {
+    if (_interactable) Click();
+  }
   // While it is not, it swallows clicks and its graphics are dimmed.
   void SetInteractable(bool interactable);
 

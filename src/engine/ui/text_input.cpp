@@ -29,7 +29,8 @@ void TextInput::Tick() {
     if (Input::KeyPressed(Key::Backspace)) EraseLastCharacter();
     const bool entered = Input::KeyPressed(Key::Enter);
     if (entered && _multiline) Append("\n");
-    if ((entered && !_multiline) || Input::KeyPressed(Key::Escape)) _focused = false;
+    // Escape only gives up the keyboard, as Back does on a phone.
+    if ((entered && !_multiline) || Input::TakeKey(Key::Escape)) _focused = false;
   }
   ShowText();
 }

@@ -105,15 +105,15 @@ class LocalMrecView : public MrecView {
   bool _paid = false;
 };
 
+class LocalNativeAd;
+
 // Put on each object that shows part of a native advert, for whichever advert it now shows.
 class NativeAdLink : public Component, public PressHandler {
  public:
-  Ref<NativeAd> ad;
+  Ref<LocalNativeAd> ad;
 
  private:
-  void OnPointerClick(const PointerEvent&) override {
-    if (ad) ad->onClicked.Raise();
-  }
+  void OnPointerClick(const PointerEvent&) override;
 };
 
 class LocalNativeAd : public NativeAd {
@@ -131,16 +131,31 @@ class LocalNativeAd : public NativeAd {
   Sprite AdChoicesLogo() const override { return Sprite::Find("adverts/adChoices"); }
 
   void Register(Asset, Node& object) override {
-    const Ref<NativeAdLink> link = object.Get<NativeAdLink>();
-    (link ? link : object.Add<NativeAdLink>())->ad = this;
+    Link(object);
     if (!std::exchange(_paid, true)) CountImpression(_agency, *this, AdvertKind::Native);
+  }
+  void RegisterView(Node& view) override { Link(view); }
+
+  // As an advertiser's would, it leads to the advertised game's page in the store.
+  void Click() {
+    onClicked.Raise();
+    Device::OpenUrl("market://details?id=" + Device::AppIdentifier());
   }
 
  private:
+  void Link(Node& object) {
+    const Ref<NativeAdLink> link = object.Get<NativeAdLink>();
+    (link ? link : object.Add<NativeAdLink>())->ad = this;
+  }
+
   AdvertAgency& _agency;
   AdvertView::Source _promotion;
   bool _paid = false;
 };
+
+void NativeAdLink::OnPointerClick(const PointerEvent&) {
+  if (ad) ad->Click();
+}
 
 AdvertKind KindOf(FullScreenAd::Format format) {
   if (format == FullScreenAd::Format::AppOpen) return AdvertKind::AppOpen;

@@ -58,6 +58,8 @@ class NativeAd : public PaidAd {
   virtual Sprite AdChoicesLogo() const = 0;
   // Says which object shows an asset, so that its impression and its clicks count.
   virtual void Register(Asset asset, Node& object) = 0;
+  // The object that holds the whole advert: a click anywhere on it is the advert's.
+  virtual void RegisterView(Node& view) = 0;
 };
 
 // Serves app-open adverts, medium rectangles and native adverts.

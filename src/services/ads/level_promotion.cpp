@@ -21,7 +21,12 @@ Promotion PromoteLevel(int turn) {
 
   const Ref<GameDataManager> data = GameDataManager::Instance();
   if (!data || data->LevelOrder().empty()) return promotion;
-  const int order = static_cast<int>((turn + 1) * kStride % std::ssize(data->LevelOrder()));
+  const int64_t count = std::ssize(data->LevelOrder());
+  int order = static_cast<int>((turn + 1) * kStride % count);
+  // Not the level being played, or just played: the result popup would offer it again.
+  if (const LevelData* current = data->CurrentLevelData;
+      current && count > 1 && data->OrderOf(current->ID) == order)
+    order = static_cast<int>((order + 1) % count);
   const LevelData* level = data->GetLevelDataByOrder(order);
   if (!level) return promotion;
 

@@ -68,6 +68,7 @@ void NativeAdVisualizeUi::RegisterAssets() {
   for (const auto& [asset, node] : assets) {
     if (node && node->IsActiveSelf()) _nativeAd->Register(asset, *node);
   }
+  _nativeAd->RegisterView(GetObject());
 }
 
 }  // namespace quandrel

@@ -3,6 +3,7 @@
 #include "core/game_data_manager.h"
 #include "core/resources_manager.h"
 #include "core/sound/sound_manager.h"
+#include "shell/back_key.h"
 #include "shell/menu/menu_support.h"
 #include "shell/popups/popup_support.h"
 
@@ -26,6 +27,7 @@ void Menu::OnCreate() {
   if (!IsTheInstance()) return;
   _tapToPlayButton->onClick.Add(this, [this] { OnTapToPlayClick(); });
   _backButton->onClick.Add(this, [this] { OnBackClick(); });
+  BackKey::Answer(_backButton);
   _prevButton->onClick.Add(this, [this] { OnPrevClick(); });
   _nextButton->onClick.Add(this, [this] { OnNextClick(); });
   _settingButton->onClick.Add(this, [this] { _popupSetting->Show(); });

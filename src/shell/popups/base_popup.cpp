@@ -90,6 +90,14 @@ void BasePopup::OnClick(Ref<Button> button, Action handler) {
 
 void BasePopup::CloseOnClick(Ref<Button> button) {
   OnClick(button, [this] { Close(); });
+  TakeAsWayOut(button);
+}
+
+Ref<Button> BasePopup::WayOut() const {
+  for (const Ref<Button>& button : _waysOut) {
+    if (button && button->IsActiveInHierarchy() && button->IsInteractable()) return button;
+  }
+  return nullptr;
 }
 
 void BasePopup::RevealAfter(float seconds, Ref<Node> hidden) {
@@ -110,6 +118,13 @@ int PopupSortingOrder::CalculatingSortingOrder(Ref<BasePopup> popup) {
 
 bool PopupSortingOrder::AnyShown() {
   return std::ranges::any_of(Stack(), [](auto popup) { return popup && popup->IsActiveSelf(); });
+}
+
+Ref<BasePopup> PopupSortingOrder::Topmost() {
+  const Refs<BasePopup>& stack = Stack();
+  const auto open = std::ranges::find_if(
+      stack.rbegin(), stack.rend(), [](const Ref<BasePopup>& popup) { return popup->IsOpen(); });
+  return open == stack.rend() ? nullptr : *open;
 }
 
 void PopupSortingOrder::ReleaseStack(Ref<BasePopup> popup) {

@@ -17,6 +17,8 @@ class BasePopup : public Component {
   void QuickClose() { CloseAction(); }
   // Shown, and not yet closing.
   bool IsOpen() const { return IsActiveSelf() && !_closing; }
+  // The button that closes or declines it and is shown now, if any: what Back presses.
+  Ref<Button> WayOut() const;
 
   virtual void ShowMrec();
   virtual void FadeIn(Action complete);
@@ -36,7 +38,10 @@ class BasePopup : public Component {
   // Moves the panel to where it sits with no advert under it.
   void UseNoAdLayoutIf(bool noAdvert);
   void OnClick(Ref<Button> button, Action handler);
+  // It also becomes a way out.
   void CloseOnClick(Ref<Button> button);
+  // A button that declines without closing here, such as one that leaves for the menu.
+  void TakeAsWayOut(Ref<Button> button) { _waysOut.push_back(button); }
   void RevealAfter(float seconds, Ref<Node> hidden);
 
   OPTIONAL_FIELD(Ref<Object>, container);  // what scales in and out
@@ -56,6 +61,7 @@ class BasePopup : public Component {
 
   Tween _scaling;
   Tween _fading;
+  Refs<Button> _waysOut;
   bool _closing = false;
 };
 
@@ -67,6 +73,8 @@ class PopupSortingOrder {
   // Pops it if it is the top one. A popup also leaves the stack when it is destroyed.
   static void ReleaseStack(Ref<BasePopup> popup);
   static bool AnyShown();
+  // The one drawn above the others among those open, if any.
+  static Ref<BasePopup> Topmost();
 
  private:
   static Refs<BasePopup>& Stack();

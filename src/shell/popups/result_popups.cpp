@@ -97,6 +97,7 @@ void PopupLose::OnCreate() {
     After(kVerdictDelay, [this] { RevealVerdict(); }).SetUnscaled();
   };
   OnClick(_giveUpBtn, [this] { OnGiveUpClick(); });
+  TakeAsWayOut(_giveUpBtn);
 }
 
 void PopupLose::RevealVerdict() {
@@ -118,6 +119,7 @@ void PopupWarning::OnCreate() {
   ShowAdvertWhileOpen();
   OnClick(_continueBtn, [this] { OnContinueClick(); });
   OnClick(_giveUpBtn, [this] { OnGiveUpClick(); });
+  TakeAsWayOut(_giveUpBtn);
 }
 
 void PopupWarning::OnContinueClick() {

@@ -143,6 +143,8 @@ LevelResult LevelRun::Replay(const std::string& traceFile) {
 
 LevelResult LevelRun::Attempt(const std::function<void()>& play) {
   Guarded(play);
+  // A walkthrough that the clock cut short ends as the player's would: the offer declined.
+  if (Endings() == 0 && ClockRanOut()) Guarded([this] { AwaitResult(kLongestEndingSeconds); });
   if (Endings() > 0) _session.Wait(1.5f);
   _session.Shot();
   if (Endings() > 1) LogError("the level ended {} times", Endings());
@@ -153,9 +155,16 @@ int LevelRun::Endings() const {
   return _session.CountEvents("level_complete") + _session.CountEvents("level_fail");
 }
 
+bool LevelRun::ClockRanOut() const {
+  const Ref<GameplayManager> manager = GameplayManager::Instance();
+  return _data.Duration > 0 && manager && manager->RemainingTime() <= 0;
+}
+
 LevelResult LevelRun::Result() const {
   for (const LoggedEvent& event : _session.Events()) {
-    if (event.name == "level_complete") return LevelResult::won;
+    // The clock stops when a level is decided, so one decided at "00:00" was won too late.
+    if (event.name == "level_complete")
+      return ClockRanOut() ? LevelResult::timed_out : LevelResult::won;
     if (event.name == "level_fail")
       return event.type == "time_out" ? LevelResult::timed_out : LevelResult::lost;
   }
@@ -185,13 +194,13 @@ void LevelRun::ClearTheWay() {
       throw Failure("the advert cannot be closed");
     _session.Wait(kPopupSeconds);
   }
+  // Each offer is declined: more time, a hint or a skip is had only by a walkthrough's own line.
   for (const Ref<BasePopup>& popup : Engine::Canvas().GetAllInChildren<BasePopup>()) {
     if (!popup || !popup->IsOpen() || popup->Get<ResultPopup>()) continue;
     _session.Wait(kPopupSeconds);
-    for (const char* way : {"textHintContinueBtn", "imageHintContinueBtn", "giveUpBtn", "closeBtn",
-                            "closeButton", "continueBtn"}) {
-      if (TapIfReachable(popup->GetObject(), way)) break;
-    }
+    const Ref<Button> wayOut = popup->WayOut();
+    const auto point = wayOut ? AimAt(wayOut->GetObject()) : std::nullopt;
+    if (point) _hand.Tap(*point);
     _session.Wait(kPopupSeconds);
   }
 }

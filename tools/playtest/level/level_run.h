@@ -27,6 +27,8 @@ class LevelRun {
   LevelResult Attempt(const std::function<void()>& play);
   LevelResult Result() const;
   int Endings() const;
+  // The level's clock reached "00:00" and was given no more time.
+  bool ClockRanOut() const;
   void BeginPlay();
   // Takes the time that it takes to get adverts and popups other than the result out of the way.
   void ClearTheWay();

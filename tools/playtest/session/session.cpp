@@ -62,7 +62,8 @@ void Session::StartGame() {
   SetClock();
   _running = std::make_unique<Running>(GameOptions{
       .platform = {.dataDir = _options.dataDir.empty() ? _scratchFolder.Path() : _options.dataDir,
-                   .locale = "en_US"},
+                   .locale = "en_US",
+                   .connection = _options.offline ? Connection::None : Connection::Assumed},
       .remoteValuesFile = _options.remoteValues,
       .output = output,
       .size = _options.size,

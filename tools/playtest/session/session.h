@@ -40,6 +40,7 @@ struct SessionOptions {
   bool drawEveryFrame = false;
   bool surveyTargets = false;  // logs what a player would find too small or too close to touch
   bool window = false;         // drawn into a real window
+  bool offline = false;        // otherwise there is always a connection
 };
 
 struct LoggedEvent {
