@@ -38,14 +38,6 @@ class Level077 : public Level {
     progressBar->ShowDone(0, RungCount());
   }
 
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
-  Routine WaitForLose() override {
-    co_await Until([this] { return _lose; });
-  }
-
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     sounds.Play(winSound);

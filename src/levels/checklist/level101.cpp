@@ -45,14 +45,6 @@ class Level101 : public Level {
     introRoutine.Stop();
   }
 
-  Routine WaitForWin() override {
-    co_await Until([this] { return _forceWin || _win; });
-  }
-
-  Routine WaitForLose() override {
-    co_await Until([this] { return _lose; });
-  }
-
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     co_await Seconds(1.5f);
