@@ -5,6 +5,7 @@
 
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
 
 namespace quandrel::level026 {
@@ -69,14 +70,10 @@ class Level026 : public Level {
   void OnDeactivate() override {
     tvSfx.Stop();
     rainySfx.Stop();
-    for (const SfxHandle& sound : oneShots) sound.Stop();
+    oneShots.StopAll();
   }
 
-  // A sound that ends with the level, if it has not ended before.
-  void PlayOnce(const Sound& sound) {
-    std::erase_if(oneShots, [](const SfxHandle& old) { return !old; });
-    oneShots.push_back(Play(sound));
-  }
+  void PlayOnce(const Sound& sound) { oneShots.Play(sound); }
 
   ToDoList<std::string> LightOrDoorHints() const {
     ToDoList<std::string> due = hintKeys;
@@ -398,7 +395,7 @@ class Level026 : public Level {
   const std::string lastHintKey = "lv26_default_hint";
 
   SfxHandle tvSfx, rainySfx;
-  std::vector<SfxHandle> oneShots;
+  LevelSounds oneShots;
   std::vector<RoutineHandle> traps;
   bool hasResult = false;
   bool playingEffect = false;  // a trap, a channel change or a trip up or down the ladder

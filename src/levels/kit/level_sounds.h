@@ -13,6 +13,7 @@ namespace quandrel {
 class LevelSounds {
  public:
   SfxHandle Play(const Sound& sound, float delay = 0);
+  SfxHandle Loop(const Sound& sound);
   // For the level's OnDeactivate.
   void StopAll();
 
