@@ -2,6 +2,7 @@
 // in its own silly way, until the monster gives up and runs; a photo of her crush only makes her
 // heart race faster.
 #include "components/scrollable_object.h"
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -60,6 +61,12 @@ class Level079 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    // Nothing frightens her any more: she calms down and the monster, bored, yawns and leaves.
+    if (!_forceWin) {
+      ActiveAnimationBar(kCalm);
+      monsterSkeleton->SetAnimation("sleep", true);
+      Play(sleepSfx);
+    }
     co_await Seconds(1);
     if (_forceWin) co_return;
     monsterSkeleton->SetAnimation("run", true, {}, RunSounds());
@@ -100,9 +107,17 @@ class Level079 : public Level {
     canInteract = false;
   }
 
+  // The panel goes after its time, or sooner, at the player's first touch.
   Routine Intro() {
     introContainer->Show();
+    RoutineHandle firstTouch = StartRoutine(HideIntroOnTouch());
     co_await Seconds(4);
+    firstTouch.Stop();
+    introContainer->Hide();
+  }
+
+  Routine HideIntroOnTouch() {
+    co_await Until([] { return Input::PointerPressed(); });
     introContainer->Hide();
   }
 
