@@ -70,7 +70,9 @@ class Level079 : public Level {
     co_await Seconds(1);
     if (_forceWin) co_return;
     monsterSkeleton->SetAnimation("run", true, {}, RunSounds());
-    monsterSkeleton->SetScale(Vec2{-1, 1});
+    // It turns its back on her, at the size it stands in the room.
+    const Vec2 size = monsterSkeleton->Scale();
+    monsterSkeleton->SetScale(Vec2{-size.x, size.y});
     MoveAnchoredX(monsterSkeleton, 800, 1).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       girlSkeleton->SetAnimation("laugh", true);
       Play(winGirlSfx);
