@@ -216,8 +216,8 @@ class Level079 : public Level {
     ActiveAnimationBar(kCalm);
     Play(heartLowSfx);
     co_await Seconds(3);
-    // Warm again, she lets the jacket fall.
-    girlLooks->ApplySkin(girlLooks->DefaultSkinNames(), false);
+    // Warm through, she keeps the jacket on and lets the woolly hat fall.
+    girlLooks->AddSkinSkeletonAnimation({"hat-none"});
     clothesDrop->Show();
     ActiveAnimationBar(kFrightened);
     RemoveHint(ItemLevel79::Jacket);
