@@ -30,6 +30,14 @@ void ParticleEffect::OnLoaded() {
   taken.Require(_dye);
 }
 
+void ParticleEffect::Animate() {
+  if (_fps <= 0) return Advance(Time::Delta());
+  _sinceStep += Time::Delta();
+  if (_sinceStep < 1 / _fps) return;
+  Advance(_sinceStep);
+  _sinceStep = 0;
+}
+
 void ParticleEffect::OnActivate() {
   if (_autoPlay) Play();
 }

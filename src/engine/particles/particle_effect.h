@@ -48,7 +48,7 @@ class ParticleEffect : public Graphic {
     float phase = 0;
   };
 
-  void Animate() override { Advance(Time::Delta()); }
+  void Animate() override;
   void ForAll(void (ParticleEffect::*change)());
   void Begin();
   void End() { _emitting = false; }
@@ -88,12 +88,16 @@ class ParticleEffect : public Graphic {
   FIELD(Between, _spin);
   FIELD(bool, _aim);  // turns the picture's top the way it is going
   FIELD(float, _flutter);
+  // Steps a second, each drawn for a while unchanged so that nothing is redrawn in between; 0 is
+  // every frame. Idle fire, smoke and bubbles read as well at about ten and cost far less.
+  FIELD(float, _fps);
 
   std::vector<Particle> _particles;
   bool _emitting = false;
   bool _burstDue = false;
   float _clock = 0;
   float _owed = 0;
+  float _sinceStep = 0;
   size_t _spawned = 0;
   uint64_t _random = 0;
 };
