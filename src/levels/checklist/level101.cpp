@@ -130,7 +130,7 @@ class Level101 : public Level {
     co_await ladder->Climb(*this, obj.renderOnLadder);
     playingEffect = false;
     if (hintKeys.Empty() && !std::exchange(movedToSafePosition, true)) {
-      Say(girlDialog, "lv101_dialog_ladder_done", 2.5f);
+      Say(balconyDialog, "lv101_dialog_ladder_done", 2.5f);
       Watch(GirlMoveToSafePosition());
     }
   }
@@ -239,6 +239,7 @@ class Level101 : public Level {
   FIELD(Sound, scareSound);
 
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, balconyDialog);  // beside her on the balcony, clear of the top bar
 
   ToDoList<std::string> hintKeys{
       {"lv101_hint_swing", "lv101_hint_swing"},
