@@ -156,6 +156,7 @@ class Differ {
       damage.under = Whole(_under);
       damage.proposedStart = ProposedLayer();
     }
+    damage.changed = std::move(_changed);
     return damage;
   }
 
