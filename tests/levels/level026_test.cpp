@@ -1,3 +1,4 @@
+#include "components/skeletal/skeletal_ui_animation_controller.h"
 #include "engine/audio/audio_source.h"
 #include "level_fixture.h"
 
@@ -79,6 +80,21 @@ TEST_F(Level026, ASkipCallsOffATrapThatIsUnderWay) {
     wait 4
     expect event level_complete and not event level_fail
     expect near boy boyHome 1 and animation boy worried)");
+}
+
+// Even once she has taken him into the set, a skip brings them both back out and clears the
+// hearts from the picture.
+TEST_F(Level026, ASkipBringsHimBackOutOfTheSet) {
+  Play("tap lightSwitch\ndrag hairStick ghostArea\nwait-until shown dateScreenEfx");
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play(R"(
+    wait 4
+    expect event level_complete and not event level_fail
+    expect hidden dateScreenEfx and near boy boyHome 1 and animation boy worried)");
+  for (const char* figure : {"boy", "ghost"}) {
+    const auto rig = Engine::Canvas().Find(figure)->Get<SkeletalUIAnimationController>();
+    EXPECT_FLOAT_EQ(rig->GetSkeletonGraphic()->color.a, 1) << figure;
+  }
 }
 
 // The static and the rain loop for as long as the level lasts, and a trap's scream may be on its

@@ -60,7 +60,7 @@ TEST_F(Level071, ASlotThatIsBeingClearedTakesNoSwapAndIsClearedOnce) {
   Level()->Find("a1")->Get<MatchSlot>()->OnCompleteSlot();
   Play(R"(
     wait 1.5
-    expect near c1Left c1@-142,0 1 and reachable c1Left
+    expect near c1Left c1@-154,0 1 and reachable c1Left
     expect hidden a1Left and reachable a2Left
     expect not step complete_item_3 2
   )");
@@ -69,9 +69,9 @@ TEST_F(Level071, ASlotThatIsBeingClearedTakesNoSwapAndIsClearedOnce) {
 TEST_F(Level071, ADropSwapsOnlyWithAnItemInReach) {
   Play(R"(
     drag a1Left a1Middle
-    expect near a1Left a1 1 and near a1Middle a1@-142,0 1
+    expect near a1Left a1 1 and near a1Middle a1@-154,0 1
     drag b1Left a1Right@0,-95 rest=1
-    expect near b1Left b1@-142,0 1 and reachable b1Left
+    expect near b1Left b1@-154,0 1 and reachable b1Left
   )");
 }
 

@@ -1,6 +1,7 @@
 // The tool itself: it must fail where a player would, and repeat a run exactly.
 #include <fstream>
 
+#include "components/scrollable_object.h"
 #include "engine/base/files.h"
 #include "playtest/level/level_run.h"
 #include "playtest/session/targets.h"
@@ -93,8 +94,10 @@ TEST(TargetSurvey, FaultsWhatIsSmallCrowdedOrByAnEdgeButNotWhatLiesOnAnotherOrIs
       </Touchpad>
       <Touchpad name="jar" at="0 -300" size="120" with="DraggableObject"/>
       <Touchpad name="switchedOff" at="460 -300" size="60" with="TouchableObject" interactable="false"/>
+      <Touchpad name="slidOpen" at="460 300" size="60" with="ScrollableObject"/>
     </Object>)")
                                 .Instantiate(Engine::Canvas());
+  level->Find("slidOpen")->Get<ScrollableObject>()->SetInteractable(false);  // a door slid open
   session.Frame();
   TargetSurvey().Look(*level);
   EXPECT_THAT(errors.Take(),

@@ -3,6 +3,7 @@
 // until the police arrive. A float and a drained pool would give her away.
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
@@ -294,14 +295,8 @@ class Level013 : public Level {
   }
 
   // Sounds that outlast the level are stopped with it.
-  SfxHandle Play(const Sound& sound) {
-    std::erase_if(sounds, [](const SfxHandle& playing) { return !playing.IsPlaying(); });
-    return sounds.emplace_back(quandrel::Play(sound));
-  }
-  void OnDeactivate() override {
-    for (const SfxHandle& playing : sounds) playing.Stop();
-    sounds.clear();
-  }
+  SfxHandle Play(const Sound& sound) { return sounds.Play(sound); }
+  void OnDeactivate() override { sounds.StopAll(); }
 
   // The intro
   FIELD(Ref<Object>, dialogCanvasGroup);
@@ -376,7 +371,7 @@ class Level013 : public Level {
   int currentDialogIndex = 0;
   std::vector<Tween> dialogTweens;
   RoutineHandle introRoutine;
-  std::vector<SfxHandle> sounds;
+  LevelSounds sounds;
 };
 
 REGISTER_COMPONENT(Level013);

@@ -5,6 +5,7 @@
 
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
 
 namespace quandrel::level026 {
@@ -22,6 +23,7 @@ class Level026 : public Level {
     rainySfx.SetVolume(0);  // the rain is heard on the roof only
     WarnOnPickUp(this, hairStick, boyDialog, "lv26_dialog_hair_stick");
     hairStick->OnStartDrag.Add(this, [this] { Blush(); });
+    hairStick->OnReturnToStartPos.Add(this, [this] { CalmDown(); });
     Say(boyDialog, "lv26_dialog_start", 4);  // she cannot be touched in the dark, nor the doll
   }
 
@@ -55,6 +57,7 @@ class Level026 : public Level {
     for (const RoutineHandle& trap : traps) trap.Stop();
     if (!trapSprung) return;
     darkEffect->Stop();
+    dateScreenEfx->Hide();
     KillTweens(boyAnimator);
     FadeFigures(1);
     Become(boyHome, boyIdle);
@@ -67,14 +70,10 @@ class Level026 : public Level {
   void OnDeactivate() override {
     tvSfx.Stop();
     rainySfx.Stop();
-    for (const SfxHandle& sound : oneShots) sound.Stop();
+    oneShots.StopAll();
   }
 
-  // A sound that ends with the level, if it has not ended before.
-  void PlayOnce(const Sound& sound) {
-    std::erase_if(oneShots, [](const SfxHandle& old) { return !old; });
-    oneShots.push_back(Play(sound));
-  }
+  void PlayOnce(const Sound& sound) { oneShots.Play(sound); }
 
   ToDoList<std::string> LightOrDoorHints() const {
     ToDoList<std::string> due = hintKeys;
@@ -103,6 +102,7 @@ class Level026 : public Level {
     PlayOnce(switchSound);
     lightSwitch->interactable = false;
     lightOn->Show();
+    Fade(switchGlow, 0, 0.4f);
     for (const Ref<Image>& shadow : shadows) {
       Fade(shadow, 0, 0.4f).OnComplete([shadow] { shadow->takesHits = false; });
     }
@@ -278,6 +278,7 @@ class Level026 : public Level {
     PlayOnce(boyScreamSound);
     co_await Seconds(0.5f);
     FadeFigures(0);
+    dateScreenEfx->Show();  // the two of them, in the picture now
     co_await Seconds(0.75f);
     _lose = true;
   }
@@ -300,11 +301,16 @@ class Level026 : public Level {
     FadeGraphic(boyAnimator->GetSkeletonGraphic(), alpha, 0.05f);
   }
 
-  // A present for her hair is a proposal, as far as she is concerned.
+  // A present for her hair is a proposal, as far as she is concerned, and he sees it coming.
   void Blush() {
     if (hasResult) return;
     ghostAnimator->SetAnimation(ghostHairStickShy, false);
     ghostAnimator->AddAnimation(ghostIdle);
+    boyAnimator->SetAnimation(boyWarn);
+  }
+
+  void CalmDown() {
+    if (!hasResult) boyAnimator->SetAnimation(boyIdle);
   }
 
   FIELD(Refs<Object>, tvScreens);  // no signal first, her show last
@@ -312,6 +318,7 @@ class Level026 : public Level {
   FIELD(Ref<Object>, ceilingPanelOpen);
   FIELD(Ref<Object>, antennaUp);
   FIELD(Ref<Object>, happyScreenEfx);
+  FIELD(Ref<Object>, dateScreenEfx);
 
   FIELD(Ref<Object>, doorScrollThreshold);
   FIELD(Ref<Object>, ladderTarget);
@@ -329,6 +336,7 @@ class Level026 : public Level {
   FIELD(Ref<Object>, ghostOnTvTarget);
 
   FIELD(Refs<Image>, shadows);
+  FIELD(Ref<Image>, switchGlow);
   FIELD(Ref<SkeletalUIAnimationController>, ghostAnimator);
   FIELD(Ref<SkeletalUIAnimationController>, boyAnimator);
   FIELD(std::string, ghostPulled);
@@ -344,6 +352,7 @@ class Level026 : public Level {
   FIELD(std::string, boyRubHead);
   FIELD(std::string, boyIdle);
   FIELD(std::string, boyPull);
+  FIELD(std::string, boyWarn);
   FIELD(Ref<LevelDialog>, boyDialog);
   FIELD(Ref<LevelDialog>, ghostDialog);
 
@@ -386,7 +395,7 @@ class Level026 : public Level {
   const std::string lastHintKey = "lv26_default_hint";
 
   SfxHandle tvSfx, rainySfx;
-  std::vector<SfxHandle> oneShots;
+  LevelSounds oneShots;
   std::vector<RoutineHandle> traps;
   bool hasResult = false;
   bool playingEffect = false;  // a trap, a channel change or a trip up or down the ladder

@@ -40,9 +40,8 @@ class Level031 : public Level {
           Uncover(tree, treeSound, pineapple, "shake_tree"),
           UseTool(spiderWeb1, seaArea, spiderWebAnimation1, "spider_web_1"),
           UseTool(spiderWeb2, seaArea, spiderWebAnimation2, "spider_web_2"),
-          WaitForPoisonMushroom(), WaitForPotato());
+          WaitForPoisonMushroom(), WaitForPotato(), WarnOfWaterNearFire());
     WarnOnPickUp(this, poisonMushroom, dialog, "lv31_dialog_toadstool");
-    WarnOnPickUp(this, bucket, dialog, "lv31_dialog_water", [this] { return HoldsWater(); });
   }
 
   void ForceWin() override {
@@ -52,7 +51,7 @@ class Level031 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    Say(dialog, "lv31_dialog_feast", 3);
+    Say(feastDialog, "lv31_dialog_feast", 3);
     co_await Seconds(1);
   }
 
@@ -215,6 +214,16 @@ class Level031 : public Level {
 
   // The traps
 
+  // The full bucket is meant for the plant, which stands right by where it is picked up, so she
+  // speaks up only as it nears the fire: once each time it is carried there.
+  Routine WarnOfWaterNearFire() {
+    while (true) {
+      co_await Until([this] { return Ready() && HeldOver(bucket, grillWarnArea) && HoldsWater(); });
+      Say(dialog, "lv31_dialog_water", 2);
+      co_await Until([this] { return !bucket->IsDragging(); });
+    }
+  }
+
   Routine WaitForBucketOnGrill() {
     co_await Until([this] { return Ready() && HeldOver(bucket, grillArea) && HoldsWater(); });
     hasResult = true;
@@ -223,10 +232,11 @@ class Level031 : public Level {
     bucketGrillAnimation->Show();
     LogFinishAction("watering_on_grill", StepType::Wrong_Step);
     PlaySound(fireStopSound);
+    girl->SetAnimation(girlDismayed);
+    Say(dialog, "lv31_dialog_fire_out", 3);
     co_await Seconds(1.5f);
     if (_win) co_return;  // skipped while the fire hissed
     girl->SetAnimation(girlSad);
-    Say(dialog, "lv31_dialog_fire_out", 2.5f);
     co_await Seconds(1.5f);
     if (_win) co_return;
     PlaySound(sighSound);
@@ -249,6 +259,7 @@ class Level031 : public Level {
   }
 
   FIELD(Ref<Area>, grillArea);
+  FIELD(Ref<Area>, grillWarnArea);  // near enough the fire for her to worry about water
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, moundArea);
   FIELD(Ref<Area>, pepperTreeArea);
@@ -290,8 +301,10 @@ class Level031 : public Level {
   FIELD(std::string, girlSad);
   FIELD(std::string, girlHappy);
   FIELD(std::string, girlPoison);
+  FIELD(std::string, girlDismayed);  // as the water hits her fire
   FIELD(Ref<Object>, grossOut);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, feastDialog);
 
   FIELD(Ref<ParticleEffect>, groundEfx);
   FIELD(Ref<ParticleEffect>, dustEfx);

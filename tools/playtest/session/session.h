@@ -39,8 +39,8 @@ struct SessionOptions {
   float shotInterval = 0;  // seconds between extra screenshots; 0 for none
   bool drawEveryFrame = false;
   bool surveyTargets = false;  // logs what a player would find too small or too close to touch
-  bool window = false;  // drawn into a real window
-  bool offline = false;  // otherwise there is always a connection
+  bool window = false;         // drawn into a real window
+  bool offline = false;        // otherwise there is always a connection
 };
 
 struct LoggedEvent {

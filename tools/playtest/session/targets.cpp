@@ -4,6 +4,7 @@
 
 #include "components/draggable_object.h"
 #include "components/level_dialog.h"
+#include "components/scrollable_object.h"
 #include "components/touchable_object.h"
 #include "core/level_handler_base.h"
 #include "engine/engine.h"
@@ -39,11 +40,13 @@ std::string Describe(const Rect& rect) {
 bool SwitchedOff(const Component& component) {
   if (const auto* pad = dynamic_cast<const TouchableObject*>(&component))
     return !pad->Interactable();
+  if (const auto* scroller = dynamic_cast<const ScrollableObject*>(&component))
+    return !scroller->Interactable();
   const auto* prop = dynamic_cast<const DraggableObject*>(&component);
   return prop && !prop->Interactable();
 }
 
-// A prop or a pad that the level has switched off, even in part, is no target.
+// A prop, a pad or a scroller that the level has switched off, even in part, is no target.
 bool Responds(const Object& object) {
   bool responds = false;
   for (const auto& component : object.Components()) {
