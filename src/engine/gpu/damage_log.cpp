@@ -13,11 +13,10 @@ namespace {
 
 constexpr size_t kMostNamed = 5;
 
-std::string NameOf(const DrawList& list, size_t triangle) {
+const Graphic* OwnerOf(const DrawList& list, size_t triangle) {
   const auto after = std::ranges::upper_bound(list.graphics, triangle);
-  if (after == list.graphics.begin()) return "(backdrop)";
-  const Graphic* owner = list.owners[static_cast<size_t>(after - list.graphics.begin()) - 1];
-  return owner ? owner->Path() : "(unknown)";
+  if (after == list.graphics.begin()) return nullptr;
+  return list.owners[static_cast<size_t>(after - list.graphics.begin()) - 1];
 }
 
 }  // namespace
@@ -31,7 +30,9 @@ void DamageLog::Add(const DrawList& next, const Damage& damage, std::span<const 
   ++_frame;
   for (const Rect& rect : drawn) _pixels += rect.Width() * rect.Height();
   for (const auto& [triangle, area] : damage.changed) {
-    Change& change = _byGraphic[NameOf(next, triangle)];
+    const Graphic* owner = OwnerOf(next, triangle);
+    Change& change = _byGraphic[owner];
+    if (change.name.empty()) change.name = owner ? owner->Path() : "(what covers the frame)";
     change.pixels += area;
     if (change.lastFrame != _frame) ++change.frames;
     change.lastFrame = _frame;
@@ -41,8 +42,8 @@ void DamageLog::Add(const DrawList& next, const Damage& damage, std::span<const 
 
 void DamageLog::Tell() {
   std::vector<std::tuple<double, std::string, int>> most;
-  for (const auto& [name, change] : _byGraphic)
-    most.emplace_back(change.pixels, name, change.frames);
+  for (const auto& [owner, change] : _byGraphic)
+    most.emplace_back(change.pixels, change.name, change.frames);
   std::ranges::sort(most, std::greater{});
   std::string names;
   for (size_t k = 0; k < std::min(most.size(), kMostNamed); ++k)
