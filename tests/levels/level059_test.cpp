@@ -43,7 +43,7 @@ TEST_F(Level059, TheCrayonWorksOnTheDoorOnly) {
   Play(R"(double-tap babyBagLid
           expect step open_baby_bag and shown crayon
           drag crayon womenArea
-          expect not step crayon
+          expect not step crayon and shown dialog
           wait 0.5
           drag crayon doorArea
           expect step crayon
