@@ -90,17 +90,7 @@ void Finish(const nlohmann::ordered_json& report, double atRest) {
   if (atRest > kRestBudgetPercent) throw Failure("the level at rest is over its budget");
 }
 
-void Bench(const PlayOptions& options) {
-  SessionOptions sessionOptions = options.ForSession();
-  sessionOptions.drawEveryFrame = true;
-  Session session(sessionOptions);
-  const Stopwatch loading;
-  LevelRun run(session, options.Id());
-  nlohmann::ordered_json report{{"load_ms", Rounded(loading.Milliseconds())}};
-  const double atRest = run.ProcessorAtRest(options.restSeconds);
-  report["rest_cpu_percent"] = std::round(atRest * 10) / 10;
-  report["rest_budget_percent"] = kRestBudgetPercent;
-  if (options.onlyAtRest) return Finish(report, atRest);
+void AddPlayCosts(Session& session, LevelRun& run, nlohmann::ordered_json& report) {
   const size_t loadingFrames = session.Costs().size();
   if (run.Play("win") != LevelResult::won) throw Failure("win.play did not win");
 
@@ -117,6 +107,27 @@ void Bench(const PlayOptions& options) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   report["peak_rss_mib"] = Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+void Bench(const PlayOptions& options) {
+  SessionOptions sessionOptions = options.ForSession();
+  sessionOptions.drawEveryFrame = true;
+  Session session(sessionOptions);
+  const Stopwatch loading;
+  LevelRun run(session, options.Id());
+  nlohmann::ordered_json report{{"load_ms", Rounded(loading.Milliseconds())}};
+  // The rest is measured last, on the level started afresh, so that the peak memory is that of
+  // one playing of the level.
+  double atRest = 0;
+  if (options.onlyAtRest) {
+    atRest = run.ProcessorAtRest(options.restSeconds);
+  } else {
+    AddPlayCosts(session, run, report);
+    session.Restart();
+    atRest = LevelRun(session, options.Id()).ProcessorAtRest(options.restSeconds);
+  }
+  report["rest_cpu_percent"] = std::round(atRest * 10) / 10;
+  report["rest_budget_percent"] = kRestBudgetPercent;
   Finish(report, atRest);
 }
 
