@@ -119,9 +119,15 @@ class Level059 : public Level {
     if (hintKeys.Contains(key)) hintKeys.TickOff(key);
   }
 
-  // Openers: a bag or a can gives up what it holds to a double tap or a swipe.
-  Routine Opened(Ref<TouchableObject> opener) {
+  // A bag or a can gives up what it holds to a double tap or a swipe.
+  Routine Free(Ref<TouchableObject> opener, Ref<Object> opened, Ref<DraggableObject> item,
+               const char* step, const Sound& sound) {
     co_await Until([=, this] { return !hasResult && DoubleTappedOrSwiped(opener); });
+    LogFinishAction(step, StepType::Normal_Step);
+    sounds.Play(sound);
+    opener->Hide();
+    opened->Show();
+    item->Show();
   }
 
   Routine WaitForBird() {
@@ -141,34 +147,19 @@ class Level059 : public Level {
   }
 
   Routine WaitForMoney() {
-    co_await Opened(girlBagLid);
-    LogFinishAction("open_girl_bag", StepType::Normal_Step);
-    sounds.Play(interactSound);
-    girlBagLid->Hide();
-    girlBagLidOpen->Show();
-    money->Show();
+    co_await Free(girlBagLid, girlBagLidOpen, money, "open_girl_bag", interactSound);
     co_await SendAway(money, womenArea, moneyAnimation,
                       {"money", "lv59_hint_money", 1.2f, moneySound, "run", {760, -390}});
   }
 
   Routine WaitForCrayon() {
-    co_await Opened(babyBagLid);
-    LogFinishAction("open_baby_bag", StepType::Normal_Step);
-    sounds.Play(interactSound);
-    babyBagLid->Hide();
-    babyBagLidOpen->Show();
-    crayon->Show();
+    co_await Free(babyBagLid, babyBagLidOpen, crayon, "open_baby_bag", interactSound);
     co_await SendAway(crayon, doorArea, crayonAnimation,
                       {"crayon", "lv59_hint_crayon", 1.5f, crayonSound, "walk", {760, -390}});
   }
 
   Routine WaitForTrash() {
-    co_await Opened(trashCan);
-    LogFinishAction("trash_can_fell_over", StepType::Normal_Step);
-    sounds.Play(impactSound);
-    trashCan->Hide();
-    trashCanFell->Show();
-    trash->Show();
+    co_await Free(trashCan, trashCanFell, trash, "trash_can_fell_over", impactSound);
     co_await SendAway(trash, womenArea, trashAnimation,
                       {"trash", "lv59_hint_trash", 3.2f, trashSound, "walk", {760, -390}});
   }
