@@ -86,7 +86,7 @@ class Level059 : public Level {
     woman->SetAnimation("startle", false);
     co_await Seconds(react);
     woman->SetAnimation(how.leave);
-    co_await Move(woman, how.to, how.sceneSeconds - react).SetEase(Ease::InQuad);
+    co_await MoveLocal(woman, how.to, how.sceneSeconds - react).SetEase(Ease::InQuad);
   }
 
   // The front woman, or none when all have gone.
