@@ -32,18 +32,22 @@ TEST_F(Level037, SheIsSentBackFromADirtyToiletAsOftenAsSheIsBroughtAndNothingCou
 
 TEST_F(Level037, AnUntapedNewspaperTearsAfterFiveSecondsAndGoesUpAgain) {
   Play(R"(
+    expect shown peeper
     drag newspaper windowArea
+    expect not shown peeper
     wait 4
     expect not step window_newspaper_break
     wait 1.5
     expect step window_newspaper_break 1 and reachable newspaper
+    wait 0.5
+    expect shown peeper
     tap rightArrow
     wait 0.6
     drag newspaper windowArea
     expect step window_newspaper 2
     drag tape windowArea
     wait 6
-    expect step window_covered and step window_newspaper_break 1
+    expect step window_covered and step window_newspaper_break 1 and not shown peeper
   )");
 }
 

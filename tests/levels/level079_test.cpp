@@ -52,5 +52,21 @@ TEST_F(Level079, ASkipDuringAStepLeavesTheRoomDecided) {
   EXPECT_FALSE(game->Level()->IsInteractable());
 }
 
+// The opening panel would hide the air conditioner's neighbours for its four seconds; the first
+// touch sends it away at once.
+TEST_F(Level079, TheOpeningPanelGoesAtTheFirstTouch) {
+  Play("expect shown introContainer\ntap remoteTvTouch\nexpect hidden introContainer");
+}
+
+// The monster turns its back on her at the size it stands in the room, not at the rig's own size.
+TEST_F(Level079, TheMonsterLeavesAtItsOwnSize) {
+  const Ref<Object> monster = Engine::Canvas().Find("monsterSkeleton");
+  const Vec2 before = monster->Scale();
+  Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/079/win.play"));
+  Play("wait 7.5");
+  EXPECT_FLOAT_EQ(monster->Scale().x, -before.x);
+  EXPECT_FLOAT_EQ(monster->Scale().y, before.y);
+}
+
 }  // namespace
 }  // namespace quandrel::playtest

@@ -33,6 +33,7 @@ class Level037 : public Level {
     PlayHeld(girlFartSound);
     co_await Seconds(2);
     PlayHeld(sighSound);
+    Say(relief, "lv37_relief", 1);
     co_await Seconds(1);
   }
 
@@ -178,6 +179,7 @@ class Level037 : public Level {
       newspaperRender->Hide();
       newspaperBreakAnimation->Hide();
       newspaperAnimator->Show();
+      peeper->Hide();
       resetNewspaper.Stop();
       resetNewspaper = StartRoutine(ResetNewspaper());
       co_await NextFrame();
@@ -191,8 +193,9 @@ class Level037 : public Level {
     PlayHeld(paperTearSound);
     newspaperAnimator->Hide();
     newspaperBreakAnimation->Show();
-    co_await Seconds(0.6f);
+    co_await Seconds(0.9f);
     newspaperBreakAnimation->Hide();
+    peeper->Show();
     newspaper->SetInteractable(true);
     newspaperRender->Show();
   }
@@ -305,6 +308,8 @@ class Level037 : public Level {
   FIELD(Ref<ParticleEffect>, fartEffect);
   FIELD(Ref<ProgressBar>, progressBar);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, relief);  // her sigh over the curtain
+  FIELD(Ref<Object>, peeper);       // someone at the window until it is covered
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, plungerSound);

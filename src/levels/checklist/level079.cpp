@@ -2,6 +2,7 @@
 // in its own silly way, until the monster gives up and runs; a photo of her crush only makes her
 // heart race faster.
 #include "components/scrollable_object.h"
+#include "engine/input/input.h"
 #include "engine/render/label.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -60,10 +61,18 @@ class Level079 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    // Nothing frightens her any more: she calms down and the monster, bored, yawns and leaves.
+    if (!_forceWin) {
+      ActiveAnimationBar(kCalm);
+      monsterSkeleton->SetAnimation("sleep", true);
+      Play(sleepSfx);
+    }
     co_await Seconds(1);
     if (_forceWin) co_return;
     monsterSkeleton->SetAnimation("run", true, {}, RunSounds());
-    monsterSkeleton->SetScale(Vec2{-1, 1});
+    // It turns its back on her, at the size it stands in the room.
+    const Vec2 size = monsterSkeleton->Scale();
+    monsterSkeleton->SetScale(Vec2{-size.x, size.y});
     MoveAnchoredX(monsterSkeleton, 800, 1).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       girlSkeleton->SetAnimation("laugh", true);
       Play(winGirlSfx);
@@ -100,9 +109,17 @@ class Level079 : public Level {
     canInteract = false;
   }
 
+  // The panel goes after its time, or sooner, at the player's first touch.
   Routine Intro() {
     introContainer->Show();
+    RoutineHandle firstTouch = StartRoutine(HideIntroOnTouch());
     co_await Seconds(4);
+    firstTouch.Stop();
+    introContainer->Hide();
+  }
+
+  Routine HideIntroOnTouch() {
+    co_await Until([] { return Input::PointerPressed(); });
     introContainer->Hide();
   }
 
@@ -199,8 +216,8 @@ class Level079 : public Level {
     ActiveAnimationBar(kCalm);
     Play(heartLowSfx);
     co_await Seconds(3);
-    // Warm again, she lets the jacket fall.
-    girlLooks->ApplySkin(girlLooks->DefaultSkinNames(), false);
+    // Warm through, she keeps the jacket on and lets the woolly hat fall.
+    girlLooks->AddSkinSkeletonAnimation({"hat-none"});
     clothesDrop->Show();
     ActiveAnimationBar(kFrightened);
     RemoveHint(ItemLevel79::Jacket);

@@ -205,6 +205,7 @@ class Level081 : public Level {
     hasResult = _lose = true;
     LogFinishAction("bird", StepType::Wrong_Step);
     Play(interactSound);
+    Play(birdSquawkSound);  // it flaps and squawks on her head, loud enough for him to hear
     bird->Hide();
     birdAnimation->Show();
   }
@@ -215,6 +216,7 @@ class Level081 : public Level {
     LogFinishAction("phone", StepType::Wrong_Step);
     ShowDialog("lv81_dialog_phone");
     Play(interactSound);
+    Play(phoneRingSound);  // it rings in her hand, and he hears it
     phone->Hide();
     phoneAnimation->Show();
   }
@@ -307,6 +309,8 @@ class Level081 : public Level {
   FIELD(Sound, monsterSound);
   FIELD(Sound, manGaspSound);
   FIELD(Sound, manScreamSound);
+  FIELD(Sound, birdSquawkSound);
+  FIELD(Sound, phoneRingSound);
 
   std::vector<std::string> hintKeys{"lv81_hint_snake",  "lv81_hint_snail", "lv81_hint_vine",
                                     "lv81_hint_gum",    "lv81_hint_rope",  "lv81_hint_spider_web",
