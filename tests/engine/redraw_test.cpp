@@ -69,6 +69,15 @@ TEST_F(Redraw, WhatChangedLeavesNothingStale) {
          Texture& texture = Find<Image>("card")->MakeEditable();
          std::fill_n(texture.Edit().pixels.begin(), texture.Pixels().width * 20, Pixel{});
        }},
+      {"things all over change at once",
+       [] {
+         Find("card")->SetLocalPosition({-200, 300});
+         Find("window")->SetLocalPosition({250, 200});
+         Find("lens")->SetLocalPosition({-250, -650});
+         Find<Image>("tiles")->textureOffset = {};
+         Find("figure")->SetAlpha(0.6f);
+         Find<Label>("title")->SetText("Boo");
+       }},
       {"a picture goes", [] { Find("card")->DestroyObject(); }},
       {"a picture comes", [] { Add(R"(<Image art="disc" at="0 100"/>)"); }},
       {"the screen changes shape", [] { Screen::SetSize({600, 900}); }},
@@ -222,6 +231,29 @@ TEST(Damage, KeepsApartChangesFarApartAndSettlesWhatHardlyMoved) {
       FindDamage(next, Shapes({{10, 10}, {20, 20}}, {{70, 70}, {80, 80}}), {}).under;
   EXPECT_EQ(damage, (std::vector<Rect>{{{69, 69}, {86, 81}}}));
   EXPECT_EQ(next.vertices[4].position, Vec2(10, 10)) << "drawn where it was shown";
+}
+
+TEST(Damage, ManyChangesFarApartDrawOnlyTheirOwnPlaces) {
+  // Small squares along the diagonal, each of its own graphic, all moved 3 pixels right.
+  const auto squares = [](float shift) {
+    DrawList list{.size = {100, 100}};
+    for (uint32_t k = 0; k < 8; ++k) {
+      const Vec2 at{12.f * k + 1 + shift, 12.f * k + 1};
+      const auto start = static_cast<uint32_t>(list.vertices.size());
+      list.graphics.push_back(k * 2);
+      for (const Vec2 corner : {at, at + Vec2{4, 0}, at + Vec2{4, 4}, at + Vec2{0, 4}})
+        list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+      for (const uint32_t index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(start + index);
+    }
+    list.batches.push_back({.texture = 7, .clip = {{}, list.size}, .indexCount = 48});
+    return list;
+  };
+  DrawList next = squares(3);
+  const std::vector<Rect> damage = FindDamage(next, squares(0), {}).under;
+  float area = 0;
+  for (const Rect& rect : damage) area += rect.Width() * rect.Height();
+  // Each square's place before and after, a pixel more all round: 9 by 6.
+  EXPECT_EQ(area, 8 * 9 * 6);
 }
 
 // Two abutting quads in one batch, as the cells of a nine-slice, the second moved `x` further.

@@ -10,12 +10,16 @@ class Level101 : public LevelFixture<101> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// The intro waits behind the warning of the scare, and the clock runs once it is over.
+// The intro waits behind the warning of the scare, with the clock and the objective on screen
+// from the start, and the clock runs once it is over.
 TEST_F(Level101, TheIntroWaitsForTheWarningAndTheClockRunsOnceItEnds) {
   Play("wait 5");
+  const int full = game->RemainingTime();
   DismissWarning();
   EXPECT_FALSE(game->Level()->IsInteractable());
-  Play("wait 1.2");
+  Play("wait 0.8\nexpect shown countDownUI and shown objectiveText");
+  EXPECT_EQ(game->RemainingTime(), full);
+  Play("wait 0.4");
   EXPECT_TRUE(game->Level()->IsInteractable());
   const int remaining = game->RemainingTime();
   Play("wait 2.5\nexpect shown countDownUI and shown objectiveText");
@@ -52,6 +56,18 @@ TEST_F(Level101, ARungWaitsForTheClimbButTheHoleDoesNot) {
     drag sweetPotato holeArea time=0.1
     expect step drag_sweet_potato and not still girl
     wait-until shown mink)");
+}
+
+// She turns the sweet potato down only when it is brought to her, never on its way to the hole.
+TEST_F(Level101, SheRefusesTheSweetPotatoOnlyWhenItIsOfferedToHer) {
+  DismissWarning();
+  Play(R"(
+    wait-until reachable sweetPotato
+    press sweetPotato
+    move holeArea time=0.3
+    wait 0.5
+    expect step drag_sweet_potato and hidden girlDialog
+    release)");
 }
 
 // Once the sweet potato is in the hole, it cannot be fed to her.

@@ -20,7 +20,10 @@ class Batcher {
                std::span<const uint16_t> indices, Color tint);
 
   // The shapes that follow are another graphic's.
-  void BeginGraphic() { _list.graphics.push_back(static_cast<uint32_t>(_list.indices.size() / 3)); }
+  void BeginGraphic(const Graphic* owner) {
+    _list.graphics.push_back(static_cast<uint32_t>(_list.indices.size() / 3));
+    _list.owners.push_back(owner);
+  }
 
   // The shapes between these two, cut to `bounds`, are drawn aside and then faded as one.
   void BeginGroup(const Rect& bounds);

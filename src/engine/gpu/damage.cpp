@@ -11,8 +11,9 @@
 namespace quandrel {
 namespace {
 
-// Each rectangle is another pass over the draw list; past this, the closest two become one.
-constexpr size_t kMostRects = 4;
+// Each rectangle is another pass over the draw list; past this, the closest two become one. A pass
+// over a few batches costs less than drawing the space between figures that idle far apart.
+constexpr size_t kMostRects = 12;
 // Past this share of the frame, one pass over all of it is cheaper than several over parts.
 constexpr float kShareForWhole = 0.6f;
 // How far to look for where two lists agree again after shapes have come or gone.
@@ -156,6 +157,7 @@ class Differ {
       damage.under = Whole(_under);
       damage.proposedStart = ProposedLayer();
     }
+    damage.changed = std::move(_changed);
     return damage;
   }
 

@@ -25,6 +25,7 @@ struct Damage {
   std::optional<size_t> layerStart;  // its first triangle in `next`; none if it is no longer there
   // Where a layer would start that held all that did not change but for small parts, if one would.
   std::optional<size_t> proposedStart;
+  std::vector<std::pair<size_t, float>> changed;  // triangles of `next`, and their areas
 
   bool Empty() const { return under.empty() && layer.empty(); }
   std::vector<Rect> All() const;

@@ -7,6 +7,8 @@
 // A frame as the GPU is given it. Positions are pixels from the bottom left.
 namespace quandrel {
 
+class Graphic;
+
 struct Vertex {
   Vec2 position;
   Vec2 uv;
@@ -61,7 +63,8 @@ struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Batch> batches;
-  std::vector<uint32_t> graphics;  // the first triangle of each graphic's shapes
+  std::vector<uint32_t> graphics;      // the first triangle of each graphic's shapes
+  std::vector<const Graphic*> owners;  // and that graphic, for telling what changed
 
   void Clear() {
     covered = false;
@@ -69,6 +72,7 @@ struct DrawList {
     indices.clear();
     batches.clear();
     graphics.clear();
+    owners.clear();
   }
   bool operator==(const DrawList&) const = default;
 };

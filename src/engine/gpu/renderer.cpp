@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/gpu/damage.h"
+#include "engine/gpu/damage_log.h"
 #include "engine/gpu/gl.h"
 #include "engine/gpu/pipeline.h"
 #include "engine/gpu/scene_painter.h"
@@ -134,6 +135,7 @@ struct Renderer::State {
   gl::Framebuffer canvas;
   gl::Framebuffer layer;
   CoverMap covers;  // of the layer
+  DamageLog damageLog;
   std::vector<Rect> layerBehind;
   int64_t drawn = 0;  // frames
   int64_t layerBorn = 0;
@@ -158,6 +160,7 @@ bool Renderer::DrawFrame() {
   std::vector<Rect> parts;
   if (!damage.Empty()) {
     parts = state.Draw(damage);
+    state.damageLog.Add(state.list, damage, parts);
     std::swap(state.list, state.shown);
   }
   if (!state.window.IsOffscreen()) {

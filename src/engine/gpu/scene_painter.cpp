@@ -69,7 +69,7 @@ void ScenePainter::Paint(const DrawItem& item) {
   _batcher.clip = _clip;
   _batcher.effects = EffectsOf(graphic);
   _batcher.additive = graphic.additive;
-  _batcher.BeginGraphic();
+  _batcher.BeginGraphic(&graphic);
   const bool fades = _tint.a < 1 && !graphic.additive;
   const auto* figure = fades ? dynamic_cast<const SkeletonGraphic*>(&graphic) : nullptr;
   Guarded([&] { figure ? PaintAsOne(*figure) : graphic.Draw(*this); });

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -14,7 +16,14 @@ namespace {
   throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
+// The software rasteriser wakes every one of its threads for each frame drawn, by default one a
+// core. A still screen draws small parts, where the waking costs more than the drawing; a few
+// threads still draw a whole frame at full rate. The variable means nothing to other drivers, and
+// one that the user set stands.
+constexpr const char* kSoftwareThreads = "4";
+
 void StartVideo(bool offscreen) {
+  setenv("LP_NUM_THREADS", kSoftwareThreads, 0);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

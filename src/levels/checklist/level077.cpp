@@ -9,6 +9,7 @@
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
 #include "levels/kit/rung_ladder.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level077 {
 
@@ -30,7 +31,8 @@ class Level077 : public Level {
     fish->OnStartDrag.Add(this, [this] { StartRoutine(PickUpFish()); });
     bread->OnStartDrag.Add(this, [this] { PickUpBread(); });
     hook->OnStartDrag.Add(this, [this] { PickUpHook(); });
-    tentacle->OnStartDrag.Add(this, [this] { WarnIfRaw(); });
+    WarnOnPickUp(this, tentacle, girlDialog, "lv77_dialog_raw_tentacle",
+                 [this] { return !cookedTentacle && !hasResult; });
     Watch(WaitForUncookedTentacle(), WaitForHook(), WaitForAnchor(), WaitForGrill(),
           WaitForOpenChest(), WaitForUmbrella(), WaitForOpenWindow(), WaitForFertilizer());
     for (const Level077_LadderObject& rung : ladderObjects) Watch(WaitForObject(rung));
@@ -41,7 +43,7 @@ class Level077 : public Level {
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     sounds.Play(winSound);
-    co_await Seconds(1);
+    co_await ClimbOut();
     win->Show();
     co_await Seconds(1.25f);
     sounds.Play(girlLaughSound);
@@ -66,6 +68,13 @@ class Level077 : public Level {
 
  private:
   void OnDeactivate() override { sounds.StopAll(); }
+
+  // From the top rung she climbs over the rim, within the second before the cheer.
+  Routine ClimbOut() {
+    girlAnimator->SetAnimation(girlClimb);
+    Tweener::KillTweens(girlTransform);
+    co_await Move(girlTransform, girlOutTarget->Position(), 1).SetEase(Ease::InOutSine);
+  }
 
   int RungCount() const { return std::ssize(ladderObjects); }
 
@@ -111,10 +120,6 @@ class Level077 : public Level {
   }
 
   // The trap
-
-  void WarnIfRaw() {
-    if (!cookedTentacle && !hasResult) Say(girlDialog, "lv77_dialog_raw_tentacle", 2.5f);
-  }
 
   Routine WaitForUncookedTentacle() {
     co_await Until(
@@ -299,6 +304,7 @@ class Level077 : public Level {
   FIELD(std::string, birdWithoutFish);
   FIELD(std::string, birdFly);
   FIELD(Ref<Object>, girlTransform);
+  FIELD(Ref<Object>, girlOutTarget);  // on the rim of the well, where she stands once out
 
   FIELD(Ref<Object>, win);
   FIELD(Ref<Object>, captainArmBefore);

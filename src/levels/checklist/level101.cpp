@@ -26,16 +26,18 @@ class Level101 : public Level {
     Level::Initialize();
     ladder.emplace(ladderSteps, girlTransform, girlAnimator, girlClimb, girlIdle);
     progressBar->ShowDone(0, std::ssize(objs));
-    WarnOnPickUp(this, sweetPotato, girlDialog, "lv101_dialog_sweet_potato");
+    ShowObjective();
     if (replay) InitializeRoutines();
   }
 
   // The intro begins once the level has started, so that it does not run out behind the warning
-  // of its scare and leave the clock held.
+  // of its scare and leave the clock held. The clock and the objective stay on screen through it,
+  // the clock held at its full time.
   void StartLevel() override {
     Level::StartLevel();
     if (replay) return;
-    HoldForIntro();
+    GameplayManager::Instance()->StopCountDown();
+    SetInteractable(false);
     introRoutine = StartRoutine(ShowIntro());
   }
 
@@ -85,12 +87,17 @@ class Level101 : public Level {
     InitializeRoutines();
   }
 
-  void InitializeRoutines() {
+  // The objective is on screen from the start; setting it again with the watchers keeps it so.
+  void ShowObjective() {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+  }
+
+  void InitializeRoutines() {
+    ShowObjective();
     for (const Level101_Object& obj : objs) Watch(WaitForObject(obj));
     boots->OnStartDrag.Add(this, [this] { ChangeBoots(); });
-    Watch(WaitForMink(), WaitForSweetPotato());
+    Watch(WaitForMink(), WaitForSweetPotato(), WarnWhenOffered());
   }
 
   void ChangeBoots() {
@@ -123,6 +130,7 @@ class Level101 : public Level {
     co_await ladder->Climb(*this, obj.renderOnLadder);
     playingEffect = false;
     if (hintKeys.Empty() && !std::exchange(movedToSafePosition, true)) {
+      Say(balconyDialog, "lv101_dialog_ladder_done", 2.5f);
       Watch(GirlMoveToSafePosition());
     }
   }
@@ -138,6 +146,17 @@ class Level101 : public Level {
     Spin(sweetPotato, 360, 0.5f);
     co_await ScaleTo(sweetPotato, 0, 0.5f);
     minkAppearAnimation->Show();
+  }
+
+  // She turns the sweet potato down as it is brought close to her, before it reaches her. The
+  // space round her stops short of the hole, so on its way there it says nothing.
+  Routine WarnWhenOffered() {
+    while (!hasResult) {
+      co_await Until([this] { return hasResult || HeldOver(sweetPotato, girlNearArea); });
+      if (hasResult) co_return;
+      Say(girlDialog, "lv101_dialog_sweet_potato", 2);
+      co_await Until([this] { return !sweetPotato->IsDragging(); });
+    }
   }
 
   Routine WaitForSweetPotato() {
@@ -191,6 +210,7 @@ class Level101 : public Level {
   FIELD(Ref<Area>, ladderArea);
   FIELD(Ref<Area>, ladderAreaForBoots);
   FIELD(Ref<Area>, girlArea);
+  FIELD(Ref<Area>, girlNearArea);  // round girlArea, where she sees what is brought to her
   FIELD(Ref<Area>, holeArea);
   FIELD(Ref<Object>, girlTransform);
   FIELD(Ref<Object>, girlWinTarget);
@@ -219,6 +239,7 @@ class Level101 : public Level {
   FIELD(Sound, scareSound);
 
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, balconyDialog);  // beside her on the balcony, clear of the top bar
 
   ToDoList<std::string> hintKeys{
       {"lv101_hint_swing", "lv101_hint_swing"},
