@@ -143,6 +143,23 @@ TEST_F(Graphics, AnEffectPlaysWithThoseUnderItAndLeavesTheGamesRandomNumbersAlon
   EXPECT_EQ(Random::Float(), next);
 }
 
+// Idle effects step a few times a second: still between steps, and as many as every frame would
+// give.
+TEST_F(Graphics, AnEffectOfFewStepsASecondStaysStillBetweenThemAndKeepsItsPace) {
+  const auto steady = Make<ParticleEffect>(R"(<ParticleEffect art="disc" rate="20" life="5"/>)");
+  const auto stepped =
+      Make<ParticleEffect>(R"(<ParticleEffect art="disc" rate="20" life="5" fps="10"/>)");
+  steady->Play();
+  stepped->Play();
+  RunFor(1.02f);
+  EXPECT_NEAR(stepped->ParticleCount(), steady->ParticleCount(), 2);
+  const size_t steadyBefore = steady->ParticleCount();
+  const size_t stepBefore = stepped->ParticleCount();
+  Step(4);
+  EXPECT_GT(steady->ParticleCount(), steadyBefore);
+  EXPECT_EQ(stepped->ParticleCount(), stepBefore);
+}
+
 TEST_F(Graphics, ParticlesFallDownTheScreenOntoObstaclesAndATrailStaysBehind) {
   for (const bool trail : {true, false}) {
     const auto drip = Make<ParticleEffect>(fmt::format(R"(
