@@ -3,6 +3,7 @@
 // that flaps off her, or her phone lighting up, gives her away.
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/scratched_picture.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
@@ -80,15 +81,7 @@ class Level081 : public Level {
     co_await Seconds(0.5f);
     Play(gaspSound);
     co_await Seconds(1.5f);
-    loseImage->Show();
-    co_await Fade(loseImage, 1, 0.5f);
-    for (size_t i = 0; i < scratchImgs.size(); ++i) {
-      TweenField(scratchImgs[i], &Image::fillAmount, 1, 0.2f).SetDelay(i * 0.15f);
-      FadeGraphic(scratchImgs[i], 0, 0.2f).SetDelay(i * 0.5f);
-    }
-    Play(scratchSound);
-    co_await Seconds(0.5f);
-    for (const Ref<Image>& flash : handBloods) Fade(flash, 1, 0.25f);
+    co_await ScratchThePicture(*this, loseImage, scratchImgs, handBloods, scratchSound);
     Play(girlScreamSound);
     co_await Seconds(2);
   }

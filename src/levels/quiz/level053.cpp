@@ -2,6 +2,7 @@
 // naps. The hammer wakes him. Once the locks are off, a last trap of bolted planks comes down.
 #include "components/wood_nut_bolt/wnb_controller.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/scratched_picture.h"
 
 namespace quandrel::level053 {
 
@@ -62,15 +63,7 @@ class Level053 : public Level {
     co_await MoveLocal(badGuyLose, {}, 1);
     badGuyAnimator->SetAnimation(badGuyDetect, false);
     co_await Seconds(0.8f);
-    loseImage->Show();
-    co_await Fade(loseImage, 1, 0.5f);
-    for (size_t i = 0; i < scratchImgs.size(); ++i) {
-      TweenField(scratchImgs[i], &Image::fillAmount, 1, 0.2f).SetDelay(i * 0.15f);
-      Fade(scratchImgs[i], 0, 0.2f).SetDelay(i * 0.5f);
-    }
-    Play(scratchSound);
-    co_await Seconds(0.5f);
-    for (const Ref<Object>& print : handBloods) Fade(print, 1, 0.25f);
+    co_await ScratchThePicture(*this, loseImage, scratchImgs, handBloods, scratchSound);
     Play(screamSound);
     co_await Seconds(1.5f);
   }
