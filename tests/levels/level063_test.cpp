@@ -32,7 +32,7 @@ TEST_F(Level063, HintsFollowTheLockerThenTheLooseThingsThenTheCurtain) {
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv63_hint_locker"));
   Play("wait-until reachable lockerDg\ndrag lockerDg ironBarArea\nexpect step locker");
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv63_hint_curtain"));
-  Play("swipe curtainTouch left 220\nwait-until event level_complete within=5");
+  Play("swipe curtainTouch left 220\nwait-until event level_complete within=8");
   game->Level()->ShowHint();
   Play("wait 0.5\nexpect hidden popupHint");
 }
@@ -55,6 +55,46 @@ TEST_F(Level063, TheCurtainWaitsForAllSixThings) {
           expect hidden curtainTouch
           wait 1
           expect not step curtain and not event level_complete)");
+}
+
+// The six things fill the window side by side, from its right edge to its left, whatever the
+// order: the row goes on past the window's middle rather than starting over on top of the first.
+TEST_F(Level063, TheSixThingsFillTheWindowSideBySide) {
+  Play(R"(drag posterDg ironBarArea
+          double-tap bagTouch
+          drag keyDg lockerArea
+          drag towelDg ironBarArea
+          drag bathRobeDg ironBarArea
+          drag standeeDg ironBarArea
+          wait-until reachable lockerDg
+          drag lockerDg ironBarArea
+          drag treeDg ironBarArea
+          expect step tree)");
+  std::vector<float> xs;
+  for (const char* name :
+       {"rowPoster", "rowTowel", "rowRobe", "rowStandee", "rowLocker", "rowTree"})
+    xs.push_back(Engine::Canvas().Find(name)->AnchoredPosition().x);
+  EXPECT_TRUE(std::ranges::is_sorted(xs, std::greater<>())) << testing::PrintToString(xs);
+  EXPECT_LT(xs.back(), -200);
+}
+
+// Won by play, the result waits until she is out of the door and his shadow is seen puzzling.
+TEST_F(Level063, TheResultWaitsForHerToBeOut) {
+  Play(R"(drag posterDg ironBarArea
+          double-tap bagTouch
+          drag keyDg lockerArea
+          drag towelDg ironBarArea
+          drag bathRobeDg ironBarArea
+          drag standeeDg ironBarArea
+          drag treeDg ironBarArea
+          wait-until reachable lockerDg
+          drag lockerDg ironBarArea
+          swipe curtainTouch left 220
+          wait 2
+          expect not event level_complete and shown killerShadow
+          wait-until event level_complete within=6)");
+  EXPECT_NEAR(Engine::Canvas().Find("girlRect")->Position().x,
+              Engine::Canvas().Find("exitDoor")->Position().x, 1);
 }
 
 }  // namespace
