@@ -47,9 +47,13 @@ TEST_F(Level063, TheTrashCanLosesWhenItsCanLands) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
-// The curtain neither shows nor counts before the sixth thing, so a win always has all seven.
+// The curtain neither shows nor counts before the sixth thing, so a win always has all seven; tried
+// early, she says why it waits.
 TEST_F(Level063, TheCurtainWaitsForAllSixThings) {
-  Play(R"(drag posterDg ironBarArea
+  Play(R"(wait 1
+          swipe curtainTied left 200
+          expect text dialog "This curtain's too thin: he'd see my shadow. Cover the bars first!"
+          drag posterDg ironBarArea
           drag standeeDg ironBarArea
           drag treeDg ironBarArea
           expect hidden curtainTouch

@@ -17,7 +17,8 @@ using enum ItemLevel063;
 constexpr int kThingsToHang = 6;
 constexpr int kStepsToWin = kThingsToHang + 1;  // and the curtain
 constexpr float kCrawlStep = -130, kCrawlOutSeconds = 1.5f;
-constexpr int kCanWarnings = 1;  // she names the rattling can once; after that it only rattles
+constexpr float kFirstRattle = 4.5f;  // just after her opening line
+constexpr int kCanWarnings = 1;       // she names the rattling can once; after that it only rattles
 constexpr float kCurtainDrawnX = -500;
 
 // A picture of one thing as it hangs on the bars. Its object starts hidden.
@@ -283,13 +284,12 @@ class Level063 : public Level {
     }
   }
 
-  // Now and then a thing that can go up on the bars stirs, and the can on the bin rattles; the
-  // first rattle has her warn about it.
+  // Now and then a thing that can go up on the bars stirs, and the can on the bin rattles.
   Routine NudgeNowAndThen() {
     for (int turn = 0; !HasResult(); ++turn) {
-      co_await Seconds(Random::Float(3, 5));
+      co_await Seconds(turn == 0 ? kFirstRattle : Random::Float(3, 5));
       if (HasResult() || stepItemFinish == kStepsToWin) co_return;
-      if (turn % 2 == 0) {
+      if (turn % 2 == 1) {
         const Ref<DraggableObject> covers[] = {posterDg, standeeDg, treeDg, lockerDg};
         std::vector<Ref<DraggableObject>> shown;
         for (const Ref<DraggableObject> cover : covers)
@@ -297,7 +297,11 @@ class Level063 : public Level {
         if (!shown.empty()) PunchRotation(Random::Pick(shown), 5, 0.5f, 6);
       } else if (coca->IsActiveInHierarchy() && trashcanDg->IsActiveInHierarchy()) {
         PunchRotation(coca, 10, 0.4f, 8);
-        if (canWarnings++ < kCanWarnings) Say(dialog, "lv63_dialog_trashcan", 3);
+        // She names it once, when she is not already saying something else.
+        if (canWarnings < kCanWarnings && !dialog->IsActiveInHierarchy()) {
+          ++canWarnings;
+          Say(dialog, "lv63_dialog_trashcan", 3);
+        }
       }
     }
   }
