@@ -87,6 +87,7 @@ class Level032 : public Level {
     Open(wing, brokenWing, heroLiftSound);
     co_await Move(planeFallContainer, planeIdleTarget->Position(), 2);
     if (_forceWin) co_return;
+    HoldSteady();
 
     for (const Animator& person : onBoard) person->GetSkeletonGraphic()->Stop(kMoodTrack);
     Say(heroDialog, "lv32_dialog_hero", 3);
@@ -116,11 +117,26 @@ class Level032 : public Level {
     MoveLocal(planeContainer, {0, 6}, 0.5f)
         .SetLoops(kEndless, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
-    cloudScroll->ChangeSpeedFactor({0.6f, -2}, 2);
+    SkyRushes({0.3f, -2.5f}, 2);
+  }
+
+  // Held up, the plane stops shaking and flies on level. The sky moves only where it shows through
+  // the windows and the door: the whole scene moving costs many times what a still one does.
+  void HoldSteady() {
+    KillTweens(planeContainer);
+    MoveLocal(planeContainer, {0, 0}, 0.4f).SetEase(Ease::OutSine);
+    RotateLocal(planeContainer, 0, 0.4f).SetEase(Ease::OutSine);
+    SkyRushes({0.6f, 0}, 1.5f);
+  }
+
+  // In windows a second, leftwards and downwards.
+  void SkyRushes(Vec2 speed, float duration) {
+    for (const Ref<ScrollingEffectController>& sky : windowSkies)
+      sky->ChangeSpeedFactor(speed, duration);
   }
 
   void FallSlowDown() {
-    cloudScroll->ChangeSpeedFactor({0, -0.1f}, 1.25f);
+    SkyRushes({0.3f, 0.4f}, 1.25f);
     KillTweens(planeContainer);
     RotateLocal(planeFallContainer, 0, 1.25f).SetEase(Ease::InOutSine);
     Fade(fire, 0, 1.25f);
@@ -266,7 +282,7 @@ class Level032 : public Level {
     if (totalWeight <= 0) _win = true;
   }
 
-  FIELD(Ref<ScrollingEffectController>, cloudScroll);
+  FIELD(Refs<ScrollingEffectController>, windowSkies);
   FIELD(Ref<Object>, planeContainer);
   FIELD(Ref<Object>, planeFallContainer);
   FIELD(Ref<Object>, planeFallTarget);
