@@ -14,6 +14,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
+constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
@@ -37,6 +38,7 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
+    StartRoutine(StepFigures());
   }
 
   void StartLevel() override {
@@ -126,7 +128,7 @@ class Level032 : public Level {
     KillTweens(planeContainer);
     MoveLocal(planeContainer, {0, 0}, 0.4f).SetEase(Ease::OutSine);
     RotateLocal(planeContainer, 0, 0.4f).SetEase(Ease::OutSine);
-    SkyRushes({0.6f, 0}, 1.5f);
+    SkyRushes({0.3f, 0}, 1.5f);
   }
 
   // In windows a second, leftwards and downwards.
@@ -140,6 +142,21 @@ class Level032 : public Level {
     KillTweens(planeContainer);
     RotateLocal(planeFallContainer, 0, 1.25f).SetEase(Ease::InOutSine);
     Fade(fire, 0, 1.25f);
+  }
+
+  // Everyone aboard and the hero move on the same few frames a second, and hold still between
+  // them, so that the screen is drawn that often and not every frame.
+  Routine StepFigures() {
+    float sinceStep = 0;
+    while (true) {
+      sinceStep += Time::Delta();
+      const bool step = sinceStep >= 1 / kFigureSteps && Time::Delta() > 0;
+      const float scale = step ? sinceStep / Time::Delta() : 0;
+      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
+      heroAnimator->SetTimeScale(scale);
+      if (step) sinceStep = 0;
+      co_await NextFrame();
+    }
   }
 
   void SetMood(std::string_view mood) {
