@@ -10,10 +10,7 @@ class Level002 : public HiddenObjectLevel {
  public:
   void Initialize() override {
     HiddenObjectLevel::Initialize();
-    _targetCount = static_cast<int>(_listTarget.size());
-    ShowFoundCount();
-    for (const Ref<ObjectTappable>& target : _listTarget) Seek(target);
-    _hints = HintsByTargetId(_listTarget, _listHintLocalizeKeyOrderByID);
+    SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv002_dialog_start", 5);
   }
 
@@ -69,7 +66,6 @@ class Level002 : public HiddenObjectLevel {
   FIELD(Ref<ObjectTappable>, _tutTarget);
   FIELD(std::vector<TextKey>, _listHintLocalizeKeyOrderByID);
   FIELD(Ref<Object>, _contentTransform);
-  HintsByTargetId _hints;
 
   FIELD(Ref<SkeletalUIAnimationController>, witch);
   FIELD(Ref<Object>, frogWitch);

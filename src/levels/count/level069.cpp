@@ -10,10 +10,7 @@ class Level069 : public FindLevel {
  public:
   void Initialize() override {
     FindLevel::Initialize();
-    _targetCount = static_cast<int>(_listTarget.size());
-    ShowFoundCount();
-    for (const Ref<ObjectTappable>& target : _listTarget) Seek(target);
-    _hints = HintsByTargetId(_listTarget, _listHintLocalizeKeyOrderByID);
+    SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv069_dialog_start", 4);
   }
 
@@ -75,7 +72,6 @@ class Level069 : public FindLevel {
   FIELD(Sound, roosterSound);
 
   Ref<BGMFade> _bgmFade;
-  HintsByTargetId _hints;
 };
 
 REGISTER_COMPONENT(Level069);

@@ -20,6 +20,13 @@ void FindLevel::Seek(Ref<ObjectTappable> target) {
   });
 }
 
+void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys) {
+  _targetCount = static_cast<int>(targets.size());
+  ShowFoundCount();
+  for (const Ref<ObjectTappable>& target : targets) Seek(target);
+  _hints = HintsByTargetId(targets, std::move(hintKeys));
+}
+
 void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
   FindLevel::Seek(target);
   const Ref<TargetObjectUI> card = Clone(_targetObjectUITemplate, _scrollContent);

@@ -8,43 +8,6 @@
 
 namespace quandrel {
 
-// A level that is won by finding things: tapping each of its targets once.
-class FindLevel : public Level {
- public:
-  Routine WaitForWin() override;
-  void ForceWin() override { _foundTargetCount = _targetCount; }
-
- protected:
-  // Calls OnTargetObjFound when the target is tapped, unless the level has been skipped by then.
-  void Seek(Ref<ObjectTappable> target);
-  virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
-
-  bool AllFound() const { return _foundTargetCount >= _targetCount; }
-  void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }
-
-  FIELD(int, _targetCount);
-  int _foundTargetCount = 0;
-};
-
-// A find level whose finds fill the cards of a strip, one after another. Its template holds a
-// <FoundStrip/>.
-class HiddenObjectLevel : public FindLevel {
- protected:
-  // Gives the target an empty card too.
-  void Seek(Ref<ObjectTappable> target);
-
-  // The first card that is still empty, for the caller to fill. The strip scrolls to it.
-  Ref<TargetObjectUI> TakeNextCard();
-
- private:
-  FIELD(Ref<ScrollView>, _scrollRect);
-  FIELD(Ref<Object>, _scrollContent);
-  FIELD(Ref<TargetObjectUI>, _targetObjectUITemplate);
-
-  Refs<TargetObjectUI> _targetObjectUI;
-  size_t _indexTarget = 0;
-};
-
 // The hint keys of a level's targets, in the order of their ids. Templates number their targets
 // from 0 or from 1, so the first key belongs to the lowest id, whichever it is.
 class HintsByTargetId {
@@ -61,6 +24,47 @@ class HintsByTargetId {
   Refs<ObjectTappable> _targets;
   std::vector<TextKey> _keys;
   int _firstId = 0;
+};
+
+// A level that is won by finding things: tapping each of its targets once.
+class FindLevel : public Level {
+ public:
+  Routine WaitForWin() override;
+  void ForceWin() override { _foundTargetCount = _targetCount; }
+
+ protected:
+  // Calls OnTargetObjFound when the target is tapped, unless the level has been skipped by then.
+  virtual void Seek(Ref<ObjectTappable> target);
+  // Seeks each of the targets, counts them, and shows the count; their hint keys are in the order
+  // of their ids, for `_hints`.
+  void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
+  virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
+
+  bool AllFound() const { return _foundTargetCount >= _targetCount; }
+  void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }
+
+  FIELD(int, _targetCount);
+  int _foundTargetCount = 0;
+  HintsByTargetId _hints;
+};
+
+// A find level whose finds fill the cards of a strip, one after another. Its template holds a
+// <FoundStrip/>.
+class HiddenObjectLevel : public FindLevel {
+ protected:
+  // Gives the target an empty card too.
+  void Seek(Ref<ObjectTappable> target) override;
+
+  // The first card that is still empty, for the caller to fill. The strip scrolls to it.
+  Ref<TargetObjectUI> TakeNextCard();
+
+ private:
+  FIELD(Ref<ScrollView>, _scrollRect);
+  FIELD(Ref<Object>, _scrollContent);
+  FIELD(Ref<TargetObjectUI>, _targetObjectUITemplate);
+
+  Refs<TargetObjectUI> _targetObjectUI;
+  size_t _indexTarget = 0;
 };
 
 // A target's name without the marker "[Tappable]", in any letter case.
