@@ -36,7 +36,12 @@ class Level069 : public FindLevel {
 
     ghost->SetAnimation("angry", false);
     ghost->AddAnimation("happy");
-    if (AllFound()) StartRoutine(DawnBreaks());
+    if (AllFound()) {
+      StartRoutine(DawnBreaks());
+    } else {
+      girl->SetAnimation("thumbs-up", false);
+      girl->AddAnimation("impatient");
+    }
   }
 
   // So that the find is heard. Each find brings the music back after its own sound. The return is
