@@ -1,7 +1,9 @@
 // The hints of the hidden-object levels, what a skip does to a search, and the music under a find.
 #include "core/gameplay_manager.h"
 #include "core/sound/bgm.h"
+#include "core/sound/sound_manager.h"
 #include "engine/engine.h"
+#include "engine/time.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -150,18 +152,29 @@ TEST_F(MusicUnderAFind, FallsSilentForEachFindsOwnSoundAndComesBack) {
   EXPECT_GT(Volume(), 0.9f) << "a second tap on a find";
 }
 
-// Its return belongs to the level: leaving first, the music is back at once, and a return that
-// came later would undo the next fade.
+// The return belongs to the level: leaving first, the music is back at once, and a return that
+// came later would undo the next fade. The find's own sound goes with the level too.
 TEST_F(MusicUnderAFind, EndsWithTheLevel) {
   Open(69);
-  const float trumpet = Target("trumpet")->SfxDuration();
-  Play("tap trumpet rest=0.25");
+  const float drum = Target("drum")->SfxDuration();
+  const double tapped = Time::UnscaledNow();
+  Play("tap drum rest=0.25");
   ASSERT_EQ(Volume(), 0);
+  const auto drumPlays = [] {
+    for (const Ref<Sfx>& player : SoundManager::Instance()->GetAllInChildren<Sfx>()) {
+      const Ref<AudioSource> source = player->audioSource;
+      if (source->IsPlaying() && source->Clip().Name().ends_with("drum-roll")) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(drumPlays());
   LoadingScreen::Instance()->LoadScene(GameScene::MENU, 0.2f);
   Play("wait-until scene QuirloMenu");
   EXPECT_EQ(Volume(), 1);
+  ASSERT_LT(Time::UnscaledNow() - tapped, drum - 0.2);
+  EXPECT_FALSE(drumPlays());
   Bgm::Instance()->FadePause(true, 0.1f);
-  session.Wait(trumpet);
+  session.Wait(drum);
   EXPECT_EQ(Volume(), 0);
 }
 
