@@ -1,3 +1,5 @@
+// FindLevel: a level won by tapping each of its targets once, with a hint at one still hidden.
+// HiddenObjectLevel: the same, with a strip of cards that its finds fill.
 #pragma once
 
 #include "components/object_tappable.h"
