@@ -112,13 +112,13 @@ class Level032 : public Level {
     fire->Show();
     ScaleTo(fire, 1, 0.75f);
     Play(fireSound);
-    RotateLocal(planeContainer, -0.8f, 0.2f)
-        .SetRelative()
-        .SetLoops(kEndless, LoopType::Yoyo)
-        .SetEase(Ease::InOutQuad);
-    MoveLocal(planeContainer, {0, 6}, 0.5f)
-        .SetLoops(kEndless, LoopType::Yoyo)
-        .SetEase(Ease::InOutSine);
+    shaking = {RotateLocal(planeContainer, -0.8f, 0.2f)
+                   .SetRelative()
+                   .SetLoops(kEndless, LoopType::Yoyo)
+                   .SetEase(Ease::InOutQuad),
+               MoveLocal(planeContainer, {0, 6}, 0.5f)
+                   .SetLoops(kEndless, LoopType::Yoyo)
+                   .SetEase(Ease::InOutSine)};
     SkyRushes({0.3f, -2.5f}, 2);
   }
 
@@ -144,8 +144,8 @@ class Level032 : public Level {
     Fade(fire, 0, 1.25f);
   }
 
-  // Everyone aboard and the hero move on the same few frames a second, and hold still between
-  // them, so that the screen is drawn that often and not every frame.
+  // Everyone aboard, the hero and the plane's shaking move on the same few frames a second, and
+  // hold still between them, so that the screen is drawn that often and not every frame.
   Routine StepFigures() {
     float sinceStep = 0;
     while (true) {
@@ -154,6 +154,7 @@ class Level032 : public Level {
       const float scale = step ? sinceStep / Time::Delta() : 0;
       for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
       heroAnimator->SetTimeScale(scale);
+      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
       if (step) sinceStep = 0;
       co_await NextFrame();
     }
@@ -388,6 +389,7 @@ class Level032 : public Level {
 
   const std::string lastHintKey = "lv32_hint_default";
   ToDoList<std::string> hintKeys;
+  std::vector<Tween> shaking;  // the plane's, while it falls
   int totalWeight = 3000;
 };
 
