@@ -90,8 +90,7 @@ class Level033 : public Level {
   }
 
   static void TakeOff(SkinNames& parts, const std::string& skin) {
-    if (const auto found = std::ranges::find(parts, skin); found != parts.end())
-      parts.erase(found);
+    if (const auto found = std::ranges::find(parts, skin); found != parts.end()) parts.erase(found);
   }
 
   // The to-do list
@@ -130,7 +129,8 @@ class Level033 : public Level {
     PlayGirlSound();
     phone->Hide();
     changedPose = true;
-    for (const std::string* part : {&girlPoseFat, &girlShoeFat, &girlLegHairFat}) TakeOff(girlParts, *part);
+    for (const std::string* part : {&girlPoseFat, &girlShoeFat, &girlLegHairFat})
+      TakeOff(girlParts, *part);
     for (const std::string* part : {&girlPoseThin, &girlShoeThin, &girlLegHairThin})
       girlParts.push_back(*part);
     ApplyGirlSkin();
@@ -429,10 +429,9 @@ class Level033 : public Level {
   FIELD(Sound, reactionSound);
 
   std::vector<std::string> hintKeys{
-      "lv33_hint_phone",     "lv33_hint_wood_box", "lv33_hint_light_reflector",
-      "lv33_hint_crab",      "lv33_hint_cosmetic", "lv33_hint_star_fish",
-      "lv33_hint_sandal",    "lv33_hint_crowd",    "lv33_hint_bath_wrap",
-      "lv33_hint_camera",    "lv33_hint_flower"};
+      "lv33_hint_phone",     "lv33_hint_wood_box",  "lv33_hint_light_reflector", "lv33_hint_crab",
+      "lv33_hint_cosmetic",  "lv33_hint_star_fish", "lv33_hint_sandal",          "lv33_hint_crowd",
+      "lv33_hint_bath_wrap", "lv33_hint_camera",    "lv33_hint_flower"};
   const std::string lastHintKey = "lv33_hint_default";
   SkinNames girlParts, boyParts;
   int actionCount = 0;
