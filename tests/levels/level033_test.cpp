@@ -68,7 +68,8 @@ TEST_F(Level033, TheReflectorTurnsOnlyTowardsHer) {
 }
 
 // His rose stays in his pocket until it is all that is left; it then wins, and with no key left
-// the hint falls back to the general one.
+// the hint falls back to the general one. What he hands her goes back to him when it is dropped
+// short of her, though it has left his figure.
 TEST_F(Level033, TheRoseComesLastAndWins) {
   Play(R"(drag phone girlArea
           drag camera boyHandArea
@@ -78,6 +79,9 @@ TEST_F(Level033, TheRoseComesLastAndWins) {
           drag crab girlArea
           double-tap crowd
           double-tap handbag
+          drag cosmetic @0,300
+          wait 1.5
+          expect near cosmetic handbag 10
           drag cosmetic girlArea
           drag starFish girlUpBodyArea
           drag flower girlUpBodyArea
@@ -85,7 +89,11 @@ TEST_F(Level033, TheRoseComesLastAndWins) {
   EXPECT_THAT(PossibleHints(), ElementsAre("lv33_hint_bath_wrap"));
   Play("double-tap bathWrap");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv33_hint_flower"));
-  Play("drag flower girlUpBodyArea\nexpect step flower");
+  Play(R"(drag flower @0,300
+          wait 1.5
+          expect near flower boyAnimator@-19,335 10
+          drag flower girlUpBodyArea
+          expect step flower)");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv33_hint_default"));
   Play("wait-until shown photoPost/window within=8");
 }

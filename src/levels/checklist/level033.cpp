@@ -117,6 +117,14 @@ class Level033 : public Level {
     return touch->isDoubleTap() || touch->isDrag();
   }
 
+  // What he hands her leaves his figure while it is held, yet a missed drop still goes back to him.
+  void TakeIntoHerHands(Ref<DraggableObject> item) {
+    const Ref<Object> hers = girlAnimator->Parent();
+    const Vec2 home = item->Parent()->LocalToWorld() * item->StartPosition();
+    item->SetParent(hers);
+    item->SetStartPosition(hers->WorldToLocal(home));
+  }
+
   Routine UntilPoseChanged() {
     co_await Until([this] { return changedPose; });
   }
@@ -231,7 +239,7 @@ class Level033 : public Level {
     cosmetic->SetInteractable(true);
 
     co_await Until([this] { return cosmetic->IsDragging(); });
-    cosmetic->SetParent(girlAnimator->Parent());
+    TakeIntoHerHands(cosmetic);
     cosmeticRender->Show();
     TakeOff(boyParts, boyHandbagCosmetic);
     ApplyBoySkin();
@@ -288,7 +296,7 @@ class Level033 : public Level {
     co_await Until([this] { return hintKeys.size() == 1; });
     flower->SetInteractable(true);
     co_await Until([this] { return flower->IsDragging(); });
-    flower->SetParent(girlAnimator->Parent());
+    TakeIntoHerHands(flower);
     flowerRender->Show();
     TakeOff(boyParts, boyRose);
     ApplyBoySkin();
