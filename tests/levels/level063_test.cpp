@@ -61,19 +61,22 @@ TEST_F(Level063, TheCurtainWaitsForAllSixThings) {
           expect not step curtain and not event level_complete)");
 }
 
+// All six up on the bars, the plant last.
+constexpr const char* kSixThingsUp = R"(drag posterDg ironBarArea
+    double-tap bagTouch
+    drag keyDg lockerArea
+    drag towelDg ironBarArea
+    drag bathRobeDg ironBarArea
+    drag standeeDg ironBarArea
+    wait-until reachable lockerDg
+    drag lockerDg ironBarArea
+    drag treeDg ironBarArea)";
+
 // The six things fill the window side by side, from its right edge to its left, whatever the
 // order: the row goes on past the window's middle rather than starting over on top of the first.
 TEST_F(Level063, TheSixThingsFillTheWindowSideBySide) {
-  Play(R"(drag posterDg ironBarArea
-          double-tap bagTouch
-          drag keyDg lockerArea
-          drag towelDg ironBarArea
-          drag bathRobeDg ironBarArea
-          drag standeeDg ironBarArea
-          wait-until reachable lockerDg
-          drag lockerDg ironBarArea
-          drag treeDg ironBarArea
-          expect step tree)");
+  Play(kSixThingsUp);
+  Play("expect step tree");
   std::vector<float> xs;
   for (const char* name :
        {"rowPoster", "rowTowel", "rowRobe", "rowStandee", "rowLocker", "rowTree"})
@@ -84,16 +87,8 @@ TEST_F(Level063, TheSixThingsFillTheWindowSideBySide) {
 
 // Won by play, the result waits until she is out of the door and his shadow is seen puzzling.
 TEST_F(Level063, TheResultWaitsForHerToBeOut) {
-  Play(R"(drag posterDg ironBarArea
-          double-tap bagTouch
-          drag keyDg lockerArea
-          drag towelDg ironBarArea
-          drag bathRobeDg ironBarArea
-          drag standeeDg ironBarArea
-          drag treeDg ironBarArea
-          wait-until reachable lockerDg
-          drag lockerDg ironBarArea
-          swipe curtainTouch left 220
+  Play(kSixThingsUp);
+  Play(R"(swipe curtainTouch left 220
           wait 2
           expect not event level_complete and shown killerShadow
           wait-until event level_complete within=6)");
