@@ -3,6 +3,7 @@
 // him down and the phone calls for help. The dress only amuses him, and so do the plank or the
 // phone while he can still fight.
 #include <algorithm>
+#include <vector>
 
 #include "components/scrollable_object.h"
 #include "components/skeletal/skeletal_animator.h"
@@ -213,91 +214,47 @@ class Level080 : public Level {
     LogFinishAction(ToLower(NameOf(type)), stepType);
   }
 
-  // What each blow shows on him, and how he takes it.
-  void Hit(Level080ItemType type) {
-    const Ref<Level080Pervert> him = _pervertAnimator;
+  // What a blow sounds like when it lands and when it hurts, how he reels, and what it shows on
+  // him until it hurts.
+  struct Blow {
+    std::vector<const Sound*> onLanding;
+    void (Level080Pervert::*reel)();
+    Ref<Object> shown;
+    const Sound* onHurting = nullptr;
+  };
+
+  Blow BlowOf(Level080ItemType type) const {
+    using P = Level080Pervert;
     switch (type) {
-      case Dog:
-        return PlayAnimation(
-            [=, this] {
-              him->PlayHurtAnim();
-              Play(_dogBiteSfx);
-              Play(_dogGrowlSfx);
-              _dogOnPervert->Show();
-            },
-            [this] { _dogOnPervert->Hide(); });
-      case Plunger:
-        return PlayAnimation(
-            [=, this] {
-              // Three pops; the two later ones end with the level, like every sound it starts.
-              Play(_plungerSfx);
-              Play(_plungerSfx, 0.2f);
-              Play(_plungerSfx, 0.4f);
-              him->PlayHurtAnim();
-              _plungerOnPervert->Show();
-            },
-            [this] { _plungerOnPervert->Hide(); });
-      case Waste:
-        return PlayAnimation(
-            [=, this] {
-              Play(_throwUpSfx);
-              Play(_wasteSfx);
-              him->PlayHurtAnim();
-              _wasteOnPervert->Show();
-            },
-            [this] { _wasteOnPervert->Hide(); });
-      case Shower:
-        return PlayAnimation(
-            [=, this] {
-              Play(_showerSfx);
-              him->PlayHeadBurntAnim();
-              _showerOnPervert->Show();
-            },
-            [this] { _showerOnPervert->Hide(); });
-      case Shampoo:
-        return PlayAnimation(
-            [=, this] {
-              him->PlayHurtAnim();
-              _shampooOnPervert->Show();
-            },
-            [this] {
-              Play(_shampooSfx);
-              _shampooOnPervert->Hide();
-            });
-      case WoodPecker:
-        return PlayAnimation(
-            [=, this] {
-              Play(_woodPeckerSfx);
-              him->PlayHurtAnim();
-              _woodPeckerOnPervert->Show();
-            },
-            [this] { _woodPeckerOnPervert->Hide(); });
-      case HairCurler:
-        return PlayAnimation(
-            [=, this] {
-              Play(_hairCurlerSfx);
-              him->PlayHandBurntAnim();
-              _hairCurlerOnPervert->Show();
-            },
-            [this] { _hairCurlerOnPervert->Hide(); });
-      case WaterPipe:
-        return PlayAnimation(
-            [=, this] {
-              Play(_waterSplashSfx);
-              him->PlayHeadBurntAnim();
-              _waterPipeOnPervert->Show();
-            },
-            [this] { _waterPipeOnPervert->Hide(); });
-      case ElectricWire:
-        return PlayAnimation(
-            [=, this] {
-              Play(_electrocutedSfx);
-              him->PlayElectrocutedAnim();
-              _wireOnPervert->Show();
-            },
-            [this] { _wireOnPervert->Hide(); });
-      default: return;
+      case Dog: return {{&_dogBiteSfx, &_dogGrowlSfx}, &P::PlayHurtAnim, _dogOnPervert};
+      case Plunger: return {{&_plungerSfx}, &P::PlayHurtAnim, _plungerOnPervert};
+      case Waste: return {{&_throwUpSfx, &_wasteSfx}, &P::PlayHurtAnim, _wasteOnPervert};
+      case Shower: return {{&_showerSfx}, &P::PlayHeadBurntAnim, _showerOnPervert};
+      case Shampoo: return {{}, &P::PlayHurtAnim, _shampooOnPervert, &_shampooSfx};
+      case WoodPecker: return {{&_woodPeckerSfx}, &P::PlayHurtAnim, _woodPeckerOnPervert};
+      case HairCurler: return {{&_hairCurlerSfx}, &P::PlayHandBurntAnim, _hairCurlerOnPervert};
+      case WaterPipe: return {{&_waterSplashSfx}, &P::PlayHeadBurntAnim, _waterPipeOnPervert};
+      default: return {{&_electrocutedSfx}, &P::PlayElectrocutedAnim, _wireOnPervert};
     }
+  }
+
+  void Hit(Level080ItemType type) {
+    const Blow blow = BlowOf(type);
+    PlayAnimation(
+        [this, blow, type] {
+          for (const Sound* sound : blow.onLanding) Play(*sound);
+          // The plunger pops thrice; the later pops end with the level, as every sound it plays.
+          if (type == Plunger) {
+            Play(_plungerSfx, 0.2f);
+            Play(_plungerSfx, 0.4f);
+          }
+          (*_pervertAnimator.*blow.reel)();
+          blow.shown->Show();
+        },
+        [this, blow] {
+          if (blow.onHurting) Play(*blow.onHurting);
+          blow.shown->Hide();
+        });
   }
 
   // The blow, his slip, and then either he lies worn out or he crawls back and grabs her again.
