@@ -1,0 +1,587 @@
+// A wedding crowded with veiled brides, and every one of them a ghost. Nine means each show up
+// a few: an exposed bride flinches, shows what she is, wails, rises and fades. When one is left she
+// goes too, and the bride who laughed at the start comes back for the last laugh.
+#include <algorithm>
+
+#include "components/object_tappable.h"
+#include "components/skeletal/skeletal_animator.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "shell/localization/localize_text.h"
+
+namespace quandrel::level017 {
+
+enum class BrideCatchType {
+  GhostMirror,
+  SaltBowl,
+  WoodenSword,
+  Bone,
+  WoodenFish,
+  TaoistRobe,
+  BridalDress,
+  Scratches,
+  Window,
+};
+
+class Level17 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
+        Data().ObjectiveLocalizeKey);
+    for (const auto& entry : kHints) itemCompleteList.Add(entry.step, entry.hintKey);
+    for (int i = 0; i < std::ssize(brides); ++i) standing.push_back(i);
+    Watch(WaitInteractWindow(), WaitInteractTapMage(), WaitInteractMageClother(),
+          WaitInteractBride(), WaitBoneDetectAreaDog(), WaitBowDetectAreaBride(),
+          WaitWoodenFishDetectAreaBride(), WaitSwordDetectAreaBride(), WaitMirrorDetectAreaBride());
+    for (const Ref<DraggableObject>& item : {dgSword, dgMinor, dgWoodenFish, dgBow, dgBone}) {
+      item->OnStartDrag.Add(this, [this] { sounds.Play(soundPickItem); });
+    }
+    dgSword->OnStartDrag.Add(this, [this] { HoldSword(false); });
+    dgSword->OnReturnToStartPos.Add(this, [this] { HoldSword(true); });
+    tapMan->OnTargetTapEvent.Add(this, [this](Ref<ObjectTappable>) { OnTapMan(); });
+  }
+
+  void StartLevel() override {
+    Level::StartLevel();
+    StartRoutine(IntroAnim());
+  }
+
+  void ShowTutorial() override { Watch(ShowTapTutorial(), ShowDragTutorial()); }
+
+  void ShowHint() override {
+    if (itemCompleteList.Empty()) return;
+    const auto& entry = Random::Pick(itemCompleteList.Entries());
+    const bool needsSword =
+        entry.step == BrideCatchType::GhostMirror || entry.step == BrideCatchType::TaoistRobe;
+    if (needsSword && !usedWoodenSword) return ShowHintText(HintFor(BrideCatchType::WoodenSword));
+    if (entry.step == BrideCatchType::TaoistRobe && !usedGhostMirror) {
+      return ShowHintText(HintFor(BrideCatchType::GhostMirror));
+    }
+    ShowHintText(entry.hintKey);
+  }
+
+  // A skip wins at once, without the closing pictures.
+  void ForceWin() override {
+    Level::ForceWin();
+    canInteract = false;
+    closing.Kill();
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return _win || standing.size() == 1; });
+    if (_win) co_return;
+    PlayClosing();
+    co_await Until([this] { return _win; });
+  }
+
+ private:
+  void OnDeactivate() override { sounds.StopAll(); }
+
+  // The opening
+
+  Routine IntroAnim() {
+    std::vector<Vec2> places;
+    for (const Ref<Object>& bride : brides) {
+      places.push_back(bride->LocalPosition());
+      bride->SetLocalPosition(gatherPoint->LocalPosition());
+      bride->SetAlpha(0);
+    }
+    co_await Seconds(1);
+    Sequence()
+        .Append(MoveLocalX(ghostGirlRec, ghostGirlRec->LocalPosition().x - 155, 1.5f))
+        .Append(RotateLocal(ghostGirlRec, -80, 1))
+        .Join(Fade(ghostGirlRec, 0, 1));
+    co_await Seconds(1.2f);
+    sounds.Play(soundGirlLaught);
+    girlRec->SetAnimation(girlLaugh);
+    co_await Seconds(1.3f);
+    girlRec->Hide();
+    for (int i = 0; i < std::ssize(brides); ++i) {
+      Fade(brides[i], 1, 0.2f);
+      MoveLocal(brides[i], places[i], 0.5f).SetEase(Ease::Linear);
+    }
+    co_await Seconds(0.5f);
+    mageSkeleton->SetAnimation(walk);
+    MoveLocalX(mageRec, mageStop->LocalPosition().x, 0.8f).SetEase(Ease::Linear).OnComplete([this] {
+      mageSkeleton->SetAnimation(mageIdle);
+      if (HasResult()) return;
+      canInteract = true;
+      doorTouch->Show();
+      brideTouch->Show();
+      tapMan->Show();
+      dgSword->Show();
+    });
+  }
+
+  // The steps
+
+  Routine WaitInteractWindow() {
+    co_await Until([this] { return canInteract && DoubleTappedOrSwiped(doorTouch); });
+    Say(levelDialog, "lv17_dialog_window", 2.5f);
+    sounds.Play(soundPickItem);
+    windowOpened = true;
+    tutorialHandTap->Hide();
+    LogFinishAction("open_window", StepType::Key_Step);
+    for (const Ref<Object>& shown : {bgOut, bgLight, sunLight}) shown->Show();
+    bgDark->Hide();
+    door->Hide();
+    DeacticeTapObject();
+    RemoveFakeBride(BrideCatchType::Window);
+    ActicePartical(listSmoke, 2.5f, effectOffset);
+  }
+
+  Routine WaitBowDetectAreaBride() {
+    co_await Until([this] { return canInteract && DroppedOn(dgBow, areaBridies); });
+    Say(levelDialog, "lv17_dialog_salt", 2.5f);
+    LogFinishAction("bowl", StepType::Key_Step);
+    DeacticeTapObject();
+    canInteract = false;
+    PutAway(dgBow);
+    itemCompleteList.TickOff(BrideCatchType::SaltBowl);
+    bowContainer->Show();
+    riceBowImage->Show();
+    co_await Seconds(0.5f);
+    riceBowImage->Hide();
+    riceImage->Show();
+    RemoveFakeBride(BrideCatchType::SaltBowl);
+    ActicePartical(listSmoke, 2.5f, effectOffset);
+    sounds.Play(soundBurnRice);
+    co_await Seconds(0.5f);
+    riceImage->Hide();
+    bowContainer->Hide();
+  }
+
+  Routine WaitSwordDetectAreaBride() {
+    co_await Until([this] { return canInteract && DroppedOn(dgSword, areaBridies); });
+    LogFinishAction("sword", StepType::Normal_Step);
+    Say(levelDialog, "lv17_dialog_sword", 2.5f);
+    canInteract = false;
+    DeacticeTapObject();
+    usedWoodenSword = true;
+    PutAway(dgSword);
+    itemCompleteList.TickOff(BrideCatchType::WoodenSword);
+    woodenSwordAnim->Show();
+    co_await Seconds(0.5f);
+    PlaySoundSword();
+    for (const Ref<Object>& part : listWoodenSwordAnim) part->Show();
+    mageSkeleton->SetAnimation(mageSwordDance);
+    co_await Seconds(3);
+    for (const Ref<Object>& part : listWoodenSwordAnim) part->Hide();
+    woodenSwordAnim->Hide();
+    mageSkeleton->SetAnimation(mageEmptyHanded);
+    RemoveFakeBride(BrideCatchType::WoodenSword);
+    ActicePartical(listWoodenSwordPoiter, 1.5f, swordMarkOffset, false);
+  }
+
+  // A side step: tapped once he has danced, the mage lets fall the mirror he carries.
+  Routine WaitInteractTapMage() {
+    co_await Until([this] { return canInteract && DoubleTappedOrSwiped(mageTouch); });
+    sounds.Play(soundPickItem);
+    LogFinishAction("tap_mage_drop_mirro", StepType::Normal_Step);
+    mageTouch->Hide();
+    usedGhostMirror = true;
+    After(2, [this] {
+      if (canInteract) mageClotherTouch->Show();
+    });
+    mirrorRec->Show();
+    Move(mirrorRec, dgMinor->Position(), 0.8f).SetEase(Ease::Linear).OnComplete([this] {
+      mirrorRec->Hide();
+      if (!HasResult()) dgMinor->Show();
+    });
+  }
+
+  Routine WaitMirrorDetectAreaBride() {
+    co_await Until([this] { return canInteract && DroppedOn(dgMinor, areaBridies); });
+    LogFinishAction("mirror", StepType::Normal_Step);
+    Say(levelDialog, "lv17_dialog_mirror", 2.5f);
+    DeacticeTapObject();
+    canInteract = false;
+    PutAway(dgMinor);
+    itemCompleteList.TickOff(BrideCatchType::GhostMirror);
+    mirrorAnim->Show();
+    RemoveFakeBride(BrideCatchType::GhostMirror);
+    ActicePartical(listBridiesVfx, 2.5f, effectOffset, true);
+    co_await Seconds(2.5f);
+    mirrorAnim->Hide();
+  }
+
+  Routine WaitInteractMageClother() {
+    co_await Until([this] { return canInteract && DoubleTappedOrSwiped(mageClotherTouch); });
+    LogFinishAction("mage_clother", StepType::Key_Step);
+    Say(levelDialog, "lv17_dialog_taoistrobe", 2.5f);
+    mageClotherTouch->Hide();
+    DeacticeTapObject();
+    RemoveFakeBride(BrideCatchType::TaoistRobe);
+    sounds.Play(soundGirlLaught);
+    mageLooks->AddSkin({mageUnderRobe});
+    mageSkeleton->SetAnimation(mageRobeOff);
+    robeFlung->Show();
+  }
+
+  Routine WaitInteractBride() {
+    co_await Until([this] { return canInteract && DoubleTappedOrSwiped(brideTouch); });
+    LogFinishAction("bride_clother", StepType::Key_Step);
+    sounds.Play(soundTakeOffDress);
+    Say(levelDialog, "lv17_dialog_feet", 2.5f);
+    DeacticeTapObject();
+    RemoveFakeBride(BrideCatchType::BridalDress);
+  }
+
+  Routine WaitBoneDetectAreaDog() {
+    co_await Until([this] { return canInteract && DroppedOn(dgBone, areaDog); });
+    useBone = true;
+    Say(levelDialog, "lv17_dialog_dog", 2.5f);
+    LogFinishAction("dog", StepType::Key_Step);
+    DeacticeTapObject();
+    canInteract = false;
+    tutorialHandDrag->Hide();
+    PutAway(dgBone);
+    itemCompleteList.TickOff(BrideCatchType::Bone);
+    dogAnim->SetAnimation(dogBark);
+    RemoveFakeBride(BrideCatchType::Bone);
+    ActicePartical(listBridiesVfx, 2.5f, effectOffset, true);
+    Tween barks = Sequence();
+    for (int bark = 0; bark < 6; ++bark) {
+      barks.AppendCallback([this] { sounds.Play(soundDogBark); }).AppendInterval(0.4f);
+    }
+    barks.AppendCallback([this] { dogAnim->SetAnimation(dogDone); });
+  }
+
+  Routine WaitWoodenFishDetectAreaBride() {
+    co_await Until([this] { return canInteract && DroppedOn(dgWoodenFish, areaBridies); });
+    Say(levelDialog, "lv17_dialog_wooderfish", 2.5f);
+    LogFinishAction("wooden_fish", StepType::Key_Step);
+    DeacticeTapObject();
+    canInteract = false;
+    PutAway(dgWoodenFish);
+    itemCompleteList.TickOff(BrideCatchType::WoodenFish);
+    woodenFishContainer->Show();
+    RotateLocal(woodenFishStick, 20, 0.15f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(10, LoopType::Yoyo)
+        .OnStepComplete([this, knocks = 0]() mutable {
+          if (knocks++ % 2 == 0) sounds.Play(soundWoodenFish);
+        });
+    co_await Seconds(1.5f);
+    RemoveFakeBride(BrideCatchType::WoodenFish);
+    woodenFishContainer->Hide();
+  }
+
+  // The man fires once, whenever he shows, even while another step plays.
+  void OnTapMan() {
+    if (HasResult() || scratchesShown) return;
+    scratchesShown = true;
+    DeacticeTapObject();
+    Say(levelDialog, "lv17_dialog_scratch", 2.5f);
+    scratchMarks->Show();
+    RemoveFakeBride(BrideCatchType::Scratches);
+  }
+
+  void HoldSword(bool inHand) {
+    mageSkeleton->SetAnimation(inHand ? mageIdle : mageEmptyHanded);
+    swordInHand->SetActive(inHand);
+    dgSword->SetAlpha(inHand ? 0 : 1);
+  }
+
+  void PutAway(Ref<DraggableObject> item) {
+    item->SetInteractable(false);
+    item->Hide();
+  }
+
+  void PlaySoundSword() {
+    Tween swings = Sequence();
+    for (int swing = 0; swing < 5; ++swing) {
+      swings.AppendCallback([this] { sounds.Play(soundSwordSkill); }).AppendInterval(0.7f);
+    }
+  }
+
+  void DeacticeTapObject() {
+    for (const Ref<TouchableObject>& touch : {doorTouch, mageTouch, brideTouch, mageClotherTouch}) {
+      touch->Hide();
+    }
+    tapMan->Hide();
+  }
+
+  // Exposing brides
+
+  int NextCount() const {
+    return indexNumberRemove < std::ssize(listNumberRemove) ? listNumberRemove[indexNumberRemove]
+                                                            : 0;
+  }
+
+  // Takes the count that the step's place in the order gives, never the last bride standing.
+  void RemoveFakeBride(BrideCatchType type) {
+    canInteract = false;
+    const int count = std::clamp(NextCount(), 0, static_cast<int>(standing.size()) - 1);
+    ++indexNumberRemove;
+    listBrideTmp.clear();
+    for (int n = 0; n < count; ++n) {
+      const auto at = type == BrideCatchType::Scratches
+                          ? standing.end() - 1
+                          : standing.begin() + Random::Int(0, static_cast<int>(standing.size()));
+      listBrideTmp.push_back(*at);
+      standing.erase(at);
+    }
+    itemCompleteList.TickOff(type);
+    StartRoutine(type == BrideCatchType::BridalDress ? SetBridiesSpecialAnimation()
+                                                     : SetBridiesAnimation(type));
+  }
+
+  struct Exposure {
+    BrideCatchType type;
+    const char* face;  // empty: she shows nothing before she is gone
+    float wait;
+  };
+
+  static Exposure ExposureFor(BrideCatchType type) {
+    static constexpr Exposure kExposures[] = {
+        {BrideCatchType::GhostMirror, "", 2.5f},
+        {BrideCatchType::SaltBowl, "face-screaming", 2.5f},
+        {BrideCatchType::WoodenSword, "", 1.5f},
+        {BrideCatchType::Bone, "", 2.5f},
+        {BrideCatchType::WoodenFish, "", 0.3f},
+        {BrideCatchType::TaoistRobe, "face-embarrassed", 2},
+        {BrideCatchType::BridalDress, "face-scared", 2},
+        {BrideCatchType::Scratches, "face-angry", 2.3f},
+        {BrideCatchType::Window, "face-screaming", 2.5f},
+    };
+    return *std::ranges::find(kExposures, type, &Exposure::type);
+  }
+
+  Routine SetBridiesAnimation(BrideCatchType type) {
+    const Exposure exposure = ExposureFor(type);
+    const std::vector<int> exposed = listBrideTmp;
+    if (*exposure.face) {
+      for (int i : exposed) brideLooks[i]->AddSkin({exposure.face});
+    }
+    co_await Seconds(exposure.wait * 0.3f);
+    for (int i : exposed) Unmask(i);
+    co_await Seconds(exposure.wait * 0.7f);
+    co_await RiseAndFade(exposed);
+  }
+
+  // The hems lift: the fakes float on wisps, and the rest blush as they drop their hems again.
+  Routine SetBridiesSpecialAnimation() {
+    const std::vector<int> exposed = listBrideTmp;
+    for (int i : exposed) {
+      brideLooks[i]->AddSkin({"face-scared"});
+      brideWisps[i]->Show();
+    }
+    for (int i : standing) brideLooks[i]->AddSkin({"face-embarrassed"});
+    co_await Seconds(0.6f);
+    for (int i : exposed) Unmask(i);
+    co_await Seconds(1.4f);
+    for (int i : standing) brideLooks[i]->AddSkin({"face-neutral"});
+    co_await RiseAndFade(exposed);
+  }
+
+  void Unmask(int bride) {
+    brideLooks[bride]->Hide();
+    brideWisps[bride]->Hide();
+    brideGhosts[bride]->Show();
+  }
+
+  Routine RiseAndFade(const std::vector<int>& exposed) {
+    if (!listSoundGhortHurt.empty()) sounds.Play(Random::Pick(listSoundGhortHurt));
+    for (int i : exposed) {
+      MoveLocalY(brides[i], brides[i]->LocalPosition().y + 50, 0.5f).SetEase(Ease::Linear);
+      Fade(brides[i], 0, 0.5f).SetEase(Ease::Linear).OnComplete([bride = brides[i]] {
+        bride->Hide();
+      });
+    }
+    co_await Seconds(0.5f);
+    AfterExposure();
+  }
+
+  // Once the level is decided, nothing is offered again.
+  void AfterExposure() {
+    if (HasResult() || standing.size() <= 1) return;
+    doorTouch->Show();
+    brideTouch->Show();
+    if (!scratchesShown) tapMan->Show();
+    if (usedWoodenSword && !usedGhostMirror) mageTouch->Show();
+    if (usedGhostMirror) mageClotherTouch->Show();
+    canInteract = true;
+  }
+
+  // Effects over the brides just exposed, one entry each.
+  void ActicePartical(const Refs<Object>& entries, float seconds, Vec2 offset = {},
+                      bool setParent = false) {
+    const std::vector<int> exposed = listBrideTmp;
+    if (&entries == &listSmoke) sounds.Play(soundBurnSkin);
+    const int count = std::min<int>(std::ssize(exposed), std::ssize(entries));
+    for (int n = 0; n < count; ++n) {
+      const Ref<Object>& bride = brides[exposed[n]];
+      entries[n]->SetPosition(bride->Position() + offset);
+      if (setParent) entries[n]->SetParent(bride);
+      entries[n]->Show();
+    }
+    After(seconds, [this, &entries, count, setParent] {
+      for (int n = 0; n < count; ++n) {
+        if (setParent) entries[n]->SetParent(effectsContainer);
+        entries[n]->Hide();
+      }
+    });
+  }
+
+  // The ending
+
+  void PlayClosing() {
+    GameplayManager::Instance()->StopCountDown();
+    canInteract = false;
+    DeacticeTapObject();
+    tutorialHandTap->Hide();
+    tutorialHandDrag->Hide();
+    closing = Sequence()
+                  .AppendInterval(3.5f)
+                  .AppendCallback([this] {
+                    brides[standing.front()]->Hide();
+                    girlRec->Show();
+                    girlRec->SetAnimation(girlLaugh);
+                  })
+                  .AppendInterval(2.5f)
+                  .AppendCallback([this] { winContainer->Show(); })
+                  .AppendInterval(1.5f)
+                  .AppendCallback([this] {
+                    sounds.Play(soundEvilLaught);
+                    winImage2->Show();
+                  })
+                  .AppendInterval(1)
+                  .OnComplete([this] { _win = true; });
+  }
+
+  // The pointing hands, for a first-time player
+
+  Routine ShowTapTutorial() {
+    co_await RealSeconds(tutorialDelay);
+    if (windowOpened || HasResult()) co_return;
+    tutorialHandTap->Show();
+  }
+
+  Routine ShowDragTutorial() {
+    co_await Until([this] { return itemCompleteList.Entries().size() < 9; });
+    co_await Seconds(tutorialDelay);
+    if (useBone || HasResult()) co_return;
+    tutorialHandDrag->Show();
+    const Vec2 start = tutorialHandDrag->Position();
+    Sequence()
+        .AppendCallback([this, start] {
+          tutorialHandDrag->SetPosition(start);
+          handAnimator->PlayActionAnim(false);
+        })
+        .AppendInterval(0.5f)
+        .Append(Move(tutorialHandDrag, areaDog->Position(), 0.5f).SetEase(Ease::OutQuad))
+        .AppendInterval(0.5f)
+        .SetLoops(kEndless);
+  }
+
+  static std::string HintFor(BrideCatchType type) {
+    return std::ranges::find(kHints, type, &ToDoList<BrideCatchType>::Entry::step)->hintKey;
+  }
+
+  inline static const ToDoList<BrideCatchType>::Entry kHints[] = {
+      {BrideCatchType::GhostMirror, "lv17_hint_1"}, {BrideCatchType::SaltBowl, "lv17_hint_2"},
+      {BrideCatchType::WoodenSword, "lv17_hint_3"}, {BrideCatchType::Bone, "lv17_hint_4"},
+      {BrideCatchType::WoodenFish, "lv17_hint_5"},  {BrideCatchType::TaoistRobe, "lv17_hint_6"},
+      {BrideCatchType::BridalDress, "lv17_hint_7"}, {BrideCatchType::Scratches, "lv17_hint_8"},
+      {BrideCatchType::Window, "lv17_hint_9"},
+  };
+
+  FIELD(Ref<DraggableObject>, dgSword);
+  FIELD(Ref<DraggableObject>, dgMinor);
+  FIELD(Ref<DraggableObject>, dgBow);
+  FIELD(Ref<DraggableObject>, dgWoodenFish);
+  FIELD(Ref<DraggableObject>, dgBone);
+  FIELD(Ref<Area>, areaBridies);
+  FIELD(Ref<Area>, areaDog);
+
+  FIELD(Ref<TouchableObject>, doorTouch);
+  FIELD(Ref<TouchableObject>, mageTouch);
+  FIELD(Ref<TouchableObject>, mageClotherTouch);
+  FIELD(Ref<TouchableObject>, brideTouch);
+  FIELD(Ref<ObjectTappable>, tapMan);
+  FIELD(Ref<Object>, scratchMarks);
+
+  FIELD(Ref<SkeletalUIAnimationController>, mageSkeleton);
+  FIELD(Ref<MixAndMatchGraphic>, mageLooks);
+  FIELD(Ref<Object>, swordInHand);
+  FIELD(Ref<Object>, robeFlung);
+  FIELD(std::string, mageIdle, "idle");
+  FIELD(std::string, mageEmptyHanded, "idle");
+  FIELD(std::string, mageSwordDance, "attack");
+  FIELD(std::string, mageRobeOff, "shrug");
+  FIELD(std::string, mageUnderRobe);
+  FIELD(std::string, walk, "walk");
+  FIELD(Ref<SkeletalUIAnimationController>, dogAnim);
+  FIELD(std::string, dogBark, "react");
+  FIELD(std::string, dogDone, "happy");
+  FIELD(Ref<SkeletalAnimator>, handAnimator);
+
+  FIELD(Refs<Object>, brides);  // the last of them the last in the back row
+  FIELD(Refs<MixAndMatchGraphic>, brideLooks);
+  FIELD(Refs<Object>, brideGhosts);
+  FIELD(Refs<Object>, brideWisps);
+  FIELD(std::vector<int>, listNumberRemove);  // by the order the steps are played in
+  FIELD(Ref<Object>, gatherPoint);
+
+  FIELD(Ref<Object>, bgOut);
+  FIELD(Ref<Object>, bgLight);
+  FIELD(Ref<Object>, sunLight);
+  FIELD(Ref<Object>, bgDark);
+  FIELD(Ref<Object>, door);
+  FIELD(Ref<Object>, bowContainer);
+  FIELD(Ref<Object>, riceBowImage);
+  FIELD(Ref<Object>, riceImage);
+  FIELD(Ref<Object>, mirrorRec);
+  FIELD(Ref<Object>, mirrorAnim);
+  FIELD(Ref<Object>, woodenFishContainer);
+  FIELD(Ref<Object>, woodenFishStick);
+  FIELD(Ref<Object>, woodenSwordAnim);
+  FIELD(Refs<Object>, listWoodenSwordAnim);
+  FIELD(Refs<Object>, listWoodenSwordPoiter);
+  FIELD(Vec2, swordMarkOffset);  // from a bride's feet
+  FIELD(Vec2, effectOffset);
+  FIELD(Refs<Object>, listSmoke);
+  FIELD(Refs<Object>, listBridiesVfx);
+  FIELD(Ref<Object>, effectsContainer);
+  FIELD(Ref<Object>, winContainer);
+  FIELD(Ref<Object>, winImage2);
+  FIELD(Ref<Object>, ghostGirlRec);
+  FIELD(Ref<SkeletalUIAnimationController>, girlRec);
+  FIELD(std::string, girlLaugh, "laugh");
+  FIELD(Ref<Object>, mageRec);
+  FIELD(Ref<Object>, mageStop);
+  FIELD(Ref<Object>, tutorialHandTap);
+  FIELD(Ref<Object>, tutorialHandDrag);
+  FIELD(float, tutorialDelay);
+  FIELD(Ref<LevelDialog>, levelDialog);
+
+  FIELD(Sound, soundPickItem);
+  FIELD(Sound, soundDogBark);
+  FIELD(Sound, soundGirlLaught);
+  FIELD(Sound, soundSwordSkill);
+  FIELD(Sound, soundBurnSkin);
+  FIELD(Sound, soundEvilLaught);
+  FIELD(Sound, soundBurnRice);
+  FIELD(Sound, soundTakeOffDress);
+  FIELD(Sound, soundWoodenFish);
+  FIELD(std::vector<Sound>, listSoundGhortHurt);
+
+  ToDoList<BrideCatchType> itemCompleteList;  // what is still to be used
+  std::vector<int> standing;                  // indexes into brides
+  std::vector<int> listBrideTmp;              // those the last removal exposed
+  int indexNumberRemove = 0;
+  bool canInteract = false;
+  bool usedWoodenSword = false;
+  bool usedGhostMirror = false;
+  bool useBone = false;
+  bool windowOpened = false;
+  bool scratchesShown = false;
+  Tween closing;
+  LevelSounds sounds;
+};
+
+REGISTER_COMPONENT(Level17);
+
+}  // namespace quandrel::level017
