@@ -81,12 +81,7 @@ class Level17 : public Level {
   // The opening
 
   Routine IntroAnim() {
-    std::vector<Vec2> places;
-    for (const Ref<Object>& bride : brides) {
-      places.push_back(bride->LocalPosition());
-      bride->SetLocalPosition(gatherPoint->LocalPosition());
-      bride->SetAlpha(0);
-    }
+    for (const Ref<Object>& bride : brides) bride->SetAlpha(0);
     co_await Seconds(1);
     Sequence()
         .Append(MoveLocalX(ghostGirlRec, ghostGirlRec->LocalPosition().x - 155, 1.5f))
@@ -97,10 +92,7 @@ class Level17 : public Level {
     girlRec->SetAnimation(girlLaugh);
     co_await Seconds(1.3f);
     girlRec->Hide();
-    for (int i = 0; i < std::ssize(brides); ++i) {
-      Fade(brides[i], 1, 0.2f);
-      MoveLocal(brides[i], places[i], 0.5f).SetEase(Ease::Linear);
-    }
+    for (const Ref<Object>& bride : brides) Fade(bride, 1, 0.2f);
     co_await Seconds(0.5f);
     mageSkeleton->SetAnimation(walk);
     MoveLocalX(mageRec, mageStop->LocalPosition().x, 0.8f).SetEase(Ease::Linear).OnComplete([this] {
@@ -523,7 +515,6 @@ class Level17 : public Level {
   FIELD(Refs<Object>, brideGhosts);
   FIELD(Refs<Object>, brideWisps);
   FIELD(std::vector<int>, listNumberRemove);  // by the order the steps are played in
-  FIELD(Ref<Object>, gatherPoint);
 
   FIELD(Ref<Object>, bgOut);
   FIELD(Ref<Object>, bgLight);
