@@ -5,23 +5,12 @@
 
 #include "components/object_tappable.h"
 #include "components/skeletal/skeletal_animator.h"
+#include "levels/count/level017_brides.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level017 {
-
-enum class BrideCatchType {
-  GhostMirror,
-  SaltBowl,
-  WoodenSword,
-  Bone,
-  WoodenFish,
-  TaoistRobe,
-  BridalDress,
-  Scratches,
-  Window,
-};
 
 class Level17 : public Level {
  public:
@@ -51,14 +40,8 @@ class Level17 : public Level {
 
   void ShowHint() override {
     if (itemCompleteList.Empty()) return;
-    const auto& entry = Random::Pick(itemCompleteList.Entries());
-    const bool needsSword =
-        entry.step == BrideCatchType::GhostMirror || entry.step == BrideCatchType::TaoistRobe;
-    if (needsSword && !usedWoodenSword) return ShowHintText(HintFor(BrideCatchType::WoodenSword));
-    if (entry.step == BrideCatchType::TaoistRobe && !usedGhostMirror) {
-      return ShowHintText(HintFor(BrideCatchType::GhostMirror));
-    }
-    ShowHintText(entry.hintKey);
+    const BrideCatchType drawn = Random::Pick(itemCompleteList.Entries()).step;
+    ShowHintText(HintFor(HintedMeans(drawn, usedWoodenSword, usedGhostMirror)));
   }
 
   // A skip wins at once, without the closing pictures.
@@ -233,11 +216,8 @@ class Level17 : public Level {
     dogAnim->SetAnimation(dogBark);
     RemoveFakeBride(BrideCatchType::Bone);
     ActicePartical(listBridiesVfx, 2.5f, effectOffset, true);
-    Tween barks = Sequence();
-    for (int bark = 0; bark < 6; ++bark) {
-      barks.AppendCallback([this] { sounds.Play(soundDogBark); }).AppendInterval(0.4f);
-    }
-    barks.AppendCallback([this] { dogAnim->SetAnimation(dogDone); });
+    for (int bark = 0; bark < 6; ++bark) sounds.Play(soundDogBark, bark * 0.4f);
+    After(6 * 0.4f, [this] { dogAnim->SetAnimation(dogDone); });
   }
 
   Routine WaitWoodenFishDetectAreaBride() {
@@ -249,12 +229,9 @@ class Level17 : public Level {
     PutAway(dgWoodenFish);
     itemCompleteList.TickOff(BrideCatchType::WoodenFish);
     woodenFishContainer->Show();
-    RotateLocal(woodenFishStick, 20, 0.15f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(10, LoopType::Yoyo)
-        .OnStepComplete([this, knocks = 0]() mutable {
-          if (knocks++ % 2 == 0) sounds.Play(soundWoodenFish);
-        });
+    constexpr float kStroke = 0.15f;
+    RotateLocal(woodenFishStick, 20, kStroke).SetEase(Ease::InOutSine).SetLoops(10, LoopType::Yoyo);
+    for (int knock = 0; knock < 5; ++knock) sounds.Play(soundWoodenFish, (2 * knock + 1) * kStroke);
     co_await Seconds(1.5f);
     RemoveFakeBride(BrideCatchType::WoodenFish);
     woodenFishContainer->Hide();
@@ -282,10 +259,7 @@ class Level17 : public Level {
   }
 
   void PlaySoundSword() {
-    Tween swings = Sequence();
-    for (int swing = 0; swing < 5; ++swing) {
-      swings.AppendCallback([this] { sounds.Play(soundSwordSkill); }).AppendInterval(0.7f);
-    }
+    for (int swing = 0; swing < 5; ++swing) sounds.Play(soundSwordSkill, swing * 0.7f);
   }
 
   void DeacticeTapObject() {
@@ -305,16 +279,8 @@ class Level17 : public Level {
   // Takes the count that the step's place in the order gives, never the last bride standing.
   void RemoveFakeBride(BrideCatchType type) {
     canInteract = false;
-    const int count = std::clamp(NextCount(), 0, static_cast<int>(standing.size()) - 1);
+    listBrideTmp = ExposeBrides(standing, NextCount(), type);
     ++indexNumberRemove;
-    listBrideTmp.clear();
-    for (int n = 0; n < count; ++n) {
-      const auto at = type == BrideCatchType::Scratches
-                          ? standing.end() - 1
-                          : standing.begin() + Random::Int(0, static_cast<int>(standing.size()));
-      listBrideTmp.push_back(*at);
-      standing.erase(at);
-    }
     itemCompleteList.TickOff(type);
     StartRoutine(type == BrideCatchType::BridalDress ? SetBridiesSpecialAnimation()
                                                      : SetBridiesAnimation(type));
