@@ -1,6 +1,5 @@
 #include <numeric>
 
-#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
 #include "levels/count/level017_brides.h"
@@ -139,11 +138,7 @@ TEST_F(Level17, AGivenBoneKeepsTheDragHandAway) {
 
 // The dog barks six times over two seconds: leaving the level in the middle silences the rest.
 TEST_F(Level17, LeavingTheLevelEndsTheBarking) {
-  const auto barking = [] {
-    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
-      return source->IsPlaying() && source->Clip() == Sound::Find("dog-bark");
-    });
-  };
+  const auto barking = [] { return Playing("dog-bark"); };
   Play("wait-until reachable brideTouch within=8\ndrag dgBone areaDog\nwait 0.2");
   ASSERT_TRUE(barking());
   game->Level()->GetObject().SetActive(false);
