@@ -66,10 +66,7 @@ class Level17 : public Level {
   Routine IntroAnim() {
     for (const Ref<Object>& bride : brides) bride->SetAlpha(0);
     co_await Seconds(1);
-    Sequence()
-        .Append(MoveLocalX(ghostGirlRec, ghostGirlRec->LocalPosition().x - 155, 1.5f))
-        .Append(RotateLocal(ghostGirlRec, -80, 1))
-        .Join(Fade(ghostGirlRec, 0, 1));
+    StartRoutine(GhostGirlLeaves());
     co_await Seconds(1.2f);
     sounds.Play(soundGirlLaught);
     girlRec->SetAnimation(girlLaugh);
@@ -87,6 +84,23 @@ class Level17 : public Level {
       tapMan->Show();
       dgSword->Show();
     });
+  }
+
+  // The little ghost slides aside, tips over and fades, in the jerks of a puppet: a dozen
+  // poses a second, which also keeps the opening cheap to draw.
+  Routine GhostGirlLeaves() {
+    constexpr float kPose = 1.0f / 12;
+    const Vec2 from = ghostGirlRec->LocalPosition();
+    for (float t = kPose; t <= 1.5f + kPose / 2; t += kPose) {
+      ghostGirlRec->SetLocalPosition({from.x - 155 * std::min(t / 1.5f, 1.0f), from.y});
+      co_await Seconds(kPose);
+    }
+    for (float t = kPose; t <= 1 + kPose / 2; t += kPose) {
+      ghostGirlRec->SetLocalRotation(-80 * std::min(t, 1.0f));
+      ghostGirlRec->SetAlpha(1 - std::min(t, 1.0f));
+      co_await Seconds(kPose);
+    }
+    ghostGirlRec->Hide();
   }
 
   // The steps
