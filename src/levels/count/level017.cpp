@@ -117,7 +117,7 @@ class Level17 : public Level {
     door->Hide();
     DeacticeTapObject();
     RemoveFakeBride(BrideCatchType::Window);
-    ActicePartical(listSmoke, 2.5f, effectOffset);
+    Smoke();
   }
 
   Routine WaitBowDetectAreaBride() {
@@ -134,7 +134,7 @@ class Level17 : public Level {
     riceBowImage->Hide();
     riceImage->Show();
     RemoveFakeBride(BrideCatchType::SaltBowl);
-    ActicePartical(listSmoke, 2.5f, effectOffset);
+    Smoke();
     sounds.Play(soundBurnRice);
     co_await Seconds(0.5f);
     riceImage->Hide();
@@ -381,7 +381,6 @@ class Level17 : public Level {
   void ActicePartical(const Refs<Object>& entries, float seconds, Vec2 offset = {},
                       bool setParent = false) {
     const std::vector<int> exposed = listBrideTmp;
-    if (&entries == &listSmoke) sounds.Play(soundBurnSkin);
     const int count = std::min<int>(std::ssize(exposed), std::ssize(entries));
     for (int n = 0; n < count; ++n) {
       const Ref<Object>& bride = brides[exposed[n]];
@@ -395,6 +394,11 @@ class Level17 : public Level {
         entries[n]->Hide();
       }
     });
+  }
+
+  void Smoke() {
+    sounds.Play(soundBurnSkin);
+    ActicePartical(listSmoke, 2.5f, effectOffset);
   }
 
   // The ending
