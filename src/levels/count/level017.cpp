@@ -6,11 +6,15 @@
 #include "components/object_tappable.h"
 #include "components/skeletal/skeletal_animator.h"
 #include "levels/count/level017_brides.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level017 {
+
+// The people and the dog move on a dozen frames a second, so that the chapel is drawn that often.
+constexpr float kFigureSteps = 12;
 
 class Level17 : public Level {
  public:
@@ -29,6 +33,10 @@ class Level17 : public Level {
     dgSword->OnStartDrag.Add(this, [this] { HoldSword(false); });
     dgSword->OnReturnToStartPos.Add(this, [this] { HoldSword(true); });
     tapMan->OnTargetTapEvent.Add(this, [this](Ref<ObjectTappable>) { OnTapMan(); });
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const auto& figure : {groom, dogAnim, girlRec, mageSkeleton})
+        figure->SetTimeScale(scale);
+    }));
   }
 
   void StartLevel() override {
@@ -72,7 +80,7 @@ class Level17 : public Level {
     girlRec->SetAnimation(girlLaugh);
     co_await Seconds(1.3f);
     girlRec->Hide();
-    for (const Ref<Object>& bride : brides) Fade(bride, 1, 0.2f);
+    for (const Ref<Object>& bride : brides) bride->SetAlpha(1);  // the crowd is there at once
     co_await Seconds(0.5f);
     mageSkeleton->SetAnimation(walk);
     MoveLocalX(mageRec, mageStop->LocalPosition().x, 0.8f).SetEase(Ease::Linear).OnComplete([this] {
@@ -86,10 +94,10 @@ class Level17 : public Level {
     });
   }
 
-  // The little ghost slides aside, tips over and fades, in the jerks of a puppet: a dozen
-  // poses a second, which also keeps the opening cheap to draw.
+  // The little ghost slides aside, tips over and fades in the jerks of a puppet, on the steps
+  // of the figures.
   Routine GhostGirlLeaves() {
-    constexpr float kPose = 1.0f / 12;
+    constexpr float kPose = 1 / kFigureSteps;
     const Vec2 from = ghostGirlRec->LocalPosition();
     for (float t = kPose; t <= 1.5f + kPose / 2; t += kPose) {
       ghostGirlRec->SetLocalPosition({from.x - 155 * std::min(t / 1.5f, 1.0f), from.y});
@@ -490,6 +498,7 @@ class Level17 : public Level {
   FIELD(std::string, mageUnderRobe);
   FIELD(std::string, walk, "walk");
   FIELD(Ref<SkeletalUIAnimationController>, dogAnim);
+  FIELD(Ref<SkeletalUIAnimationController>, groom);
   FIELD(std::string, dogBark, "react");
   FIELD(std::string, dogDone, "happy");
   FIELD(Ref<SkeletalAnimator>, handAnimator);
