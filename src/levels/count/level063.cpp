@@ -1,0 +1,348 @@
+// A killer peers in through a barred window while a girl crawls along the floor below it to the
+// door. Six things of the room hung on the bars, then the curtain, hide her all the way out; the
+// pet mouse squeaks and the trash can clatters, and either tells him where she is.
+#include "components/scrollable_object.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/progress_bar.h"
+#include "levels/kit/trap_warning.h"
+
+namespace quandrel::level063 {
+
+NAMED_ENUM(ItemLevel063, Locker, Poster, Stannde, Towel, Tree, BathRobe, Mouse);
+using enum ItemLevel063;
+
+constexpr int kThingsToHang = 6;
+constexpr int kStepsToWin = kThingsToHang + 1;  // and the curtain
+constexpr float kCrawlStep = -130, kCrawlOut = -500;
+constexpr float kCurtainDrawnX = -500;
+
+// A picture of one thing as it hangs on the bars. Its object starts hidden.
+class ItemSaveLevel063 : public Component {
+ public:
+  FIELD(ItemLevel063, itemLevel063);
+  FIELD(float, xRect);  // its width along the row
+  FIELD(float, yRect);  // its height in the row
+};
+
+class Level063 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    trashcanDg->OnStartDrag.Add(this, [this] { OnMoveTrashCan(); });
+    WarnOnPickUp(this, mouseDg, dialog, "lv63_dialog_mouse");
+    canInteract = true;
+    Watch(WaitOpenLocker(), WaitInteractBag(), WaitCompleteStepItemLocker(),
+          WaitForThing(towelDg, Towel, "towel", &useTowel),
+          WaitForThing(bathRobeDg, BathRobe, "bathrobe", &useBathrope),
+          WaitForThing(standeeDg, Stannde, "standee"), WaitForThing(treeDg, Tree, "tree"),
+          WaitForThing(posterDg, Poster, "poster"), WaitForThing(lockerDg, Locker, "locker"),
+          WaitInteractCurtain(), WaitInteractMouse(), PeerNowAndThen());
+    Say(dialog, "lv63_dialog_quiet", 4);
+  }
+
+  void OnDeactivate() override { sounds.StopAll(); }
+
+  void ShowHint() override { ShowHintText(HintKey()); }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    canInteract = false;
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return stepItemFinish == kStepsToWin || _forceWin; });
+    _win = true;
+    canInteract = false;
+  }
+
+  Routine WaitForLose() override {
+    co_await Level::WaitForLose();
+    canInteract = false;
+  }
+
+  Routine ShowWinEffect() override {
+    Play(winSfx);
+    co_await Seconds(2);
+  }
+
+  Routine ShowLoseEffect() override {
+    co_await Seconds(1);
+    Play(killerSfx);
+    eyeKillerCanvasGroup->Show();
+    Fade(eyeKillerCanvasGroup, 1, 0.4f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    co_await Seconds(1.5f);
+    containerBloodhand->Show();
+    Play(screamSfx);
+    co_await Seconds(1);
+    Play(hahaSfx);
+    bloodHandLeft->Show();
+    ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
+      Play(handSfx);
+      bloodHantRight->Show();
+      ScaleTo(bloodHantRight, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] { Play(handSfx); });
+    });
+    co_await Seconds(1);
+  }
+
+  // Which hint the button shows now; empty once the level is decided.
+  std::string_view HintKey() const {
+    if (stepItemFinish == kStepsToWin || HasResult()) return {};
+    if (!openBag) return "lv63_step_bag";
+    if (!openLocker) return "lv63_step_key";
+    if (!useTowel) return "lv63_step_towel";
+    if (!useBathrope) return "lv63_step_bathrope";
+    // With every thing up but the curtain still open, or an entry missing, the curtain is next.
+    if (stepItemFinish == kThingsToHang || itemLevelHints.empty()) return "lv63_hint_curtain";
+    return Random::Pick(itemLevelHints).hintName;
+  }
+
+ private:
+  struct Hint {
+    ItemLevel063 itemType;
+    std::string_view hintName;
+  };
+
+  SfxHandle Play(const Sound& sound) { return sounds.Play(sound); }
+
+  bool DroppedOnBars(Ref<DraggableObject> item) const {
+    return canInteract && DroppedOn(item, ironBarArea);
+  }
+
+  // The bag and the curtain open to a double tap or to being slid to either side.
+  static bool Slid(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll, Ref<Object> left,
+                   Ref<Object> right) {
+    const float x = scroll->Position().x;
+    return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
+  }
+
+  Routine WaitInteractBag() {
+    co_await Until(
+        [this] { return !HasResult() && Slid(bagTouch, bagScroll, bagLeftLimit, bagRightLimit); });
+    LogFinishAction("open_bag", StepType::Normal_Step);
+    Play(openSfx);
+    bagTouch->Hide();
+    openBag = true;
+    bagOpen->Show();
+    bagClose->Hide();
+    keyDg->Show();
+  }
+
+  Routine WaitOpenLocker() {
+    co_await Until([this] { return canInteract && DroppedOn(keyDg, lockerArea); });
+    LogFinishAction("open_locker", StepType::Normal_Step);
+    openLocker = true;
+    Play(openLockerSfx);
+    keyDg->Hide();
+    lockerClose->Hide();
+    lockerOpen->Show();
+    towelDg->Show();
+    bathRobeDg->Show();
+  }
+
+  Routine WaitCompleteStepItemLocker() {
+    co_await Until([this] { return stepItemLocker == 2 && canInteract; });
+    lockerDg->Show();
+    locker->Hide();
+  }
+
+  // One of the six things, let go over the bars.
+  Routine WaitForThing(Ref<DraggableObject> item, ItemLevel063 type, std::string_view step,
+                       bool* used = nullptr) {
+    co_await Until([this, item] { return DroppedOnBars(item); });
+    LogFinishAction(step, StepType::Key_Step);
+    Play(interactSfx);
+    SetupItem(type);
+    item->Hide();
+    ActiveCrawlGirl();
+    if (used) {
+      ++stepItemLocker;
+      *used = true;
+    }
+  }
+
+  // Only once all six hang there is the curtain within reach, and only then does it count.
+  Routine WaitInteractCurtain() {
+    co_await Until([this] {
+      return stepItemFinish == kThingsToHang && !HasResult() &&
+             Slid(curtainTouch, curtainScroll, curtanLeftLimit, curtainRightLimit);
+    });
+    trashcanDg->SetInteractable(false);
+    mouseDg->SetInteractable(false);
+    LogFinishAction("curtain", StepType::Key_Step);
+    ++stepItemFinish;
+    processBar->ShowDone(++barSteps, kStepsToWin);
+    Play(curtainSfx);
+    curtainTouch->Hide();
+    curtain->Show();
+    curtainOld->Hide();
+    MoveAnchoredX(curtain, kCurtainDrawnX, 1).SetEase(Ease::Linear);
+    co_await Seconds(1);
+    Play(interactSfx);
+    ActiveCrawlGirl();
+  }
+
+  Routine WaitInteractMouse() {
+    co_await Until([this] { return DroppedOnBars(mouseDg); });
+    LogFinishAction("mouse", StepType::Wrong_Step);
+    mouseDg->Hide();
+    Play(mouseSfx);
+    if (const Ref<ItemSaveLevel063> entry = EntryOf(Mouse)) {
+      if (nextPostX == 0) nextPostX = initRectX;
+      ShowInRow(entry);
+    }
+    killer->SetAnimation("spot");
+    _lose = true;
+  }
+
+  // Picking the trash can up tips it over, and its can clatters across the floor.
+  void OnMoveTrashCan() {
+    LogFinishAction("TrashCan", StepType::Wrong_Step);
+    trashcan->Show();
+    Rotate(trashcan, -90, 0.3f).OnComplete([this] { Play(plasticDropSfx); });
+    trashcanDg->Hide();
+    coca->Show();
+    Sequence()
+        .Append(
+            MoveAnchoredY(coca, -280, 0.5f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
+              Play(drop1sfx);
+            }))
+        .Append(MoveAnchoredY(coca, 20, 0.2f).SetRelative().SetEase(Ease::Linear))
+        .Join(MoveAnchoredX(coca, -50, 0.2f).SetRelative().SetEase(Ease::Linear))
+        .Append(
+            MoveAnchoredY(coca, -20, 0.2f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
+              Play(drop2sfx);
+            }))
+        .Join(Rotate(coca, 90, 0.2f))
+        .OnComplete([this] {
+          if (HasResult()) return;
+          killer->SetAnimation("spot");
+          _lose = true;
+        });
+  }
+
+  void SetupItem(ItemLevel063 type) {
+    if (++stepItemFinish == kThingsToHang) curtainTouch->Show();
+    const Ref<ItemSaveLevel063> entry = EntryOf(type);
+    if (!entry) {
+      LogError("Null itemSaveLevel063");
+      return;
+    }
+    processBar->ShowDone(++barSteps, kStepsToWin);
+    if (nextPostX == 0) nextPostX = initRectX;
+    ShowInRow(entry);
+    nextPostX -= entry->xRect;
+    std::erase_if(itemLevelHints, [type](const Hint& hint) { return hint.itemType == type; });
+  }
+
+  void ShowInRow(Ref<ItemSaveLevel063> entry) {
+    entry->Show();
+    entry->SetAnchoredPosition({nextPostX - entry->xRect / 2, entry->yRect});
+  }
+
+  Ref<ItemSaveLevel063> EntryOf(ItemLevel063 type) const {
+    for (const Ref<ItemSaveLevel063> entry : listItemSave)
+      if (entry->itemLevel063 == type) return entry;
+    return {};
+  }
+
+  // A little further along the floor with each thing hung; out of the door with the curtain.
+  void ActiveCrawlGirl() {
+    KillTweens(girlRect, true);
+    if (stepItemFinish == kStepsToWin) {
+      MoveAnchoredX(girlRect, kCrawlOut, 1.5f).SetRelative().SetEase(Ease::Linear);
+      girlSkeleton->SetAnimation("crawl", true);
+      return;
+    }
+    MoveAnchoredX(girlRect, kCrawlStep, 0.7f).SetRelative().SetEase(Ease::Linear);
+    girlSkeleton->SetAnimation("crawl", false);
+    girlSkeleton->AddAnimation("idle_scare", true);
+  }
+
+  // He leans in to look now and then, so that the bars read as the danger.
+  Routine PeerNowAndThen() {
+    while (!HasResult()) {
+      co_await Seconds(Random::Float(4, 7));
+      if (HasResult() || stepItemFinish == kStepsToWin) co_return;
+      killer->SetAnimation("peer", false);
+      killer->AddAnimation("lurk", true);
+    }
+  }
+
+  FIELD(Ref<RectangleArea>, ironBarArea);
+  FIELD(Ref<RectangleArea>, lockerArea);
+
+  FIELD(Ref<DraggableObject>, towelDg);
+  FIELD(Ref<DraggableObject>, bathRobeDg);
+  FIELD(Ref<DraggableObject>, posterDg);
+  FIELD(Ref<DraggableObject>, standeeDg);
+  FIELD(Ref<DraggableObject>, treeDg);
+  FIELD(Ref<DraggableObject>, lockerDg);
+  FIELD(Ref<DraggableObject>, keyDg);
+  FIELD(Ref<DraggableObject>, mouseDg);
+  FIELD(Ref<DraggableObject>, trashcanDg);
+
+  FIELD(Ref<TouchableObject>, bagTouch);
+  FIELD(Ref<ScrollableObject>, bagScroll);
+  FIELD(Ref<Object>, bagLeftLimit);
+  FIELD(Ref<Object>, bagRightLimit);
+  FIELD(Ref<TouchableObject>, curtainTouch);
+  FIELD(Ref<ScrollableObject>, curtainScroll);
+  FIELD(Ref<Object>, curtanLeftLimit);
+  FIELD(Ref<Object>, curtainRightLimit);
+
+  FIELD(Refs<ItemSaveLevel063>, listItemSave);
+  FIELD(float, initRectX);
+
+  FIELD(Ref<Object>, locker);
+  FIELD(Ref<Object>, lockerClose);
+  FIELD(Ref<Object>, lockerOpen);
+  FIELD(Ref<Object>, bagOpen);
+  FIELD(Ref<Object>, bagClose);
+  FIELD(Ref<Object>, curtain);
+  FIELD(Ref<Object>, curtainOld);
+  FIELD(Ref<Object>, trashcan);
+  FIELD(Ref<Object>, coca);
+
+  FIELD(Ref<SkeletalUIAnimationController>, girlSkeleton);
+  FIELD(Ref<Object>, girlRect);
+  FIELD(Ref<SkeletalUIAnimationController>, killer);
+  FIELD(Ref<LevelDialog>, dialog);
+
+  FIELD(Ref<ProgressBar>, processBar);
+  FIELD(Ref<Object>, eyeKillerCanvasGroup);
+  FIELD(Ref<Object>, containerBloodhand);
+  FIELD(Ref<Object>, bloodHandLeft);
+  FIELD(Ref<Object>, bloodHantRight);
+
+  FIELD(Sound, openLockerSfx);
+  FIELD(Sound, interactSfx);
+  FIELD(Sound, openSfx);
+  FIELD(Sound, mouseSfx);
+  FIELD(Sound, killerSfx);
+  FIELD(Sound, drop1sfx);
+  FIELD(Sound, drop2sfx);
+  FIELD(Sound, plasticDropSfx);
+  FIELD(Sound, winSfx);
+  FIELD(Sound, curtainSfx);
+  FIELD(Sound, screamSfx);
+  FIELD(Sound, hahaSfx);
+  FIELD(Sound, handSfx);
+
+  LevelSounds sounds;
+  bool canInteract = false;
+  bool openBag = false, openLocker = false, useTowel = false, useBathrope = false;
+  int stepItemLocker = 0;
+  int stepItemFinish = 0;
+  int barSteps = 0;  // a thing without its picture in the row does not fill the bar
+  float nextPostX = 0;
+  std::vector<Hint> itemLevelHints{{Locker, "lv63_hint_locker"},
+                                   {Poster, "lv63_hint_poster"},
+                                   {Stannde, "lv63_hint_standee"},
+                                   {Tree, "lv63_hint_tree"}};
+};
+
+REGISTER_COMPONENT(ItemSaveLevel063);
+REGISTER_COMPONENT(Level063);
+
+}  // namespace quandrel::level063
