@@ -124,9 +124,10 @@ class DesertRide : public Component {
   // rocking it would draw all of it again at every step.
   void SetOff(SteppedMotion& motion) {
     SoundManager::PlaySfx(motorbikeSound, true);
+    // A turn a second: in steps, a fast turn would look like a slow one, or a backward one.
     for (const Ref<Object>& wheel : wheelTransforms) {
       motion.Add(
-          Spin(wheel, -359, 0.2f).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental));
+          Spin(wheel, -359, 1).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental));
     }
   }
 
