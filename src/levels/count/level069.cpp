@@ -93,12 +93,13 @@ class Level069 : public FindLevel {
   }
 
   Routine DawnBreaks() {
-    // The last find lights its notes after this is called: let it ring a moment, then all is still.
-    co_await Seconds(0.5f);
-    for (const Ref<ObjectTappable>& target : _listTarget) {
-      Hush(target);
-      if (const Ref<Object> notes = target->Find("notes")) notes->Get<ParticleEffect>()->Clear();
-    }
+    // The last find lights its notes only after it has been counted: then all falls still.
+    After(0.2f, [this] {
+      for (const Ref<ObjectTappable>& target : _listTarget) {
+        Hush(target);
+        if (const Ref<Object> notes = target->Find("notes")) notes->Get<ParticleEffect>()->Clear();
+      }
+    });
     ghost->SetAnimation("calm");
     Fade(ghost, 0, 1.2f).SetDelay(0.4f);
     girl->SetAnimation("doze");
