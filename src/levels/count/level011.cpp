@@ -104,8 +104,8 @@ class Level011 : public Level {
     blanket->SetInteractable(false);
     Play(pickItemSound);
     co_await MoveLocal(blanket, blanketTarget->LocalPosition(), 0.25f);
-    // Spread over the bed, it must not stand between the pointer and her husband.
-    blanket->SetBlocksHits(false);
+    blanket->Hide();
+    blanketSpread->Show();
     RestartWarmEffect();
   }
 
@@ -302,6 +302,7 @@ class Level011 : public Level {
   FIELD(Ref<TouchableObject>, wardrobeTouch);
 
   FIELD(Ref<Object>, blanketTarget);
+  FIELD(Ref<Object>, blanketSpread);  // over her, once the folded one has been brought
   FIELD(Ref<Object>, remoteTarget);
   FIELD(Ref<Object>, curtainTransform);  // the cloth, whose width follows the curtain's edge
   FIELD(Ref<Object>, windowTarget);
