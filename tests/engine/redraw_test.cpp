@@ -278,6 +278,28 @@ TEST(Damage, PiecesOfOneGraphicKeepTheirPlacesOnlyTogether) {
   EXPECT_EQ(two.vertices[1].position, Vec2(30, 10)) << "another graphic's move held this one back";
 }
 
+// A figure as one graphic: three overlapping bones in one batch, each a picture of its own. All
+// drift a little as it breathes; the middle one has moved a pixel and a half since it was drawn.
+TEST(Damage, AFigureDrawsAgainOnlyTheBoneThatMoved) {
+  const auto figure = [](float drift, float arm) {
+    DrawList list{.size = {100, 100}, .graphics = {0}, .pieces = {0, 2, 4}};
+    for (const auto [left, bottom] :
+         {std::pair{10 + drift, 10.f}, {25 + arm, 15.f}, {40.f, 10 + drift}}) {
+      const auto start = static_cast<uint32_t>(list.vertices.size());
+      for (const Vec2 corner : {Vec2{left, bottom}, Vec2{left + 20, bottom},
+                                Vec2{left + 20, bottom + 30}, Vec2{left, bottom + 30}})
+        list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+      for (const uint32_t index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(start + index);
+    }
+    list.batches.push_back({.texture = 7, .clip = {{}, list.size}, .indexCount = 18});
+    return list;
+  };
+  DrawList next = figure(0.5f, 1.5f);
+  EXPECT_EQ(FindDamage(next, figure(0, 0), {}).under, (std::vector<Rect>{{{24, 14}, {48, 46}}}));
+  EXPECT_EQ(next.vertices[0].position, Vec2(10, 10)) << "a bone that hardly moved stays put";
+  EXPECT_EQ(next.vertices[4].position, Vec2(26.5f, 15)) << "the bone that moved is drawn anew";
+}
+
 TEST(Damage, ShapesThatComeOrGoAmidOthersDamageOnlyTheirPlace) {
   const DrawList shown = Shapes({{10, 10}, {20, 20}}, {{70, 70}, {80, 80}});
   DrawList next = shown;

@@ -179,12 +179,15 @@ class Differ {
 
   // Shapes that hardly moved are drawn where they were only if all that changed around them in the
   // list did: the pieces of a picture, such as the cells of a nine-slice, abut, and if some kept
-  // their places while others moved, the picture would crack.
+  // their places while others moved, the picture would crack. Whole pictures that one graphic
+  // places, such as a figure's bones or a cloud's particles, overlap rather than abut: each keeps
+  // its place on its own, so that a figure's breath draws only the bone that moved a pixel.
   void Pair(size_t i, size_t j) {
     const auto next = VerticesOf(_next, _triangles[i]),
                shown = VerticesOf(_shown, _shownTriangles[j]);
     const bool same = *next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2];
     if (same || StartsRun(i)) EndRun();
+    _last = i;
     if (same) {
       _paired.emplace_back(i, j);
     } else {
@@ -192,9 +195,12 @@ class Differ {
     }
   }
 
+  // Whether the triangle starts another batch, graphic or piece than the last one met: what
+  // changed before it then spoils nothing from it on.
   bool StartsRun(size_t i) const {
-    return !_run.empty() && (_triangles[_run.back().next].batch != _triangles[i].batch ||
-                             std::ranges::binary_search(_next.graphics, i));
+    return _last && (_triangles[*_last].batch != _triangles[i].batch ||
+                     std::ranges::binary_search(_next.graphics, i) ||
+                     std::ranges::binary_search(_next.pieces, i));
   }
 
   void EndRun() {
@@ -272,6 +278,7 @@ class Differ {
   }
 
   void DamageNext(size_t index) {
+    _last = index;
     const Rect rect = Bounds(_next, _triangles[index]);
     AddRect(_layerStart ? _layer : _under, rect);
     _changed.emplace_back(index, Area(rect));
@@ -320,8 +327,9 @@ class Differ {
     size_t shown;
     bool inLayer;
   };
-  std::vector<RunPair> _run;  // pairs that hardly moved, since the last that did not move at all
-  bool _spoiled = false;      // something in the run changed more
+  std::vector<RunPair> _run;    // pairs that hardly moved, since the last that did not move at all
+  bool _spoiled = false;        // something in the run changed more
+  std::optional<size_t> _last;  // the triangle of the next list last met
   bool _crossed = false;
   std::optional<size_t> _layerStart;               // in the next list, once it is found
   std::vector<std::pair<size_t, float>> _changed;  // triangles of the next list, and their areas
