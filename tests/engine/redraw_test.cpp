@@ -163,6 +163,30 @@ TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
   }
 }
 
+// Pictures stacked under a figure that bobs are kept drawn as a backdrop; what changes under it,
+// or the figure's fading into a group drawn aside, must still show.
+TEST_F(Redraw, ABackdropUnderWhatBobsStaysTrue) {
+  Add(R"(<Object name="stack" at="0 -100"><Image art="quarters" size="600 600"/><Image art="panel" size="560 560"/><Image art="quarters" size="520 520"/><Image art="disc" size="480 480"/></Object>)");
+  Add(R"(<Image name="bobber" art="disc" size="160 160" at="0 -100"/>)");
+  const Ref<Object> bobber = Find("bobber");
+  const std::pair<int, Action> under[]{
+      {12, [] { Find<Label>("title")->SetText("Boo!"); }},
+      {18, [] { Find("stack")->SetLocalPosition({10, -100}); }},
+      {24, [&] { bobber->SetAlpha(0.5f); }},
+      {30, [] { Find("stack")->Hide(); }},
+  };
+  renderer.DrawFrame();
+  for (int frame = 1; frame <= 36; ++frame) {
+    bobber->SetLocalPosition({0, -100 + 6 * std::sin(frame * 0.5f)});
+    for (const auto& [when, change] : under) {
+      if (when == frame) change();
+    }
+    Step();
+    renderer.DrawFrame();
+    ASSERT_EQ(Stale(true), 0) << "frame " << frame;
+  }
+}
+
 // Two rectangles of `texture` over a backdrop, in a 100 by 100 frame.
 DrawList Shapes(Rect first, Rect second, uint32_t texture = 7) {
   DrawList list{.size = {100, 100}};

@@ -157,6 +157,7 @@ class Differ {
       damage.under = Whole(_under);
       damage.proposedStart = ProposedLayer();
     }
+    damage.proposedEnd = ProposedBackdrop();
     damage.changed = std::move(_changed);
     return damage;
   }
@@ -214,6 +215,7 @@ class Differ {
       AddRect(rects, Bounds(_next, _triangles[pair.next]));
       AddRect(rects, Bounds(_shown, _shownTriangles[pair.shown]));
       _changed.emplace_back(pair.next, Area(Bounds(_next, _triangles[pair.next])));
+      _firstChange = std::min(_firstChange, pair.next);
     }
     _run.clear();
     _spoiled = false;
@@ -226,6 +228,7 @@ class Differ {
       const auto next = VerticesOf(_next, _triangles[i]),
                  shown = VerticesOf(_shown, _shownTriangles[j]);
       if (*next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2]) continue;
+      _firstChange = std::min(_firstChange, i);
       AddRect(_layerStart && i >= *_layerStart ? _layer : _under, Bounds(_next, _triangles[i]));
       AddRect(_layerStart && i >= *_layerStart ? _layer : _under,
               Bounds(_shown, _shownTriangles[j]));
@@ -269,6 +272,15 @@ class Differ {
     return {};
   }
 
+  // Before the first triangle that changed, or the group drawn aside that holds it.
+  std::optional<size_t> ProposedBackdrop() const {
+    if (_firstChange == SIZE_MAX) return {};
+    for (size_t end = std::min(_firstChange, _triangles.size()); end > 0; --end) {
+      if (LayerAt(end)) return end;
+    }
+    return {};
+  }
+
   // Where the walk through the shown list reaches the layer, it is at the layer's start in the next
   // list, so that nothing in one is paired with something in the other.
   void Cross(size_t i, size_t j) {
@@ -279,6 +291,7 @@ class Differ {
 
   void DamageNext(size_t index) {
     _last = index;
+    _firstChange = std::min(_firstChange, index);
     const Rect rect = Bounds(_next, _triangles[index]);
     AddRect(_layerStart ? _layer : _under, rect);
     _changed.emplace_back(index, Area(rect));
@@ -286,6 +299,7 @@ class Differ {
 
   void DamageShown(size_t i, size_t j) {
     Cross(i, j);
+    _firstChange = std::min(_firstChange, i);
     AddRect(_layerStart ? _layer : _under, Bounds(_shown, _shownTriangles[j]));
   }
 
@@ -330,6 +344,7 @@ class Differ {
   std::vector<RunPair> _run;    // pairs that hardly moved, since the last that did not move at all
   bool _spoiled = false;        // something in the run changed more
   std::optional<size_t> _last;  // the triangle of the next list last met
+  size_t _firstChange = SIZE_MAX;  // in the next list
   bool _crossed = false;
   std::optional<size_t> _layerStart;               // in the next list, once it is found
   std::vector<std::pair<size_t, float>> _changed;  // triangles of the next list, and their areas
@@ -416,6 +431,17 @@ size_t StartBatchAt(DrawList& list, size_t triangle) {
     return b + 1;
   }
   return list.batches.size();
+}
+
+float PixelsCovered(const DrawList& list, size_t first, size_t end, std::span<const Rect> parts) {
+  float covered = 0;
+  for (size_t triangle = first; triangle < std::min(end, list.indices.size() / 3); ++triangle) {
+    const uint32_t* index = &list.indices[triangle * 3];
+    Rect bounds{list.vertices[index[0]].position, list.vertices[index[0]].position};
+    for (size_t k = 1; k < 3; ++k) bounds = bounds.Including(list.vertices[index[k]].position);
+    for (const Rect& part : parts) covered += Area(bounds.Intersection(part)) / 2;
+  }
+  return covered;
 }
 
 std::vector<Rect> Damage::All() const {
