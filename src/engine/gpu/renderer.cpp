@@ -235,7 +235,9 @@ struct Renderer::State {
   CoverMap covers;  // of the layer
   DamageLog damageLog;
   std::vector<Rect> layerBehind;
-  int64_t drawn = 0;  // frames
+  int64_t drawn = 0;               // frames
+  std::optional<uint64_t> listed;  // Engine::Changes() when the list was last made
+  int64_t lists = 0;               // made
   int64_t layerBorn = 0;
   int64_t noLayerUntil = 0;  // where it no longer holds what it should
   int64_t noBackdropUntil = 0;
@@ -253,10 +255,17 @@ Renderer::~Renderer() = default;
 
 bool Renderer::DrawFrame() {
   State& state = *_state;
-  state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
-  Damage damage =
-      FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
   const bool lost = state.window.TakeDamage();
+  // Where nothing can have changed, the list is not even made again.
+  const bool still = state.listed && *state.listed == Engine::Changes();
+  if (still && !lost) return false;
+  Damage damage;
+  if (!still) {
+    state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
+    damage = FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
+    state.listed = Engine::Changes();
+    ++state.lists;
+  }
   if (damage.Empty() && !lost) return false;
 
   std::vector<Rect> parts;
@@ -305,7 +314,8 @@ Bitmap Renderer::LastFrameRedrawn() {
 }
 
 Renderer::Statistics Renderer::GetStatistics() const {
-  return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount()};
+  return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount(),
+          _state->lists};
 }
 
 std::string Renderer::GpuName() {
