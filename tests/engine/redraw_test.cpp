@@ -137,6 +137,22 @@ TEST_F(Redraw, MotionDrawsOnceItAmountsToAStep) {
   EXPECT_EQ(drawn, 3);
 }
 
+TEST_F(Redraw, AFadeDrawsOnceItAmountsToAShade) {
+  renderer.DrawFrame();
+  const Ref<Object> card = Find("card");
+  int drawn = 0;
+  for (int frame = 1; frame <= 12; ++frame) {
+    card->SetAlpha(1 - frame / 255.f);
+    Step();
+    if (renderer.DrawFrame()) {
+      ++drawn;
+      EXPECT_EQ(frame % kLeastShownShade, 0) << "drawn after " << frame << " shades";
+      EXPECT_EQ(Stale(), 0);
+    }
+  }
+  EXPECT_EQ(drawn, 12 / kLeastShownShade);
+}
+
 // A backdrop that drifts under shapes that stay has them kept drawn in a layer.
 TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
   Find("popup")->Hide();

@@ -99,14 +99,20 @@ std::optional<Vec2> PixelsFor(Vec2 uvChange, const std::array<const Vertex*, 3>&
   return e1 * a + e2 * b;
 }
 
-// Whether the triangle looks as it was drawn, but for a move of less than a step.
+// Whether the triangle looks as it was drawn, but for a move or a change of colour of less than a
+// step.
 bool HardlyMoved(const std::array<const Vertex*, 3>& next,
                  const std::array<const Vertex*, 3>& shown) {
   const auto small = [](Vec2 move) {
     return std::abs(move.x) < kLeastShownMove && std::abs(move.y) < kLeastShownMove;
   };
+  const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) < kLeastShownShade; };
   for (size_t k = 0; k < 3; ++k) {
-    if (next[k]->color != shown[k]->color) return false;
+    const Pixel a = next[k]->color, b = shown[k]->color;
+    // No alpha at all is light that adds.
+    if (!near(a.r, b.r) || !near(a.g, b.g) || !near(a.b, b.b) || !near(a.a, b.a) ||
+        (a.a == 0) != (b.a == 0))
+      return false;
     const Vec2 moved = next[k]->position - shown[k]->position;
     const std::optional<Vec2> slid = PixelsFor(next[k]->uv - shown[k]->uv, shown);
     if (!slid || !small(moved) || !small(moved - *slid)) return false;

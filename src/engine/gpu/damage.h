@@ -16,6 +16,9 @@ struct Rewritten {
 
 // A vertex that has moved less than this, in pixels, since it was drawn is drawn where it was.
 inline constexpr float kLeastShownMove = 1.0f;
+// A vertex whose colour has changed by less than this, in steps of 255 on every channel, is drawn
+// in the colour that it was: a slow fade or glow draws about once for each step of this.
+inline constexpr int kLeastShownShade = 3;
 
 // Rectangles of pixels, from the bottom left, that drawing `next` where `shown` was drawn would
 // change. A frame may keep a layer: what is drawn from one triangle on, drawn aside over nothing,
