@@ -77,7 +77,7 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
 
 // Levels whose targets still crowd one another, with how many pairs do. Being mended, each count
 // goes down until the level leaves this list; all the other rules hold for them as for every level.
-const std::map<int, size_t> kStillCrowded{{9, 7}, {32, 15}};
+const std::map<int, size_t> kStillCrowded{{9, 7}};
 
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
