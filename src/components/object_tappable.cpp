@@ -23,11 +23,12 @@ void ObjectTappable::OnCreate() {
 
 void ObjectTappable::OnDestroyed() {
   if (_interactAction) _interactAction->Reset();
+  _voice.Stop();
 }
 
 void ObjectTappable::OnPointerClick(const PointerEvent&) {
   if (_isChecked && (_isTargetObject || _tapOnce)) return;
-  if (_voiceSfx && !_isChecked) SoundManager::PlaySfx(_voiceSfx);
+  if (_voiceSfx && !_isChecked) _voice = SoundManager::PlaySfx(_voiceSfx);
   if (_interactAction) _interactAction->Finish();
   if (_isTargetObject) {
     OnTargetTapEvent.Raise(this);

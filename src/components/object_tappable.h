@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/task_system.h"
+#include "core/sound/sfx.h"
 #include "engine/assets/sprite.h"
 #include "engine/audio/sound.h"
 #include "engine/input/pointer.h"
@@ -48,6 +49,7 @@ class ObjectTappable : public Component, public PressHandler {
   OPTIONAL_FIELD(Ref<LevelAction>, _interactAction);
 
   bool _isChecked = false;
+  SfxHandle _voice;  // which goes with the level
 };
 
 }  // namespace quandrel

@@ -1,9 +1,14 @@
-// The hints of the hidden-object levels, and what a skip does to a search.
+// The hints of the hidden-object levels, what a skip does to a search, and the music under a find.
 #include "core/gameplay_manager.h"
+#include "core/sound/bgm.h"
+#include "core/sound/sound_manager.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/time.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
+#include "shell/loading_screen.h"
 #include "shell/popups/popup_hint.h"
 #include "support/engine_test.h"
 
@@ -105,6 +110,113 @@ TEST_F(HiddenObjects, Level041OpensNothingAfterASkip) {
   Open(41);
   Level()->ForceWin();
   Play("double-tap door/touch\nexpect not step open_door");
+}
+
+// Its targets count from 0, where Level002's count from 1: the first and the last have their own
+// hints.
+TEST_F(HiddenObjects, Level069HintsOnlyAtThingsStillHiddenAndAtNothingOnceAllAreFound) {
+  Open(69);
+  Play(R"(each thing in phone trumpet bell radio guitar maracas
+            tap $thing
+          end)");
+  std::set<std::string> hints;
+  for (int ask = 0; ask < 12; ++ask) hints.insert(Hint());
+  EXPECT_EQ(hints, (std::set<std::string>{"lv069_hint_clock", "lv069_hint_drum"}));
+  Play("tap drum");
+  EXPECT_EQ(Hint(), "lv069_hint_clock");
+  Play("tap alarmClock");
+  EXPECT_EQ(Hint(), "");
+}
+
+// A find rings while its sound plays and is then hushed; once all are found nothing gives out
+// notes, so the quiet at the end is seen as well as heard.
+TEST_F(HiddenObjects, Level069HushesEachFindAfterItsSoundAndEndsWithNoNotes) {
+  Open(69);
+  const auto part = [](std::string_view thing, std::string_view name) {
+    return Engine::Canvas().Find(thing)->Find(name);
+  };
+  const auto notes = [&](std::string_view thing) {
+    return part(thing, "notes")->Get<ParticleEffect>();
+  };
+  const float drum = Engine::Canvas().Find("drum")->Get<ObjectTappable>()->SfxDuration();
+  Play("tap drum rest=0.2");
+  EXPECT_TRUE(notes("drum")->IsPlaying());
+  EXPECT_FALSE(part("drum", "hushed")->IsActiveInHierarchy());
+  session.Wait(drum + 1);  // its last notes have flown by then
+  EXPECT_FALSE(notes("drum")->IsPlaying());
+  EXPECT_TRUE(part("drum", "hushed")->IsActiveInHierarchy());
+
+  Play(R"(each thing in alarmClock phone trumpet bell radio guitar maracas
+            tap $thing rest=0
+          end)");
+  session.Wait(0.6f);
+  for (std::string_view thing :
+       {"alarmClock", "phone", "trumpet", "bell", "radio", "guitar", "maracas", "drum"}) {
+    EXPECT_EQ(notes(thing)->ParticleCount(), 0) << thing;
+    EXPECT_FALSE(notes(thing)->IsPlaying()) << thing;
+    EXPECT_TRUE(part(thing, "hushed")->IsActiveInHierarchy()) << thing;
+  }
+}
+
+// Lost only by the clock, it warns once while there is still time to hurry, and not before.
+TEST_F(HiddenObjects, Level069WarnsWhenTimeRunsLow) {
+  Open(69);
+  Play("wait 1\nexpect text dialog \"Something keeps ringing! Where is it?\"");
+  Play("wait-until text dialog \"Hurry, it's nearly morning and I haven't slept!\" within=170");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
+}
+
+class MusicUnderAFind : public HiddenObjects {
+ protected:
+  static float Volume() { return Bgm::Instance()->audioSource->Volume(); }
+  Ref<ObjectTappable> Target(std::string_view name) {
+    return Engine::Canvas().Find(name)->Get<ObjectTappable>();
+  }
+};
+
+TEST_F(MusicUnderAFind, FallsSilentForEachFindsOwnSoundAndComesBack) {
+  Open(69);
+  const float shorter = Target("maracas")->SfxDuration();
+  const float longer = Target("drum")->SfxDuration();
+  ASSERT_GT(longer, shorter + 0.8f);
+  Play("tap drum rest=0\ntap maracas rest=0");
+  session.Wait(0.25f);
+  EXPECT_EQ(Volume(), 0);
+  session.Wait(shorter + 0.1f);
+  EXPECT_GT(Volume(), 0.9f) << "the maracas' return";
+  Bgm::Instance()->FadePause(true, 0.1f);
+  session.Wait(longer - shorter);
+  EXPECT_GT(Volume(), 0.9f) << "the drum's return";
+  Play("tap drum");
+  EXPECT_GT(Volume(), 0.9f) << "a second tap on a find";
+}
+
+// The return belongs to the level: leaving first, the music is back at once, and a return that
+// came later would undo the next fade. The find's own sound goes with the level too.
+TEST_F(MusicUnderAFind, EndsWithTheLevel) {
+  Open(69);
+  const float drum = Target("drum")->SfxDuration();
+  const double tapped = Time::UnscaledNow();
+  Play("tap drum rest=0.25");
+  ASSERT_EQ(Volume(), 0);
+  const auto drumPlays = [] {
+    for (const Ref<Sfx>& player : SoundManager::Instance()->GetAllInChildren<Sfx>()) {
+      const Ref<AudioSource> source = player->audioSource;
+      if (source->IsPlaying() && source->Clip().Name().ends_with("drum-roll")) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(drumPlays());
+  LoadingScreen::Instance()->LoadScene(GameScene::MENU, 0.2f);
+  Play("wait-until scene QuirloMenu");
+  EXPECT_EQ(Volume(), 1);
+  ASSERT_LT(Time::UnscaledNow() - tapped, drum - 0.2);
+  EXPECT_FALSE(drumPlays());
+  Bgm::Instance()->FadePause(true, 0.1f);
+  session.Wait(drum);
+  EXPECT_EQ(Volume(), 0);
 }
 
 TEST(StepNames, LoseTheTappableMarkerInAnyCase) {

@@ -1,3 +1,4 @@
+#include "engine/skeleton/skeleton_graphic.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -37,6 +38,23 @@ TEST_F(Level032, TheWheelAloneAnswersThePromptAndTheSkyTakesThingsLikeTheDoor) {
           drag laptop @200,560
           expect step coder_laptop
           wait-until text weightContainer "2920 kg" within=1)");
+}
+
+// Between their steps, nothing of the figures changes, so nothing of them is drawn again.
+TEST_F(Level032, TheFiguresMoveFifteenTimesASecondAndHoldStillBetween) {
+  Play("wait-until shown weightContainer\nwait 0.5");  // and the plane has come to rest
+  const Ref<Object> hero =
+      Engine::Canvas().Find("pinchZoomObject/planeFallContainer/planeContainer/plane/heroAnimator");
+  const auto skeleton = hero->Get<SkeletonGraphic>();
+  int changes = 0;
+  Vec2 last = skeleton->BonePosition("handL");
+  for (int frame = 0; frame < session.FramesIn(2); ++frame) {
+    session.Frame();
+    const Vec2 now = skeleton->BonePosition("handL");
+    changes += now != last;
+    last = now;
+  }
+  EXPECT_NEAR(changes, 30, 2);
 }
 
 }  // namespace

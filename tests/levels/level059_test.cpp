@@ -61,6 +61,22 @@ TEST_F(Level059, TheBoneIsTakenFromTheDogDuringAScene) {
           release)");
 }
 
+// The bone is not put back by the dog bed: it flies from the hand into the woken dog's mouth.
+TEST_F(Level059, TheBoneGoesToTheDog) {
+  Play(R"(drag bone womenArea
+          expect step bone
+          wait-until hidden bone within=0.5
+          expect near bone boneCaught 5 and shown boneAnimation/fetched)");
+}
+
+// The bags show their gesture from the start; a single tap takes that away and rattles the bag.
+TEST_F(Level059, TheBagsShowTheirGestureUntilTouched) {
+  Play(R"(expect shown girlBagLid/lead and shown babyBagLid/lead
+          tap girlBagLid
+          expect hidden girlBagLid/lead and shown babyBagLid/lead and not step open_girl_bag
+          wait-until shown girlBagLid/badge within=1)");
+}
+
 // A skip in the middle of a scene wins at once: she is not walked into the stall, and the queue
 // stops reacting.
 TEST_F(Level059, ASkipDuringASceneWinsWithoutTheWalkIn) {

@@ -10,9 +10,7 @@ class Level002 : public HiddenObjectLevel {
  public:
   void Initialize() override {
     HiddenObjectLevel::Initialize();
-    _targetCount = static_cast<int>(_listTarget.size());
-    ShowFoundCount();
-    for (const Ref<ObjectTappable>& target : _listTarget) Seek(target);
+    SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv002_dialog_start", 5);
   }
 
@@ -51,12 +49,7 @@ class Level002 : public HiddenObjectLevel {
 
   // The first hint teaches what a frog looks like, and stays until that frog is found.
   TextKey ChooseHint() const {
-    if (!_tutTarget->IsChecked()) return _listHintLocalizeKeyOrderByID.front();
-    std::vector<int> hidden;
-    for (const Ref<ObjectTappable>& target : _listTarget) {
-      if (!target->IsChecked()) hidden.push_back(target->TargetObjectID());
-    }
-    return hidden.empty() ? TextKey() : _listHintLocalizeKeyOrderByID.at(Random::Pick(hidden) - 1);
+    return _tutTarget->IsChecked() ? _hints.OfAnyHidden() : _hints.Of(*_tutTarget);
   }
 
   Routine MiscastSpell() {

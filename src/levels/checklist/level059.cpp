@@ -32,6 +32,7 @@ class Level059 : public Level {
     door->Hide();
     girlAnimator->Show();
     girlBag->Hide();
+    girlLooks->AddSkinSkeletonAnimation({girlRelieved});
     girlAnimator->SetAnimation(girlHappy);
     sounds.Play(girlLaugh);
     co_await Move(girlAnimator, girlFinalTarget->Position(), 0.5f);
@@ -43,6 +44,8 @@ class Level059 : public Level {
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
+  static constexpr float kThrowSeconds = 0.3f;
+
   struct ItemStep {
     const char* step;
     const char* hint;
@@ -53,8 +56,9 @@ class Level059 : public Level {
   };
 
   // Waits for the item over its place, then plays its scene and moves the queue up.
+  // A thing that someone in the scene catches (`caughtAt`) flies there from the hand first.
   Routine SendAway(Ref<DraggableObject> item, Ref<Area> area, Ref<Object> scene, ItemStep how,
-                   Ref<SkeletalUIAnimationController> alsoGone = {}) {
+                   Ref<SkeletalUIAnimationController> alsoGone = {}, Ref<Object> caughtAt = {}) {
     co_await Until([=, this] { return !playingEffect && !hasResult && HeldOver(item, area); });
     const Ref<SkeletalUIAnimationController> front = PeekWoman();
     if (!front) co_return;
@@ -62,7 +66,12 @@ class Level059 : public Level {
     LogFinishAction(how.step, StepType::Key_Step);
     TryRemoveHint(how.hint);
     item->OnEndDrag();
-    item->Hide();
+    if (caughtAt) {
+      item->SetInteractable(false);
+      Move(item, caughtAt->Position(), kThrowSeconds).OnComplete([item] { item->Hide(); });
+    } else {
+      item->Hide();
+    }
     if (alsoGone) alsoGone->Hide();
     scene->Show();
     sounds.Play(how.sound);
@@ -142,8 +151,8 @@ class Level059 : public Level {
     sounds.Play(interactSound);
     LogFinishAction("take_bone_from_dog", StepType::Normal_Step);
     co_await SendAway(bone, womenArea, boneAnimation,
-                      {"bone", "lv59_hint_bone", 1.5f, boneSound, "flee", {780, -390}},
-                      dogAnimator);
+                      {"bone", "lv59_hint_bone", 1.5f, boneSound, "flee", {780, -390}}, dogAnimator,
+                      boneCaught);
   }
 
   Routine WaitForMoney() {
@@ -192,6 +201,8 @@ class Level059 : public Level {
   FIELD(std::string, girlIdle, "impatient");
   FIELD(std::string, girlWalk, "walk");
   FIELD(std::string, girlHappy, "laugh");
+  FIELD(Ref<MixAndMatchGraphic>, girlLooks);
+  FIELD(std::string, girlRelieved, "face-laughing");  // once the stall has been hers
   FIELD(std::string, dogSleepWithoutBone, "sleep");
 
   FIELD(Ref<Area>, womenArea);
@@ -221,6 +232,7 @@ class Level059 : public Level {
   FIELD(Ref<Object>, waterPipeAnimation);
 
   FIELD(Ref<Object>, boneRenderer);  // the bone left in the sleeping dog's place
+  FIELD(Ref<Object>, boneCaught);    // where the woken dog snaps it up, as its scene has it
   FIELD(Ref<Object>, girlBagLidOpen);
   FIELD(Ref<Object>, babyBagLidOpen);
   FIELD(Ref<Object>, trashCanFell);

@@ -1,21 +1,34 @@
 #include "levels/kit/hidden_object_level.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/ui_extensions.h"
+#include "engine/base/random.h"
 #include "engine/content/template.h"
 
 namespace quandrel {
 
-Routine HiddenObjectLevel::WaitForWin() {
+Routine FindLevel::WaitForWin() {
   co_await Until([this] { return AllFound(); });
   _win = true;
 }
 
-void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
+void FindLevel::Seek(Ref<ObjectTappable> target) {
   target->OnTargetTapEvent.Add(this, [this](Ref<ObjectTappable> found) {
     if (!AllFound()) OnTargetObjFound(found);
   });
+}
+
+void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys) {
+  _targetCount = static_cast<int>(targets.size());
+  ShowFoundCount();
+  for (const Ref<ObjectTappable>& target : targets) Seek(target);
+  _hints = HintsByTargetId(targets, std::move(hintKeys));
+}
+
+void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
+  FindLevel::Seek(target);
   const Ref<TargetObjectUI> card = Clone(_targetObjectUITemplate, _scrollContent);
   card->Show();
   _targetObjectUI.push_back(card);
@@ -25,6 +38,35 @@ Ref<TargetObjectUI> HiddenObjectLevel::TakeNextCard() {
   const Ref<TargetObjectUI> card = _targetObjectUI.at(_indexTarget++);
   UIExtensions::ScrollToCenter(_scrollRect, card);
   return card;
+}
+
+HintsByTargetId::HintsByTargetId(const Refs<ObjectTappable>& targets, std::vector<TextKey> keys)
+    : _targets(targets), _keys(std::move(keys)) {
+  std::set<int> ids;
+  for (const Ref<ObjectTappable>& target : _targets) ids.insert(target->TargetObjectID());
+  if (ids.empty()) return;
+  _firstId = *ids.begin();
+  if (ids.size() != _targets.size() || *ids.rbegin() - _firstId + 1 != std::ssize(ids)) {
+    LogError("the ids of the {} targets are not {} to {}, each once", _targets.size(), _firstId,
+             _firstId + std::ssize(_targets) - 1);
+  }
+  if (_keys.size() != _targets.size()) {
+    LogError("{} hint keys for {} targets", _keys.size(), _targets.size());
+  }
+}
+
+const TextKey& HintsByTargetId::Of(const ObjectTappable& target) const {
+  static const TextKey kNone;
+  const size_t index = static_cast<size_t>(target.TargetObjectID() - _firstId);
+  return index < _keys.size() ? _keys[index] : kNone;
+}
+
+TextKey HintsByTargetId::OfAnyHidden() const {
+  std::vector<Ref<ObjectTappable>> hidden;
+  for (const Ref<ObjectTappable>& target : _targets) {
+    if (!target->IsChecked()) hidden.push_back(target);
+  }
+  return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
 }
 
 std::string WithoutTappableMarker(std::string_view name) {

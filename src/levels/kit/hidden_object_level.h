@@ -1,32 +1,64 @@
+// FindLevel: a level won by tapping each of its targets once, with a hint at one still hidden.
+// HiddenObjectLevel: the same, with a strip of cards that its finds fill.
 #pragma once
 
 #include "components/object_tappable.h"
 #include "components/target_object_ui.h"
 #include "engine/ui/scroll_view.h"
 #include "levels/kit/level.h"
+#include "shell/localization/text_key.h"
 
 namespace quandrel {
 
-// A level that is won by finding things, each of which fills the next card of a strip. Its template
-// holds a <FoundStrip/>.
-class HiddenObjectLevel : public Level {
+// The hint keys of a level's targets, in the order of their ids. Templates number their targets
+// from 0 or from 1, so the first key belongs to the lowest id, whichever it is.
+class HintsByTargetId {
+ public:
+  HintsByTargetId() = default;
+  // Logs an error unless the ids run on without a gap and there is a key for each.
+  HintsByTargetId(const Refs<ObjectTappable>& targets, std::vector<TextKey> keys);
+
+  const TextKey& Of(const ObjectTappable& target) const;
+  // The key of a target not yet found, at random; empty when none is left.
+  TextKey OfAnyHidden() const;
+
+ private:
+  Refs<ObjectTappable> _targets;
+  std::vector<TextKey> _keys;
+  int _firstId = 0;
+};
+
+// A level that is won by finding things: tapping each of its targets once.
+class FindLevel : public Level {
  public:
   Routine WaitForWin() override;
   void ForceWin() override { _foundTargetCount = _targetCount; }
 
  protected:
-  // Gives the target an empty card, and calls OnTargetObjFound when it is tapped, unless the level
-  // has been skipped by then.
-  void Seek(Ref<ObjectTappable> target);
+  // Calls OnTargetObjFound when the target is tapped, unless the level has been skipped by then.
+  virtual void Seek(Ref<ObjectTappable> target);
+  // Seeks each of the targets, counts them, and shows the count; their hint keys are in the order
+  // of their ids, for `_hints`.
+  void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
   virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
 
-  // The first card that is still empty, for the caller to fill. The strip scrolls to it.
-  Ref<TargetObjectUI> TakeNextCard();
   bool AllFound() const { return _foundTargetCount >= _targetCount; }
   void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }
 
   FIELD(int, _targetCount);
   int _foundTargetCount = 0;
+  HintsByTargetId _hints;
+};
+
+// A find level whose finds fill the cards of a strip, one after another. Its template holds a
+// <FoundStrip/>.
+class HiddenObjectLevel : public FindLevel {
+ protected:
+  // Gives the target an empty card too.
+  void Seek(Ref<ObjectTappable> target) override;
+
+  // The first card that is still empty, for the caller to fill. The strip scrolls to it.
+  Ref<TargetObjectUI> TakeNextCard();
 
  private:
   FIELD(Ref<ScrollView>, _scrollRect);

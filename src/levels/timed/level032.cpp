@@ -3,6 +3,7 @@
 #include "components/pinch_zoom_object.h"
 #include "components/scrolling_effect_controller.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/number_meter.h"
 #include "shell/localization/text_key.h"
@@ -14,6 +15,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
+constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
@@ -37,6 +39,12 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
+    // Everyone aboard, the hero and the plane's shaking keep to the same few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
+      heroAnimator->SetTimeScale(scale);
+      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
+    }));
   }
 
   void StartLevel() override {
@@ -87,6 +95,7 @@ class Level032 : public Level {
     Open(wing, brokenWing, heroLiftSound);
     co_await Move(planeFallContainer, planeIdleTarget->Position(), 2);
     if (_forceWin) co_return;
+    HoldSteady();
 
     for (const Animator& person : onBoard) person->GetSkeletonGraphic()->Stop(kMoodTrack);
     Say(heroDialog, "lv32_dialog_hero", 3);
@@ -109,18 +118,33 @@ class Level032 : public Level {
     fire->Show();
     ScaleTo(fire, 1, 0.75f);
     Play(fireSound);
-    RotateLocal(planeContainer, -0.8f, 0.2f)
-        .SetRelative()
-        .SetLoops(kEndless, LoopType::Yoyo)
-        .SetEase(Ease::InOutQuad);
-    MoveLocal(planeContainer, {0, 6}, 0.5f)
-        .SetLoops(kEndless, LoopType::Yoyo)
-        .SetEase(Ease::InOutSine);
-    cloudScroll->ChangeSpeedFactor({0.6f, -2}, 2);
+    shaking = {RotateLocal(planeContainer, -0.8f, 0.2f)
+                   .SetRelative()
+                   .SetLoops(kEndless, LoopType::Yoyo)
+                   .SetEase(Ease::InOutQuad),
+               MoveLocal(planeContainer, {0, 6}, 0.5f)
+                   .SetLoops(kEndless, LoopType::Yoyo)
+                   .SetEase(Ease::InOutSine)};
+    SkyRushes({0.3f, -2.5f}, 2);
+  }
+
+  // Held up, the plane stops shaking and flies on level. The sky moves only where it shows through
+  // the windows and the door: the whole scene moving costs many times what a still one does.
+  void HoldSteady() {
+    KillTweens(planeContainer);
+    MoveLocal(planeContainer, {0, 0}, 0.4f).SetEase(Ease::OutSine);
+    RotateLocal(planeContainer, 0, 0.4f).SetEase(Ease::OutSine);
+    SkyRushes({0.3f, 0}, 1.5f);
+  }
+
+  // In windows a second, leftwards and downwards.
+  void SkyRushes(Vec2 speed, float duration) {
+    for (const Ref<ScrollingEffectController>& sky : windowSkies)
+      sky->ChangeSpeedFactor(speed, duration);
   }
 
   void FallSlowDown() {
-    cloudScroll->ChangeSpeedFactor({0, -0.1f}, 1.25f);
+    SkyRushes({0.3f, 0.4f}, 1.25f);
     KillTweens(planeContainer);
     RotateLocal(planeFallContainer, 0, 1.25f).SetEase(Ease::InOutSine);
     Fade(fire, 0, 1.25f);
@@ -266,7 +290,7 @@ class Level032 : public Level {
     if (totalWeight <= 0) _win = true;
   }
 
-  FIELD(Ref<ScrollingEffectController>, cloudScroll);
+  FIELD(Refs<ScrollingEffectController>, windowSkies);
   FIELD(Ref<Object>, planeContainer);
   FIELD(Ref<Object>, planeFallContainer);
   FIELD(Ref<Object>, planeFallTarget);
@@ -355,6 +379,7 @@ class Level032 : public Level {
 
   const std::string lastHintKey = "lv32_hint_default";
   ToDoList<std::string> hintKeys;
+  std::vector<Tween> shaking;  // the plane's, while it falls
   int totalWeight = 3000;
 };
 
