@@ -1,7 +1,6 @@
 // A storm is coming, and the son has shut himself in a sturdy cage in the living room. Everyone and
 // everything the family loves goes in with him: eighteen in all, some of them stuck until a tool
 // frees them. Dad goes nowhere without his tablet, and a hammer bounces off the bars onto the son.
-#include "components/scrollable_object.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -94,13 +93,6 @@ class Level085 : public Level {
     return canInteract && DroppedOn(item, area);
   }
 
-  // A door that opens to a double tap or to being slid as far as either limit.
-  static bool Slid(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll, Ref<Object> left,
-                   Ref<Object> right) {
-    const float x = scroll->Position().x;
-    return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
-  }
-
   void ShowCount() { ShowProgress(stepItemSetup, kThingsToLoad); }
 
   void ShowFishHeld(bool held) {
@@ -119,7 +111,9 @@ class Level085 : public Level {
   // Opening and freeing
 
   Routine WaitInteractDoor() {
-    co_await Until([this] { return Slid(doorTouch, doorScroll, doorLeftLimit, doorRightLimit); });
+    co_await Until([this] {
+      return DoubleTappedOrSlid(doorTouch, doorScroll, doorLeftLimit, doorRightLimit);
+    });
     LogFinishAction("open_door", StepType::Normal_Step);
     Play(openDoorSfx);
     doorTouch->Hide();
@@ -131,7 +125,8 @@ class Level085 : public Level {
 
   Routine WaitInteractWardrobe() {
     co_await Until([this] {
-      return Slid(wardrobeTouch, wardrobeScroll, wardrobeLeftLimit, wardrobeRightLimit);
+      return DoubleTappedOrSlid(wardrobeTouch, wardrobeScroll, wardrobeLeftLimit,
+                                wardrobeRightLimit);
     });
     LogFinishAction("open_wardrobe", StepType::Normal_Step);
     Play(openWardrobeSfx);
