@@ -44,7 +44,7 @@ class Level085 : public Level {
           Load(momDg, momSetup, "mom", ItemLevel085::Mom),
           Load(catDg, catSetup, "cat", ItemLevel085::Cat),
           Load(dogDg, dogSetup, "dog", ItemLevel085::Dog));
-    Watch(WaitInteractDad(), WaitInteractHammer());
+    Watch(WaitInteractDad(), WaitInteractHammer(), ThunderNowAndThen());
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -271,6 +271,14 @@ class Level085 : public Level {
     if (!HasResult()) _lose = true;
   }
 
+  // The storm outside, so that the cage reads as shelter.
+  Routine ThunderNowAndThen() {
+    while (!HasResult()) {
+      co_await Seconds(Random::Float(9, 14));
+      if (!HasResult()) Play(thunderSfx);
+    }
+  }
+
   // A blow sounds three times, 0.2 s apart.
   void PlayHammerBlow() {
     Play(hammerSfx);
@@ -370,6 +378,7 @@ class Level085 : public Level {
   FIELD(Sound, girlSfx);
   FIELD(Sound, manSfx);
   FIELD(Sound, dropSfx);
+  FIELD(Sound, thunderSfx);
 
   LevelSounds sounds;
   ToDoList<StepLevel085> itemLevelSteps{
