@@ -3,6 +3,7 @@
 #include "components/pinch_zoom_object.h"
 #include "components/scrolling_effect_controller.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/number_meter.h"
 #include "shell/localization/text_key.h"
@@ -38,7 +39,12 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    StartRoutine(StepFigures());
+    // Everyone aboard, the hero and the plane's shaking keep to the same few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
+      heroAnimator->SetTimeScale(scale);
+      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
+    }));
   }
 
   void StartLevel() override {
@@ -142,22 +148,6 @@ class Level032 : public Level {
     KillTweens(planeContainer);
     RotateLocal(planeFallContainer, 0, 1.25f).SetEase(Ease::InOutSine);
     Fade(fire, 0, 1.25f);
-  }
-
-  // Everyone aboard, the hero and the plane's shaking move on the same few frames a second, and
-  // hold still between them, so that the screen is drawn that often and not every frame.
-  Routine StepFigures() {
-    float sinceStep = 0;
-    while (true) {
-      sinceStep += Time::Delta();
-      const bool step = sinceStep >= 1 / kFigureSteps && Time::Delta() > 0;
-      const float scale = step ? sinceStep / Time::Delta() : 0;
-      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
-      heroAnimator->SetTimeScale(scale);
-      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
-      if (step) sinceStep = 0;
-      co_await NextFrame();
-    }
   }
 
   void SetMood(std::string_view mood) {
