@@ -17,7 +17,7 @@ constexpr float kCurtainOpenScale = 0.7f;
 // What a hint may name: the keys still to do, less those that wait on another. The man can only be
 // hugged, or the wardrobe opened safely, once he has his pillow; the window hides behind the
 // curtain.
-std::vector<std::string> HintChoices(std::vector<std::string> pending) {
+static std::vector<std::string> HintChoices(std::vector<std::string> pending) {
   const auto holds = [&](std::string_view key) {
     return std::ranges::find(pending, key) != pending.end();
   };
@@ -74,8 +74,6 @@ class Level011 : public Level {
     const std::vector<std::string> choices = HintChoices(hintKeys);
     ShowHintText(choices.empty() ? lastHintKey : Random::Pick(choices));
   }
-
-  const std::vector<std::string>& PendingHints() const { return hintKeys; }
 
  private:
   // Her three warmers: each stops the shivering for a while, and the last for good.
@@ -135,8 +133,9 @@ class Level011 : public Level {
     girl->SetAnimation(girlScare, true);
     if (AllWarmersDone()) co_return;
     co_await Seconds(kWarmSeconds);
-    // Once the level is decided she stays as she is.
-    if (HasResult() || hintKeys.empty()) co_return;
+    // Once the level is decided, by her or by the clock, she stays as she is.
+    if (HasResult() || hintKeys.empty() || GameplayManager::Instance()->State == GameState::END)
+      co_return;
     girl->SetAnimation(girlCold, true);
     coldSfx = sounds.Loop(coldSound);
   }
