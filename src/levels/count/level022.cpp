@@ -2,8 +2,10 @@
 // from the street under him until he stands level with it, hammer in hand. Glass breaking or a dog
 // barking wakes it first.
 #include <array>
+#include <cmath>
 
 #include "components/scrollable_object.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -19,6 +21,8 @@ constexpr size_t kRightItems = 9;
 constexpr float kOverlap = 10;  // each piece sinks this far into the one below
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kDoorOpenY = 200;
+constexpr float kFigureSteps = 6;
+constexpr float kFadeSteps = 8;  // the street at rest is drawn this often a second
 
 // A piece of the pile, hidden until the thing it shows is given.
 class ItemDropLevel22 : public Component {
@@ -40,6 +44,9 @@ class Level022 : public Level {
         {Air_Conditioner, "lv22_hint_4"}, {Brick, "lv22_hint_5"},      {Moon, "lv22_hint_7"},
         {Chair, "lv22_hint_6"},           {Carton_Box, "lv22_hint_8"}, {Mail_Box, "lv22_hint_9"}};
     WarnOnPickUp(this, dogHouseDg, manDialog, "lv22_dialog_dog");
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
+    }));
   }
 
   // The laugh plays once play has begun, not behind a popup.
@@ -134,7 +141,10 @@ class Level022 : public Level {
     fadeCanvas->Show();
     introContainer->Hide();
     co_await Seconds(0.5f);
-    Fade(fadeCanvas, 0, 1).SetEase(Ease::Linear);
+    // In a few steps, so that the whole screen is not drawn anew each frame.
+    TweenValue(1, 0, 1, [this](float alpha) {
+      fadeCanvas->SetAlpha(std::ceil(alpha * kFadeSteps) / kFadeSteps);
+    }).SetEase(Ease::Linear);
     co_await Seconds(1);
     fadeCanvas->Hide();
   }
@@ -355,6 +365,7 @@ class Level022 : public Level {
   FIELD(std::string, dogBarkAnimation, "idle2");
   FIELD(std::string, manWinAnimation, "cheer");
   OPTIONAL_FIELD(Ref<Object>, hammerInHand);
+  FIELD(Refs<SkeletalUIAnimationController>, figures);  // all who move while the street rests
   FIELD(Ref<Object>, monster);
   FIELD(Ref<LevelDialog>, manDialog);
 
