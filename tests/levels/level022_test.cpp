@@ -34,6 +34,24 @@ TEST_F(Level022, TheHammerArmsHimAndStacksNothingYetCounts) {
   EXPECT_EQ(PossibleHints().count("lv22_hint_2"), 0u);
 }
 
+// While a piece settles, a thing lying on him is not taken; it is once the pile stands still.
+TEST_F(Level022, AThingOnHimWhileThePileSettlesIsTakenOnlyAfterwards) {
+  Play("drag trashCan areaMan rest=0");
+  const Ref<Node> moon = Engine::Canvas().Find("moon");
+  moon->SetPosition(Engine::Canvas().Find("areaMan")->Position());
+  Play("wait 0.2\nexpect not step moon");
+  Play("wait 0.5\nexpect step moon");
+}
+
+// The glass breaks half a second after the throw, and the crash loses.
+TEST_F(Level022, ABallThrownAtTheDownstairsWindowBreaksItAndLoses) {
+  Play(R"(drag basketball areawindow2 rest=0
+          expect step ball_window2 and hidden windowBroken2 and shown ballWindow2
+          wait 0.6
+          expect shown windowBroken2 and hidden ballWindow2
+          wait-until shown popupLose within=8)");
+}
+
 // The hints are those of what is left; with nothing left the button shows nothing.
 TEST_F(Level022, HintsNameOnlyWhatIsLeftAndNothingOnceAllIsGiven) {
   Play(R"(drag trashCan areaMan

@@ -63,6 +63,7 @@ class Level022 : public Level {
     introRoutine.Stop();
     introContainer->Hide();
     fadeCanvas->Hide();
+    monster->Show();
   }
 
   Routine WaitForWin() override {
@@ -140,6 +141,7 @@ class Level022 : public Level {
     fadeCanvas->SetAlpha(1);
     fadeCanvas->Show();
     introContainer->Hide();
+    monster->Show();  // laughed out, it has dozed off on the roof
     co_await Seconds(0.5f);
     // In a few steps, so that the whole screen is not drawn anew each frame.
     TweenValue(1, 0, 1, [this](float alpha) {
