@@ -4,6 +4,7 @@
 // the rest off him. A hammer would shatter the ice, and lose.
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/stepped_motion.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
@@ -21,6 +22,12 @@ class Level105 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
+    StartRoutine(StepMotion(
+        [this, figures = GetAllInChildren<SkeletalUIAnimationController>()](float scale) {
+          for (const Ref<SkeletalUIAnimationController>& figure : figures)
+            figure->SetTimeScale(scale);
+          for (const Tween& tween : _introTweens) tween.SetTimeScale(scale);
+        }));
     WarnOnPickUp(this, _hammer, _girlDialog, "lv105_warn_hammer", [this] { return !HasResult(); });
   }
 
@@ -94,16 +101,18 @@ class Level105 : public Level {
 
   // The intro: she walks up to him, and the room fades in.
 
+  // Its moves step with the figures, as the whole screen changes while they run.
   Routine Intro() {
     co_await Seconds(0.1f);
     Play(_girlWowSfx);
-    Move(_girl, _girlStartPos->Position(), 1).SetEase(Ease::OutBack);
+    _introTweens.push_back(Move(_girl, _girlStartPos->Position(), 1).SetEase(Ease::OutBack));
     co_await Seconds(1.5f);
     _blackBgImg->Show();
-    co_await Fade(_blackBgImg, 1, 0.5f);
+    co_await _introTweens.emplace_back(Fade(_blackBgImg, 1, 0.5f));
     ShowRoom();
-    co_await Fade(_blackBgImg, 0, 0.5f);
+    co_await _introTweens.emplace_back(Fade(_blackBgImg, 0, 0.5f));
     _blackBgImg->Hide();
+    _introTweens.clear();
   }
 
   void ShowRoom() {
@@ -117,8 +126,8 @@ class Level105 : public Level {
   void EndIntro() {
     if (!_introRoutine.IsRunning()) return;
     _introRoutine.Stop();
-    KillTweens(_girl);
-    KillTweens(_blackBgImg);
+    for (const Tween& tween : _introTweens) tween.Kill();
+    _introTweens.clear();
     _girl->SetPosition(_girlStartPos->Position());
     ShowRoom();
     _blackBgImg->Hide();
@@ -536,6 +545,7 @@ class Level105 : public Level {
   bool _hasWaterInCup = false;
   bool _hasShownBox = false;
   RoutineHandle _introRoutine;
+  std::vector<Tween> _introTweens;
   LevelSounds _sounds;
 };
 

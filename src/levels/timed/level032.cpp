@@ -5,6 +5,7 @@
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/number_meter.h"
+#include "levels/kit/stepped_motion.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level032 {
@@ -14,7 +15,6 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
-constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
@@ -147,17 +147,11 @@ class Level032 : public Level {
   // Everyone aboard, the hero and the plane's shaking move on the same few frames a second, and
   // hold still between them, so that the screen is drawn that often and not every frame.
   Routine StepFigures() {
-    float sinceStep = 0;
-    while (true) {
-      sinceStep += Time::Delta();
-      const bool step = sinceStep >= 1 / kFigureSteps && Time::Delta() > 0;
-      const float scale = step ? sinceStep / Time::Delta() : 0;
+    return StepMotion([this](float scale) {
       for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
       heroAnimator->SetTimeScale(scale);
       for (const Tween& shake : shaking) shake.SetTimeScale(scale);
-      if (step) sinceStep = 0;
-      co_await NextFrame();
-    }
+    });
   }
 
   void SetMood(std::string_view mood) {
