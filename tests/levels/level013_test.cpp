@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -57,11 +56,7 @@ TEST_F(Level013, TheNextThingWaitsUntilSheHasHadHerBreath) {
 }
 
 TEST_F(Level013, LeavingTheLevelSilencesWhatItPlays) {
-  const auto ringing = [] {
-    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
-      return source->IsPlaying() && source->Clip() == Sound::Find("phone-ring");
-    });
-  };
+  const auto ringing = [] { return Playing("phone-ring"); };
   Play("tap popupWarning/continueBtn");
   ASSERT_TRUE(ringing());
   game->Level()->GetObject().SetActive(false);

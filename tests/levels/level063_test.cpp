@@ -32,7 +32,7 @@ TEST_F(Level063, HintsFollowTheLockerThenTheLooseThingsThenTheCurtain) {
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv63_hint_locker"));
   Play("wait-until reachable lockerDg\ndrag lockerDg ironBarArea\nexpect step locker");
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv63_hint_curtain"));
-  Play("swipe curtainTouch left 220\nwait-until event level_complete within=5");
+  Play("swipe curtainTouch left 220\nwait-until event level_complete within=8");
   game->Level()->ShowHint();
   Play("wait 0.5\nexpect hidden popupHint");
 }
@@ -47,14 +47,53 @@ TEST_F(Level063, TheTrashCanLosesWhenItsCanLands) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
-// The curtain neither shows nor counts before the sixth thing, so a win always has all seven.
+// The curtain neither shows nor counts before the sixth thing, so a win always has all seven; tried
+// early, she says why it waits.
 TEST_F(Level063, TheCurtainWaitsForAllSixThings) {
-  Play(R"(drag posterDg ironBarArea
+  Play(R"(wait 1
+          swipe curtainTied left 200
+          expect text dialog "This curtain's too thin: he'd see my shadow. Cover the bars first!"
+          drag posterDg ironBarArea
           drag standeeDg ironBarArea
           drag treeDg ironBarArea
           expect hidden curtainTouch
           wait 1
           expect not step curtain and not event level_complete)");
+}
+
+// All six up on the bars, the plant last.
+constexpr const char* kSixThingsUp = R"(drag posterDg ironBarArea
+    double-tap bagTouch
+    drag keyDg lockerArea
+    drag towelDg ironBarArea
+    drag bathRobeDg ironBarArea
+    drag standeeDg ironBarArea
+    wait-until reachable lockerDg
+    drag lockerDg ironBarArea
+    drag treeDg ironBarArea)";
+
+// The six things fill the window side by side, from its right edge to its left, whatever the
+// order: the row goes on past the window's middle rather than starting over on top of the first.
+TEST_F(Level063, TheSixThingsFillTheWindowSideBySide) {
+  Play(kSixThingsUp);
+  Play("expect step tree");
+  std::vector<float> xs;
+  for (const char* name :
+       {"rowPoster", "rowTowel", "rowRobe", "rowStandee", "rowLocker", "rowTree"})
+    xs.push_back(Engine::Canvas().Find(name)->AnchoredPosition().x);
+  EXPECT_TRUE(std::ranges::is_sorted(xs, std::greater<>())) << testing::PrintToString(xs);
+  EXPECT_LT(xs.back(), -200);
+}
+
+// Won by play, the result waits until she is out of the door and his shadow is seen puzzling.
+TEST_F(Level063, TheResultWaitsForHerToBeOut) {
+  Play(kSixThingsUp);
+  Play(R"(swipe curtainTouch left 220
+          wait 2
+          expect not event level_complete and shown killerShadow
+          wait-until event level_complete within=6)");
+  EXPECT_NEAR(Engine::Canvas().Find("girlRect")->Position().x,
+              Engine::Canvas().Find("exitDoor")->Position().x, 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 
 #include "core/gameplay_manager.h"
 #include "core/level_handler_base.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -30,6 +32,13 @@ class LevelFixture : public testing::Test {
     }
     Play("wait 1\ntap textHintContinueBtn\nwait 1");
     return keys;
+  }
+
+  // Whether some source in the scene is playing that sound now.
+  static bool Playing(std::string_view sound) {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [&](auto source) {
+      return source->IsPlaying() && source->Clip() == Sound::Find(sound);
+    });
   }
 
   ErrorTrap errors;

@@ -1,7 +1,8 @@
-// A killer peers in through a barred window while a girl crawls along the floor below it to the
-// door. Six things of the room hung on the bars, then the curtain, hide her all the way out; the
-// pet mouse squeaks and the trash can clatters, and either tells him where she is.
-#include "components/scrollable_object.h"
+// A killer peers in through a barred window from the yard while a girl crawls along the floor below
+// it to the door. Six things of the room hung on the bars, then the curtain, hide her all the way
+// out; the pet mouse squeaks and the trash can clatters, and either tells him where she is.
+#include <optional>
+
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -14,7 +15,9 @@ using enum ItemLevel063;
 
 constexpr int kThingsToHang = 6;
 constexpr int kStepsToWin = kThingsToHang + 1;  // and the curtain
-constexpr float kCrawlStep = -130, kCrawlOut = -500;
+constexpr float kCrawlStep = -130, kCrawlOutSeconds = 1.5f;
+constexpr float kFirstRattle = 4.5f;  // just after her opening line
+constexpr int kCanWarnings = 1;       // she names the rattling can once; after that it only rattles
 constexpr float kCurtainDrawnX = -500;
 
 // A picture of one thing as it hangs on the bars. Its object starts hidden.
@@ -37,7 +40,7 @@ class Level063 : public Level {
           WaitForThing(bathRobeDg, BathRobe, "bathrobe", &useBathrope),
           WaitForThing(standeeDg, Stannde, "standee"), WaitForThing(treeDg, Tree, "tree"),
           WaitForThing(posterDg, Poster, "poster"), WaitForThing(lockerDg, Locker, "locker"),
-          WaitInteractCurtain(), WaitInteractMouse(), PeerNowAndThen());
+          WaitInteractCurtain(), WaitInteractMouse(), PeerNowAndThen(), NudgeNowAndThen());
     Say(dialog, "lv63_dialog_quiet", 4);
   }
 
@@ -61,7 +64,12 @@ class Level063 : public Level {
     canInteract = false;
   }
 
+  // Won by play, she is seen out of the door and him left scratching his head before the result.
   Routine ShowWinEffect() override {
+    if (!_forceWin) {
+      co_await Until([this] { return girlOut; });
+      killerShadow->SetAnimation("fooled", true);
+    }
     Play(winSfx);
     co_await Seconds(2);
   }
@@ -109,16 +117,10 @@ class Level063 : public Level {
     return canInteract && DroppedOn(item, ironBarArea);
   }
 
-  // The bag and the curtain open to a double tap or to being slid to either side.
-  static bool Slid(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll, Ref<Object> left,
-                   Ref<Object> right) {
-    const float x = scroll->Position().x;
-    return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
-  }
-
   Routine WaitInteractBag() {
-    co_await Until(
-        [this] { return !HasResult() && Slid(bagTouch, bagScroll, bagLeftLimit, bagRightLimit); });
+    co_await Until([this] {
+      return !HasResult() && DoubleTappedOrSlid(bagTouch, bagScroll, bagLeftLimit, bagRightLimit);
+    });
     LogFinishAction("open_bag", StepType::Normal_Step);
     Play(openSfx);
     bagTouch->Hide();
@@ -165,7 +167,7 @@ class Level063 : public Level {
   Routine WaitInteractCurtain() {
     co_await Until([this] {
       return stepItemFinish == kThingsToHang && !HasResult() &&
-             Slid(curtainTouch, curtainScroll, curtanLeftLimit, curtainRightLimit);
+             DoubleTappedOrSlid(curtainTouch, curtainScroll, curtanLeftLimit, curtainRightLimit);
     });
     trashcanDg->SetInteractable(false);
     mouseDg->SetInteractable(false);
@@ -178,6 +180,7 @@ class Level063 : public Level {
     curtainOld->Hide();
     MoveAnchoredX(curtain, kCurtainDrawnX, 1).SetEase(Ease::Linear);
     co_await Seconds(1);
+    killerShadow->Show();
     Play(interactSfx);
     ActiveCrawlGirl();
   }
@@ -187,10 +190,7 @@ class Level063 : public Level {
     LogFinishAction("mouse", StepType::Wrong_Step);
     mouseDg->Hide();
     Play(mouseSfx);
-    if (const Ref<ItemSaveLevel063> entry = EntryOf(Mouse)) {
-      if (nextPostX == 0) nextPostX = initRectX;
-      ShowInRow(entry);
-    }
+    if (const Ref<ItemSaveLevel063> entry = EntryOf(Mouse)) ShowInRow(entry);
     killer->SetAnimation("spot");
     _lose = true;
   }
@@ -222,23 +222,29 @@ class Level063 : public Level {
   }
 
   void SetupItem(ItemLevel063 type) {
-    if (++stepItemFinish == kThingsToHang) curtainTouch->Show();
+    if (++stepItemFinish == kThingsToHang) {
+      curtainTied->Hide();
+      curtainTouch->Show();
+    }
     const Ref<ItemSaveLevel063> entry = EntryOf(type);
     if (!entry) {
       LogError("Null itemSaveLevel063");
       return;
     }
     processBar->ShowDone(++barSteps, kStepsToWin);
-    if (nextPostX == 0) nextPostX = initRectX;
     ShowInRow(entry);
-    nextPostX -= entry->xRect;
+    nextPostX = NextPostX() - entry->xRect;
     std::erase_if(itemLevelHints, [type](const Hint& hint) { return hint.itemType == type; });
   }
 
   void ShowInRow(Ref<ItemSaveLevel063> entry) {
     entry->Show();
-    entry->SetAnchoredPosition({nextPostX - entry->xRect / 2, entry->yRect});
+    entry->SetAnchoredPosition({NextPostX() - entry->xRect / 2, entry->yRect});
   }
+
+  // The row starts at its anchor. Kept apart from any x, so that a row which passes the middle of
+  // the window (x = 0) goes on there rather than starting over.
+  float NextPostX() const { return nextPostX.value_or(initRectX); }
 
   Ref<ItemSaveLevel063> EntryOf(ItemLevel063 type) const {
     for (const Ref<ItemSaveLevel063> entry : listItemSave)
@@ -250,7 +256,9 @@ class Level063 : public Level {
   void ActiveCrawlGirl() {
     KillTweens(girlRect, true);
     if (stepItemFinish == kStepsToWin) {
-      MoveAnchoredX(girlRect, kCrawlOut, 1.5f).SetRelative().SetEase(Ease::Linear);
+      Move(girlRect, exitDoor->Position(), kCrawlOutSeconds)
+          .SetEase(Ease::Linear)
+          .OnComplete([this] { Fade(girlRect, 0, 0.4f).OnComplete([this] { girlOut = true; }); });
       girlSkeleton->SetAnimation("crawl", true);
       return;
     }
@@ -269,6 +277,28 @@ class Level063 : public Level {
     }
   }
 
+  // Now and then a thing that can go up on the bars stirs, and the can on the bin rattles.
+  Routine NudgeNowAndThen() {
+    for (int turn = 0; !HasResult(); ++turn) {
+      co_await Seconds(turn == 0 ? kFirstRattle : Random::Float(3, 5));
+      if (HasResult() || stepItemFinish == kStepsToWin) co_return;
+      if (turn % 2 == 1) {
+        const Ref<DraggableObject> covers[] = {posterDg, standeeDg, treeDg, lockerDg};
+        std::vector<Ref<DraggableObject>> shown;
+        for (const Ref<DraggableObject> cover : covers)
+          if (cover->IsActiveInHierarchy() && !cover->IsDragging()) shown.push_back(cover);
+        if (!shown.empty()) PunchRotation(Random::Pick(shown), 5, 0.5f, 6);
+      } else if (coca->IsActiveInHierarchy() && trashcanDg->IsActiveInHierarchy()) {
+        PunchRotation(coca, 10, 0.4f, 8);
+        // She names it once, when she is not already saying something else.
+        if (canWarnings < kCanWarnings && !dialog->IsActiveInHierarchy()) {
+          ++canWarnings;
+          Say(dialog, "lv63_dialog_trashcan", 3);
+        }
+      }
+    }
+  }
+
   FIELD(Ref<RectangleArea>, ironBarArea);
   FIELD(Ref<RectangleArea>, lockerArea);
 
@@ -278,6 +308,7 @@ class Level063 : public Level {
   FIELD(Ref<DraggableObject>, standeeDg);
   FIELD(Ref<DraggableObject>, treeDg);
   FIELD(Ref<DraggableObject>, lockerDg);
+  FIELD(Ref<DraggableObject>, curtainTied);  // the curtain tied back, which only says why it waits
   FIELD(Ref<DraggableObject>, keyDg);
   FIELD(Ref<DraggableObject>, mouseDg);
   FIELD(Ref<DraggableObject>, trashcanDg);
@@ -306,7 +337,9 @@ class Level063 : public Level {
 
   FIELD(Ref<SkeletalUIAnimationController>, girlSkeleton);
   FIELD(Ref<Object>, girlRect);
+  FIELD(Ref<Object>, exitDoor);
   FIELD(Ref<SkeletalUIAnimationController>, killer);
+  FIELD(Ref<SkeletalUIAnimationController>, killerShadow);
   FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Ref<ProgressBar>, processBar);
@@ -331,11 +364,13 @@ class Level063 : public Level {
 
   LevelSounds sounds;
   bool canInteract = false;
+  bool girlOut = false;  // through the door, at the end
   bool openBag = false, openLocker = false, useTowel = false, useBathrope = false;
   int stepItemLocker = 0;
   int stepItemFinish = 0;
-  int barSteps = 0;  // a thing without its picture in the row does not fill the bar
-  float nextPostX = 0;
+  int barSteps = 0;
+  int canWarnings = 0;             // a thing without its picture in the row does not fill the bar
+  std::optional<float> nextPostX;  // the right edge of the next place in the row, once it has begun
   std::vector<Hint> itemLevelHints{{Locker, "lv63_hint_locker"},
                                    {Poster, "lv63_hint_poster"},
                                    {Stannde, "lv63_hint_standee"},

@@ -2,9 +2,9 @@
 // by layer with whatever the flat has: a fan heater, sandpaper, a shovel, sunlight off a mirror, a
 // drill, salt, a cup of hot water and a screwdriver. Once the last layer is thin enough, she hugs
 // the rest off him. A hammer would shatter the ice, and lose.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
-#include "levels/kit/stepped_motion.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
@@ -13,6 +13,7 @@ namespace quandrel::level105 {
 // The hint of each tool, by its place in `_hintLocalizeKeyId`; the girl's is the one after them.
 enum ToolHint { kThermalFan, kSandpaper, kShovel, kMirror, kDrill, kSalt, kWaterCup, kScrewdriver };
 
+constexpr float kFigureSteps = 15;  // a second
 constexpr ShakeOptions kToolShake{.vibrato = 10, .randomness = 90, .fadeOut = true};
 
 class Level105 : public Level {

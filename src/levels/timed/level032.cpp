@@ -3,9 +3,9 @@
 #include "components/pinch_zoom_object.h"
 #include "components/scrolling_effect_controller.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/number_meter.h"
-#include "levels/kit/stepped_motion.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level032 {
@@ -15,6 +15,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
+constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
@@ -38,7 +39,12 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    StartRoutine(StepFigures());
+    // Everyone aboard, the hero and the plane's shaking keep to the same few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
+      heroAnimator->SetTimeScale(scale);
+      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
+    }));
   }
 
   void StartLevel() override {
@@ -142,16 +148,6 @@ class Level032 : public Level {
     KillTweens(planeContainer);
     RotateLocal(planeFallContainer, 0, 1.25f).SetEase(Ease::InOutSine);
     Fade(fire, 0, 1.25f);
-  }
-
-  // Everyone aboard, the hero and the plane's shaking move on the same few frames a second, and
-  // hold still between them, so that the screen is drawn that often and not every frame.
-  Routine StepFigures() {
-    return StepMotion([this](float scale) {
-      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
-      heroAnimator->SetTimeScale(scale);
-      for (const Tween& shake : shaking) shake.SetTimeScale(scale);
-    });
   }
 
   void SetMood(std::string_view mood) {

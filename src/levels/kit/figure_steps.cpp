@@ -1,10 +1,10 @@
-#include "levels/kit/stepped_motion.h"
+#include "levels/kit/figure_steps.h"
 
 #include "engine/time.h"
 
 namespace quandrel {
 
-Routine StepMotion(std::function<void(float)> setTimeScale, float stepsPerSecond) {
+Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale) {
   float sinceStep = 0;
   while (true) {
     sinceStep += Time::Delta();

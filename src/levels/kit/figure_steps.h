@@ -1,0 +1,15 @@
+// StepFigures: figures that move on a few frames a second and hold still between them, as a
+// cartoon's figures move on fours, so that the screen is drawn that often and not every frame.
+#pragma once
+
+#include <functional>
+
+#include "engine/routine/routine.h"
+
+namespace quandrel {
+
+// Runs for as long as the component that starts it. Each frame it hands `setTimeScale` the scale
+// that makes it so: 0 between steps, and on a step the one that makes up for the time held still.
+Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale);
+
+}  // namespace quandrel
