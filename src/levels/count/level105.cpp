@@ -13,7 +13,7 @@ namespace quandrel::level105 {
 // The hint of each tool, by its place in `_hintLocalizeKeyId`; the girl's is the one after them.
 enum ToolHint { kThermalFan, kSandpaper, kShovel, kMirror, kDrill, kSalt, kWaterCup, kScrewdriver };
 
-constexpr float kFigureSteps = 15;  // a second
+constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 constexpr ShakeOptions kToolShake{.vibrato = 10, .randomness = 90, .fadeOut = true};
 
 class Level105 : public Level {
@@ -23,7 +23,8 @@ class Level105 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
-    StartRoutine(StepMotion(
+    StartRoutine(StepFigures(
+        kFigureSteps,
         [this, figures = GetAllInChildren<SkeletalUIAnimationController>()](float scale) {
           for (const Ref<SkeletalUIAnimationController>& figure : figures)
             figure->SetTimeScale(scale);
