@@ -112,6 +112,7 @@ class Level105 : public Level {
     _blackBgImg->Show();
     co_await _introTweens.emplace_back(Fade(_blackBgImg, 1, 0.5f));
     ShowRoom();
+    Play(_teethChatterSfx);
     co_await _introTweens.emplace_back(Fade(_blackBgImg, 0, 0.5f));
     _blackBgImg->Hide();
     _introTweens.clear();
@@ -437,6 +438,7 @@ class Level105 : public Level {
   FIELD(Ref<Object>, _backIceImg);
   FIELD(Sound, _iceMeltSfx);
   FIELD(Sound, _iceBrokenSfx);
+  FIELD(Sound, _teethChatterSfx);
 
   FIELD(Ref<DraggableObject>, _girl);
   FIELD(Ref<Object>, _girlBody);
