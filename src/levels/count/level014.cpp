@@ -6,6 +6,7 @@
 #include "components/object_tappable.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "shell/localization/localize_text.h"
@@ -27,6 +28,7 @@ enum class InteractItemType {
 
 // One slot of the bar for each costume piece, and the photo once every slot is lit.
 constexpr int kCostumePieces = 10;
+constexpr float kFigureSteps = 12;  // a second: they breathe on a cartoon's beat, and cheaply
 
 class level014 : public Level {
  public:
@@ -60,6 +62,10 @@ class level014 : public Level {
         {InteractItemType::Hand, "lv14_hint_09"},
         {InteractItemType::Bow, "lv14_hint_10"},
     };
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const auto& monster : {queenWomanAnim, butcherAnim, nurseAnim, puppetAnim, mummyAnim})
+        monster->GetSkeletonGraphic()->timeScale = scale;
+    }));
     if (listBarFill.size() != kCostumePieces)
       LogError("{} bar slots for {} costume pieces", listBarFill.size(), kCostumePieces);
   }
