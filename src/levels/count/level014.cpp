@@ -123,48 +123,48 @@ class level014 : public Level {
     item->Hide();
   }
 
+  // Most pieces only need to reach their monster: then it wears them.
+  Routine GivePiece(Ref<DraggableObject> item, Ref<Area> area, std::string step,
+                    std::function<void()> wear, std::function<bool()> ready = {}) {
+    co_await UntilDropped(item, area, std::move(ready));
+    LogFinishAction(step, StepType::Key_Step);
+    PutOn(item);
+    wear();
+  }
+
   Routine WaitQueenAreaDettectCandy() {
-    co_await UntilDropped(dgCandy, queenWomanArea);
-    LogFinishAction("candy", StepType::Key_Step);
-    PutOn(dgCandy);
-    SetQueenWomanSkinCandy();
+    return GivePiece(dgCandy, queenWomanArea, "candy", [this] { SetQueenWomanSkinCandy(); });
   }
 
   Routine WaitQueenAreaDettectCrown() {
-    co_await UntilDropped(dgCrown, queenWomanArea);
-    LogFinishAction("crown", StepType::Key_Step);
-    PutOn(dgCrown);
-    SetQueenWomanSkinCrown();
+    return GivePiece(dgCrown, queenWomanArea, "crown", [this] { SetQueenWomanSkinCrown(); });
   }
 
   Routine WaitButcherAreaDettectSaw() {
-    co_await UntilDropped(dgSaw, butcherArea);
-    LogFinishAction("saw", StepType::Key_Step);
-    PutOn(dgSaw);
-    SetButcherSaw();
+    return GivePiece(dgSaw, butcherArea, "saw", [this] { SetButcherSaw(); });
   }
 
   Routine WaitButcherAreaDettectrGlove() {
-    co_await UntilDropped(dgGolve, butcherArea);
-    LogFinishAction("glove", StepType::Key_Step);
-    PutOn(dgGolve);
-    SetButcherHand();
+    return GivePiece(dgGolve, butcherArea, "glove", [this] { SetButcherHand(); });
   }
 
   Routine WaitNurseAreaDettectrHand() {
-    co_await UntilDropped(dgHand, nurseArea);
-    LogFinishAction("nurse_hand", StepType::Key_Step);
-    PutOn(dgHand);
-    SetNuseHand();
+    return GivePiece(dgHand, nurseArea, "nurse_hand", [this] { SetNuseHand(); });
   }
 
   Routine WaitPuppetAreaDettectBow() {
-    co_await UntilDropped(dgBow, puppetArea, [this] { return hasPuppetChangeHead; });
-    LogFinishAction("bow", StepType::Key_Step);
-    PutOn(dgBow);
-    SetPuppetBow();
+    return GivePiece(
+        dgBow, puppetArea, "bow", [this] { SetPuppetBow(); },
+        [this] { return hasPuppetChangeHead; });
   }
 
+  Routine WaitMummyAreaDettectNose() {
+    return GivePiece(
+        dgRedNose, mummyArea, "red_nose", [this] { SetMummyNose(); },
+        [this] { return hasMummyUseScissor; });
+  }
+
+  // The scissors only prepare the mummy for its nose, with a snip and a flurry of scraps.
   Routine WaitMummyAreaDettectScissors() {
     co_await UntilDropped(dgScissors, mummyArea);
     LogFinishAction("scissors", StepType::Normal_Step);
@@ -174,13 +174,6 @@ class level014 : public Level {
     hasMummyUseScissor = true;
     PutOn(dgScissors);
     SetMummyBody();
-  }
-
-  Routine WaitMummyAreaDettectNose() {
-    co_await UntilDropped(dgRedNose, mummyArea, [this] { return hasMummyUseScissor; });
-    LogFinishAction("red_nose", StepType::Key_Step);
-    PutOn(dgRedNose);
-    SetMummyNose();
   }
 
   // A piece brought before its turn goes back, and the monster says what it waits for.
