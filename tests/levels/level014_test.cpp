@@ -123,6 +123,24 @@ TEST_F(Level014, TheHandLeavesThePuppetOnlyWhileItIsCarried) {
   EXPECT_THAT(PossibleHints(), Contains("lv14_hint_09"));
 }
 
+// The camera clicks as the photo starts; leaving the level then silences it.
+TEST_F(Level014, LeavingDuringThePhotoSilencesTheCamera) {
+  Play(R"(drag dgCandy queenWomanArea
+          drag dgCrown queenWomanArea
+          drag dgGolve butcherArea
+          drag dgSaw butcherArea
+          tap nurseTap
+          drag dgHand nurseArea
+          tap puppetTap
+          drag dgBow puppetArea
+          drag dgScissors mummyArea
+          drag dgRedNose mummyArea)");
+  for (int frame = 0; frame < 100 && !Playing("camera"); ++frame) Play("wait 0.05");
+  ASSERT_TRUE(Playing("camera"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("camera"));
+}
+
 TEST_F(Level014, ASkipWinsWithoutThePhoto) {
   Play("drag dgCandy queenWomanArea");
   game->SkipLevel();
