@@ -2,6 +2,7 @@
 // looks round; whoever is not behind cover by then gets a pumpkin for a head.
 #include "engine/input/pointer.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/states/level043_field_of_view.h"
 #include "levels/states/level043_track.h"
 
@@ -9,6 +10,9 @@ namespace quandrel::level043 {
 
 constexpr float kViewRadius = 5;
 constexpr float kPatchShift = 100;
+// A second, while the race is on: the track, the sky and the runner move together on these few
+// frames, as a cartoon's run does, so that the field is not drawn again every frame.
+constexpr float kRaceSteps = 12;
 
 class HoldButton : public Component, public PressHandler {
  public:
@@ -115,6 +119,14 @@ class Level043 : public Level {
       cone->onTargetSeen.Add(this, Catch);
     }
     SetLayoutSequence();
+    const float runnerPace = _player->GetSkeletonGraphic()->timeScale;
+    StartRoutine(StepFigures(kRaceSteps, [this, runnerPace](float scale) {
+      if (HasResult()) scale = 1;
+      _layoutSeq.SetTimeScale(scale);
+      _shift.SetTimeScale(scale);
+      _player->GetSkeletonGraphic()->timeScale = runnerPace * scale;
+      for (const Ref<SkyScroll>& layer : _skyScroll) layer->SetTimeScale(scale);
+    }));
     MoveAnchoredX(_player, 0, 2).OnComplete([this] {
       if (HasResult()) return;
       _holdBtn->Show();

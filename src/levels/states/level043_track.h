@@ -13,13 +13,18 @@ namespace quandrel::level043 {
 class SkyScroll : public Component {
  public:
   void SetSpeed(float speed) { _speed = speed; }
+  void SetTimeScale(float scale) { _timeScale = scale; }
 
  private:
-  void Tick() override { _skyImg->textureOffset.x += _speed * _pace * Time::Delta(); }
+  // After the routines, so that it steps on the same frames as the track.
+  void LateTick() override {
+    _skyImg->textureOffset.x += _speed * _pace * _timeScale * Time::Delta();
+  }
 
   FIELD(Ref<Image>, _skyImg);
   FIELD(float, _pace, 1);  // more for nearer layers
   float _speed = 0;
+  float _timeScale = 1;
 };
 
 // A mark on the track that starts the doll's song when it reaches the line.

@@ -1,5 +1,7 @@
 #include "shell/widgets/flourishes.h"
 
+#include <cmath>
+
 #include "core/sound/sound_manager.h"
 
 namespace quandrel {
@@ -12,13 +14,17 @@ void Sway::OnActivate() {
   _restScale = Scale();
   _restRotation = LocalRotation();
   _elapsed = 0;
+  _shown = -1;
 }
 
 void Sway::OnDeactivate() { Pose(0, 0); }
 
 void Sway::Animate() {
   _elapsed += Time::UnscaledDelta();
-  Pose(period > 0 ? std::sin((_elapsed + offset) / period * 2 * kPi) : 0, spin * _elapsed);
+  const float at = fps > 0 ? std::floor(_elapsed * fps) / fps : _elapsed;
+  if (at == _shown) return;
+  _shown = at;
+  Pose(period > 0 ? std::sin((at + offset) / period * 2 * kPi) : 0, spin * at);
 }
 
 // What does not sway is left to others.

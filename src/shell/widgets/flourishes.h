@@ -14,6 +14,7 @@ class Sway : public Component {
   FIELD(float, spin);   // degrees a second
   FIELD(float, period, 2);
   FIELD(float, offset);  // seconds into the first period
+  FIELD(float, fps);     // steps a second, held between them; 0 is every frame
 
  private:
   void OnActivate() override;
@@ -25,6 +26,7 @@ class Sway : public Component {
   Vec2 _restScale;
   float _restRotation = 0;
   float _elapsed = 0;
+  float _shown = -1;  // the time last posed
 };
 
 // Scales its object to its own size whenever it is shown: up from nothing, or down like a stamp.
