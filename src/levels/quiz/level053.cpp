@@ -1,6 +1,8 @@
 // A woman is caged behind nine padlocks, each with an odd-shaped keyhole, while her kidnapper
 // naps. The hammer wakes him. Once the locks are off, a last trap of bolted planks comes down.
 #include "components/wood_nut_bolt/wnb_controller.h"
+#include "engine/tween/clip.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/scratched_picture.h"
 
@@ -8,6 +10,7 @@ namespace quandrel::level053 {
 
 // As crateFalls has it.
 constexpr float kCrateLandingSeconds = 0.65f;
+constexpr float kFigureSteps = 15;  // a second: the figures move on a cartoon's beat, and cheaply
 
 struct Level053_Lock {
   FIELD(Ref<Area>, area);
@@ -25,6 +28,7 @@ class Level053 : public Level {
   void Initialize() override {
     Level::Initialize();
     for (const Level053_Lock& lock : locks) hintKeys.Add(&lock, lock.hintKey);
+    StepTheFigures();
     replay ? InitializeRoutines() : Watch(ShowIntro());
   }
 
@@ -72,6 +76,18 @@ class Level053 : public Level {
   OPERATION(ExplainTheBolts) { Say(crateDialog, "lv53_dialog_trap", 3.5f); }
 
  private:
+  // The opening's convoy, its drift and the figures in the cell move on the same few frames.
+  void StepTheFigures() {
+    std::vector<float> paces;
+    for (const auto& figure : steppedFigures)
+      paces.push_back(figure->GetSkeletonGraphic()->timeScale);
+    StartRoutine(StepFigures(kFigureSteps, [this, paces](float scale) {
+      if (const auto clip = introImage->Get<Clip>()) clip->speed = scale;
+      for (size_t i = 0; i < steppedFigures.size(); ++i)
+        steppedFigures[i]->GetSkeletonGraphic()->timeScale = paces[i] * scale;
+    }));
+  }
+
   Routine ShowIntro() {
     introImage->Show();
     co_await Seconds(2);
@@ -279,6 +295,7 @@ class Level053 : public Level {
   FIELD(Ref<Object>, hammerAnimation);
 
   FIELD(Ref<Object>, introImage);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<Object>, girlStand);
   FIELD(Ref<Object>, winImage);
   FIELD(Ref<Object>, badGuy);
