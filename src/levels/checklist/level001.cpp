@@ -2,6 +2,7 @@
 // mirror, or joss paper that has not been burnt, makes it furious.
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level001 {
@@ -24,6 +25,8 @@ class Level001_Ghost : public Component {
  public:
   int Index() const { return index; }
   bool IsFollowGirl() const { return index >= 0; }
+
+  void SetFigureTimeScale(float scale) { figure->SetTimeScale(scale); }
 
   void SetLeave(GhostLeaveType leaveType, Action onComplete) {
     index = -1;
@@ -172,6 +175,7 @@ class Level001_GirlAnimation : public Component {
   void SetRedDressSkin() { mixAndMatch->ApplySkin(redDressSkinNames); }
   void SetRedDressWithoutSockSkin() { mixAndMatch->ApplySkin(redDressWithoutSocksSkinNames); }
 
+  void SetTimeScale(float scale) { animationController->SetTimeScale(scale); }
   void SetIdleAnimation() { animationController->SetAnimation(idleAnimation); }
   void SetWalkAnimation(AnimationEventCallback onEvent) {
     animationController->SetAnimation(walkAnimation, true, {}, std::move(onEvent));
@@ -194,6 +198,8 @@ class Level001_GirlAnimation : public Component {
   FIELD(std::string, happyAnimation);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level001 : public Level {
  public:
   void Initialize() override {
@@ -205,6 +211,11 @@ class Level001 : public Level {
     girlAnimator->SetNormalSkin();
     girlAnimator->SetIdleAnimation();
     lighter->OnStartDrag.Add(this, [this] { Play(lighterSound); });
+    // The woman and her queue of ghosts move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      girlAnimator->SetTimeScale(scale);
+      for (const Ref<Level001_Ghost>& ghost : ghosts) ghost->SetFigureTimeScale(scale);
+    }));
   }
 
   Routine WaitForWin() override {
