@@ -1,5 +1,7 @@
 #include "components/scrolling_effect_controller.h"
 
+#include <utility>
+
 namespace quandrel {
 
 REGISTER_COMPONENT(ScrollingEffectController);
@@ -9,7 +11,10 @@ void ScrollingEffectController::OnLoaded() {
 }
 
 void ScrollingEffectController::Tick() {
-  const Vec2 offset = image->textureOffset + Vec2{speedFactor, speedFactorY} * Time::Delta();
+  _sinceStep += Time::Delta();
+  if (fps > 0 && _sinceStep < 1 / fps) return;
+  const Vec2 offset =
+      image->textureOffset + Vec2{speedFactor, speedFactorY} * std::exchange(_sinceStep, 0.f);
   // Whole pictures make no difference, and would use up the float's precision.
   image->textureOffset = {std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)};
 }

@@ -5,7 +5,8 @@
 namespace quandrel {
 
 // Scrolls an image's picture without end, leftwards and downwards. Speeds are in whole pictures a
-// second.
+// second. With `fps`, it moves that many times a second and holds still in between, so that
+// scenery that passes at rest is drawn only at those steps.
 class ScrollingEffectController : public Component {
  public:
   // Either ends a change of speed that is under way.
@@ -19,6 +20,7 @@ class ScrollingEffectController : public Component {
   OPTIONAL_FIELD(Ref<Image>, image);  // its own when left out
   FIELD(float, speedFactor, 1);
   FIELD(float, speedFactorY);
+  FIELD(float, fps);  // 0 is every frame
 
  protected:
   void OnLoaded() override;
@@ -31,6 +33,7 @@ class ScrollingEffectController : public Component {
   Tween _changeX;
   Tween _changeY;
   Tween _fade;
+  float _sinceStep = 0;
 };
 
 }  // namespace quandrel

@@ -82,6 +82,7 @@ void Engine::RunPosted() {
     const std::lock_guard lock(_systems->postedMutex);
     due.swap(_systems->posted);
   }
+  if (!due.empty()) _systems->world.NoteChange();
   for (const Action& callback : due) Guarded(callback);
 }
 
@@ -92,6 +93,7 @@ void Engine::Post(std::function<void()> callback) {
 }
 
 Object& Engine::Canvas() { return World::Current().Canvas(); }
+uint64_t Engine::Changes() { return World::Current().Changes(); }
 void Engine::SetSuspended(bool suspended) { World::Current().SetSuspended(suspended); }
 bool Engine::IsSuspended() { return World::Current().IsSuspended(); }
 void Engine::NotifyPause(bool paused) { World::Current().NotifyPause(paused); }

@@ -20,6 +20,8 @@ class Engine : public PerEngine<Engine> {
 
   // The root of all objects; its rectangle is the whole screen.
   static Object& Canvas();
+  // Grows whenever the picture may have changed (World::NoteChange).
+  static uint64_t Changes();
   // Runs the callback at the start of the next frame. Safe on any thread.
   static void Post(std::function<void()> callback);
 

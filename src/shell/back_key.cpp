@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 #include "shell/popups/base_popup.h"
 
@@ -46,6 +47,8 @@ bool BackKey::Press() {
   const Ref<BasePopup> popup = PopupSortingOrder::Topmost();
   const Ref<Button> button = popup ? popup->WayOut() : ShownBackButton();
   if (!WithinReach(button)) return false;
+  // It answers after the frame's callbacks, as a tap would in the next.
+  World::Current().NoteChange();
   button->Press();
   return true;
 }

@@ -58,6 +58,24 @@ TEST_F(Presentation, ScrollingEndsAtTheSpeedLastAskedFor) {
   EXPECT_EQ(road->image->textureOffset.y, 0);
 }
 
+// Scenery that scrolls at rest steps a few times a second: still between steps, and as far in a
+// second as scrolling every frame takes it.
+TEST_F(Presentation, SteppedScrollingHoldsStillBetweenStepsAndKeepsItsPace) {
+  const auto steady =
+      Load(R"(<Image size="100" with="ScrollingEffectController" speedFactor="0.1"/>)")
+          ->Get<ScrollingEffectController>();
+  const auto stepped =
+      Load(R"(<Image size="100" with="ScrollingEffectController" speedFactor="0.1" fps="10"/>)")
+          ->Get<ScrollingEffectController>();
+  RunFor(1.02f);
+  EXPECT_NEAR(stepped->image->textureOffset.x, steady->image->textureOffset.x, 0.011);
+  const float steadyBefore = steady->image->textureOffset.x;
+  const float stepBefore = stepped->image->textureOffset.x;
+  Step(4);
+  EXPECT_GT(steady->image->textureOffset.x, steadyBefore);
+  EXPECT_EQ(stepped->image->textureOffset.x, stepBefore);
+}
+
 TEST_F(Presentation, ClippingFollowsTheTargetWhileEnabled) {
   Load(R"(<Object>
     <Object name="window" at="300 0" size="100"/>

@@ -173,12 +173,44 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenSomethingChanged) {
                          [&] { dirt->greyscale = 0; },
                          [&] { Screen::SetSize({600, 960}); },
                          [&] { std::fill_n(texture.Edit().pixels.begin(), 80 * 30, Pixel{}); }};
+  // Made as the game makes them, in a frame's callbacks.
   for (const Action& change : changes) {
-    change();
+    Engine::Post(change);
+    Step();
     EXPECT_TRUE(renderer.DrawFrame());
+    Step();
     EXPECT_FALSE(renderer.DrawFrame());
   }
   Expect({{{-20, 30}, kK}, {{-20, -20}, kB}});
+}
+
+// A frame in which nothing ran that could change the picture makes no draw list: a still screen
+// costs next to nothing. Whatever runs, and whatever is changed through a setter, makes one.
+TEST_F(Drawing, AStillScreenMakesNoDrawList) {
+  Show(R"(<Image name="card" art="quarters"/><Label name="title" text="Boo" at="0 300"/>)");
+  const Ref<Image> card = Find<Image>("card");
+  renderer.DrawFrame();
+  const auto made = [&] { return renderer.GetStatistics().listsMade; };
+  const auto framesMaking = [&](int frames) {
+    const int64_t before = made();
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      renderer.DrawFrame();
+    }
+    return made() - before;
+  };
+  EXPECT_EQ(framesMaking(10), 0) << "still";
+  card->SetLocalPosition({40, 0});
+  EXPECT_EQ(framesMaking(10), 1) << "moved once";
+  card->SetLocalPosition({40, 0});
+  Find<Label>("title")->SetText("Boo");
+  EXPECT_EQ(framesMaking(10), 0) << "set as it was";
+  card->Fade(card, 0.5f, 5 * kFrame);
+  EXPECT_EQ(framesMaking(10), 5) << "fading, a list each step";
+  card->StartRoutine([]() -> Routine { co_await Seconds(3 * kFrame); });
+  EXPECT_EQ(framesMaking(10), 1) << "a routine that waits, and then runs on";
+  Find<Label>("title")->SetText("Boo!");
+  EXPECT_EQ(framesMaking(10), 1) << "a new text";
 }
 
 TEST_F(Drawing, EveryRowEditedSinceTheLastFrameShows) {

@@ -137,6 +137,22 @@ TEST_F(Redraw, MotionDrawsOnceItAmountsToAStep) {
   EXPECT_EQ(drawn, 3);
 }
 
+TEST_F(Redraw, AFadeDrawsOnceItAmountsToAShade) {
+  renderer.DrawFrame();
+  const Ref<Object> card = Find("card");
+  int drawn = 0;
+  for (int frame = 1; frame <= 12; ++frame) {
+    card->SetAlpha(1 - frame / 255.f);
+    Step();
+    if (renderer.DrawFrame()) {
+      ++drawn;
+      EXPECT_EQ(frame % kLeastShownShade, 0) << "drawn after " << frame << " shades";
+      EXPECT_EQ(Stale(), 0);
+    }
+  }
+  EXPECT_EQ(drawn, 12 / kLeastShownShade);
+}
+
 // A backdrop that drifts under shapes that stay has them kept drawn in a layer.
 TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
   Find("popup")->Hide();
@@ -160,6 +176,30 @@ TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
     Step();
     EXPECT_TRUE(renderer.DrawFrame()) << "change " << change;
     EXPECT_EQ(Stale(), 0) << "change " << change++;
+  }
+}
+
+// Pictures stacked under a figure that bobs are kept drawn as a backdrop; what changes under it,
+// or the figure's fading into a group drawn aside, must still show.
+TEST_F(Redraw, ABackdropUnderWhatBobsStaysTrue) {
+  Add(R"(<Object name="stack" at="0 -100"><Image art="quarters" size="600 600"/><Image art="panel" size="560 560"/><Image art="quarters" size="520 520"/><Image art="disc" size="480 480"/></Object>)");
+  Add(R"(<Image name="bobber" art="disc" size="160 160" at="0 -100"/>)");
+  const Ref<Object> bobber = Find("bobber");
+  const std::pair<int, Action> under[]{
+      {12, [] { Find<Label>("title")->SetText("Boo!"); }},
+      {18, [] { Find("stack")->SetLocalPosition({10, -100}); }},
+      {24, [&] { bobber->SetAlpha(0.5f); }},
+      {30, [] { Find("stack")->Hide(); }},
+  };
+  renderer.DrawFrame();
+  for (int frame = 1; frame <= 36; ++frame) {
+    bobber->SetLocalPosition({0, -100 + 6 * std::sin(frame * 0.5f)});
+    for (const auto& [when, change] : under) {
+      if (when == frame) change();
+    }
+    Step();
+    renderer.DrawFrame();
+    ASSERT_EQ(Stale(true), 0) << "frame " << frame;
   }
 }
 
@@ -276,6 +316,28 @@ TEST(Damage, PiecesOfOneGraphicKeepTheirPlacesOnlyTogether) {
   DrawList two = Cells(0.5f, 1.5f, {0, 2});
   FindDamage(two, Cells(0, 0, {0, 2}), {});
   EXPECT_EQ(two.vertices[1].position, Vec2(30, 10)) << "another graphic's move held this one back";
+}
+
+// A figure as one graphic: three overlapping bones in one batch, each a picture of its own. All
+// drift a little as it breathes; the middle one has moved a pixel and a half since it was drawn.
+TEST(Damage, AFigureDrawsAgainOnlyTheBoneThatMoved) {
+  const auto figure = [](float drift, float arm) {
+    DrawList list{.size = {100, 100}, .graphics = {0}, .pieces = {0, 2, 4}};
+    for (const auto [left, bottom] :
+         {std::pair{10 + drift, 10.f}, {25 + arm, 15.f}, {40.f, 10 + drift}}) {
+      const auto start = static_cast<uint32_t>(list.vertices.size());
+      for (const Vec2 corner : {Vec2{left, bottom}, Vec2{left + 20, bottom},
+                                Vec2{left + 20, bottom + 30}, Vec2{left, bottom + 30}})
+        list.vertices.push_back({corner, {}, {255, 255, 255, 255}});
+      for (const uint32_t index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(start + index);
+    }
+    list.batches.push_back({.texture = 7, .clip = {{}, list.size}, .indexCount = 18});
+    return list;
+  };
+  DrawList next = figure(0.5f, 1.5f);
+  EXPECT_EQ(FindDamage(next, figure(0, 0), {}).under, (std::vector<Rect>{{{24, 14}, {48, 46}}}));
+  EXPECT_EQ(next.vertices[0].position, Vec2(10, 10)) << "a bone that hardly moved stays put";
+  EXPECT_EQ(next.vertices[4].position, Vec2(26.5f, 15)) << "the bone that moved is drawn anew";
 }
 
 TEST(Damage, ShapesThatComeOrGoAmidOthersDamageOnlyTheirPlace) {

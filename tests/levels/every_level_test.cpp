@@ -1,9 +1,7 @@
 // What must hold for every level of the catalogue, played by pointer.
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 #include <filesystem>
-#include <map>
 #include <regex>
-#include <set>
 
 #include "engine/base/files.h"
 #include "playtest/check.h"
@@ -75,10 +73,6 @@ TEST_P(EveryLevel, SurvivesAMonkey) {
   }
 }
 
-// Levels whose targets still crowd one another, with how many pairs do. Being mended, each count
-// goes down until the level leaves this list; all the other rules hold for them as for every level.
-const std::map<int, size_t> kStillCrowded{{9, 7}};
-
 // Measured through every walkthrough, on the tallest and the widest screens that are supported.
 TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
   std::vector<std::string> faults;
@@ -91,15 +85,6 @@ TEST_P(EveryLevel, KeepsWhatItAsksToBeTouchedLargeAndApart) {
           &LevelRun::Play, ContentFile(path));
       for (const std::string& fault : errors.Take()) faults.push_back(path + ": " + fault);
     }
-  }
-  if (const auto crowded = kStillCrowded.find(GetParam()); crowded != kStillCrowded.end()) {
-    const auto clashes = std::ranges::partition(
-        faults, [](const std::string& fault) { return fault.find(" apart, ") == fault.npos; });
-    std::set<std::string> distinct;
-    for (const std::string& clash : clashes) distinct.insert(clash.substr(clash.find(", ") + 2));
-    EXPECT_EQ(distinct.size(), crowded->second) << "a new clash, or one mended: set the count\n"
-                                                << fmt::format("{}", fmt::join(distinct, "\n"));
-    faults.erase(clashes.begin(), clashes.end());
   }
   EXPECT_THAT(faults, testing::IsEmpty());
 }

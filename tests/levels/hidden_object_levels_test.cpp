@@ -3,6 +3,7 @@
 #include "core/sound/bgm.h"
 #include "core/sound/sound_manager.h"
 #include "engine/engine.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/time.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
@@ -125,6 +126,46 @@ TEST_F(HiddenObjects, Level069HintsOnlyAtThingsStillHiddenAndAtNothingOnceAllAre
   EXPECT_EQ(Hint(), "lv069_hint_clock");
   Play("tap alarmClock");
   EXPECT_EQ(Hint(), "");
+}
+
+// A find rings while its sound plays and is then hushed; once all are found nothing gives out
+// notes, so the quiet at the end is seen as well as heard.
+TEST_F(HiddenObjects, Level069HushesEachFindAfterItsSoundAndEndsWithNoNotes) {
+  Open(69);
+  const auto part = [](std::string_view thing, std::string_view name) {
+    return Engine::Canvas().Find(thing)->Find(name);
+  };
+  const auto notes = [&](std::string_view thing) {
+    return part(thing, "notes")->Get<ParticleEffect>();
+  };
+  const float drum = Engine::Canvas().Find("drum")->Get<ObjectTappable>()->SfxDuration();
+  Play("tap drum rest=0.2");
+  EXPECT_TRUE(notes("drum")->IsPlaying());
+  EXPECT_FALSE(part("drum", "hushed")->IsActiveInHierarchy());
+  session.Wait(drum + 1);  // its last notes have flown by then
+  EXPECT_FALSE(notes("drum")->IsPlaying());
+  EXPECT_TRUE(part("drum", "hushed")->IsActiveInHierarchy());
+
+  Play(R"(each thing in alarmClock phone trumpet bell radio guitar maracas
+            tap $thing rest=0
+          end)");
+  session.Wait(0.6f);
+  for (std::string_view thing :
+       {"alarmClock", "phone", "trumpet", "bell", "radio", "guitar", "maracas", "drum"}) {
+    EXPECT_EQ(notes(thing)->ParticleCount(), 0) << thing;
+    EXPECT_FALSE(notes(thing)->IsPlaying()) << thing;
+    EXPECT_TRUE(part(thing, "hushed")->IsActiveInHierarchy()) << thing;
+  }
+}
+
+// Lost only by the clock, it warns once while there is still time to hurry, and not before.
+TEST_F(HiddenObjects, Level069WarnsWhenTimeRunsLow) {
+  Open(69);
+  Play("wait 1\nexpect text dialog \"Something keeps ringing! Where is it?\"");
+  Play("wait-until text dialog \"Hurry, it's nearly morning and I haven't slept!\" within=170");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
 }
 
 class MusicUnderAFind : public HiddenObjects {

@@ -23,6 +23,9 @@ constexpr double kRestBudgetPercent = 15;
 struct PlayOptions {
   SessionOptions session;
   double restSeconds = 4;
+  // Before the rest is measured, for the level's opening to play: a curtain drawn back, a panel
+  // that slides in. What loops from then on, such as a tutorial hand, is part of the rest.
+  double settleSeconds = 3;
   bool onlyAtRest = false;
   std::optional<Vec2> size;
   std::string id;
@@ -120,11 +123,12 @@ void Bench(const PlayOptions& options) {
   // one playing of the level.
   double atRest = 0;
   if (options.onlyAtRest) {
-    atRest = run.ProcessorAtRest(options.restSeconds);
+    atRest = run.ProcessorAtRest(options.restSeconds, options.settleSeconds);
   } else {
     AddPlayCosts(session, run, report);
     session.Restart();
-    atRest = LevelRun(session, options.Id()).ProcessorAtRest(options.restSeconds);
+    atRest =
+        LevelRun(session, options.Id()).ProcessorAtRest(options.restSeconds, options.settleSeconds);
   }
   report["rest_cpu_percent"] = std::round(atRest * 10) / 10;
   report["rest_budget_percent"] = kRestBudgetPercent;
@@ -197,6 +201,10 @@ void AddBenchCommand(CLI::App& app) {
   command.add_option("id", options->id, "The number in the level's class name")->required();
   command.add_option("--rest", options->restSeconds, "Seconds to leave the level alone")
       ->check(CLI::Range(0.5, 600.0));
+  command
+      .add_option("--settle", options->settleSeconds,
+                  "Seconds for the level's opening, before the rest is measured")
+      ->check(CLI::Range(0.0, 60.0));
   command.add_flag("--window", options->session.window, "Draws into a real window");
   command.add_flag("--only-rest", options->onlyAtRest, "Leaves the level alone, and plays nothing");
   command.callback([options] { Bench(*options); });

@@ -25,6 +25,10 @@ class Batcher {
     _list.owners.push_back(owner);
   }
 
+  // The shapes that follow are a picture of their own, which need not keep its place together with
+  // those before it.
+  void BeginPiece() { _list.pieces.push_back(static_cast<uint32_t>(_list.indices.size() / 3)); }
+
   // The shapes between these two, cut to `bounds`, are drawn aside and then faded as one.
   void BeginGroup(const Rect& bounds);
   void EndGroup(float alpha);

@@ -99,14 +99,20 @@ std::optional<Vec2> PixelsFor(Vec2 uvChange, const std::array<const Vertex*, 3>&
   return e1 * a + e2 * b;
 }
 
-// Whether the triangle looks as it was drawn, but for a move of less than a step.
+// Whether the triangle looks as it was drawn, but for a move or a change of colour of less than a
+// step.
 bool HardlyMoved(const std::array<const Vertex*, 3>& next,
                  const std::array<const Vertex*, 3>& shown) {
   const auto small = [](Vec2 move) {
     return std::abs(move.x) < kLeastShownMove && std::abs(move.y) < kLeastShownMove;
   };
+  const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) < kLeastShownShade; };
   for (size_t k = 0; k < 3; ++k) {
-    if (next[k]->color != shown[k]->color) return false;
+    const Pixel a = next[k]->color, b = shown[k]->color;
+    // No alpha at all is light that adds.
+    if (!near(a.r, b.r) || !near(a.g, b.g) || !near(a.b, b.b) || !near(a.a, b.a) ||
+        (a.a == 0) != (b.a == 0))
+      return false;
     const Vec2 moved = next[k]->position - shown[k]->position;
     const std::optional<Vec2> slid = PixelsFor(next[k]->uv - shown[k]->uv, shown);
     if (!slid || !small(moved) || !small(moved - *slid)) return false;
@@ -157,6 +163,7 @@ class Differ {
       damage.under = Whole(_under);
       damage.proposedStart = ProposedLayer();
     }
+    damage.proposedEnd = ProposedBackdrop();
     damage.changed = std::move(_changed);
     return damage;
   }
@@ -179,12 +186,15 @@ class Differ {
 
   // Shapes that hardly moved are drawn where they were only if all that changed around them in the
   // list did: the pieces of a picture, such as the cells of a nine-slice, abut, and if some kept
-  // their places while others moved, the picture would crack.
+  // their places while others moved, the picture would crack. Whole pictures that one graphic
+  // places, such as a figure's bones or a cloud's particles, overlap rather than abut: each keeps
+  // its place on its own, so that a figure's breath draws only the bone that moved a pixel.
   void Pair(size_t i, size_t j) {
     const auto next = VerticesOf(_next, _triangles[i]),
                shown = VerticesOf(_shown, _shownTriangles[j]);
     const bool same = *next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2];
     if (same || StartsRun(i)) EndRun();
+    _last = i;
     if (same) {
       _paired.emplace_back(i, j);
     } else {
@@ -192,9 +202,12 @@ class Differ {
     }
   }
 
+  // Whether the triangle starts another batch, graphic or piece than the last one met: what
+  // changed before it then spoils nothing from it on.
   bool StartsRun(size_t i) const {
-    return !_run.empty() && (_triangles[_run.back().next].batch != _triangles[i].batch ||
-                             std::ranges::binary_search(_next.graphics, i));
+    return _last && (_triangles[*_last].batch != _triangles[i].batch ||
+                     std::ranges::binary_search(_next.graphics, i) ||
+                     std::ranges::binary_search(_next.pieces, i));
   }
 
   void EndRun() {
@@ -208,6 +221,7 @@ class Differ {
       AddRect(rects, Bounds(_next, _triangles[pair.next]));
       AddRect(rects, Bounds(_shown, _shownTriangles[pair.shown]));
       _changed.emplace_back(pair.next, Area(Bounds(_next, _triangles[pair.next])));
+      _firstChange = std::min(_firstChange, pair.next);
     }
     _run.clear();
     _spoiled = false;
@@ -220,6 +234,7 @@ class Differ {
       const auto next = VerticesOf(_next, _triangles[i]),
                  shown = VerticesOf(_shown, _shownTriangles[j]);
       if (*next[0] == *shown[0] && *next[1] == *shown[1] && *next[2] == *shown[2]) continue;
+      _firstChange = std::min(_firstChange, i);
       AddRect(_layerStart && i >= *_layerStart ? _layer : _under, Bounds(_next, _triangles[i]));
       AddRect(_layerStart && i >= *_layerStart ? _layer : _under,
               Bounds(_shown, _shownTriangles[j]));
@@ -263,6 +278,15 @@ class Differ {
     return {};
   }
 
+  // Before the first triangle that changed, or the group drawn aside that holds it.
+  std::optional<size_t> ProposedBackdrop() const {
+    if (_firstChange == SIZE_MAX) return {};
+    for (size_t end = std::min(_firstChange, _triangles.size()); end > 0; --end) {
+      if (LayerAt(end)) return end;
+    }
+    return {};
+  }
+
   // Where the walk through the shown list reaches the layer, it is at the layer's start in the next
   // list, so that nothing in one is paired with something in the other.
   void Cross(size_t i, size_t j) {
@@ -272,6 +296,8 @@ class Differ {
   }
 
   void DamageNext(size_t index) {
+    _last = index;
+    _firstChange = std::min(_firstChange, index);
     const Rect rect = Bounds(_next, _triangles[index]);
     AddRect(_layerStart ? _layer : _under, rect);
     _changed.emplace_back(index, Area(rect));
@@ -279,6 +305,7 @@ class Differ {
 
   void DamageShown(size_t i, size_t j) {
     Cross(i, j);
+    _firstChange = std::min(_firstChange, i);
     AddRect(_layerStart ? _layer : _under, Bounds(_shown, _shownTriangles[j]));
   }
 
@@ -320,8 +347,10 @@ class Differ {
     size_t shown;
     bool inLayer;
   };
-  std::vector<RunPair> _run;  // pairs that hardly moved, since the last that did not move at all
-  bool _spoiled = false;      // something in the run changed more
+  std::vector<RunPair> _run;    // pairs that hardly moved, since the last that did not move at all
+  bool _spoiled = false;        // something in the run changed more
+  std::optional<size_t> _last;  // the triangle of the next list last met
+  size_t _firstChange = SIZE_MAX;  // in the next list
   bool _crossed = false;
   std::optional<size_t> _layerStart;               // in the next list, once it is found
   std::vector<std::pair<size_t, float>> _changed;  // triangles of the next list, and their areas
@@ -408,6 +437,17 @@ size_t StartBatchAt(DrawList& list, size_t triangle) {
     return b + 1;
   }
   return list.batches.size();
+}
+
+float PixelsCovered(const DrawList& list, size_t first, size_t end, std::span<const Rect> parts) {
+  float covered = 0;
+  for (size_t triangle = first; triangle < std::min(end, list.indices.size() / 3); ++triangle) {
+    const uint32_t* index = &list.indices[triangle * 3];
+    Rect bounds{list.vertices[index[0]].position, list.vertices[index[0]].position};
+    for (size_t k = 1; k < 3; ++k) bounds = bounds.Including(list.vertices[index[k]].position);
+    for (const Rect& part : parts) covered += Area(bounds.Intersection(part)) / 2;
+  }
+  return covered;
 }
 
 std::vector<Rect> Damage::All() const {

@@ -16,15 +16,21 @@ struct Rewritten {
 
 // A vertex that has moved less than this, in pixels, since it was drawn is drawn where it was.
 inline constexpr float kLeastShownMove = 1.0f;
+// A vertex whose colour has changed by less than this, in steps of 255 on every channel, is drawn
+// in the colour that it was: a slow fade or glow draws about once for each step of this.
+inline constexpr int kLeastShownShade = 3;
 
 // Rectangles of pixels, from the bottom left, that drawing `next` where `shown` was drawn would
-// change. A frame may keep a layer: what is drawn from one triangle on, drawn aside over nothing.
+// change. A frame may keep a layer: what is drawn from one triangle on, drawn aside over nothing,
+// or what is drawn before it, as a backdrop.
 struct Damage {
-  std::vector<Rect> under;           // by what is drawn under the layer, or by all if there is none
-  std::vector<Rect> layer;           // by what is drawn in it
+  std::vector<Rect> under;  // by what is drawn before the layer's start, or by all if there is none
+  std::vector<Rect> layer;  // by what is drawn from it on
   std::optional<size_t> layerStart;  // its first triangle in `next`; none if it is no longer there
   // Where a layer would start that held all that did not change but for small parts, if one would.
   std::optional<size_t> proposedStart;
+  // Where a backdrop would end that held all that is drawn under the first change, if one would.
+  std::optional<size_t> proposedEnd;
   std::vector<std::pair<size_t, float>> changed;  // triangles of `next`, and their areas
 
   bool Empty() const { return under.empty() && layer.empty(); }
@@ -57,6 +63,10 @@ class CoverMap {
   int _rows = 0;
   std::vector<bool> _covered;
 };
+
+// About how many pixels the triangles from `first` to before `end` cover inside the rectangles,
+// counting each time that one covers another: what drawing them there costs a software rasteriser.
+float PixelsCovered(const DrawList& list, size_t first, size_t end, std::span<const Rect> parts);
 
 // Splits the batch that holds the triangle, so that one starts there. Gives that one's index.
 size_t StartBatchAt(DrawList& list, size_t triangle);

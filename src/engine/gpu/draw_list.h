@@ -65,6 +65,9 @@ struct DrawList {
   std::vector<Batch> batches;
   std::vector<uint32_t> graphics;      // the first triangle of each graphic's shapes
   std::vector<const Graphic*> owners;  // and that graphic, for telling what changed
+  // The first triangle of each whole picture that a graphic places on its own, such as a bone's:
+  // it may keep its place while others of the same graphic move.
+  std::vector<uint32_t> pieces;
 
   void Clear() {
     covered = false;
@@ -73,6 +76,7 @@ struct DrawList {
     batches.clear();
     graphics.clear();
     owners.clear();
+    pieces.clear();
   }
   bool operator==(const DrawList&) const = default;
 };

@@ -29,13 +29,17 @@ void Visit(const Object& object, DrawItem state, std::vector<DrawItem>& items) {
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
     const Component& part = *component;
-    if (typeid(part) == typeid(RectMask)) {
-      ClipTo(state, static_cast<const RectMask&>(part).ShownWorldRect());
-    } else if (typeid(part) == typeid(Mask)) {
-      mask = static_cast<const Mask*>(&part);
-    } else if ((state.graphic = dynamic_cast<const Graphic*>(&part))) {
-      state.sceneIndex = items.size();
-      items.push_back(state);
+    switch (part.DrawingRole()) {
+      case Component::Drawing::None: break;
+      case Component::Drawing::RectMask:
+        ClipTo(state, static_cast<const RectMask&>(part).ShownWorldRect());
+        break;
+      case Component::Drawing::Mask: mask = static_cast<const Mask*>(&part); break;
+      case Component::Drawing::Graphic:
+        state.graphic = static_cast<const Graphic*>(&part);
+        state.sceneIndex = items.size();
+        items.push_back(state);
+        break;
     }
   }
   for (size_t i = first; i < items.size(); ++i) items[i].clip = state.clip;

@@ -1,5 +1,7 @@
 #include "engine/gpu/pipeline.h"
 
+#include <algorithm>
+
 namespace quandrel {
 namespace {
 
@@ -17,6 +19,26 @@ void Scissor(const Rect& rect) {
 template <class T>
 void Fill(GLenum buffer, const std::vector<T>& items) {
   glBufferData(buffer, items.size() * sizeof(T), items.data(), GL_STREAM_DRAW);
+}
+
+bool Meets(const DrawList& list, uint32_t firstIndex, const Rect& rect) {
+  const Vec2 a = list.vertices[list.indices[firstIndex]].position,
+             b = list.vertices[list.indices[firstIndex + 1]].position,
+             c = list.vertices[list.indices[firstIndex + 2]].position;
+  return std::max({a.x, b.x, c.x}) >= rect.min.x && std::min({a.x, b.x, c.x}) <= rect.max.x &&
+         std::max({a.y, b.y, c.y}) >= rect.min.y && std::min({a.y, b.y, c.y}) <= rect.max.y;
+}
+
+// The batch cut down to its triangles from the first to the last that reach into its clip, which
+// holds it to a part of the frame: a software rasteriser shades every vertex that it is given,
+// however few of its pixels are drawn. Empty if none reaches in.
+Batch Within(const DrawList& list, Batch batch) {
+  uint32_t first = batch.firstIndex, end = batch.firstIndex + batch.indexCount;
+  while (first < end && !Meets(list, first, batch.clip)) first += 3;
+  while (end > first && !Meets(list, end - 3, batch.clip)) end -= 3;
+  batch.firstIndex = first;
+  batch.indexCount = end - first;
+  return batch;
 }
 
 }  // namespace
@@ -71,7 +93,8 @@ void Pipeline::RunInside(const DrawList& list, std::span<const Batch> batches,
       glBindFramebuffer(GL_FRAMEBUFFER, frame);
       batch.texture = _aside.Texture();
     }
-    if (!batch.clip.Empty()) Draw(batch, list.size);
+    if (batch.clip.Empty()) continue;
+    if (const Batch within = Within(list, batch); within.indexCount > 0) Draw(within, list.size);
   }
 }
 

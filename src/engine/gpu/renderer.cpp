@@ -21,6 +21,9 @@ constexpr float kShareForLayer = 0.4f;
 constexpr float kMostLayerChange = 0.15f;
 constexpr int64_t kShortestLayerLife = 30;  // frames drawn
 constexpr int64_t kLayerPause = 240;
+// A backdrop is kept once it would have cost this share of the pixels, so many frames in a row.
+constexpr float kBackdropShare = 0.6f;
+constexpr int kBackdropVotes = 4;
 
 float AreaOf(std::span<const Rect> rects) {
   return std::transform_reduce(rects.begin(), rects.end(), 0.f, std::plus{},
@@ -50,13 +53,32 @@ struct Renderer::State {
 
   // The frame is kept between frames, so that only what changed is drawn again. When much changes
   // under shapes that stay, as a drifting backdrop does, those are kept drawn in a layer of their
-  // own, and each change costs two pictures' pixels in place of all that lies there.
+  // own, and each change costs two pictures' pixels in place of all that lies there. When what
+  // changes lies over shapes that stay, as figures idling in front of their scenery do, those are
+  // kept as a backdrop, and each change costs the backdrop's pixels and what is drawn over it.
   // Gives the rectangles that it drew again.
   std::vector<Rect> Draw(const Damage& damage) {
-    std::vector<Rect> parts = damage.All();
     ++drawn;
+    if (!keepsBackdrop) return DrawWithLayer(damage);
+    if (std::optional<std::vector<Rect>> parts = DrawOverBackdrop(damage)) return *parts;
+    Damage plain = damage;
+    plain.under = damage.All();
+    plain.layer.clear();
+    plain.layerStart.reset();
+    return DrawWithLayer(plain);
+  }
+
+  std::vector<Rect> DrawWithLayer(const Damage& damage) {
+    std::vector<Rect> parts = damage.All();
     const float frameArea = list.size.x * list.size.y;
     const float area = AreaOf(parts);
+    if (BackdropWouldSave(damage, parts)) {
+      layerStart.reset();
+      layerBehind.clear();
+      StartBackdrop(*damage.proposedEnd);
+      DrawOnBackdrop(parts);
+      return parts;
+    }
     // A layer that changes much, or soon goes, costs more than it saves: the next waits a while.
     const bool wasted = damage.layerStart && AreaOf(damage.layer) > frameArea * kMostLayerChange;
     if (wasted || (layerStart && !damage.layerStart && drawn - layerBorn < kShortestLayerLife))
@@ -68,6 +90,7 @@ struct Renderer::State {
       layerStart = damage.proposedStart;
       layerBorn = drawn;
     }
+
     if (!layerStart || (!fresh && damage.under.empty())) {
       // Changes in the layer alone are drawn straight on the frame; the layer catches up when it
       // is next needed.
@@ -99,19 +122,94 @@ struct Renderer::State {
     }
 
     std::vector<Batch> under(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(start));
-    under.push_back({.texture = layer.Texture(),
-                     .clip = whole,
-                     .firstIndex = static_cast<uint32_t>(list.indices.size()),
-                     .indexCount = 6});
+    under.push_back(AddSheet(false));
+    BindFrame(list.size);
+    pipeline.Run(list, under, Clearing(), parts);
+    RemoveSheet();
+    return parts;
+  }
+
+  // Whether what changes lies over so much that stays that a backdrop would draw it for far less,
+  // frame after frame: than drawing all again where it changed, or than drawing it under a layer.
+  bool BackdropWouldSave(const Damage& damage, std::span<const Rect> parts) {
+    if (!damage.proposedEnd || drawn < noBackdropUntil || (layerStart && !damage.layer.empty())) {
+      backdropVotes = 0;
+      return false;
+    }
+    const size_t end = *damage.proposedEnd, triangles = list.indices.size() / 3;
+    const float area = AreaOf(parts);
+    const float now = area + (damage.layerStart ? PixelsCovered(list, 0, *damage.layerStart, parts)
+                                                : PixelsCovered(list, 0, triangles, parts) - area);
+    const float over = area + PixelsCovered(list, end, triangles, parts);
+    backdropVotes = over < now * kBackdropShare ? backdropVotes + 1 : 0;
+    return backdropVotes >= kBackdropVotes;
+  }
+
+  // None where the backdrop no longer holds what it should, or holds less than it could.
+  std::optional<std::vector<Rect>> DrawOverBackdrop(const Damage& damage) {
+    const float frameArea = list.size.x * list.size.y;
+    const bool lost = !damage.layerStart || AreaOf(damage.under) > frameArea * kMostLayerChange;
+    const bool outgrown = damage.layerStart && damage.proposedEnd &&
+                          *damage.proposedEnd > *damage.layerStart &&
+                          drawn - layerBorn >= kLayerPause;
+    if (lost || outgrown) {
+      if (lost) {
+        noBackdropUntil =
+            drawn + (drawn - layerBorn < kShortestLayerLife ? kLayerPause : kShortestLayerLife);
+      }
+      keepsBackdrop = false;
+      layerStart.reset();
+      return std::nullopt;
+    }
+    layerStart = damage.layerStart;
+    if (!damage.under.empty()) {
+      const size_t end = StartBatchAt(list, *layerStart);
+      layer.Bind(list.size.x, list.size.y);
+      pipeline.Run(list, std::span(list.batches).first(end), Clearing(), damage.under);
+    }
+    std::vector<Rect> parts = damage.All();
+    DrawOnBackdrop(parts);
+    return parts;
+  }
+
+  void StartBackdrop(size_t end) {
+    keepsBackdrop = true;
+    layerStart = end;
+    layerBorn = drawn;
+    const Rect whole{{}, list.size};
+    const size_t batch = StartBatchAt(list, end);
+    layer.Bind(list.size.x, list.size.y);
+    pipeline.Run(list, std::span(list.batches).first(batch), Clearing(), {&whole, 1});
+  }
+
+  // The backdrop, and what is drawn over it.
+  void DrawOnBackdrop(std::span<const Rect> parts) {
+    const size_t first = StartBatchAt(list, *layerStart);
+    std::vector<Batch> over{AddSheet(true)};
+    over.insert(over.end(), list.batches.begin() + static_cast<ptrdiff_t>(first),
+                list.batches.end());
+    BindFrame(list.size);
+    pipeline.Run(list, over, std::nullopt, parts);
+    RemoveSheet();
+  }
+
+  // A quad over the frame that shows the layer; opaque where that covers all.
+  Batch AddSheet(bool opaque) {
+    const Batch sheet{.texture = layer.Texture(),
+                      .opaque = opaque,
+                      .clip = {{}, list.size},
+                      .firstIndex = static_cast<uint32_t>(list.indices.size()),
+                      .indexCount = 6};
     for (const uint32_t index : {0, 1, 2, 0, 2, 3})
       list.indices.push_back(list.vertices.size() + index);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
       list.vertices.push_back({corner * list.size, corner, {255, 255, 255, 255}});
-    BindFrame(list.size);
-    pipeline.Run(list, under, Clearing(), parts);
+    return sheet;
+  }
+
+  void RemoveSheet() {
     list.vertices.resize(list.vertices.size() - 4);
     list.indices.resize(list.indices.size() - 6);
-    return parts;
   }
 
   // Where the window shows parts of its framebuffer, that keeps the frame; otherwise `canvas` does.
@@ -137,9 +235,15 @@ struct Renderer::State {
   CoverMap covers;  // of the layer
   DamageLog damageLog;
   std::vector<Rect> layerBehind;
-  int64_t drawn = 0;  // frames
+  int64_t drawn = 0;               // frames
+  std::optional<uint64_t> listed;  // Engine::Changes() when the list was last made
+  int64_t lists = 0;               // made
   int64_t layerBorn = 0;
-  int64_t noLayerUntil = 0;          // where it no longer holds what it should
+  int64_t noLayerUntil = 0;  // where it no longer holds what it should
+  int64_t noBackdropUntil = 0;
+  bool keepsBackdrop = false;
+  int backdropVotes = 0;  // frames in a row in which one would have saved much        // the layer
+                          // holds what is drawn before its start, not after
   std::optional<size_t> layerStart;  // its first triangle in `shown`
   std::vector<DrawItem> items;
   DrawList list;
@@ -151,10 +255,17 @@ Renderer::~Renderer() = default;
 
 bool Renderer::DrawFrame() {
   State& state = *_state;
-  state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
-  Damage damage =
-      FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
   const bool lost = state.window.TakeDamage();
+  // Where nothing can have changed, the list is not even made again.
+  const bool still = state.listed && *state.listed == Engine::Changes();
+  if (still && !lost) return false;
+  Damage damage;
+  if (!still) {
+    state.Paint(Engine::Canvas(), Screen::Size(), WorldToScreen());
+    damage = FindDamage(state.list, state.shown, state.textures.TakeRewritten(), state.layerStart);
+    state.listed = Engine::Changes();
+    ++state.lists;
+  }
   if (damage.Empty() && !lost) return false;
 
   std::vector<Rect> parts;
@@ -203,7 +314,8 @@ Bitmap Renderer::LastFrameRedrawn() {
 }
 
 Renderer::Statistics Renderer::GetStatistics() const {
-  return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount()};
+  return {static_cast<int>(_state->shown.batches.size()), _state->textures.PageCount(),
+          _state->lists};
 }
 
 std::string Renderer::GpuName() {

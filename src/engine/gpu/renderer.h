@@ -17,6 +17,7 @@ class Renderer : public PerEngine<Renderer> {
   struct Statistics {
     int drawCalls = 0;  // of the last frame
     int texturePages = 0;
+    int64_t listsMade = 0;  // draw lists, one a frame in which something may have changed
   };
 
   explicit Renderer(Window& window);

@@ -137,6 +137,7 @@ void ScenePainter::DrawSprite(const Surface& surface, const Rect& rect, const Af
   const Affine toPixels = _toPixels * placement;
   if (tint.a <= 0 || !IsVisible(toPixels, rect)) return;
   const Region& region = RegionOf(surface, PixelsPerPictureUnit(surface.sprite, toPixels, rect));
+  _batcher.BeginPiece();
   _batcher.AddQuad(region, toPixels, rect, kWhole, tint * _tint, true);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/input/hit_test.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 
 namespace quandrel {
@@ -68,6 +69,9 @@ Touch& Input::TouchOf(int finger) {
 }
 
 void Input::Dispatch() {
+  if (!_keystrokes.empty() || !_changes.empty() || !_contacts.empty() || !_touches.empty() ||
+      _wheelNotches != 0 || _wheelPinch.active)
+    World::Current().NoteChange();
   TakeKeystrokes();
   _primaryPressed = _primaryReleased = false;
   std::erase_if(_touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });

@@ -10,6 +10,7 @@ class Painter;
 class Graphic : public Component {
  public:
   virtual void Draw(Painter& painter) const = 0;
+  Drawing DrawingRole() const final { return Drawing::Graphic; }
   // What everything that Draw paints is multiplied by.
   virtual Color PaintTint() const { return color; }
   // Whether a point, in the object's own canvas units, is on the graphic, transparent or not.

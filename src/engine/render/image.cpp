@@ -4,6 +4,7 @@
 
 #include "engine/assets/dye_names.h"
 #include "engine/render/texture.h"
+#include "engine/scene/world.h"
 
 namespace quandrel {
 namespace {
@@ -62,6 +63,7 @@ void Image::FollowPicture(float scale) {
 }
 
 void Image::SetSprite(const Sprite& sprite) {
+  World::Current().NoteChange();
   _art = sprite.Dyed(_dye);
   if (!_art) return;
   if (_fromOrigin) SetPivot(_art.Origin());

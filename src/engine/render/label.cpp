@@ -1,6 +1,7 @@
 #include "engine/render/label.h"
 
 #include "engine/render/painter.h"
+#include "engine/scene/world.h"
 
 namespace quandrel {
 
@@ -8,6 +9,7 @@ REGISTER_COMPONENT(Label);
 
 void Label::SetText(std::string_view text) {
   if (text == _text) return;
+  World::Current().NoteChange();
   _text = text;
   _parsed = false;
   _laidOutIn = _measuredIn = std::nullopt;

@@ -12,6 +12,7 @@ class RectMask : public Component, public HitFilter {
  public:
   Rect ShownWorldRect() const { return clipTo ? clipTo->WorldBounds() : WorldBounds(); }
   bool LetsThrough(Vec2 worldPoint) const override;
+  Drawing DrawingRole() const final { return Drawing::RectMask; }
 
   // Whose rectangle, if not the object's own.
   OPTIONAL_FIELD(Ref<Object>, clipTo);
@@ -24,6 +25,7 @@ class Mask : public Component, public HitFilter {
   Ref<Image> Shape() const { return Get<Image>(); }
   // By the picture's rectangle, as a graphic takes hits whether it is transparent or not.
   bool LetsThrough(Vec2 worldPoint) const override;
+  Drawing DrawingRole() const final { return Drawing::Mask; }
 
   FIELD(bool, soft);      // fades with the picture's opacity, rather than cutting at one half
   FIELD(bool, inverted);  // cuts a hole

@@ -2,6 +2,7 @@
 
 #include "engine/gpu/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 
 namespace quandrel {
@@ -11,8 +12,15 @@ Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {
   _id = ++lastId;
 }
 
+Bitmap& Texture::Edit() {
+  _wholeVersion = ++_version;
+  if (World::Exists()) World::Current().NoteChange();
+  return _pixels;
+}
+
 Bitmap& Texture::EditRows(int first, int end) {
   ++_version;
+  if (World::Exists()) World::Current().NoteChange();
   _rowVersions.resize(Height());
   for (int row = std::max(first, 0); row < std::min(end, Height()); ++row)
     _rowVersions[row] = _version;

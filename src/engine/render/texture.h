@@ -17,10 +17,7 @@ class Texture {
   int Height() const { return _pixels.height; }
   const Bitmap& Pixels() const { return _pixels; }
   // What is changed through this shows in the next frame drawn. Ask again for each change.
-  Bitmap& Edit() {
-    _wholeVersion = ++_version;
-    return _pixels;
-  }
+  Bitmap& Edit();
   // The same for a change within those rows, which are then all that goes to the GPU.
   Bitmap& EditRows(int first, int end);
   // The first and the end of the rows that have changed since that version.

@@ -1,6 +1,7 @@
 #include "engine/routine/fiber.h"
 
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 
 namespace quandrel {
 
@@ -49,6 +50,7 @@ void Fiber::ResumeIfDue(Wait::Moment moment) {
     LogFailure(failure);
     Stop();
   }
+  World::Current().NoteChange();
   Resume();
 }
 

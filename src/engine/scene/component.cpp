@@ -12,6 +12,7 @@ Routine RunKeptAlive(std::function<Routine()> body) { co_await body(); }
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
+  if (_enabled != enabled) World::Current().NoteChange();
   _enabled = enabled;
   RefreshRunning();
 }

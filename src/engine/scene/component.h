@@ -38,6 +38,11 @@ class Component : public Tweener {
   // Empty when there is no OPERATION of that name.
   Action FindOperation(std::string_view name) const;
 
+  // What it does to drawing, asked of every component in every frame that is drawn: cheaper than
+  // asking each its type.
+  enum class Drawing : uint8_t { None, Graphic, RectMask, Mask };
+  virtual Drawing DrawingRole() const { return Drawing::None; }
+
  protected:
   // After content has bound the fields, whether the object is active or not: the place to check
   // them (throw FieldError) and to work out what follows from them.

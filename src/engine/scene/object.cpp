@@ -12,6 +12,7 @@ Object::~Object() = default;
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& attached = *_components.emplace_back(std::move(component));
   attached._object = this;
+  World::Current().NoteChange();
   attached.RefreshRunning();
   return attached;
 }
@@ -68,6 +69,7 @@ bool Node::IsActiveSelf() const { return _object->_activeSelf; }
 bool Node::IsActiveInHierarchy() const { return _object->_activeInHierarchy; }
 
 void Node::SetActive(bool active) {
+  if (_object->_activeSelf != active) World::Current().NoteChange();
   _object->_activeSelf = active;
   _object->RefreshActive();
 }
@@ -96,7 +98,7 @@ void Node::SetParentKeepingLocal(Ref<Node> parent) {
   _object->Unlink();
   _object->_parent = &newParent;
   newParent._children.push_back(_object);
-  _object->InvalidatePose();
+  _object->Moved();
   _object->RefreshActive();
 }
 
@@ -116,6 +118,7 @@ void Node::SetSiblingIndex(int index) {
   std::erase(siblings, Ref<Object>(_object));
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
                   _object);
+  World::Current().NoteChange();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Parent()->_children.size())); }
@@ -137,11 +140,20 @@ Ref<Object> Node::Find(std::string_view path) const {
 }
 
 float Node::Alpha() const { return _object->_alpha; }
-void Node::SetAlpha(float alpha) { _object->_alpha = Clamp01(alpha); }
+void Node::SetAlpha(float alpha) {
+  if (_object->_alpha != Clamp01(alpha)) World::Current().NoteChange();
+  _object->_alpha = Clamp01(alpha);
+}
 bool Node::BlocksHits() const { return _object->_blocksHits; }
 void Node::SetBlocksHits(bool blocks) { _object->_blocksHits = blocks; }
 Sorting Node::GetSorting() const { return _object->_sorting; }
-void Node::SetSorting(Sorting sorting) { _object->_sorting = sorting; }
-void Node::SetSortingOrder(int order) { _object->_sorting.order = order; }
+void Node::SetSorting(Sorting sorting) {
+  _object->_sorting = sorting;
+  World::Current().NoteChange();
+}
+void Node::SetSortingOrder(int order) {
+  _object->_sorting.order = order;
+  World::Current().NoteChange();
+}
 
 }  // namespace quandrel

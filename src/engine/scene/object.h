@@ -49,6 +49,8 @@ class Object final : public Node {
   Vec2 AnchorPoint() const;
   Vec2 AnchorSpan() const;
   void InvalidatePose();
+  // Its place has changed, and with it the picture.
+  void Moved();
   void RefreshActive();
   void SpreadActive(Refs<Component>& affected);
   void Unlink();

@@ -1,5 +1,6 @@
 // Where an object is: its rectangle, its local transform and its place in the world.
 #include "engine/scene/component.h"
+#include "engine/scene/world.h"
 #include "engine/screen.h"
 
 namespace quandrel {
@@ -19,6 +20,11 @@ Vec2 Object::AnchorPoint() const {
 
 Vec2 Object::AnchorSpan() const {
   return _parent && _anchors.min != _anchors.max ? _parent->Size() * _anchors.Size() : Vec2{};
+}
+
+void Object::Moved() {
+  InvalidatePose();
+  World::Current().NoteChange();
 }
 
 void Object::InvalidatePose() {
@@ -92,33 +98,39 @@ Vec2 Node::Pivot() const { return _object->_pivot; }
 Rect Node::Anchors() const { return _object->_anchors; }
 
 void Node::SetLocalRotation(float degrees) {
+  if (_object->_rotation == degrees) return;
   _object->_rotation = degrees;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 void Node::SetScale(Vec2 scale) {
+  if (_object->_scale == scale) return;
   _object->_scale = scale;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
+  if (_object->_anchoredPosition == position) return;
   _object->_anchoredPosition = position;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 void Node::SetSizeDelta(Vec2 delta) {
+  if (_object->_sizeDelta == delta) return;
   _object->_sizeDelta = delta;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 void Node::SetPivot(Vec2 pivot) {
+  if (_object->_pivot == pivot) return;
   _object->_pivot = pivot;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 void Node::SetAnchors(Rect anchors) {
+  if (_object->_anchors == anchors) return;
   _object->_anchors = anchors;
-  _object->InvalidatePose();
+  _object->Moved();
 }
 
 }  // namespace quandrel

@@ -25,15 +25,20 @@ World::~World() = default;
 Object& World::Create(std::string name) {
   auto* object = new Object(std::move(name));
   _objects.emplace(object, object);
+  NoteChange();
   return *object;
 }
 
 void World::Destroy(Object& object) {
   if (&object == _canvas) throw std::logic_error("the canvas cannot be destroyed");
   if (!std::exchange(object._destroyed, true)) _doomedObjects.push_back(object);
+  NoteChange();
 }
 
-void World::Destroy(Component& component) { _doomedComponents.push_back(component); }
+void World::Destroy(Component& component) {
+  _doomedComponents.push_back(component);
+  NoteChange();
+}
 
 void World::RunStarts() {
   // Indexed, because starting one component can queue more.
@@ -41,6 +46,7 @@ void World::RunStarts() {
     Component* component = _waitingToStart[i].Pointer();
     if (!component || !component->_running || component->_started) continue;
     component->_started = true;
+    NoteChange();
     for (Refs<Component>& phase : _phases) phase.push_back(component);
     Guarded([component] { component->OnStart(); });
   }
@@ -59,6 +65,8 @@ void World::Run(Phase phase) {
     if (!component->_running) return false;
     // What is paused is still drawn, so it is still laid out.
     if (phase != Phase::UpdateLayout && component->IsPaused()) return false;
+    // Laying out changes only what others changed, through setters that say so.
+    if (phase != Phase::UpdateLayout) NoteChange();
     Guarded([&] { (*component.*callback)(); });
     return std::exchange(component->_ignoredPhase, false);
   });
@@ -127,10 +135,12 @@ void World::Broadcast(Callback callback) {
 }
 
 void World::NotifyPause(bool paused) {
+  NoteChange();
   Broadcast([paused](Component& component) { component.OnAppPause(paused); });
 }
 
 void World::NotifyFocus(bool focused) {
+  NoteChange();
   Broadcast([focused](Component& component) { component.OnAppFocus(focused); });
 }
 

@@ -38,6 +38,12 @@ class World : public PerEngine<World> {
   void NotifyFocus(bool focused);
   void NotifyQuit();
 
+  // Counts what may have changed the picture: a callback, routine or tween that ran, and a change
+  // made through an object's own setters. A frame in which it stays the same looks like the last,
+  // but for public fields changed outside any callback.
+  void NoteChange() { ++_changes; }
+  uint64_t Changes() const { return _changes; }
+
  private:
   template <class Callback>
   void Broadcast(Callback callback);
@@ -51,6 +57,7 @@ class World : public PerEngine<World> {
   Refs<Object> _doomedObjects;
   Refs<Component> _doomedComponents;
   bool _suspended = false;
+  uint64_t _changes = 0;
 };
 
 }  // namespace quandrel

@@ -1,5 +1,7 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/scene/world.h"
+
 namespace quandrel {
 
 Tween TweenRunner::Start(Ref<Node> owner, Ref<Node> target, Motion motion, float seconds) {
@@ -26,6 +28,7 @@ void TweenRunner::Run() {
   for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
     TweenState& tween = *_tweens[i];
     if (tween.IsNested() || !tween.IsAlive()) continue;
+    World::Current().NoteChange();
     try {
       tween.Advance();
     } catch (const std::exception& failure) {

@@ -6,7 +6,9 @@
 namespace quandrel::level009 {
 
 constexpr int kPillionOrder = 12, kScarfOrder = 15;
-constexpr float kSidecarSag = 6;  // degrees, without its wheel
+constexpr float kSidecarSag = 4;  // degrees, without its wheel
+// As the road's markings and the dust step in the scene.
+constexpr float kSceneryStepsASecond = 12;
 
 struct Missile {
   FIELD(Ref<DraggableObject>, item);
@@ -21,7 +23,10 @@ class Level009 : public Level {
     for (const Missile& missile : missiles) Watch(WaitForThrow(missile));
     Watch(WaitForRocket(), WaitForMoon(), WaitForWomanToBackSeat(), WaitForWomanToGhost(),
           WaitForForwardWheel(), WaitForEmptySidecar());
-    ride->SetOff();
+    ride->SetOff(sceneryMotion);
+    ghost->MoveIn(ghostMotion);
+    for (const auto& rider : riders) ridersMotion.Add(rider->GetSkeletonGraphic());
+    ridersMotion.Add(scarfFlutter);
     SetRocketMove();
     SetPeopleScare();
     actionCount = StepsLeft();
@@ -62,6 +67,7 @@ class Level009 : public Level {
 
  private:
   void Tick() override {
+    for (SteppedMotion* motion : {&sceneryMotion, &ridersMotion, &ghostMotion}) motion->Tick();
     if (rocket->Interactable() && (rocket->IsDragging() || rocket->IsReturnPosition()))
       ScaleRocketByDistance();
   }
@@ -219,9 +225,9 @@ class Level009 : public Level {
   // The rocket
 
   void SetRocketMove() {
-    BackAndForth(MoveLocal(rocketContainer, {40, 15}, 2));
-    BackAndForth(ScaleTo(rocketContainer, 0.05f, 2));
-    BackAndForth(ScaleTo(rocketFire, 0.1f, 0.25f));
+    ghostMotion.Add(BackAndForth(MoveLocal(rocketContainer, {40, 15}, 2)));
+    ghostMotion.Add(BackAndForth(ScaleTo(rocketContainer, 0.05f, 2)));
+    ghostMotion.Add(BackAndForth(ScaleTo(rocketFire, 0.1f, 0.25f)));
   }
 
   // It is small while far off in the sky, and full size by the time it reaches the motorbike.
@@ -235,6 +241,7 @@ class Level009 : public Level {
   FIELD(std::vector<Missile>, missiles);
   FIELD(Ref<DraggableObject>, jacket);
   FIELD(Ref<DraggableObject>, scarf);
+  FIELD(Ref<Clip>, scarfFlutter);
   FIELD(Ref<DraggableObject>, sideWheel);
   FIELD(Ref<DraggableObject>, motorbikeSide);
   FIELD(Ref<Object>, sidecar);
@@ -288,6 +295,11 @@ class Level009 : public Level {
                                  {"motorbike_side", "lv9_hint_motorbike_side"},
                                  {"rocket", "lv9_hint_rocket"},
                                  {"moon", "lv9_hint_moon"}};
+  // The scenery steps as the road's markings and the dust do; the riders and the ghost, which cover
+  // more of the screen, half as often and each on frames of their own, so that no frame draws all.
+  SteppedMotion sceneryMotion{kSceneryStepsASecond};
+  SteppedMotion ridersMotion{kSceneryStepsASecond / 2, 0.75f};
+  SteppedMotion ghostMotion{kSceneryStepsASecond / 2, 0.25f};
   int actionCount = 0;
   bool hasResult = false;
   bool playingEffect = false;

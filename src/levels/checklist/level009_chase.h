@@ -3,13 +3,48 @@
 
 #include "components/scrolling_effect_controller.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/tween/clip.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level009 {
 
-inline void BackAndForth(Tween change) {
-  change.SetRelative().SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
+inline Tween BackAndForth(Tween change) {
+  return change.SetRelative().SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
 }
+
+// Moves what idles in the chase a few times a second and holds it still in between, as drawn
+// animation does, so that a chase left alone is drawn only at those steps. It counts from the
+// level's first frame, as the scenery and the dust do, so that at the same rate all step together;
+// `phase` (a share of a step) puts its steps between theirs.
+class SteppedMotion {
+ public:
+  explicit SteppedMotion(float stepsASecond, float phase = 0)
+      : _step(1 / stepsASecond), _sinceStep(phase * _step) {}
+
+  void Add(Tween tween) { _tweens.push_back(tween); }
+  void Add(Ref<SkeletonGraphic> figure) { _figures.push_back(figure); }
+  void Add(Ref<Clip> clip) { _clips.push_back(clip); }
+
+  // Once a frame, before tweens, figures and clips move.
+  void Tick() {
+    _sinceStep += Time::Delta();
+    float scale = 0;
+    if (_sinceStep >= _step && Time::Delta() > 0)
+      scale = std::exchange(_sinceStep, 0.f) / Time::Delta();
+    for (const Tween& tween : _tweens) tween.SetTimeScale(scale);
+    for (const Ref<SkeletonGraphic>& figure : _figures)
+      if (figure) figure->timeScale = scale;
+    for (const Ref<Clip>& clip : _clips)
+      if (clip) clip->speed = scale;
+  }
+
+ private:
+  float _step;
+  float _sinceStep;
+  std::vector<Tween> _tweens;
+  std::vector<Ref<SkeletonGraphic>> _figures;
+  std::vector<Ref<Clip>> _clips;
+};
 
 class ChasingGhost : public Component {
  public:
@@ -50,6 +85,8 @@ class ChasingGhost : public Component {
 
   void Panic() { ghostAnimator->SetAnimation("react"); }
 
+  void MoveIn(SteppedMotion& motion) { motion.Add(ghostAnimator->GetSkeletonGraphic()); }
+
   void Dissolve() {
     TweenField(ghostAnimator->GetSkeletonGraphic(), &Graphic::dissolve, 1, 1);
     Play(ghostScream);
@@ -83,11 +120,14 @@ class ChasingGhost : public Component {
 // Sits on the motorbike.
 class DesertRide : public Component {
  public:
-  void SetOff() {
+  // The road's markings, the dust and the wheels give the speed; the motorbike holds still, as
+  // rocking it would draw all of it again at every step.
+  void SetOff(SteppedMotion& motion) {
     SoundManager::PlaySfx(motorbikeSound, true);
-    BackAndForth(MoveLocal(this, {15, 5}, 1.2f));
+    // A turn a second: in steps, a fast turn would look like a slow one, or a backward one.
     for (const Ref<Object>& wheel : wheelTransforms) {
-      Spin(wheel, -359, 0.2f).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental);
+      motion.Add(
+          Spin(wheel, -359, 1).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental));
     }
   }
 
@@ -123,7 +163,8 @@ class DesertRide : public Component {
     for (const Ref<Object>& image : dayImages) Fade(image, 1, 2).SetEase(Ease::Linear);
     night->DOFadeTo0(2);
     day->DOFadeTo1(2);
-    Tint(road->image, Color{}, 2).SetEase(Ease::Linear);
+    for (const Ref<Image>& image : {ground, road->image})
+      Tint(image, Color{}, 2).SetEase(Ease::Linear);
     MoveY(moon, sun->Position().y, 1);
     MoveX(sun, sunTarget->Position().x, 1).SetDelay(1).SetEase(Ease::InQuad);
     MoveY(sun, sunTarget->Position().y, 1).SetDelay(1).SetEase(Ease::OutQuad);
@@ -153,7 +194,8 @@ class DesertRide : public Component {
   FIELD(Sound, fastSpeedMotorbikeSound);
   FIELD(Sound, motorbikeStopSound);
 
-  FIELD(Ref<ScrollingEffectController>, road);
+  FIELD(Ref<Image>, ground);
+  FIELD(Ref<ScrollingEffectController>, road);  // its markings
   FIELD(Ref<ScrollingEffectController>, day);
   FIELD(Ref<ScrollingEffectController>, night);
   FIELD(Refs<Object>, dayImages);

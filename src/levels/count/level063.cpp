@@ -3,7 +3,6 @@
 // out; the pet mouse squeaks and the trash can clatters, and either tells him where she is.
 #include <optional>
 
-#include "components/scrollable_object.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -118,16 +117,10 @@ class Level063 : public Level {
     return canInteract && DroppedOn(item, ironBarArea);
   }
 
-  // The bag and the curtain open to a double tap or to being slid to either side.
-  static bool Slid(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll, Ref<Object> left,
-                   Ref<Object> right) {
-    const float x = scroll->Position().x;
-    return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
-  }
-
   Routine WaitInteractBag() {
-    co_await Until(
-        [this] { return !HasResult() && Slid(bagTouch, bagScroll, bagLeftLimit, bagRightLimit); });
+    co_await Until([this] {
+      return !HasResult() && DoubleTappedOrSlid(bagTouch, bagScroll, bagLeftLimit, bagRightLimit);
+    });
     LogFinishAction("open_bag", StepType::Normal_Step);
     Play(openSfx);
     bagTouch->Hide();
@@ -174,7 +167,7 @@ class Level063 : public Level {
   Routine WaitInteractCurtain() {
     co_await Until([this] {
       return stepItemFinish == kThingsToHang && !HasResult() &&
-             Slid(curtainTouch, curtainScroll, curtanLeftLimit, curtainRightLimit);
+             DoubleTappedOrSlid(curtainTouch, curtainScroll, curtanLeftLimit, curtainRightLimit);
     });
     trashcanDg->SetInteractable(false);
     mouseDg->SetInteractable(false);

@@ -1,6 +1,9 @@
 // A prankster ghost has hidden every noisy thing in the house round her bedroom, and each one goes
 // off as it is found. When the last is quiet she nods off, just as the cock crows.
+#include <algorithm>
+
 #include "core/sound/bgm.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 
@@ -12,6 +15,7 @@ class Level069 : public FindLevel {
     FindLevel::Initialize();
     SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv069_dialog_start", 4);
+    Watch(WarnWhenTimeRunsLow());
   }
 
   // In the frames between the last find and the win there is nothing left to name.
@@ -33,6 +37,7 @@ class Level069 : public FindLevel {
     HushMusicFor(target->SfxDuration());
     LogFinishAction(WithoutTappableMarker(target->Name()), StepType::Key_Step);
     ShowFoundCount();
+    HushAfterItsNoise(target);
 
     ghost->SetAnimation("angry", false);
     ghost->AddAnimation("happy");
@@ -41,7 +46,42 @@ class Level069 : public FindLevel {
     } else {
       girl->SetAnimation("thumbs-up", false);
       girl->AddAnimation("impatient");
+      RemarkOnCount();
     }
+  }
+
+  // A thing goes off while its sound plays, and is then struck quiet: its notes stop and it wears
+  // the hushed sign, so that a find never reads as switching it on.
+  void HushAfterItsNoise(Ref<ObjectTappable> target) {
+    After(std::max(target->SfxDuration(), 0.6f), [this, target] { Hush(target); });
+  }
+
+  void Hush(Ref<ObjectTappable> target) {
+    if (const Ref<Object> notes = target->Find("notes")) notes->Get<ParticleEffect>()->Stop();
+    if (const Ref<Object> sign = target->Find("hushed"); sign && !sign->IsActiveSelf()) {
+      sign->SetActive(true);
+      PunchScale(sign, {0.3f, 0.3f}, 0.3f);
+    }
+  }
+
+  // Her remarks follow the count: a first find, half of them, and the last one still to come.
+  void RemarkOnCount() {
+    if (_foundTargetCount == 1) Say(dialog, "lv069_dialog_first", 2.5f);
+    if (_foundTargetCount * 2 == _targetCount) Say(dialog, "lv069_dialog_half", 2.5f);
+    if (_foundTargetCount + 1 == _targetCount) Say(dialog, "lv069_dialog_last", 3);
+  }
+
+  // The clock is the only way to lose: she says so while there is still time to hurry.
+  Routine WarnWhenTimeRunsLow() {
+    // The clock reads 0 until it has been started.
+    co_await Until([this] {
+      const int left = GameplayManager::Instance()->RemainingTime();
+      return HasResult() || AllFound() || (left > 0 && left <= kHurryAt);
+    });
+    if (HasResult() || AllFound()) co_return;
+    Say(dialog, "lv069_dialog_hurry", 4);
+    girl->SetAnimation("angry", false);
+    girl->AddAnimation("impatient");
   }
 
   // So that the find is heard. Each find brings the music back after its own sound. The return is
@@ -53,6 +93,13 @@ class Level069 : public FindLevel {
   }
 
   Routine DawnBreaks() {
+    // The last find lights its notes only after it has been counted: then all falls still.
+    After(0.2f, [this] {
+      for (const Ref<ObjectTappable>& target : _listTarget) {
+        Hush(target);
+        if (const Ref<Object> notes = target->Find("notes")) notes->Get<ParticleEffect>()->Clear();
+      }
+    });
     ghost->SetAnimation("calm");
     Fade(ghost, 0, 1.2f).SetDelay(0.4f);
     girl->SetAnimation("doze");
@@ -66,6 +113,8 @@ class Level069 : public FindLevel {
     girl->SetAnimation("startle", false);
     girl->AddAnimation("angry");
   }
+
+  static constexpr int kHurryAt = 30;  // seconds left
 
   FIELD(Refs<ObjectTappable>, _listTarget);
   FIELD(std::vector<TextKey>, _listHintLocalizeKeyOrderByID);

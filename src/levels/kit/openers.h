@@ -1,6 +1,7 @@
 // Doors, lids and drawers: what opens them, and opening them.
 #pragma once
 
+#include "components/scrollable_object.h"
 #include "components/touchable_object.h"
 #include "levels/kit/level.h"
 
@@ -12,6 +13,14 @@ inline bool TappedOrSwiped(Ref<TouchableObject> opener) {
 
 inline bool DoubleTappedOrSwiped(Ref<TouchableObject> opener) {
   return opener->isDoubleTap() || opener->isDrag();
+}
+
+// A sliding door, bag or curtain: a double tap opens it, and so does sliding it as far as
+// either limit.
+inline bool DoubleTappedOrSlid(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll,
+                               Ref<Node> left, Ref<Node> right) {
+  const float x = scroll->Position().x;
+  return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
 }
 
 inline void Open(Ref<Node> closed, Ref<Node> opened, const Sound& sound) {

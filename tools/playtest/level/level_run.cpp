@@ -24,7 +24,6 @@ constexpr float kLongestEndingSeconds = 45;
 constexpr float kLongestIntroSeconds = 120;
 constexpr float kLongestAdvertSeconds = 10;
 constexpr float kPopupSeconds = 0.6f;
-constexpr double kSettlingSeconds = 1;
 
 template <class Popup>
 Ref<Popup> OpenPopup() {
@@ -63,11 +62,11 @@ LevelResult LevelRun::Play(const std::string& walkthrough) {
   });
 }
 
-double LevelRun::ProcessorAtRest(double seconds) {
+double LevelRun::ProcessorAtRest(double seconds, double settling) {
   BeginPlay();
   // The game runs at this rate from its first screen on.
   Engine::SetTargetFrameRate(Splash::kFrameRate);
-  _session.PlayInRealTime(kSettlingSeconds);
+  _session.PlayInRealTime(settling);
   const ProcessorMeter meter;
   _session.PlayInRealTime(seconds);
   return meter.Percent();

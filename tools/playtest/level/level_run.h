@@ -21,7 +21,7 @@ class LevelRun {
   LevelResult Replay(const std::string& traceFile);
   // Leaves the level alone in real time, once it has started, as a player who only looks at it.
   // Gives the share of one processor core that the game took meanwhile, in percent.
-  double ProcessorAtRest(double seconds);
+  double ProcessorAtRest(double seconds, double settling);
 
  private:
   LevelResult Attempt(const std::function<void()>& play);

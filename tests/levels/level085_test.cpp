@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+class Level085 : public LevelFixture<85> {
+ protected:
+  void SetUp() override { Play("wait 1"); }
+
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// The wardrobe comes first; then every step still to do, before any thing to load; then the
+// things; and nothing once the level is won.
+TEST_F(Level085, HintsGoFromTheWardrobeToTheStepsToTheThings) {
+  Play("drag catDg cageArea\nexpect step cat");
+  EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv85_step_wardrobe"));
+  Play("double-tap wardrobeTouch\nexpect step open_wardrobe");
+  EXPECT_THAT(PossibleHints(),
+              UnorderedElementsAre("lv85_step_ipad", "lv85_step_hammer", "lv85_step_lego",
+                                   "lv85_step_lifebuoy", "lv85_step_bird", "lv85_step_chicken",
+                                   "lv85_step_door", "lv85_step_wrench"));
+  Play(R"(drag hammerDg breakArea
+          drag tirePumpDg lifebuoyArea
+          drag legoSmallDg legoArea
+          drag wrenchDg lightArea
+          double-tap doorTouch
+          drag birdDg cageArea
+          drag chickenDg cageArea
+          expect step chicken)");
+  EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv85_step_ipad"));
+  Play("drag ipadDg cageArea\nexpect step ipad");
+  const std::set<std::string> things = PossibleHints();
+  EXPECT_THAT(things, Each(StartsWith("lv85_hint_")));
+  EXPECT_EQ(things.size(), 14u) << "all but the cat";
+  EXPECT_THAT(things, Contains("lv85_hint_dad"));
+  game->Level()->ForceWin();
+  Play("wait-until event level_complete within=5");
+  game->Level()->ShowHint();
+  Play("wait 0.5\nexpect hidden popupHint");
+}
+
+// Dad without his tablet is counted and shown in the cage, which he opens, and still loses; the
+// objective never claims him.
+TEST_F(Level085, DadBeforeHisTabletOpensTheCageAndLoses) {
+  Play(R"(drag dadDg cageArea
+          expect step dad and shown dadSetup and shown cageOpen and hidden cageClose
+          expect text objectiveText "A storm! Load everyone and everything into the cage 0/18"
+          wait-until event level_fail within=5)");
+  game->Level()->ShowHint();
+  Play("wait 0.5\nexpect hidden popupHint");
+}
+
+// A tool only goes in once its job is done; until then it comes back, uncounted.
+TEST_F(Level085, ToolsWaitForTheirJob) {
+  Play("double-tap wardrobeTouch");
+  for (const char* tool : {"tirePumpDg", "wrenchDg"}) {
+    SCOPED_TRACE(tool);
+    Play(fmt::format(R"(drag {0} cageArea
+                        wait 1
+                        expect reachable {0} and not over cageArea {0} and hidden cageOpen
+                        expect text objectiveText "A storm! Load everyone and everything into the cage 0/18")",
+                     tool));
+  }
+  Play(R"(drag tirePumpDg lifebuoyArea
+          drag tirePumpDg cageArea
+          drag wrenchDg lightArea
+          wait-until reachable lightDg
+          drag wrenchDg cageArea
+          expect step pump and step wrench
+          expect text objectiveText "A storm! Load everyone and everything into the cage 2/18")");
+}
+
+// The fish swims in its tank until it is carried, and Dad perks up while his tablet moves.
+TEST_F(Level085, TheFishAndDadAnswerBeingCarriedOff) {
+  Play(R"(double-tap wardrobeTouch
+          press fishDg
+          move fishDg@0,80
+          expect hidden fishAnim
+          release
+          wait 1.5
+          expect shown fishAnim
+          press ipadDg
+          move ipadDg@-80,0
+          expect animation dadSkeleton idle2
+          release
+          wait 1.5
+          expect animation dadSkeleton idle)");
+}
+
+// The hammer's three blows are the level's: leaving the level just after the first silences the
+// two still to come.
+TEST_F(Level085, LeavingTheLevelSilencesTheHammersLaterBlows) {
+  const auto hammering = [] {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
+      return source->IsPlaying() && source->Clip() == Sound::Find("hammer");
+    });
+  };
+  Play("drag hammerDg breakArea\nexpect step hammer_breake");
+  game->Level()->GetObject().SetActive(false);
+  Play("wait 0.6");
+  EXPECT_FALSE(hammering());
+}
+
+// A skip while a trap plays out wins, and the trap's loss never follows.
+TEST_F(Level085, ASkipDuringATrapWinsForGood) {
+  Play("drag hammerDg cageArea\nexpect step hammer");
+  game->Level()->ForceWin();
+  Play("wait-until event level_complete within=5\nwait 3\nexpect not event level_fail");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
