@@ -130,7 +130,7 @@ class Level17 : public Level {
         brides[i]->SetAlpha(std::min(done * 2.5f, 1.0f));  // in the first fifth of a second
       }
       introPuff->SetScale(0.7f + 0.8f * done);
-      introPuff->SetAlpha(1 - done);
+      introPuff->SetAlpha(1 - done * done);
     });
     introPuff->Hide();
   }
