@@ -299,6 +299,7 @@ class Level085 : public Level {
     LogFinishAction("dad", StepType::Wrong_Step);
     canInteract = false;
     dadWalkedOut = true;
+    dialog->HideDialog();
     ipadAnim->Show();
     co_await Seconds(1);
     if (!HasResult()) _lose = true;
@@ -308,6 +309,7 @@ class Level085 : public Level {
     co_await Until([this] { return DroppedInCage(hammerDg); });
     LogFinishAction("hammer", StepType::Wrong_Step);
     canInteract = false;
+    dialog->HideDialog();
     PlayHammerBlow();
     hammerDg->Hide();
     hammerAnim2->Show();
