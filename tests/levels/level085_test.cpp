@@ -112,6 +112,28 @@ TEST_F(Level085, TheWinShutsTheDoorBeforeTheStrike) {
           expect not event level_complete)");
 }
 
+// The broken lamp and the unfinished tower, carried to the cage, come back with the son saying
+// what they still need; mended, they are the things themselves.
+TEST_F(Level085, TheUnmendedLampAndTowerSayWhatTheyNeed) {
+  for (auto [item, line] :
+       {std::pair{"brokenLampDg", "Not a broken lamp! Fix that sparking bolt first."},
+        std::pair{"towerUnfinishedDg", "The tower is missing its blue brick! Finish it first."}}) {
+    SCOPED_TRACE(item);
+    Play(fmt::format(R"(drag {0} cageArea
+                        expect shown dialog and text dialog "{1}"
+                        wait 1
+                        expect not over {0} cageArea
+                        expect text objectiveText "A storm! Load everyone and everything into the cage 0/18"
+                        wait 2.5)",
+                     item, line));
+  }
+  Play(R"(double-tap wardrobeTouch
+          drag legoSmallDg legoArea
+          drag wrenchDg lightArea
+          wait-until reachable lightDg
+          expect hidden brokenLampDg and hidden towerUnfinishedDg)");
+}
+
 // The fish swims in its tank until it is carried, and Dad perks up while his tablet moves.
 TEST_F(Level085, TheFishAndDadAnswerBeingCarriedOff) {
   Play(R"(double-tap wardrobeTouch
