@@ -52,7 +52,7 @@ TEST_F(Level080, TheHintNamesOnlyWhatIsLeftAndNothingOnceAllIsUsed) {
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv80_hint_wood", "lv80_hint_phone"));
   Play("drag wood pervertArea\nexpect step wood");
   EXPECT_THAT(PossibleHints(), UnorderedElementsAre("lv80_hint_phone"));
-  Play("drag phone pervertArea\nwait-until event level_complete within=3");
+  Play("drag phone pervertArea\nwait-until event level_complete within=6");
   GameplayManager::Instance()->Level()->ShowHint();
   Play("wait 0.5\nexpect hidden popupHint");
 }
@@ -68,6 +68,32 @@ TEST_F(Level080, TheDressAfterTheLogBreaksItAndLoses) {
     expect step dress and shown brokenWood and shown pervertAnimator and hidden tiredPervert
     wait-until shown loseDialog within=2
     wait-until event level_fail within=3)");
+}
+
+// The call is seen before the result: she dials, the siren's light and the officer come, he
+// sulks under the log, and only then does the level end.
+TEST_F(Level080, TheCallIsSeenBeforeTheResult) {
+  NineBlows();
+  Play(R"(
+    drag wood pervertArea
+    wait 1
+    drag phone pervertArea
+    wait-until shown girlPhone within=2
+    expect hidden winBg and not event level_complete
+    wait-until shown winBg within=2
+    expect shown sulkingPervert and hidden dazedPervert and not event level_complete
+    wait-until event level_complete within=4)");
+}
+
+// A skip while he crawls back still ends on him pinned under the log, with nothing of the
+// crawl left to stand him up again.
+TEST_F(Level080, ASkipMidBlowEndsWithHimPinned) {
+  Play("wait 1\ndrag dog pervertArea\nwait 1.4");
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play(R"(
+    wait-until shown winBg within=3
+    wait 1.5
+    expect hidden pervertAnimator and shown tiredPervert and shown woodOnPervert and hidden dogOnPervert)");
 }
 
 // The plunger pops three times, the last two after a delay: leaving the level between them

@@ -71,10 +71,24 @@ class Level080 : public Level {
     if (unused != _itemList.end()) ShowHintText((*unused)->HintLocalizeKeyId());
   }
 
+  // She phones for help, the siren's light comes up the wall and an officer leans in; he sulks
+  // under the log and she cheers. The result waits until all of it has been seen.
   Routine ShowWinEffect() override {
-    Play(_crowdCheerSfx);
+    LieCaught();
+    _girlPhone->Show();
+    _girlAnimator->PlayExtraAnim("talk");
+    Play(_dialSfx);
+    co_await Seconds(1.2f);
+    Play(_sirenSfx);
     _winBg->Show();
-    co_await Seconds(0.5f);
+    Move(_officer, _officerPos->Position(), 0.6f).SetEase(Ease::OutQuad);
+    _dazedPervert->Hide();
+    _sulkingPervert->Show();
+    co_await Seconds(1);
+    Play(_crowdCheerSfx);
+    _girlPhone->Hide();
+    _girlAnimator->PlayExtraAnim("cheer");
+    co_await Seconds(1.8f);
   }
 
   Routine ShowLoseEffect() override {
@@ -134,6 +148,7 @@ class Level080 : public Level {
   void OnToiletDoubleTap() {
     LogFinishAction("show_waste", StepType::Normal_Step);
     _toilet->interactable = false;
+    _toiletTell->Hide();
     _waste->Show();
     Play(_showWasteSfx);
     MoveAnchoredY(_wasteRect, _wasteTarget, 0.5f).SetEase(Ease::OutBack).OnComplete([this] {
@@ -250,6 +265,7 @@ class Level080 : public Level {
           }
           (*_pervertAnimator.*blow.reel)();
           blow.shown->Show();
+          if (type == ElectricWire) _girlAnimator->PlayExtraAnim("startle", false);
         },
         [this, blow] {
           if (blow.onHurting) Play(*blow.onHurting);
@@ -263,20 +279,20 @@ class Level080 : public Level {
     const Ref<Level080Pervert> him = _pervertAnimator;
     const Ref<SkeletalAnimator> girl = _girlAnimator;
     _isInAction = true;
-    Tween scene = Sequence()
-                      .AppendCallback([=, this] {
-                        onStart();
-                        Play(_pervertSurprisedSfx);
-                      })
-                      .AppendInterval(1)
-                      .AppendCallback([=, this] {
-                        Play(_pervertHitSfx);
-                        onMiddle();
-                        him->SetPosition(_pervertSlipPos->Position());
-                        Play(_pervertScreamSfx);
-                        him->PlayActionAnim(false);
-                      })
-                      .AppendInterval(0.75f);
+    Tween scene = _scene = Sequence()
+                               .AppendCallback([=, this] {
+                                 onStart();
+                                 Play(_pervertSurprisedSfx);
+                               })
+                               .AppendInterval(1)
+                               .AppendCallback([=, this] {
+                                 Play(_pervertHitSfx);
+                                 onMiddle();
+                                 him->SetPosition(_pervertSlipPos->Position());
+                                 Play(_pervertScreamSfx);
+                                 him->PlayActionAnim(false);
+                               })
+                               .AppendInterval(0.75f);
     if (_pervertHp <= 0) {
       scene.AppendCallback([this] { LieExhausted(); }).OnComplete([this] { _isInAction = false; });
       return;
@@ -303,6 +319,23 @@ class Level080 : public Level {
           girl->PlayIdleAnim(true);
         })
         .OnComplete([this] { _isInAction = false; });
+  }
+
+  // However the level was won, the ending finds him on the floor under the log and her clear of
+  // him, with nothing left moving them.
+  void LieCaught() {
+    _scene.Kill();
+    KillTweens(_girlAnimator);
+    KillTweens(_tiredPervert);
+    for (const Ref<Object>& shown :
+         {_dogOnPervert, _plungerOnPervert, _wasteOnPervert, _showerOnPervert, _shampooOnPervert,
+          _woodPeckerOnPervert, _hairCurlerOnPervert, _waterPipeOnPervert, _wireOnPervert})
+      shown->Hide();
+    _pervertAnimator->Hide();
+    _tiredPervert->Show();
+    _tiredPervert->SetPosition(_tiredPervertPos->Position());
+    _woodOnPervert->Show();
+    _girlAnimator->SetPosition(_girlWinPos->Position());
   }
 
   void LieExhausted() {
@@ -423,6 +456,7 @@ class Level080 : public Level {
   FIELD(Ref<DraggableObject>, _wire);
 
   FIELD(Ref<TouchableObject>, _toilet);
+  FIELD(Ref<Object>, _toiletTell);
   FIELD(Ref<TouchableObject>, _curtainTch);
   FIELD(Ref<TouchableObject>, _sinkTch);
   FIELD(Ref<TouchableObject>, _fanTch);
@@ -439,6 +473,11 @@ class Level080 : public Level {
   FIELD(Ref<Level080Pervert>, _pervertAnimator);
   FIELD(Ref<SkeletalAnimator>, _girlAnimator);
   FIELD(Ref<Object>, _tiredPervert);
+  FIELD(Ref<Object>, _dazedPervert);
+  FIELD(Ref<Object>, _sulkingPervert);
+  FIELD(Ref<Object>, _girlPhone);
+  FIELD(Ref<Object>, _officer);
+  FIELD(Ref<Object>, _officerPos);
   FIELD(Ref<LevelDialog>, _girlDialog);
 
   FIELD(Ref<Object>, _girlIdlePos);
@@ -501,9 +540,12 @@ class Level080 : public Level {
   FIELD(Sound, _woodSfx);
   FIELD(Sound, _breakWoodSfx);
   FIELD(Sound, _crowdCheerSfx);
+  FIELD(Sound, _dialSfx);
+  FIELD(Sound, _sirenSfx);
 
   Ref<Node> _wasteRect;
   Ref<Node> _fanRect;
+  Tween _scene;
   int _pervertHp = 0;
   int _itemTotal = 0;
   bool _isInAction = false;
