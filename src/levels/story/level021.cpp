@@ -3,6 +3,7 @@
 #include "components/object_tappable.h"
 #include "components/skeletal/skeletal_animator.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "shell/localization/text_key.h"
 
@@ -68,8 +69,11 @@ class PsychoAnimator : public IdleAnimator {
   bool _isSleep = false;
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class KillerAnimator : public Component {
  public:
+  void SetTimeScale(float scale) { _controller->SetTimeScale(scale); }
   void PlayNotice() { _controller->SetAnimation(_notice, false); }
 
   // Starts at a noise, then carries on with `animation`.
@@ -148,6 +152,11 @@ class Level021 : public Level {
   using Handler = void (Level021::*)();
 
   void OnStart() override {
+    // The killer and the pointing hand move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      _killerAnimator->SetTimeScale(scale);
+      _handAnimator->SetTimeScale(scale);
+    }));
     Say(_dialog, _girlDefaultDialog, 3);
     Play(_evilLaughSound);
     Play(_screamSound);
