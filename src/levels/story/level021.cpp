@@ -69,7 +69,7 @@ class PsychoAnimator : public IdleAnimator {
   bool _isSleep = false;
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 
 class KillerAnimator : public Component {
  public:
@@ -152,10 +152,11 @@ class Level021 : public Level {
   using Handler = void (Level021::*)();
 
   void OnStart() override {
-    // The killer and the pointing hand move on the same few frames.
+    // The killer, the trembling girl and the pointing hand move on the same few frames.
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       _killerAnimator->SetTimeScale(scale);
       _handAnimator->SetTimeScale(scale);
+      if (const auto girl = _girlWithBlouse->Get<SkeletonGraphic>()) girl->timeScale = scale;
     }));
     Say(_dialog, _girlDefaultDialog, 3);
     Play(_evilLaughSound);
