@@ -211,9 +211,10 @@ class Level001 : public Level {
     girlAnimator->SetNormalSkin();
     girlAnimator->SetIdleAnimation();
     lighter->OnStartDrag.Add(this, [this] { Play(lighterSound); });
-    // The woman and her queue of ghosts move on the same few frames.
+    // The woman, her queue of ghosts and the gentleman ghost move on the same few frames.
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       girlAnimator->SetTimeScale(scale);
+      if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
       for (const Ref<Level001_Ghost>& ghost : ghosts) ghost->SetFigureTimeScale(scale);
     }));
   }
