@@ -1,5 +1,7 @@
 #include "levels/kit/figure_steps.h"
 
+#include <vector>
+
 #include "engine/time.h"
 
 namespace quandrel {
@@ -13,6 +15,15 @@ Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScal
     if (step) sinceStep = 0;
     co_await NextFrame();
   }
+}
+
+std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures) {
+  std::vector<float> paces;
+  for (const auto& figure : figures) paces.push_back(figure->GetSkeletonGraphic()->timeScale);
+  return [figures, paces](float scale) {
+    for (size_t i = 0; i < figures.size(); ++i)
+      if (figures[i]) figures[i]->GetSkeletonGraphic()->timeScale = paces[i] * scale;
+  };
 }
 
 }  // namespace quandrel

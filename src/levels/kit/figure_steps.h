@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "components/skeletal/skeletal_ui_animation_controller.h"
 #include "engine/routine/routine.h"
 
 namespace quandrel {
@@ -11,5 +12,8 @@ namespace quandrel {
 // Runs for as long as the component that starts it. Each frame it hands `setTimeScale` the scale
 // that makes it so: 0 between steps, and on a step the one that makes up for the time held still.
 Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale);
+
+// A `setTimeScale` for these figures that keeps each at the pace it had when this was made.
+std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures);
 
 }  // namespace quandrel

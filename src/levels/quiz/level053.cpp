@@ -78,14 +78,11 @@ class Level053 : public Level {
  private:
   // The opening's convoy, its drift and the figures in the cell move on the same few frames.
   void StepTheFigures() {
-    std::vector<float> paces;
-    for (const auto& figure : steppedFigures)
-      paces.push_back(figure->GetSkeletonGraphic()->timeScale);
-    StartRoutine(StepFigures(kFigureSteps, [this, paces](float scale) {
-      if (const auto clip = introImage->Get<Clip>()) clip->speed = scale;
-      for (size_t i = 0; i < steppedFigures.size(); ++i)
-        steppedFigures[i]->GetSkeletonGraphic()->timeScale = paces[i] * scale;
-    }));
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
+          if (const auto clip = introImage->Get<Clip>()) clip->speed = scale;
+          figures(scale);
+        }));
   }
 
   Routine ShowIntro() {
