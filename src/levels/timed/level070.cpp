@@ -1,5 +1,7 @@
 // The moon eats whoever sleeps tonight. Eight things each keep a man awake for ten seconds more.
 #include "components/scrollable_object.h"
+#include "engine/tween/clip.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/pressure_bar.h"
 #include "shell/localization/text_key.h"
@@ -27,6 +29,8 @@ struct Remedy {
   OPTIONAL_FIELD(Ref<Object>, effect);  // shown while the scene lasts
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level070 : public Level {
  public:
   void Initialize() override {
@@ -43,6 +47,12 @@ class Level070 : public Level {
       Watch(InteractWith(remedy));
     }
     introRoutine = StartRoutine(Intro());
+    // The man, the moon, the news and the sheep on the little screen move on the same few frames.
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
+          figures(scale);
+          ewe->speed = scale;
+        }));
   }
 
   void StartLevel() override {
@@ -247,6 +257,8 @@ class Level070 : public Level {
   FIELD(Ref<DraggableObject>, monsterDrinkDg);  // an empty can, of no use
 
   FIELD(Ref<SkeletalUIAnimationController>, moon);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Ref<Clip>, ewe);
   FIELD(Ref<Object>, supper);
   FIELD(Ref<LevelDialog>, chatMoon);
   FIELD(Ref<Object>, clock);
