@@ -1,7 +1,9 @@
 // Laundry day in a shared flat. Some of the thirty socks pass for other things in plain sight; the
 // rest are under something that has to be opened, or behind the wall.
 #include "components/scrollable_object.h"
+#include "engine/tween/clip.h"
 #include "levels/count/find_records.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 #include "shell/localization/text_key.h"
@@ -42,6 +44,8 @@ class Level041_HidingPlace : public Component {
   FIELD(Ref<Object>, upperLimit);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level041 : public HiddenObjectLevel {
  public:
   void Initialize() override {
@@ -54,6 +58,12 @@ class Level041 : public HiddenObjectLevel {
     Watch(WaitToUncover(fan), WaitDurianInteract(), WaitHotPotInteract(), WaitToUncover(rug),
           WaitDoorInteract(), WaitToUncover(blanket), WaitBagInteract(), WaitBreakInteract());
     Say(dialog, "lv41_dialog_start", 3);
+    // The household and the fan's blur move on the same few frames.
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
+          figures(scale);
+          fanSpin->speed = scale;
+        }));
   }
 
   void ShowHint() override {
@@ -211,6 +221,8 @@ class Level041 : public HiddenObjectLevel {
   FIELD(Sound, soundHammer);
   FIELD(Sound, soundStink);
   FIELD(std::vector<Sound>, soundTroll);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Ref<Clip>, fanSpin);
 
   ToDoList<ItemLevel41> listHint;
   size_t indexSound = 0;
