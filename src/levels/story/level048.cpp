@@ -2,7 +2,9 @@
 // it is dropped on, four of which must be got ready first. The last cat walks the dog.
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/tween/clip.h"
 #include "levels/kit/card_stack.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level048 {
@@ -30,10 +32,25 @@ struct Excuse {
   FIELD(std::string, line);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level048 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The woman, the dog, the piled cats, her aches and the rattling wardrobe move on the same
+    // few frames.
+    Refs<SkeletalUIAnimationController> figures = steppedFigures;
+    for (const auto& cat : catPile->GetAllInChildren<SkeletalUIAnimationController>())
+      figures.push_back(cat);
+    Refs<Clip> loops;
+    for (const Ref<Object>& holder : steppedLoops)
+      for (const Ref<Clip>& loop : holder->GetAllInChildren<Clip>()) loops.push_back(loop);
+    StartRoutine(StepFigures(kFigureSteps,
+                             [figures = ScaleEach(figures), loops = std::move(loops)](float scale) {
+                               figures(scale);
+                               for (const Ref<Clip>& loop : loops) loop->speed = scale;
+                             }));
     for (Place& place : places) {
       listHint.Add(place.item, place.hint);
       Watch(WaitForCat(&place));
@@ -245,6 +262,9 @@ class Level048 : public Level {
   FIELD(Sound, soundWhistle);
   FIELD(Sound, soundOutrage);
   FIELD(std::vector<Sound>, listSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Ref<Object>, catPile);
+  FIELD(Refs<Object>, steppedLoops);
 
   ToDoList<ItemLevel48> listHint;
   ToDoList<StepHintLevel48> listHintStep{{StepHintLevel48::InteractWardrobe, "lv48_hint_wardrobe"},
