@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/time.h"
+#include "engine/tween/clip.h"
 
 namespace quandrel {
 
@@ -17,12 +18,18 @@ Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScal
   }
 }
 
-std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures) {
+std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures,
+                                     const Refs<Object>& clipHolders) {
   std::vector<float> paces;
   for (const auto& figure : figures) paces.push_back(figure->GetSkeletonGraphic()->timeScale);
-  return [figures, paces](float scale) {
+  Refs<Clip> clips;
+  for (const Ref<Object>& holder : clipHolders)
+    for (const Ref<Clip>& clip : holder->GetAllInChildren<Clip>()) clips.push_back(clip);
+  return [figures, paces, clips](float scale) {
     for (size_t i = 0; i < figures.size(); ++i)
       if (figures[i]) figures[i]->GetSkeletonGraphic()->timeScale = paces[i] * scale;
+    for (const Ref<Clip>& clip : clips)
+      if (clip) clip->speed = scale;
   };
 }
 

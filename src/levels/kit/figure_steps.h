@@ -13,7 +13,9 @@ namespace quandrel {
 // that makes it so: 0 between steps, and on a step the one that makes up for the time held still.
 Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale);
 
-// A `setTimeScale` for these figures that keeps each at the pace it had when this was made.
-std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures);
+// A `setTimeScale` for these figures that keeps each at the pace it had when this was made, and
+// for the clips on and under `clipHolders`, such as a loop that pulses or rattles.
+std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures,
+                                     const Refs<Object>& clipHolders = {});
 
 }  // namespace quandrel

@@ -2,7 +2,6 @@
 // it is dropped on, four of which must be got ready first. The last cat walks the dog.
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/tween/clip.h"
 #include "levels/kit/card_stack.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -43,14 +42,7 @@ class Level048 : public Level {
     Refs<SkeletalUIAnimationController> figures = steppedFigures;
     for (const auto& cat : catPile->GetAllInChildren<SkeletalUIAnimationController>())
       figures.push_back(cat);
-    Refs<Clip> loops;
-    for (const Ref<Object>& holder : steppedLoops)
-      for (const Ref<Clip>& loop : holder->GetAllInChildren<Clip>()) loops.push_back(loop);
-    StartRoutine(StepFigures(kFigureSteps,
-                             [figures = ScaleEach(figures), loops = std::move(loops)](float scale) {
-                               figures(scale);
-                               for (const Ref<Clip>& loop : loops) loop->speed = scale;
-                             }));
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(figures, steppedLoops)));
     for (Place& place : places) {
       listHint.Add(place.item, place.hint);
       Watch(WaitForCat(&place));
