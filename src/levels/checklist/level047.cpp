@@ -1,5 +1,6 @@
 // He forgot their anniversary, and it takes sixteen gifts to make up for it. Some must be dug out
 // first, three are her mother's, and the dog will not stir while it is being pampered.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/progress_bar.h"
 
@@ -30,10 +31,15 @@ class Level047_Present : public Component {
   FIELD(Event<>, onLand);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level047 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The couple, the pets and the buzzing massager move on the same few frames; the mother, whose
+    // bag must stay in reach, keeps her own.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     Watch(UseTool(scissors, boxArea, scissorsAnimation, "open_box"),
           UseTool(hammer, crackWallArea, hammerAnimation, "hammer_break_wall"), WaitForGold(),
           WaitForDoor(), WaitForCreditCard());
@@ -206,6 +212,8 @@ class Level047 : public Level {
   FIELD(Sound, pickItemSound);
   FIELD(Sound, girlLaughSound);
   FIELD(Sound, manSigh);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);
 
   const std::vector<std::string> momStrings{"lv47_hint_bag_mom", "lv47_hint_ring",
                                             "lv47_hint_necklace"};
