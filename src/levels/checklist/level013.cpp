@@ -2,6 +2,7 @@
 // The player slips her things to breathe through and sends his eyes elsewhere while she gulps air,
 // until the police arrive. A float and a drained pool would give her away.
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -26,10 +27,14 @@ struct Level013_BreathObject {
   FIELD(std::string, logAction);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level013 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The swimmer and the prowler move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     if (replay) InitializeRoutines();
     WarnOnPickUp(this, buoy, girlDialog, "lv13_dialog_buoy");
     WarnOnPickUp(this, waterPump, girlDialog, "lv13_dialog_pump");
@@ -357,6 +362,7 @@ class Level013 : public Level {
   FIELD(Sound, murderLaughSound);
   FIELD(Sound, jumpScareSound);
   FIELD(Sound, murderInBagSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys{
       {"lv13_hint_bottle", "lv13_hint_bottle"}, {"lv13_hint_straw", "lv13_hint_straw"},
