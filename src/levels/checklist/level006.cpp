@@ -6,15 +6,20 @@
 #include <functional>
 
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/progress_bar.h"
 
 namespace quandrel::level006 {
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level006 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The zombie at the door moves on a few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     Watch(PlayZombieSound(), WaitForClosetOpen(), WaitForSafeOpen(),
           WaitForBarricade({baseballBat, baseballBatImage, baseballBatArea, baseballBatPosition,
                             baseballBatSound, "baseball_bat", "lv6_hint_baseball_bat",
@@ -452,6 +457,7 @@ class Level006 : public Level {
   FIELD(Sound, pickItemSound);
   FIELD(Sound, doorBreakSound);
   FIELD(Sound, safeOpenSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   std::vector<std::string_view> hintKeys{
       "lv6_hint_table",    "lv6_hint_baseball_bat", "lv6_hint_brick",       "lv6_hint_plant_pot",
