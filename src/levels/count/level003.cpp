@@ -3,6 +3,7 @@
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/prepared_tween.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/trap_warning.h"
 
@@ -47,10 +48,14 @@ struct Zombie {
   FIELD(Sound, sound);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level003 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The zombies, the nurse, the pelican and the hovering helicopter move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     for (const Holder& holder : holders) ReactToTheft(holder);
     draggableAxe->OnStartDrag.Add(this, [this] { Play(soundItem); });
     Watch(WaitForDoor(), WaitForGiraffe(), WaitForWindow(), WaitForTree(), WaitForChicken(),
@@ -459,6 +464,8 @@ class Level003 : public Level {
   FIELD(Sound, soundTopple);
   FIELD(Sound, soundZombieJumpscare);
   FIELD(std::vector<Sound>, listSoundZombie);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);
 
   ToDoList<ItemLevel03> itemCompleteList{
       {Bottle, "lv3_hint_01"},     {Crutches, "lv3_hint_02"},      {Baseball_Bat, "lv3_hint_03"},
