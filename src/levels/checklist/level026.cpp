@@ -4,16 +4,21 @@
 #include <algorithm>
 
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
 
 namespace quandrel::level026 {
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level026 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The ghost and the boy move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     Watch(WaitForTurnOnLight(), WaitForDoor(), WaitForCeilingPanel(), WaitForAntenna(),
           WaitForRoomLadder(), WaitForRoofLadder(), AnswerEarlyRemote());
     traps = {StartRoutine(WaitForDoll()), StartRoutine(WaitForTouchGhost()),
@@ -383,6 +388,7 @@ class Level026 : public Level {
   FIELD(Sound, boyScreamSound);
   FIELD(Sound, boyTryPullingSound);
   FIELD(Sound, pickItemSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys{
       {"lv26_hint_light", "lv26_hint_light"},
