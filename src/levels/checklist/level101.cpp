@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -20,10 +21,14 @@ struct Level101_Object {
   FIELD(Ref<Object>, renderOnLadder);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level101 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The intruder sneaks on a few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     ladder.emplace(ladderSteps, girlTransform, girlAnimator, girlClimb, girlIdle);
     progressBar->ShowDone(0, std::ssize(objs));
     ShowObjective();
@@ -240,6 +245,7 @@ class Level101 : public Level {
 
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, balconyDialog);  // beside her on the balcony, clear of the top bar
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys{
       {"lv101_hint_swing", "lv101_hint_swing"},
