@@ -3,6 +3,7 @@
 // out; the pet mouse squeaks and the trash can clatters, and either tells him where she is.
 #include <optional>
 
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -28,10 +29,14 @@ class ItemSaveLevel063 : public Component {
   FIELD(float, yRect);  // its height in the row
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level063 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The killer and the mouse move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     trashcanDg->OnStartDrag.Add(this, [this] { OnMoveTrashCan(); });
     WarnOnPickUp(this, mouseDg, dialog, "lv63_dialog_mouse");
     canInteract = true;
@@ -361,6 +366,7 @@ class Level063 : public Level {
   FIELD(Sound, screamSfx);
   FIELD(Sound, hahaSfx);
   FIELD(Sound, handSfx);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   LevelSounds sounds;
   bool canInteract = false;
