@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -21,10 +22,14 @@ struct Level077_LadderObject {
   FIELD(std::string, logAction);
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level077 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The woman in the shower moves on a few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     ladder.emplace(ladderSteps, girlTransform, girlAnimator, girlClimb, girlIdle);
     key->OnStartDrag.Add(this, [this] { PickUpKey(); });
     bottle->OnStartDrag.Add(this, [this] { PickUpBottle(); });
@@ -347,6 +352,7 @@ class Level077 : public Level {
   FIELD(Sound, sizzleSound);
   FIELD(Sound, tentacleGrabSound);
   FIELD(std::vector<Sound>, gruntSounds);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys{
       {"lv77_hint_umbrella", "lv77_hint_umbrella"},
