@@ -1,6 +1,7 @@
 // A haunted bathroom is cleaned with eight tools in one order. Its owner was in the bath all along.
 #include "core/ui_extensions.h"
 #include "engine/gpu/texture_cache.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/makeover/makeover_level.h"
 #include "shell/popups/popup_hint.h"
@@ -79,10 +80,14 @@ class Level007_Wrench : public MakeoverDraggable {
   Ref<SkeletalAnimator> _targetSkeletal;
 };
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level007 : public MakeoverLevel {
  public:
   void Initialize() override {
     MakeoverLevel::Initialize();
+    // The dripping tap, the cat and the seal's glow move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     Watch(CleanUp());
   }
 
@@ -291,6 +296,8 @@ class Level007 : public MakeoverLevel {
   FIELD(Sound, _doorKnockSound);
   FIELD(Sound, _mysterySound);
   FIELD(Sound, _jumpScareSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);
 
   Level007State _currentState = Level007State::WebClean;
 };
