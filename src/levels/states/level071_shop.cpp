@@ -1,11 +1,13 @@
 #include "levels/states/level071_shop.h"
 
 #include "engine/content/template.h"
+#include "levels/kit/figure_steps.h"
 
 namespace quandrel::level071 {
 namespace {
 
 constexpr int kHelping = 3;
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
 
 // The two bubbles share their place, so one must be gone before the other fades in.
 void CutShort(Ref<LevelDialog> dialog) {
@@ -17,6 +19,8 @@ void CutShort(Ref<LevelDialog> dialog) {
 
 void Level071_Shop::OpenFor(int goodsInStock) {
   _stock = goodsInStock;
+  // The customer and the grocer move on the same few frames.
+  StartRoutine(StepFigures(kFigureSteps, ScaleEach({customer, grocer})));
   StartRoutine(Greet());
 }
 
