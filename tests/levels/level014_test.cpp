@@ -48,6 +48,18 @@ TEST_F(Level014, APieceBroughtBeforeItsTurnIsRefusedWithAReason) {
   EXPECT_EQ(LitSlots(), 4);
 }
 
+// What answers a tap glints until it is tapped, and the snipped mummy asks for its nose.
+TEST_F(Level014, TheSceneCuesWhatIsTappedAndWhatTheMummyLacks) {
+  Play(R"(expect shown nurseGlint and shown puppetGlint
+          tap nurseTap
+          expect hidden nurseGlint and shown puppetGlint
+          tap puppetTap
+          expect hidden puppetGlint
+          drag dgScissors mummyArea
+          expect step scissors and shown mummyDialog)");
+  EXPECT_FALSE(Wears("mummy", "red-nose"));
+}
+
 // A hint never names a piece that must wait; with one piece left it names that one, and with none
 // left it shows nothing.
 TEST_F(Level014, HintsNameOnlyWhatCanBeDoneNow) {
