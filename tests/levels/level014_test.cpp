@@ -127,11 +127,11 @@ TEST_F(Level014, TheHandLeavesThePuppetOnlyWhileItIsCarried) {
   Interpreter carrying(session);
   carrying.Play(ParseScript("press dgHand\nmove @0,-160", "carry.play"));
   EXPECT_EQ(hand->Alpha(), 1);
-  EXPECT_FALSE(Wears("puppet", "holds-fake-hand"));
+  EXPECT_FALSE(Wears("puppet", "offers-fake-hand"));
   EXPECT_TRUE(Wears("puppet", "bow-tie"));
   carrying.Play(ParseScript("release\nwait 1", "carry.play"));
   EXPECT_EQ(hand->Alpha(), 0);
-  EXPECT_TRUE(Wears("puppet", "holds-fake-hand") && Wears("puppet", "bow-tie"));
+  EXPECT_TRUE(Wears("puppet", "offers-fake-hand") && Wears("puppet", "bow-tie"));
   EXPECT_THAT(PossibleHints(), Contains("lv14_hint_09"));
 }
 
