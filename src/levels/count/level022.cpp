@@ -1,6 +1,6 @@
-// A monster has fallen asleep on the roof after laughing at the man below. The player piles things
-// from the street under him until he stands level with it, hammer in hand. Glass breaking or a dog
-// barking wakes it first.
+// A monster has thrown the man's ball onto his roof and fallen asleep up there after laughing at
+// him. The player piles things from the street under him until he can step onto the roof, hammer in
+// hand, and bonk it. Glass breaking or a dog barking wakes it first.
 #include <array>
 #include <cmath>
 
@@ -20,9 +20,10 @@ using enum ItemLevel22;
 constexpr size_t kRightItems = 9;
 constexpr float kOverlap = 10;  // each piece sinks this far into the one below
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kDoorOpenY = 200;
+constexpr float kDoorOpenY = 280;  // up into its box, so the shelf shows
 constexpr float kFigureSteps = 6;
-constexpr float kFadeSteps = 8;  // the street at rest is drawn this often a second
+constexpr float kFadeSteps = 8;        // the street at rest is drawn this often a second
+constexpr float kOnRoofScale = 0.85f;  // a little smaller up there, further back
 
 // A piece of the pile, hidden until the thing it shows is given.
 class ItemDropLevel22 : public Component {
@@ -44,6 +45,7 @@ class Level022 : public Level {
         {Air_Conditioner, "lv22_hint_4"}, {Brick, "lv22_hint_5"},      {Moon, "lv22_hint_7"},
         {Chair, "lv22_hint_6"},           {Carton_Box, "lv22_hint_8"}, {Mail_Box, "lv22_hint_9"}};
     WarnOnPickUp(this, dogHouseDg, manDialog, "lv22_dialog_dog");
+    WarnOnPickUp(this, basketballDg, manDialog, "lv22_dialog_window");
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
     }));
@@ -64,6 +66,7 @@ class Level022 : public Level {
     introContainer->Hide();
     fadeCanvas->Hide();
     monster->Show();
+    snoring.Stop();
   }
 
   Routine WaitForWin() override {
@@ -78,20 +81,24 @@ class Level022 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    co_await Seconds(1.5f);
-    fadeCanvas->SetAlpha(1);
-    fadeCanvas->Show();
-    Play(soundFighting);
-    co_await Seconds(3.5f);
-    fadeCanvas->Hide();
+    co_await Seconds(kSettleSeconds);
+    // Level with the gutter, he steps across onto the roof and goes for the sleeper.
+    Move(manRect, roofSpot->Position(), 0.6f).SetEase(Ease::OutQuad);
+    ScaleTo(manRect, kOnRoofScale, 0.6f);
+    co_await Seconds(0.8f);
+    snoring.Stop();
     monster->Hide();
+    fight->Show();
+    Play(soundFighting);
+    co_await Seconds(1.6f);
+    fight->Hide();
     winContainer->Show();
     manSkeleton->SetAnimation(manWinAnimation, true);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
   }
 
   Routine ShowLoseEffect() override {
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);  // long enough to see what woke it
     monster->Hide();
     loseContainer->Show();
     Play(soundEvilLaught);
@@ -137,11 +144,13 @@ class Level022 : public Level {
   Routine Intro() {
     co_await Seconds(0.5f);
     Play(soundEvilLaught);
+    Say(manDialog, "lv22_dialog_intro", 4.5f);
     co_await Seconds(2);
     fadeCanvas->SetAlpha(1);
     fadeCanvas->Show();
     introContainer->Hide();
     monster->Show();  // laughed out, it has dozed off on the roof
+    if (!HasResult()) snoring = sounds.Loop(soundSnore);
     co_await Seconds(0.5f);
     // In a few steps, so that the whole screen is not drawn anew each frame.
     TweenValue(1, 0, 1, [this](float alpha) {
@@ -164,6 +173,9 @@ class Level022 : public Level {
     item->SetInteractable(false);
     item->Hide();
     RemoveHint(type);
+    if (type == Moon) {
+      for (const Ref<Object>& window : windowsWithoutMoon) window->Show();
+    }
     if (type == Hammer) {
       manSkeleton->SetAnimation(manArmedAnimation, true);
       if (hammerInHand) hammerInHand->Show();
@@ -224,7 +236,7 @@ class Level022 : public Level {
     doorScroll->SetInteractable(false);
     doorTouch->Hide();
     Play(soundRollingDoor);
-    MoveAnchoredY(doorRect, kDoorOpenY, 2).SetEase(Ease::Linear);
+    MoveAnchoredY(doorRect, kDoorOpenY, 1).SetEase(Ease::Linear);
   }
 
   Routine WaitWallTouch() {
@@ -274,6 +286,15 @@ class Level022 : public Level {
     if (number == 2) windowBroken2->Show();
     if (number == 3) windowBroken3->Show();
     thrown->Hide();
+    WakeMonster();
+  }
+
+  // Whatever woke it, it is up and roaring before it comes down for him.
+  void WakeMonster() {
+    snoring.Stop();
+    zzz->Hide();
+    monsterSkeleton->SetAnimation(monsterAwakeAnimation, true);
+    Play(soundRoar);
   }
 
   Routine WaitDogHouseDettect() {
@@ -289,6 +310,7 @@ class Level022 : public Level {
     for (int bark = 0; bark < 3; ++bark) {
       Play(soundDog);
       co_await Seconds(0.5f);
+      if (bark == 0) WakeMonster();
     }
   }
 
@@ -369,6 +391,12 @@ class Level022 : public Level {
   OPTIONAL_FIELD(Ref<Object>, hammerInHand);
   FIELD(Refs<SkeletalUIAnimationController>, figures);  // all who move while the street rests
   FIELD(Ref<Object>, monster);
+  FIELD(Ref<SkeletalUIAnimationController>, monsterSkeleton);
+  FIELD(std::string, monsterAwakeAnimation, "react");
+  FIELD(Ref<Object>, zzz);
+  FIELD(Ref<Object>, fight);
+  FIELD(Ref<Object>, roofSpot);
+  FIELD(Refs<Object>, windowsWithoutMoon);
   FIELD(Ref<LevelDialog>, manDialog);
 
   FIELD(Ref<Object>, fadeCanvas);
@@ -392,12 +420,15 @@ class Level022 : public Level {
   FIELD(Sound, soundOpenWindow);
   FIELD(Sound, soundStack);
   FIELD(Sound, soundArmed);
+  FIELD(Sound, soundSnore);
+  FIELD(Sound, soundRoar);
 
   FIELD(bool, canInteract, true);
   bool loseGame = false;
   ToDoList<ItemLevel22> itemCompleteList;
   RoutineHandle introRoutine;
   LevelSounds sounds;
+  SfxHandle snoring;
 };
 
 REGISTER_COMPONENT(ItemDropLevel22);
