@@ -95,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Level022, Level022Noise,
                          testing::Values("drag basketball areawindow1 rest=0",
                                          "drag dogHouse areaMan rest=0"));
 
+// Glass-breakers make him speak up while still short of a window, but not on the way to him.
+TEST_F(Level022, CarryingABrickTowardsAWindowWarnsBeforeItIsOverIt) {
+  Play(R"(wait-until hidden dialog within=3
+          press hammer
+          move areaMan
+          expect not shown dialog
+          release
+          double-tap wallTouch
+          press brick
+          move areawindow2@-100,-110
+          expect shown dialog and not over areawindow2 brick
+          release
+          expect not step brick_window2)");
+}
+
 TEST_F(Level022, TakingTheMoonTakesItsGlowOutOfTheWindows) {
   Play("expect hidden moonless1 and hidden moonless3\ndrag moon areaMan");
   Play("expect shown moonless1 and shown moonless3");

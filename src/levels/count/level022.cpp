@@ -22,7 +22,9 @@ constexpr float kOverlap = 10;  // each piece sinks this far into the one below
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kDoorOpenY = 280;  // up into its box, so the shelf shows
 constexpr float kFigureSteps = 6;
-constexpr float kFadeSteps = 8;        // the street at rest is drawn this often a second
+constexpr float kFadeSteps = 8;    // the street at rest is drawn this often a second
+constexpr float kWarnMargin = 40;  // round a window, where what would break it is warned of
+constexpr float kCloserBy = 50;
 constexpr float kOnRoofScale = 0.85f;  // a little smaller up there, further back
 
 // A piece of the pile, hidden until the thing it shows is given.
@@ -314,7 +316,8 @@ class Level022 : public Level {
     }
   }
 
-  // Whatever is held over a window makes the man wince, before it is let go.
+  // Whatever is carried towards a window, or held over one, makes the man speak up while there is
+  // still time to turn away.
   Routine WarnNearWindows() {
     bool warned = false;
     while (!HasResult() && !loseGame) {
@@ -327,11 +330,21 @@ class Level022 : public Level {
 
   bool HeldOverWindow() const {
     for (const Ref<DraggableObject>& item : {hammerDg, basketballDg, brickDg}) {
+      if (!item->IsActiveInHierarchy()) continue;
       for (const Ref<Area>& window : {areawindow1, areawindow2, areawindow3}) {
-        if (item->IsActiveInHierarchy() && HeldOver(item, window)) return true;
+        if (HeldOver(item, window) || Nearing(item, window)) return true;
       }
     }
     return false;
+  }
+
+  // Held just short of the glass, and brought there from further off.
+  static bool Nearing(Ref<DraggableObject> item, Ref<Area> window) {
+    const Vec2 at = window->LocalPosition();
+    const Vec2 off = item->LocalPosition() - at;
+    const Vec2 reach = window->Size() / 2 + Vec2{kWarnMargin, kWarnMargin};
+    return item->IsDragging() && std::abs(off.x) < reach.x && std::abs(off.y) < reach.y &&
+           off.Length() < Distance(item->StartPosition(), at) - kCloserBy;
   }
 
   // Sounds still to come end with the level.
