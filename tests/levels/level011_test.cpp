@@ -65,8 +65,8 @@ TEST_F(Level011, TheMendedLampIsANightLightAndTheBarCountsEachTaskOnce) {
           expect step electric_light_plug
           wait 1)");
   EXPECT_FALSE(Engine::Canvas().Find("electricEfx")->Get<ParticleEffect>()->IsPlaying());
-  EXPECT_GT(darkness->Alpha(), 0.2f);
-  EXPECT_LT(darkness->Alpha(), 0.4f);
+  EXPECT_GT(darkness->Alpha(), 0.3f);
+  EXPECT_LT(darkness->Alpha(), 0.5f);
   EXPECT_NEAR(filling->fillAmount, 1.f / 10, 0.01f);
   Play(R"(swipe plugTouch down 140
           drag rug ceilArea

@@ -15,7 +15,7 @@ namespace quandrel::level011 {
 constexpr float kWarmSeconds = 4;
 constexpr float kCurtainOpenScale = 0.7f;
 // Mended, the lamp is a soft night-light: the room stays dim enough to sleep in.
-constexpr float kNightLightDarkness = 0.3f;
+constexpr float kNightLightDarkness = 0.4f;
 
 // What a hint may name: the keys still to do, less those that wait on another. The man can only be
 // hugged, or the wardrobe opened safely, once he has his pillow; the window hides behind the
@@ -134,6 +134,8 @@ class Level011 : public Level {
     coldSfx.Stop();
     if (hintKeys.empty()) co_return;
     girl->SetAnimation(girlScare, true);
+    // Warmer is not asleep: she says so while anything is left to do.
+    Say(girlDialog, "lv11_dialog_still_awake", 2.5f);
     if (AllWarmersDone()) co_return;
     co_await Seconds(kWarmSeconds);
     // Once the level is decided, by her or by the clock, she stays as she is.
@@ -199,6 +201,9 @@ class Level011 : public Level {
     Play(pickItemSound);
     lightBulb->SetAnimation(lightOn, false);
     Fade(darkness, kNightLightDarkness, 0.4f);
+    nightLight->SetAlpha(0);
+    nightLight->Show();
+    Fade(nightLight, 1, 0.6f);
   }
 
   Routine WaitForRug() {
@@ -333,6 +338,8 @@ class Level011 : public Level {
   FIELD(Ref<Object>, shadowOnWindow);
   FIELD(Ref<Object>, darkness);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, nightLight);
   FIELD(Ref<ProgressBar>, progressBar);
   FIELD(Ref<Object>, wardrobePeek);  // eyes at the crack of its doors, until it is opened
   FIELD(Ref<Object>, hugHearts);
