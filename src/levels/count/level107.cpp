@@ -5,6 +5,7 @@
 #include <map>
 
 #include "levels/count/find_records.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -17,6 +18,7 @@ NAMED_ENUM(StepLevel107, FridgeStep, WindowStep, BlanketStep, CarpetStep, Baseme
            OpenCabinetStep, MoveCabinetStep);
 
 constexpr int kFridgeFoods = 3;
+constexpr float kFigureSteps = 6;
 
 class Level107 : public HiddenObjectLevel {
  public:
@@ -34,6 +36,9 @@ class Level107 : public HiddenObjectLevel {
     }
     Watch(WaitInteractBed(), WaitInteractWindow(), WaitInteractCarpet(), WaitInteractCabinetDoor(),
           WaitInteractFrigdeTop(), WaitInteractFrigdeBottom());
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
+    }));
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -216,6 +221,7 @@ class Level107 : public HiddenObjectLevel {
   FIELD(Ref<ObjectTappable>, itemUnderFirdge3);
   FIELD(Ref<MixAndMatchGraphic>, boyFace);
   FIELD(Ref<SkeletalUIAnimationController>, officer);
+  FIELD(Refs<SkeletalUIAnimationController>, figures);
 
   FIELD(Cover, bedScroll);
   FIELD(Cover, windowScroll);
