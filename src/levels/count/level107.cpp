@@ -60,6 +60,7 @@ class Level107 : public HiddenObjectLevel {
   // The officer and the burglar fight it out in a cloud, and he comes out of it in handcuffs.
   Routine ShowWinEffect() override {
     sounds.Play(huhManSfx);
+    boyFace->Get<SkeletalUIAnimationController>()->SetAnimation("startle", false);
     co_await Seconds(1.5f);
     for (const Ref<Object>& side : {boyCanvas, policeCanvas})
       Fade(side, 0, 0.2f).SetEase(Ease::Linear);
