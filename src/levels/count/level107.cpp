@@ -2,6 +2,7 @@
 // innocent while the officer searches it. A few things lie in plain sight; the rest are under the
 // blanket, behind the curtain, down the cellar hatch under the rug, behind the cupboard on the wall
 // and behind the food in the fridge. His face gives each find away.
+#include <algorithm>
 #include <map>
 
 #include "levels/count/find_records.h"
@@ -24,12 +25,19 @@ class Level107 : public HiddenObjectLevel {
  public:
   void Initialize() override {
     HiddenObjectLevel::Initialize();
-    _targetCount = static_cast<int>(objectTapLevell107s.size());
-    ShowFoundCount();
+    Refs<ObjectTappable> targets;
     for (const Ref<ObjectTappable>& target : objectTapLevell107s) {
+      // A target listed twice is found only once, and the search would never end.
+      if (std::ranges::find(targets, target) != targets.end()) {
+        LogError("{} is listed twice among the targets", target->Name());
+        continue;
+      }
+      targets.push_back(target);
       Seek(target);
       ++_hiddenOfKind[KindOf(target)];
     }
+    _targetCount = static_cast<int>(targets.size());
+    ShowFoundCount();
     // A kind that nothing belongs to would be hinted at for ever.
     for (const auto& entry : std::vector(itemLevelHints.Entries())) {
       if (_hiddenOfKind[entry.step] == 0) itemLevelHints.TickOff(entry.step);
