@@ -99,7 +99,7 @@ class Level105 : public Level {
     Play(_girlWowSfx);
     _introTweens.push_back(Move(_girl, _girlStartPos->Position(), 1).SetEase(Ease::OutBack));
     co_await Seconds(1);
-    Say(_girlDialog, "lv105_say_inside", 1.5f);
+    Say(_introDialog, "lv105_say_inside", 1.2f);
     co_await Seconds(0.5f);
     _blackBgImg->Show();
     co_await _introTweens.emplace_back(Fade(_blackBgImg, 1, 0.5f));
@@ -451,6 +451,7 @@ class Level105 : public Level {
   FIELD(Ref<Object>, _girlLose);
   FIELD(Ref<Object>, _girlPos);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<LevelDialog>, _introDialog);
   FIELD(Sound, _ohNoSfx);
   FIELD(Sound, _girlCrySfx);
 
