@@ -70,10 +70,18 @@ class Level17 : public LevelFixture<17> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-TEST_F(Level17, ThereIsNoHintOnceEveryMeansIsUsed) {
-  const std::set<std::string> atFirst = PossibleHints();
-  EXPECT_THAT(atFirst, SizeIs(7));
-  EXPECT_FALSE(atFirst.contains("lv17_hint_1") || atFirst.contains("lv17_hint_6"));
+// Hints name only what is on screen: the sword, the mirror and the robe are the mage's, and he
+// walks in at the end of the opening.
+TEST_F(Level17, HintsWaitForTheMageAndEndWithTheMeans) {
+  const std::set<std::string> beforeTheMage = PossibleHints();
+  EXPECT_THAT(beforeTheMage, SizeIs(6));
+  for (const char* mages : {"lv17_hint_1", "lv17_hint_3", "lv17_hint_6"}) {
+    EXPECT_FALSE(beforeTheMage.contains(mages)) << mages;
+  }
+  Play("wait-until reachable dgSword within=8");
+  const std::set<std::string> once = PossibleHints();
+  EXPECT_THAT(once, SizeIs(7));
+  EXPECT_TRUE(once.contains("lv17_hint_3"));
   PlayToTheEnd();
   Play("wait 1");
   const Ref<Object> popup = Engine::Canvas().Find("popupHint");
@@ -134,6 +142,17 @@ TEST_F(Level17, AGivenBoneKeepsTheDragHandAway) {
           drag dgBone areaDog
           wait 5
           expect hidden tutorialHandDrag)");
+}
+
+// Once taken, the sword is out of his hand: it slashes over the brides, then it is spent.
+TEST_F(Level17, TheSwordLeavesTheMagesHand) {
+  Play(R"(wait-until reachable dgSword within=8
+          expect shown swordInHand
+          drag dgSword areaBridies rest=1
+          expect hidden swordInHand and shown woodenSwordAnim
+          expect over woodenSwordAnim areaBridies
+          wait 5
+          expect hidden swordInHand and hidden woodenSwordAnim)");
 }
 
 // The dog barks six times over two seconds: leaving the level in the middle silences the rest.

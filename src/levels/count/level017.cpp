@@ -1,7 +1,8 @@
-// A wedding crowded with veiled brides, and every one of them a ghost. Nine means each show up
-// a few: an exposed bride flinches, shows what she is, wails, rises and fades. When one is left she
-// goes too, and the bride who laughed at the start comes back for the last laugh.
+// A ghost slips into the bride at the altar and, in a puff, hides among copies of her. Nine means
+// each show up a few fakes: an exposed copy gives herself away, her veil lifts off, her dress drops
+// and the ghost inside wails and flies off. The one left is the real bride, who goes to her groom.
 #include <algorithm>
+#include <functional>
 
 #include "components/object_tappable.h"
 #include "components/skeletal/skeletal_animator.h"
@@ -15,6 +16,10 @@ namespace quandrel::level017 {
 
 // The people and the dog move on a dozen frames a second, so that the chapel is drawn that often.
 constexpr float kFigureSteps = 12;
+// How long an exposed bride gives herself away before the ghost comes out, and how long the ghost
+// takes to fly off: long enough to be seen.
+constexpr float kTellSeconds = 0.35f;
+constexpr float kFlightSeconds = 1.4f;
 
 class Level17 : public Level {
  public:
@@ -31,7 +36,9 @@ class Level17 : public Level {
       item->OnStartDrag.Add(this, [this] { sounds.Play(soundPickItem); });
     }
     dgSword->OnStartDrag.Add(this, [this] { HoldSword(false); });
-    dgSword->OnReturnToStartPos.Add(this, [this] { HoldSword(true); });
+    dgSword->OnReturnToStartPos.Add(this, [this] {
+      if (!usedWoodenSword) HoldSword(true);
+    });
     tapMan->OnTargetTapEvent.Add(this, [this](Ref<ObjectTappable>) { OnTapMan(); });
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       for (const auto& figure : {groom, dogAnim, girlRec, mageSkeleton})
@@ -48,7 +55,8 @@ class Level17 : public Level {
 
   void ShowHint() override {
     if (itemCompleteList.Empty()) return;
-    const BrideCatchType drawn = Random::Pick(itemCompleteList.Entries()).step;
+    const BrideCatchType drawn =
+        Random::Pick(HintableMeans(itemCompleteList.Entries(), mageArrived)).step;
     ShowHintText(HintFor(HintedMeans(drawn, usedWoodenSword, usedGhostMirror)));
   }
 
@@ -79,35 +87,63 @@ class Level17 : public Level {
     sounds.Play(soundGirlLaught);
     girlRec->SetAnimation(girlLaugh);
     co_await Seconds(1.3f);
-    girlRec->Hide();
-    for (const Ref<Object>& bride : brides) bride->SetAlpha(1);  // the crowd is there at once
+    StartRoutine(HideAmongCopies());
     co_await Seconds(0.5f);
     mageSkeleton->SetAnimation(walk);
-    MoveLocalX(mageRec, mageStop->LocalPosition().x, 0.8f).SetEase(Ease::Linear).OnComplete([this] {
-      mageSkeleton->SetAnimation(mageIdle);
-      if (HasResult()) return;
-      canInteract = true;
-      doorTouch->Show();
-      brideTouch->Show();
-      tapMan->Show();
-      dgSword->Show();
+    const Vec2 door = mageRec->LocalPosition();
+    const float stop = mageStop->LocalPosition().x;
+    co_await Stepped(0.8f, [&](float done) {
+      mageRec->SetLocalPosition({door.x + (stop - door.x) * done, door.y});
     });
+    mageSkeleton->SetAnimation(mageIdle);
+    mageArrived = true;
+    if (HasResult()) co_return;
+    canInteract = true;
+    doorTouch->Show();
+    brideTouch->Show();
+    tapMan->Show();
+    dgSword->Show();
   }
 
-  // The little ghost slides aside, tips over and fades in the jerks of a puppet, on the steps
-  // of the figures.
-  Routine GhostGirlLeaves() {
+  // Motion in the opening keeps to the steps of the figures: a pose a step, held in between, so
+  // that the chapel is drawn no more often than they are. `pose` takes the share done, 0 to 1.
+  static Routine Stepped(float seconds, std::function<void(float)> pose) {
     constexpr float kPose = 1 / kFigureSteps;
+    for (float t = kPose; t <= seconds + kPose / 2; t += kPose) {
+      pose(std::min(t / seconds, 1.0f));
+      co_await Seconds(kPose);
+    }
+  }
+
+  // A puff where the bride stood, and her copies spring out of it to their places in the rows,
+  // on the steps of the figures.
+  Routine HideAmongCopies() {
+    introPuff->Show();
+    sounds.Play(soundPuff);
+    girlRec->Hide();
+    const Vec2 from = girlRec->LocalPosition();
+    std::vector<Vec2> places;
+    for (const Ref<Object>& bride : brides) places.push_back(bride->LocalPosition());
+    co_await Stepped(0.5f, [&](float done) {
+      for (int i = 0; i < std::ssize(brides); ++i) {
+        brides[i]->SetLocalPosition(from + (places[i] - from) * done);
+        brides[i]->SetAlpha(std::min(done * 2.5f, 1.0f));  // in the first fifth of a second
+      }
+      introPuff->SetScale(0.7f + 0.8f * done);
+      introPuff->SetAlpha(1 - done * done);
+    });
+    introPuff->Hide();
+  }
+
+  // The little ghost slides into the bride, tips over and fades.
+  Routine GhostGirlLeaves() {
     const Vec2 from = ghostGirlRec->LocalPosition();
-    for (float t = kPose; t <= 1.5f + kPose / 2; t += kPose) {
-      ghostGirlRec->SetLocalPosition({from.x - 155 * std::min(t / 1.5f, 1.0f), from.y});
-      co_await Seconds(kPose);
-    }
-    for (float t = kPose; t <= 1 + kPose / 2; t += kPose) {
-      ghostGirlRec->SetLocalRotation(-80 * std::min(t, 1.0f));
-      ghostGirlRec->SetAlpha(1 - std::min(t, 1.0f));
-      co_await Seconds(kPose);
-    }
+    co_await Stepped(
+        1.5f, [&](float done) { ghostGirlRec->SetLocalPosition({from.x - 155 * done, from.y}); });
+    co_await Stepped(1, [&](float done) {
+      ghostGirlRec->SetLocalRotation(-80 * done);
+      ghostGirlRec->SetAlpha(1 - done);
+    });
     ghostGirlRec->Hide();
   }
 
@@ -158,7 +194,10 @@ class Level17 : public Level {
     usedWoodenSword = true;
     PutAway(dgSword);
     itemCompleteList.TickOff(BrideCatchType::WoodenSword);
+    swordInHand->Hide();
     woodenSwordAnim->Show();
+    woodenSwordAnim->SetLocalRotation(-35);
+    RotateLocal(woodenSwordAnim, 35, 0.3f).SetEase(Ease::InOutSine).SetLoops(12, LoopType::Yoyo);
     co_await Seconds(0.5f);
     PlaySoundSword();
     for (const Ref<Object>& part : listWoodenSwordAnim) part->Show();
@@ -179,8 +218,11 @@ class Level17 : public Level {
     mageTouch->Hide();
     usedGhostMirror = true;
     After(2, [this] {
+      cloakLoose->Show();
       if (canInteract) mageClotherTouch->Show();
     });
+    mirrorPeek->Hide();
+    mirrorRec->SetPosition(mirrorPeek->Position());
     mirrorRec->Show();
     Move(mirrorRec, dgMinor->Position(), 0.8f).SetEase(Ease::Linear).OnComplete([this] {
       mirrorRec->Hide();
@@ -213,6 +255,8 @@ class Level17 : public Level {
     sounds.Play(soundGirlLaught);
     mageLooks->AddSkin({mageUnderRobe});
     mageSkeleton->SetAnimation(mageRobeOff);
+    cloakLoose->Hide();
+    robeCharms->Hide();
     robeFlung->Show();
   }
 
@@ -221,6 +265,7 @@ class Level17 : public Level {
     LogFinishAction("bride_clother", StepType::Key_Step);
     sounds.Play(soundTakeOffDress);
     Say(levelDialog, "lv17_dialog_feet", 2.5f);
+    hemWisp->Hide();
     DeacticeTapObject();
     RemoveFakeBride(BrideCatchType::BridalDress);
   }
@@ -264,7 +309,7 @@ class Level17 : public Level {
     if (HasResult() || scratchesShown) return;
     scratchesShown = true;
     DeacticeTapObject();
-    Say(levelDialog, "lv17_dialog_scratch", 2.5f);
+    Say(groomDialog, "lv17_dialog_scratch", 2.5f);
     scratchMarks->Show();
     RemoveFakeBride(BrideCatchType::Scratches);
   }
@@ -329,15 +374,17 @@ class Level17 : public Level {
     return *std::ranges::find(kExposures, type, &Exposure::type);
   }
 
+  // The fake gives herself away with a look, then the ghost comes out of the dress.
   Routine SetBridiesAnimation(BrideCatchType type) {
     const Exposure exposure = ExposureFor(type);
     const std::vector<int> exposed = listBrideTmp;
     if (*exposure.face) {
       for (int i : exposed) brideLooks[i]->AddSkin({exposure.face});
     }
-    co_await Seconds(exposure.wait * 0.3f);
+    const float tell = std::min(kTellSeconds, exposure.wait);
+    co_await Seconds(tell);
     for (int i : exposed) Unmask(i);
-    co_await Seconds(exposure.wait * 0.7f);
+    co_await Seconds(exposure.wait - tell);
     co_await RiseAndFade(exposed);
   }
 
@@ -356,17 +403,34 @@ class Level17 : public Level {
     co_await RiseAndFade(exposed);
   }
 
+  // The veil lifts off, the dress drops in a heap, and the ghost that wore them pops out.
   void Unmask(int bride) {
-    brideLooks[bride]->Hide();
     brideWisps[bride]->Hide();
-    brideGhosts[bride]->Show();
+    const Ref<Object>& veil = brideVeils[bride];
+    veil->Show();
+    MoveLocalY(veil, veil->LocalPosition().y + 380, 1.2f).SetEase(Ease::OutQuad);
+    RotateLocal(veil, 25, 1.2f);
+    Fade(veil, 0, 1.2f).SetEase(Ease::InQuad);
+    const Ref<MixAndMatchGraphic>& look = brideLooks[bride];
+    ScaleY(look, 0.15f, 0.3f).SetEase(Ease::InQuad);
+    Fade(look, 0, 0.3f).OnComplete([look] { look->Hide(); });
+    const Ref<Object>& ghost = brideGhosts[bride];
+    const Vec2 full = ghost->Scale();
+    ghost->SetScale(full * 0.4f);
+    ghost->Show();
+    ScaleTo(ghost, full, 0.45f).SetEase(Ease::OutBack);
   }
 
+  // The ghost wails and flies off; what she leaves can be touched again as soon as she is clear.
   Routine RiseAndFade(const std::vector<int>& exposed) {
     if (!listSoundGhortHurt.empty()) sounds.Play(Random::Pick(listSoundGhortHurt));
+    // A bubble would hide what is offered again, so it is gone by then.
+    levelDialog->HideDialog();
+    groomDialog->HideDialog();
     for (int i : exposed) {
-      MoveLocalY(brides[i], brides[i]->LocalPosition().y + 50, 0.5f).SetEase(Ease::Linear);
-      Fade(brides[i], 0, 0.5f).SetEase(Ease::Linear).OnComplete([bride = brides[i]] {
+      MoveLocalY(brides[i], brides[i]->LocalPosition().y + 160, kFlightSeconds)
+          .SetEase(Ease::OutQuad);
+      Fade(brides[i], 0, kFlightSeconds).SetEase(Ease::InQuad).OnComplete([bride = brides[i]] {
         bride->Hide();
       });
     }
@@ -417,12 +481,22 @@ class Level17 : public Level {
     DeacticeTapObject();
     tutorialHandTap->Hide();
     tutorialHandDrag->Hide();
+    // The one left is the real bride: she goes to the groom, kisses his scratched cheek, and
+    // the ghosts sulk off.
+    const Ref<Object> bride = brides[standing.front()];
+    brideLooks[standing.front()]->AddSkin({"face-happy"});
     closing = Sequence()
-                  .AppendInterval(3.5f)
-                  .AppendCallback([this] {
-                    brides[standing.front()]->Hide();
+                  .AppendInterval(1)
+                  .Append(Move(bride, brideBesideGroom->Position(), 1.5f).SetEase(Ease::InOutSine))
+                  .AppendInterval(1)
+                  .AppendCallback([this, bride] {
+                    bride->Hide();
+                    girlRec->SetPosition(brideBesideGroom->Position());
+                    girlRec->SetScale({-std::abs(girlRec->Scale().x), girlRec->Scale().y});
                     girlRec->Show();
-                    girlRec->SetAnimation(girlLaugh);
+                    girlRec->SetAnimation(girlHappy);
+                    groom->SetAnimation(girlHappy);
+                    sounds.Play(soundKiss);
                   })
                   .AppendInterval(2.5f)
                   .AppendCallback([this] { winContainer->Show(); })
@@ -430,6 +504,7 @@ class Level17 : public Level {
                   .AppendCallback([this] {
                     sounds.Play(soundEvilLaught);
                     winImage2->Show();
+                    MoveLocalX(winImage2, winImage2->LocalPosition().x + 300, 2.5f);
                   })
                   .AppendInterval(1)
                   .OnComplete([this] { _win = true; });
@@ -491,6 +566,10 @@ class Level17 : public Level {
   FIELD(Ref<MixAndMatchGraphic>, mageLooks);
   FIELD(Ref<Object>, swordInHand);
   FIELD(Ref<Object>, robeFlung);
+  FIELD(Ref<Object>, mirrorPeek);
+  FIELD(Ref<Object>, robeCharms);
+  FIELD(Ref<Object>, cloakLoose);
+  FIELD(Ref<Object>, hemWisp);
   FIELD(std::string, mageIdle, "idle");
   FIELD(std::string, mageEmptyHanded, "idle");
   FIELD(std::string, mageSwordDance, "attack");
@@ -507,6 +586,7 @@ class Level17 : public Level {
   FIELD(Refs<MixAndMatchGraphic>, brideLooks);
   FIELD(Refs<Object>, brideGhosts);
   FIELD(Refs<Object>, brideWisps);
+  FIELD(Refs<Object>, brideVeils);
   FIELD(std::vector<int>, listNumberRemove);  // by the order the steps are played in
 
   FIELD(Ref<Object>, bgOut);
@@ -534,12 +614,16 @@ class Level17 : public Level {
   FIELD(Ref<Object>, ghostGirlRec);
   FIELD(Ref<SkeletalUIAnimationController>, girlRec);
   FIELD(std::string, girlLaugh, "laugh");
+  FIELD(std::string, girlHappy, "happy");
+  FIELD(Ref<Object>, brideBesideGroom);
+  FIELD(Ref<Object>, introPuff);
   FIELD(Ref<Object>, mageRec);
   FIELD(Ref<Object>, mageStop);
   FIELD(Ref<Object>, tutorialHandTap);
   FIELD(Ref<Object>, tutorialHandDrag);
   FIELD(float, tutorialDelay);
-  FIELD(Ref<LevelDialog>, levelDialog);
+  FIELD(Ref<LevelDialog>, levelDialog);  // the mage's
+  FIELD(Ref<LevelDialog>, groomDialog);
 
   FIELD(Sound, soundPickItem);
   FIELD(Sound, soundDogBark);
@@ -550,6 +634,8 @@ class Level17 : public Level {
   FIELD(Sound, soundBurnRice);
   FIELD(Sound, soundTakeOffDress);
   FIELD(Sound, soundWoodenFish);
+  FIELD(Sound, soundKiss);
+  FIELD(Sound, soundPuff);
   FIELD(std::vector<Sound>, listSoundGhortHurt);
 
   ToDoList<BrideCatchType> itemCompleteList;  // what is still to be used
@@ -560,6 +646,7 @@ class Level17 : public Level {
   bool usedWoodenSword = false;
   bool usedGhostMirror = false;
   bool useBone = false;
+  bool mageArrived = false;
   bool windowOpened = false;
   bool scratchesShown = false;
   Tween closing;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ inline BrideCatchType HintedMeans(BrideCatchType drawn, bool usedWoodenSword,
   if (needsSword && !usedWoodenSword) return BrideCatchType::WoodenSword;
   if (drawn == BrideCatchType::TaoistRobe && !usedGhostMirror) return BrideCatchType::GhostMirror;
   return drawn;
+}
+
+// The sword, the mirror and the robe are all the mage's: their hints name him, so they are not
+// given before he has walked in.
+template <class Entry>
+std::vector<Entry> HintableMeans(const std::vector<Entry>& left, bool mageArrived) {
+  if (mageArrived) return left;
+  std::vector<Entry> hintable;
+  std::ranges::copy_if(left, std::back_inserter(hintable), [](const Entry& entry) {
+    return entry.step != BrideCatchType::GhostMirror && entry.step != BrideCatchType::WoodenSword &&
+           entry.step != BrideCatchType::TaoistRobe;
+  });
+  return hintable.empty() ? left : hintable;
 }
 
 }  // namespace quandrel::level017
