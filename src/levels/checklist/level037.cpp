@@ -6,15 +6,20 @@
 #include "components/draggable_object_on_scroll_rect.h"
 #include "engine/base/random.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/progress_bar.h"
 
 namespace quandrel::level037 {
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level037 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The cockroach, the pig and the girl move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     actionCount = std::ssize(hintKeys.Entries());
     CockroachMove();
     Watch(WaitForPig(), WaitForCockroach(), WaitForToothbrush(), WaitForTapToilet(),
@@ -325,6 +330,7 @@ class Level037 : public Level {
   FIELD(Sound, pigSound);
   FIELD(Sound, armUpSound);
   FIELD(Sound, armDownSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys{
       {"lv37_hint_pig_hand", "lv37_hint_pig_hand"},
