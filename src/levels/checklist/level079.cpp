@@ -4,6 +4,7 @@
 #include "components/scrollable_object.h"
 #include "engine/input/input.h"
 #include "engine/render/label.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -19,10 +20,14 @@ constexpr float kStepShare = 0.144f;
 // The heart meter: frightened, calmed by a thing, and smitten by the photo.
 constexpr float kFrightened = 0.7f, kCalm = 0.1f, kSmitten = 0.9f;
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 class Level079 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The monster and the girl move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     for (const Ref<DraggableObject>& thing :
@@ -447,6 +452,7 @@ class Level079 : public Level {
   FIELD(Sound, zenSfx);
   FIELD(Sound, heartStrongSfx);
   FIELD(Sound, heartLowSfx);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<ItemLevel79> itemLevelHints{{ItemLevel79::Jacket, "lv79_hint_jacket"},
                                        {ItemLevel79::Brick, "lv79_hint_brick"},
