@@ -47,12 +47,13 @@ class Level070 : public Level {
       Watch(InteractWith(remedy));
     }
     introRoutine = StartRoutine(Intro());
-    // The man, the moon, the news and the sheep on the little screen move on the same few frames.
-    StartRoutine(
-        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
-          figures(scale);
-          ewe->speed = scale;
-        }));
+    // The man, the moon, the news as it comes on and the sheep on the little screen move on the
+    // same few frames.
+    StartRoutine(StepFigures(kFigureSteps,
+                             [this, figures = ScaleEach(steppedFigures, {tvIntro})](float scale) {
+                               figures(scale);
+                               ewe->speed = scale;
+                             }));
   }
 
   void StartLevel() override {
