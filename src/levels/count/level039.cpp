@@ -59,11 +59,10 @@ class Level039 : public Level {
       co_await Seconds(1);
       co_return;
     }
-    co_await Until([this] { return !routineTmp.IsRunning(); });
-    routineSoundNape.Stop();
-    sleepZzzVfx->Hide();
+    co_await Until([this] { return awakeForGood; });
     manAwake->Hide();
-    manSleep->Hide();
+    bareLeg->Hide();
+    catFartIdle->Hide();
     manUp->Show();
     Play(soundUp);
     co_await Seconds(4);
@@ -259,7 +258,10 @@ class Level039 : public Level {
     co_await Seconds(1.5f);
     for (const Ref<Object>& face : {manFace2, manFaceCold, manFaceRotten, manFaceSour})
       face->Hide();
-    if (listHint.empty()) co_return;  // he stays awake
+    if (listHint.empty()) {
+      awakeForGood = true;
+      co_return;
+    }
     sleepZzzVfx->Show();
     manAwake->Hide();
     manSleep->Show();
@@ -320,7 +322,8 @@ class Level039 : public Level {
 
   FIELD(Ref<Object>, manAwake);
   FIELD(Ref<Object>, manSleep);
-  FIELD(Ref<Object>, manUp);  // out of bed, for the ending
+  FIELD(Ref<Object>, manUp);    // out of bed, for the ending
+  FIELD(Ref<Object>, bareLeg);  // in bed, out from under the blanket
   FIELD(Ref<Object>, manFace2);
   FIELD(Ref<Object>, manFaceCold);
   FIELD(Ref<Object>, manFaceRotten);
@@ -391,6 +394,7 @@ class Level039 : public Level {
   int percentageSleep = kAsleepAtStart;
   bool isOpenWindow = false;
   bool isOpenWardrone = false;
+  bool awakeForGood = false;
   ToDoList<ItemLevel39> itemCompleteList;
   RoutineHandle routineTmp;
   RoutineHandle routineTxt;
