@@ -54,7 +54,8 @@ TEST_F(Level085, DadBeforeHisTabletOpensTheCageAndLoses) {
   Play(R"(drag dadDg cageArea
           expect step dad and shown dadSetup and shown cageOpen and hidden cageClose
           expect text objectiveText "A storm! Load everyone and everything into the cage 0/18"
-          wait-until event level_fail within=5)");
+          wait-until event level_fail within=5
+          expect not over dadSetup cageArea)");
   game->Level()->ShowHint();
   Play("wait 0.5\nexpect hidden popupHint");
 }
@@ -66,7 +67,7 @@ TEST_F(Level085, ToolsWaitForTheirJob) {
     SCOPED_TRACE(tool);
     Play(fmt::format(R"(drag {0} cageArea
                         wait 1
-                        expect reachable {0} and not over cageArea {0} and hidden cageOpen
+                        expect reachable {0} and not over {0} cageArea and hidden cageOpen
                         expect text objectiveText "A storm! Load everyone and everything into the cage 0/18")",
                      tool));
   }
@@ -77,6 +78,60 @@ TEST_F(Level085, ToolsWaitForTheirJob) {
           drag wrenchDg cageArea
           expect step pump and step wrench
           expect text objectiveText "A storm! Load everyone and everything into the cage 2/18")");
+}
+
+// The door stands open for the first thing that can go in as soon as it is picked up, so nothing
+// passes through shut bars; the hammer, which must stay out, leaves it shut.
+TEST_F(Level085, TheCageOpensForTheFirstThingPickedUp) {
+  Play(R"(press hammerDg
+          move hammerDg@0,40
+          expect hidden cageOpen and shown cageClose
+          release
+          wait 1
+          press catDg
+          move catDg@40,0
+          expect shown cageOpen and hidden cageClose
+          release)");
+}
+
+// While the wrench turns the bolt, the only wrench is the one at work; then it is back at its
+// place and the mended lamp stands where the broken one was, with no frame of neither.
+TEST_F(Level085, TheWrenchIsInTheRepairAndThenBackOnTheSideboard) {
+  Play(R"(drag wrenchDg lightArea
+          expect hidden wrenchDg and shown lightAnim and hidden light
+          wait-until hidden lightAnim within=1
+          expect shown lightDg and shown wrenchDg and still wrenchDg and not over wrenchDg lightArea)");
+}
+
+// The punch line comes before the result: the door shuts on everyone and lightning strikes.
+TEST_F(Level085, TheWinShutsTheDoorBeforeTheStrike) {
+  Play("drag catDg cageArea\nexpect shown cageOpen");
+  game->Level()->ForceWin();
+  Play(R"(wait 1.2
+          expect shown cageClose and hidden cageOpen and shown strike
+          expect not event level_complete)");
+}
+
+// The broken lamp and the unfinished tower, carried to the cage, come back with the son saying
+// what they still need; mended, they are the things themselves.
+TEST_F(Level085, TheUnmendedLampAndTowerSayWhatTheyNeed) {
+  for (auto [item, line] :
+       {std::pair{"brokenLampDg", "Not a broken lamp! Fix that sparking bolt first."},
+        std::pair{"towerUnfinishedDg", "The tower is missing its blue brick! Finish it first."}}) {
+    SCOPED_TRACE(item);
+    Play(fmt::format(R"(drag {0} cageArea
+                        expect shown dialog and text dialog "{1}"
+                        wait 1
+                        expect not over {0} cageArea
+                        expect text objectiveText "A storm! Load everyone and everything into the cage 0/18"
+                        wait 2.5)",
+                     item, line));
+  }
+  Play(R"(double-tap wardrobeTouch
+          drag legoSmallDg legoArea
+          drag wrenchDg lightArea
+          wait-until reachable lightDg
+          expect hidden brokenLampDg and hidden towerUnfinishedDg)");
 }
 
 // The fish swims in its tank until it is carried, and Dad perks up while his tablet moves.

@@ -12,6 +12,9 @@ NAMED_ENUM(ItemLevel085, Dog, Cat, Mom, HangerRack, Bottle, Fish, Durian, Rollin
            LifeBuoy, Mouse, Light, Wrench, Lego);
 
 constexpr int kThingsToLoad = 18;
+// Dad's place in the cage, and where he stomps off to when his tablet is left behind.
+constexpr Vec2 kDadInTheCage{24, -630};
+constexpr Vec2 kOutsideTheDoor{270, -630};
 
 class Level085 : public Level {
  public:
@@ -49,6 +52,13 @@ class Level085 : public Level {
 
   void OnDeactivate() override { sounds.StopAll(); }
 
+  // The storm is there from the first moment, and the son says why the cage.
+  void StartLevel() override {
+    Level::StartLevel();
+    Play(thunderSfx);
+    Say(dialog, "lv85_dialog_start", 3.5f);
+  }
+
   void ShowHint() override { ShowHintText(HintKey()); }
 
   void ForceWin() override {
@@ -66,14 +76,35 @@ class Level085 : public Level {
     canInteract = false;
   }
 
+  // The door shuts, lightning strikes the house, and everyone inside is fine and cheers.
   Routine ShowWinEffect() override {
     dialog->HideDialog();
+    cageOpen->Hide();
+    cageClose->Show();
+    Play(dropSfx);
+    co_await Seconds(0.4f);
+    Play(thunderSfx);
+    strike->Show();
+    co_await Seconds(0.5f);
     Play(winSfx);
     sonSkeleton->SetAnimation("smile", true);
+    momSetup->Get<SkeletalUIAnimationController>()->SetAnimation("cheer", true);
+    dadSetup->Get<SkeletalUIAnimationController>()->SetAnimation("happy", true);
+    if (ipadSetup->IsActiveSelf()) PunchPosition(ipadSetup, {0, -8}, 2, 6);
     co_await Seconds(2);
   }
 
-  Routine ShowLoseEffect() override { co_await Seconds(1); }
+  // What went wrong stays in view: Dad storms out for his tablet, or the son sees stars.
+  Routine ShowLoseEffect() override {
+    if (dadWalkedOut) {
+      dadSetup->Get<SkeletalUIAnimationController>()->SetAnimation("angry", true);
+      JumpLocal(dadSetup, kOutsideTheDoor, 18, 4, 1.2f);
+      MoveLocal(ipadAnim, ipadAnim->LocalPosition() + (kOutsideTheDoor - kDadInTheCage), 1.2f);
+      co_await Seconds(2);
+    } else {
+      co_await Seconds(1.5f);
+    }
+  }
 
   // Which hint the button shows now: empty once the level is decided or a trap is playing out.
   // Until the wardrobe is open it is the wardrobe; then the steps left, then the things left.
@@ -160,12 +191,16 @@ class Level085 : public Level {
     co_await Until([this] { return DroppedOnArea(wrenchDg, lightArea); });
     LogFinishAction("wrench_light", StepType::Normal_Step);
     Play(interactSfx);
+    // The wrench is in the repair until it is done, then back on the sideboard.
+    wrenchDg->Hide();
     lightAnim->Show();
     light->Hide();
     co_await Seconds(0.7f);
     Play(dropSfx);
-    lightAnim->Hide();
     lightDg->Show();
+    lightAnim->Hide();
+    wrenchDg->SetLocalPosition(wrenchDg->StartPosition());
+    wrenchDg->Show();
     lightHasFixed = true;
     itemLevelSteps.TickOff(StepLevel085::Wrench);
   }
@@ -195,6 +230,7 @@ class Level085 : public Level {
   template <class Hint>
   Routine Load(Ref<DraggableObject> item, Ref<Object> picture, std::string step, Hint hint,
                const bool* ready = nullptr) {
+    SwingCageOpenOnPickUp(item, ready);
     co_await Until([=, this] { return DroppedInCage(item) && (!ready || *ready); });
     if (item == chickenDg || item == birdDg) ++stepCompleteParching;
     if (item == ipadDg) useIpad = true;
@@ -226,6 +262,16 @@ class Level085 : public Level {
     picture->Show();
   }
 
+  // The door stands open for the first thing carried in, before it gets there; not for a tool
+  // still on its way to a job, nor for the hammer.
+  void SwingCageOpenOnPickUp(Ref<DraggableObject> item, const bool* ready = nullptr) {
+    item->OnStartDrag.Add(this, [this, ready] {
+      if (!canInteract || !firstItem || (ready && !*ready)) return;
+      cageClose->Hide();
+      cageOpen->Show();
+    });
+  }
+
   void OpenCageOnce() {
     if (!firstItem) return;
     firstItem = false;
@@ -235,6 +281,7 @@ class Level085 : public Level {
 
   // Dad counts like any other thing once his tablet is in; without it he won't stay.
   Routine WaitInteractDad() {
+    SwingCageOpenOnPickUp(dadDg);
     co_await Until([this] { return DroppedInCage(dadDg); });
     Play(manSfx);
     dadDg->Hide();
@@ -251,6 +298,8 @@ class Level085 : public Level {
     Play(loseSfx);
     LogFinishAction("dad", StepType::Wrong_Step);
     canInteract = false;
+    dadWalkedOut = true;
+    dialog->HideDialog();
     ipadAnim->Show();
     co_await Seconds(1);
     if (!HasResult()) _lose = true;
@@ -260,6 +309,7 @@ class Level085 : public Level {
     co_await Until([this] { return DroppedInCage(hammerDg); });
     LogFinishAction("hammer", StepType::Wrong_Step);
     canInteract = false;
+    dialog->HideDialog();
     PlayHammerBlow();
     hammerDg->Hide();
     hammerAnim2->Show();
@@ -267,6 +317,7 @@ class Level085 : public Level {
     Play(loseSfx);
     hammerAnim2->Hide();
     sonSkeleton->SetAnimation("stun", true);
+    bonk->Show();
     co_await Seconds(1);
     if (!HasResult()) _lose = true;
   }
@@ -344,6 +395,8 @@ class Level085 : public Level {
   FIELD(Ref<Object>, cageOpen);
   FIELD(Ref<Object>, parching);
   FIELD(Ref<Object>, ipadAnim);
+  FIELD(Ref<Object>, bonk);
+  FIELD(Ref<Object>, strike);
   FIELD(Ref<Object>, chickenSetup);
   FIELD(Ref<Object>, birdSetup);
   FIELD(Ref<Object>, cocaSetup);
@@ -410,6 +463,7 @@ class Level085 : public Level {
   bool lifeBuoyHasPumpes = false;
   bool lightHasFixed = false;
   bool useIpad = false;
+  bool dadWalkedOut = false;
 };
 
 REGISTER_COMPONENT(Level085);
