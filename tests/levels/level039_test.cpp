@@ -17,6 +17,14 @@ class Level039 : public LevelFixture<39> {
   static bool Shown(std::string_view name) {
     return Engine::Canvas().Find(name)->IsActiveInHierarchy();
   }
+  // Whether he lets out a snore at some moment of the next few seconds.
+  bool SnoresWithin(float seconds) {
+    for (float t = 0; t < seconds; t += 0.1f) {
+      Play("wait 0.1");
+      if (Playing("snore")) return true;
+    }
+    return false;
+  }
   // Lets an item's waking run its course, up to the moment he dozes off again.
   void Doze() { Play("wait-until shown manAwake within=6\nwait-until shown manSleep within=4"); }
 };
@@ -94,6 +102,24 @@ TEST_F(Level039, ASkipWinsAfterAShortPause) {
   GameplayManager::Instance()->Level()->ForceWin();
   Play("wait-until shown popupWin within=4");
   EXPECT_FALSE(Shown("manUp"));
+}
+
+// Whether the level ends by a skip or by the clock, his snoring ends with it, also when a waking
+// was under way.
+TEST_F(Level039, TheSnoringStopsOnceASkipHasWon) {
+  Play("drag catDg manArea");
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play("wait-until shown popupWin within=4");
+  EXPECT_FALSE(SnoresWithin(5));
+}
+
+TEST_F(Level039, TheSnoringStopsOnceTheClockHasRunOut) {
+  Play(R"(wait 236
+          drag catDg manArea
+          wait-until shown popupTimeOut within=8
+          tap popupTimeOut/giveUpBtn
+          wait-until shown popupLose within=4)");
+  EXPECT_FALSE(SnoresWithin(5));
 }
 
 }  // namespace

@@ -92,8 +92,13 @@ class Level039 : public Level {
     }
   }
 
+  // Once the level is decided, by him, a skip or the clock, he snores no more.
+  bool Decided() const {
+    return HasResult() || GameplayManager::Instance()->State == GameState::END;
+  }
+
   Routine PlaySoundNape() {
-    while (true) {
+    while (!Decided()) {
       Play(soundNape);
       co_await Seconds(2);
     }
@@ -262,6 +267,7 @@ class Level039 : public Level {
       awakeForGood = true;
       co_return;
     }
+    if (Decided()) co_return;
     sleepZzzVfx->Show();
     manAwake->Hide();
     manSleep->Show();
