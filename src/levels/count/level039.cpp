@@ -70,8 +70,6 @@ class Level039 : public Level {
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
 
-  void ForceWin() override { Level::ForceWin(); }
-
   // Before the window is open only it is named, then the wardrobe, then any item still to do.
   void ShowHint() override {
     if (listHint.empty() || itemCompleteList.Empty()) return;
