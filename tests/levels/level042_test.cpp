@@ -17,6 +17,18 @@ class Level042 : public LevelFixture<42> {
       Play(fmt::format("drag {} slideArea\nexpect step {}\nwait 0.7", item,
                        std::string_view(item) == "rod" ? "fishing_rod" : item));
   }
+
+  // The bin knocked over, then it and the broom and dustpan under it laid.
+  void BinAndBroomLaid() {
+    Play(R"(
+      double-tap standingCan
+      wait-until shown broom within=3
+      wait 0.7
+      drag trashCan slideArea
+      wait 0.7
+      drag broom slideArea
+      expect step broom_dustpan)");
+  }
 };
 
 // While the shovel digs, a thing let go on the path goes back uncounted, and can be laid once the
@@ -37,14 +49,8 @@ TEST_F(Level042, AThingLetGoWhileTheShovelDigsGoesBackAndCountsLater) {
 // he is brought to the path.
 TEST_F(Level042, NineLaidBeforeTheBoyStandsWaitsForHim) {
   SevenLaid();
+  BinAndBroomLaid();
   Play(R"(
-    double-tap standingCan
-    wait-until shown broom within=3
-    wait 0.7
-    drag trashCan slideArea
-    wait 0.7
-    drag broom slideArea
-    expect step broom_dustpan
     wait 2
     expect not event level_complete and not event level_fail
     drag boy slideArea
@@ -52,20 +58,14 @@ TEST_F(Level042, NineLaidBeforeTheBoyStandsWaitsForHim) {
     wait-until event level_complete within=6)");
 }
 
-// The hint names the first listed thing that can still be used: the shovel, then the swing; the
-// boy only once his rod is gone; and nothing once all is used.
+// The hint names the first listed thing that can still be used: the shovel first, the bin once all
+// listed before it are laid, the boy only once his rod is gone, and nothing once all is used.
 TEST_F(Level042, TheHintNamesTheFirstThingLeftAndNothingOnceAllIsUsed) {
   EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_shovel"));
   SevenLaid();
   EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_trash_can"));
-  Play(R"(
-    double-tap standingCan
-    wait-until shown broom within=3
-    wait 0.7
-    drag trashCan slideArea
-    wait 0.7
-    drag broom slideArea
-    wait 0.7)");
+  BinAndBroomLaid();
+  Play("wait 0.7");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_boy"));
   Play("drag boy slideArea\nexpect step standing_boy");
   // The cactus is never used up, but it is no way forward and is not listed.
