@@ -296,6 +296,7 @@ class Level030 : public Level {
     hammerAnim->Show();
     After(kHammerSeconds, [this] {
       hammerAnim->Hide();
+      if (_showingWin) return;
       goldArea->Hide();
       goldCrack->Show();
       gold->Show();
