@@ -26,13 +26,15 @@ TEST_F(Level030, ASkipInTheLastSecondsStopsTheClockAndWinsAfterTheEnding) {
 
 // The mop is propped against the right fridge, and the dryer comes only at the very end.
 TEST_F(Level030, TheRightFridgeWaitsForTheMopAndTheDryerForAllTheRest) {
-  Play(R"(double-tap rightFridgeClose
+  Play(R"(double-tap rightFridgeClose@-75,60
           expect not step open_right_fridge and hidden juiceSmall
+          expect text girlDialog "The mop is holding that door shut!"
           drag mop girlArea
           double-tap rightFridgeClose
           expect step open_right_fridge
           drag dryer dryerArea
-          expect not step dryer and shown dryerSmall)");
+          expect not step dryer and shown dryerSmall
+          expect text girlDialog "Not yet! The dryer is for the very end.")");
   EXPECT_FALSE(Playing("dryer-loop"));
   EXPECT_TRUE(Interactable("dryer"));
 }

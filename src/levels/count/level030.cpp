@@ -190,6 +190,7 @@ class Level030 : public Level {
     dryerHum.Stop();
     dryerSmall->Show();
     dryer->SetAlpha(0);
+    if (!_ending && Over(dryer, dryerArea)) Say(girlDialog, "lv30_dialog_not_yet", 2.5f);
   }
 
   // The finished hairdo swings in upright, and then the level is won.
@@ -222,7 +223,8 @@ class Level030 : public Level {
 
   // Shut tight until the mop has gone: its handle was wedged against the door.
   void OnRightFridgeDoorDoubleTap() {
-    if (_showingWin || !_hasUsedMop) return;
+    if (_showingWin) return;
+    if (!_hasUsedMop) return Say(girlDialog, "lv30_dialog_mop", 2.5f);
     Play(doorOpenSfx);
     rightFridgeClose->Hide();
     rightFridgeOpen->Show();
@@ -313,6 +315,7 @@ class Level030 : public Level {
   FIELD(Ref<Object>, progressBar);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, dryerArea);
+  FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<Object>, girl);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(std::string, girlAction, "laugh");
