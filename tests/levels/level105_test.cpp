@@ -54,6 +54,18 @@ TEST_F(Level105, TheMirrorTheCupAndHerWaitForWhatComesFirst) {
           expect step drag_cup_to_purifier 1 and not step drag_cup_to_purifier 2)");
 }
 
+// What a tool melts stays to be seen: a puddle gathers at his feet from the first layer on. The
+// cabinet looks shut until it is opened.
+TEST_F(Level105, TheMeltingAndTheOpeningShow) {
+  Play(R"(expect hidden puddle and hidden cabinetOpen
+          double-tap thermalFan
+          wait-until not shown thermalFanImg within=8
+          wait 1
+          expect shown puddle and hidden cabinetOpen
+          double-tap cabinet
+          expect shown cabinetOpen and shown drill)");
+}
+
 // The hint names any step still to do, even one that cannot be done yet, and at the end only her.
 TEST_F(Level105, TheHintNamesWhatIsLeft) {
   EXPECT_THAT(PossibleHints(), Contains("lv105_hint_mirror"));

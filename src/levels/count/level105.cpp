@@ -2,7 +2,6 @@
 // by layer with whatever the flat has: a fan heater, sandpaper, a shovel, sunlight off a mirror, a
 // drill, salt, a cup of hot water and a screwdriver. Once the last layer is thin enough, she hugs
 // the rest off him. A hammer would shatter the ice, and lose.
-#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -13,7 +12,6 @@ namespace quandrel::level105 {
 // The hint of each tool, by its place in `_hintLocalizeKeyId`; the girl's is the one after them.
 enum ToolHint { kThermalFan, kSandpaper, kShovel, kMirror, kDrill, kSalt, kWaterCup, kScrewdriver };
 
-constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
 constexpr ShakeOptions kToolShake{.vibrato = 10, .randomness = 90, .fadeOut = true};
 
 class Level105 : public Level {
@@ -23,13 +21,6 @@ class Level105 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
-    StartRoutine(StepFigures(
-        kFigureSteps,
-        [this, figures = GetAllInChildren<SkeletalUIAnimationController>()](float scale) {
-          for (const Ref<SkeletalUIAnimationController>& figure : figures)
-            figure->SetTimeScale(scale);
-          for (const Tween& tween : _introTweens) tween.SetTimeScale(scale);
-        }));
     WarnOnPickUp(this, _hammer, _girlDialog, "lv105_warn_hammer", [this] { return !HasResult(); });
   }
 
@@ -103,12 +94,13 @@ class Level105 : public Level {
 
   // The intro: she walks up to him, and the room fades in.
 
-  // Its moves step with the figures, as the whole screen changes while they run.
   Routine Intro() {
     co_await Seconds(0.1f);
     Play(_girlWowSfx);
     _introTweens.push_back(Move(_girl, _girlStartPos->Position(), 1).SetEase(Ease::OutBack));
-    co_await Seconds(1.5f);
+    co_await Seconds(1);
+    Say(_introDialog, "lv105_say_inside", 1.2f);
+    co_await Seconds(0.5f);
     _blackBgImg->Show();
     co_await _introTweens.emplace_back(Fade(_blackBgImg, 1, 0.5f));
     ShowRoom();
@@ -186,8 +178,16 @@ class Level105 : public Level {
       layer->Hide();
       _isHavingItem = false;
       ++_counter;
+      GrowPuddle();
       if (_counter >= LayerCount() - 1) _girl->SetInteractable(true);
     });
+  }
+
+  // What has melted off him gathers at his feet.
+  void GrowPuddle() {
+    const float melted = static_cast<float>(_counter) / static_cast<float>(_iceImgArr.size());
+    _puddle->Show();
+    ScaleTo(_puddle, Vec2{0.3f + 0.7f * melted, 0.3f + 0.7f * melted}, 0.4f);
   }
 
   // The tools
@@ -363,6 +363,7 @@ class Level105 : public Level {
     LogFinishAction("cabinet", StepType::Normal_Step);
     Play(_cabinetSfx);
     _cabinet->Hide();
+    _cabinetOpen->Show();
     _drill->Show();
   }
 
@@ -438,6 +439,7 @@ class Level105 : public Level {
   FIELD(Ref<Object>, _backIceImg);
   FIELD(Sound, _iceMeltSfx);
   FIELD(Sound, _iceBrokenSfx);
+  FIELD(Ref<Object>, _puddle);
   FIELD(Sound, _teethChatterSfx);
 
   FIELD(Ref<DraggableObject>, _girl);
@@ -449,6 +451,7 @@ class Level105 : public Level {
   FIELD(Ref<Object>, _girlLose);
   FIELD(Ref<Object>, _girlPos);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<LevelDialog>, _introDialog);
   FIELD(Sound, _ohNoSfx);
   FIELD(Sound, _girlCrySfx);
 
@@ -490,6 +493,7 @@ class Level105 : public Level {
   FIELD(Ref<Area>, _mirrorArea);
 
   FIELD(Ref<TouchableObject>, _cabinet);
+  FIELD(Ref<Object>, _cabinetOpen);
   FIELD(Ref<DraggableObject>, _drill);
   FIELD(Ref<Object>, _drillFx);
   FIELD(Ref<Object>, _drillPos);
