@@ -8,6 +8,7 @@
 
 #include "engine/render/label.h"
 #include "engine/tween/prepared_tween.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "platform/haptics.h"
@@ -30,6 +31,8 @@ struct Level046HintData {
 };
 
 // Degrees on the label: the nearest whole one, a half going to the even neighbour.
+constexpr float kFigureSteps = 8;
+
 inline int WholeDegrees(float value) { return static_cast<int>(std::nearbyint(value)); }
 
 class Level046 : public Level {
@@ -42,6 +45,12 @@ class Level046 : public Level {
     progressTxt->color = coldColor;
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    // Her shivering and the figures move a few times a second, which reads as a shiver and keeps
+    // the room at rest cheap.
+    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+      for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
+      grandmaAnim->GetTween().SetTimeScale(scale);
+    }));
   }
 
   void ShowHint() override {
@@ -68,10 +77,10 @@ class Level046 : public Level {
     grandmaSfx.Stop();
     Play(happySfx);
     grandmaAnim->Pause();
-    grandma->Hide();
+    grandmaColdFace->Hide();
     grandmaHappyFace->Show();
     freezingFx->Hide();
-    Say(grandmaDialog, "lv46_dialog_warm", 3);
+    if (!_forceWin) Say(grandmaDialog, "lv46_dialog_warm", 3);
     co_await Seconds(0.5f);
     Play(crowdCheeringSfx);
     co_await Seconds(2);
@@ -244,8 +253,9 @@ class Level046 : public Level {
   FIELD(Ref<Area>, grandpaArea);
 
   FIELD(Ref<PreparedTween>, grandmaAnim);  // her shivering
-  FIELD(Ref<Object>, grandma);
+  FIELD(Ref<Object>, grandmaColdFace);     // her head, in front of the pile
   FIELD(Ref<Object>, grandmaHappyFace);
+  FIELD(Refs<SkeletalUIAnimationController>, figures);
   FIELD(Ref<Object>, freezingFx);
   FIELD(Ref<LevelDialog>, grandmaDialog);
   FIELD(Sound, grandmaLoopSfx);
