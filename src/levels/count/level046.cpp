@@ -94,7 +94,17 @@ class Level046 : public Level {
     grandmaSfx = sounds.Loop(grandmaLoopSfx);
   }
 
-  void OnDeactivate() override { sounds.StopAll(); }
+  void OnDeactivate() override {
+    for (const Tween& call : delayedCalls) call.Kill();
+    delayedCalls.clear();
+    sounds.StopAll();
+  }
+
+  // A short wait inside a handler, on unscaled time; it ends with the level.
+  void Later(float seconds, Action action) {
+    std::erase_if(delayedCalls, [](const Tween& call) { return !call.IsActive(); });
+    delayedCalls.push_back(After(seconds, std::move(action)).SetUnscaled());
+  }
 
   // The count to win is that of the hint list, which must hold each garment once and nothing else.
   int CountToWin() const {
@@ -178,11 +188,17 @@ class Level046 : public Level {
       TweenField(progressBarImg, &Image::fillAmount, done, 0.2f).SetEase(Ease::OutQuad);
       const float warmth = std::clamp(done, 0.f, 1.f);
       progressTxt->color = coldColor + (warmColor - coldColor) * warmth;
-      const float from = static_cast<float>(temperatureCounter);
-      TweenValue(from, from + static_cast<float>(temperatureOffset), 0.2f, [this](float value) {
-        temperatureCounter = WholeDegrees(value);
-        ShowTemperature();
-      }).SetEase(Ease::OutQuad);
+      // It counts towards what all the layers so far make, so that a thing worn while the label
+      // is still counting adds its degrees in full.
+      const int goal = startTemperature + itemCounter * temperatureOffset;
+      temperatureTween.Kill();
+      temperatureTween =
+          TweenValue(static_cast<float>(temperatureCounter), static_cast<float>(goal), 0.2f,
+                     [this](float value) {
+                       temperatureCounter = WholeDegrees(value);
+                       ShowTemperature();
+                     })
+              .SetEase(Ease::OutQuad);
     }
     LogFinishAction(step, type);
   }
@@ -198,23 +214,23 @@ class Level046 : public Level {
       knifeDrg->SetAlpha(0);
       Play(knifeCuttingSfx);
       paperBoxKnife->Show();
-      After(0.5f, [this] {
+      Later(0.5f, [this] {
         paperBoxArea->Hide();
         paperBoxDrg->Show();
         knifeDrg->SetAlpha(1);
-      }).SetUnscaled();
+      });
     } else if (!breakWall && DroppedOn(knifeDrg, brokenWallArea)) {
       breakWall = true;
       UpdateProgress("cut_broken_wall", StepType::Normal_Step);
       knifeDrg->SetAlpha(0);
       Play(knifeBreakingSfx);
       wallKnife->Show();
-      After(1, [this] {
+      Later(1, [this] {
         Play(brokenWallSfx);
         brokenWallArea->Hide();
         brokenWallDrg->Show();
         knifeDrg->SetAlpha(1);
-      }).SetUnscaled();
+      });
     }
     if (breakBox && breakWall) knifeDrg->Hide();
   }
@@ -225,12 +241,12 @@ class Level046 : public Level {
     hammerDrg->Hide();
     hammerAnim->Show();
     Play(hammerAnimSfx);
-    After(0.6f, [this] {
+    Later(0.6f, [this] {
       Play(crySfx);
       grandpaArea->Hide();
       grandpa->Hide();
       cryingGrandpa->Show();
-    }).SetUnscaled();
+    });
     UpdateProgress("hammer_hit_grandpa", StepType::Normal_Step);
   }
 
@@ -302,6 +318,8 @@ class Level046 : public Level {
   int temperatureCounter = 0;
   bool breakBox = false;
   bool breakWall = false;
+  Tween temperatureTween;
+  std::vector<Tween> delayedCalls;
   SfxHandle grandmaSfx;
   LevelSounds sounds;
 };
