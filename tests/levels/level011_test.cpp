@@ -1,3 +1,5 @@
+#include "engine/particles/particle_effect.h"
+#include "engine/render/image.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -52,6 +54,24 @@ TEST_F(Level011, EachWarmerStopsHerShiveringForAWhileAndTheThirdForGood) {
           wait 6
           expect animation wife lie-warm)");
   EXPECT_FALSE(Playing("teeth-chatter"));
+}
+
+// Pulled, the cord stops the sparks and leaves the room dim: a night-light, not the lights on. The
+// bar under the objective counts each task, a removed key once.
+TEST_F(Level011, TheMendedLampIsANightLightAndTheBarCountsEachTaskOnce) {
+  const auto filling = Engine::Canvas().Find("progressBar/filling")->Get<Image>();
+  const Ref<Object> darkness = Engine::Canvas().Find("darkness");
+  Play(R"(swipe plugTouch down 140
+          expect step electric_light_plug
+          wait 1)");
+  EXPECT_FALSE(Engine::Canvas().Find("electricEfx")->Get<ParticleEffect>()->IsPlaying());
+  EXPECT_GT(darkness->Alpha(), 0.3f);
+  EXPECT_LT(darkness->Alpha(), 0.5f);
+  EXPECT_NEAR(filling->fillAmount, 1.f / 10, 0.01f);
+  Play(R"(swipe plugTouch down 140
+          drag rug ceilArea
+          wait 1)");
+  EXPECT_NEAR(filling->fillAmount, 2.f / 10, 0.01f);
 }
 
 TEST_F(Level011, TheWardrobeIsSafeFromTheMomentHeHasThePillow) {

@@ -48,6 +48,18 @@ TEST_F(Level014, APieceBroughtBeforeItsTurnIsRefusedWithAReason) {
   EXPECT_EQ(LitSlots(), 4);
 }
 
+// What answers a tap glints until it is tapped, and the snipped mummy asks for its nose.
+TEST_F(Level014, TheSceneCuesWhatIsTappedAndWhatTheMummyLacks) {
+  Play(R"(expect shown nurseGlint and shown puppetGlint
+          tap nurseTap
+          expect hidden nurseGlint and shown puppetGlint
+          tap puppetTap
+          expect hidden puppetGlint
+          drag dgScissors mummyArea
+          expect step scissors and shown mummyDialog)");
+  EXPECT_FALSE(Wears("mummy", "red-nose"));
+}
+
 // A hint never names a piece that must wait; with one piece left it names that one, and with none
 // left it shows nothing.
 TEST_F(Level014, HintsNameOnlyWhatCanBeDoneNow) {
@@ -115,11 +127,11 @@ TEST_F(Level014, TheHandLeavesThePuppetOnlyWhileItIsCarried) {
   Interpreter carrying(session);
   carrying.Play(ParseScript("press dgHand\nmove @0,-160", "carry.play"));
   EXPECT_EQ(hand->Alpha(), 1);
-  EXPECT_FALSE(Wears("puppet", "holds-fake-hand"));
+  EXPECT_FALSE(Wears("puppet", "offers-fake-hand"));
   EXPECT_TRUE(Wears("puppet", "bow-tie"));
   carrying.Play(ParseScript("release\nwait 1", "carry.play"));
   EXPECT_EQ(hand->Alpha(), 0);
-  EXPECT_TRUE(Wears("puppet", "holds-fake-hand") && Wears("puppet", "bow-tie"));
+  EXPECT_TRUE(Wears("puppet", "offers-fake-hand") && Wears("puppet", "bow-tie"));
   EXPECT_THAT(PossibleHints(), Contains("lv14_hint_09"));
 }
 

@@ -69,6 +69,52 @@ TEST_F(Level022, AllNineWinAndAHintAskedForThenShowsNothing) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
+// The ending is seen before the result: he steps off the pile onto the roof, the monster is
+// knocked out, and only then does the popup come.
+TEST_F(Level022, TheWinShowsHimOnTheRoofOverTheKnockedOutMonsterBeforeTheResult) {
+  ASSERT_TRUE(Playing("snore-loop"));
+  Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/022/win.play"));
+  Play("expect near manRect roofSpot 5 and shown winContainer and hidden monster");
+  EXPECT_FALSE(Playing("snore-loop"));
+  Play("wait-until shown popupWin within=4");
+}
+
+// Each way to lose first shows what woke the monster: it is up and roaring on the roof, snore and
+// sleep gone, while the street is still there to see.
+class Level022Noise : public Level022, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Level022Noise, RousesTheMonsterBeforeItComesForHim) {
+  Play(GetParam());
+  Play(R"(wait 1.3
+          expect animation monsterAsleep react and hidden zzz and hidden loseContainer)");
+  EXPECT_FALSE(Playing("snore-loop"));
+  Play("wait-until shown loseContainer within=2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level022, Level022Noise,
+                         testing::Values("drag basketball areawindow1 rest=0",
+                                         "drag dogHouse areaMan rest=0"));
+
+// Glass-breakers make him speak up while still short of a window, but not on the way to him.
+TEST_F(Level022, CarryingABrickTowardsAWindowWarnsBeforeItIsOverIt) {
+  Play(R"(wait-until hidden dialog within=3
+          press hammer
+          move areaMan
+          expect not shown dialog
+          release
+          double-tap wallTouch
+          press brick
+          move areawindow2@-100,-110
+          expect shown dialog and not over areawindow2 brick
+          release
+          expect not step brick_window2)");
+}
+
+TEST_F(Level022, TakingTheMoonTakesItsGlowOutOfTheWindows) {
+  Play("expect hidden moonless1 and hidden moonless3\ndrag moon areaMan");
+  Play("expect shown moonless1 and shown moonless3");
+}
+
 TEST_F(Level022, LeavingTheLevelSilencesItsSounds) {
   Play("drag trashCan areaMan rest=0");
   ASSERT_TRUE(Playing("wood-drop"));

@@ -7,12 +7,15 @@
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/progress_bar.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level011 {
 
 constexpr float kWarmSeconds = 4;
 constexpr float kCurtainOpenScale = 0.7f;
+// Mended, the lamp is a soft night-light: the room stays dim enough to sleep in.
+constexpr float kNightLightDarkness = 0.4f;
 
 // What a hint may name: the keys still to do, less those that wait on another. The man can only be
 // hugged, or the wardrobe opened safely, once he has his pillow; the window hides behind the
@@ -131,6 +134,8 @@ class Level011 : public Level {
     coldSfx.Stop();
     if (hintKeys.empty()) co_return;
     girl->SetAnimation(girlScare, true);
+    // Warmer is not asleep: she says so while anything is left to do.
+    Say(girlDialog, "lv11_dialog_still_awake", 2.5f);
     if (AllWarmersDone()) co_return;
     co_await Seconds(kWarmSeconds);
     // Once the level is decided, by her or by the clock, she stays as she is.
@@ -195,7 +200,10 @@ class Level011 : public Level {
     SoundManager::StopSfx(electricSound);
     Play(pickItemSound);
     lightBulb->SetAnimation(lightOn, false);
-    Fade(darkness, 0, 0.2f);
+    Fade(darkness, kNightLightDarkness, 0.4f);
+    nightLight->SetAlpha(0);
+    nightLight->Show();
+    Fade(nightLight, 1, 0.6f);
   }
 
   Routine WaitForRug() {
@@ -239,12 +247,14 @@ class Level011 : public Level {
     Play(pickItemSound);
     manOnBedTouch->SetInteractable(false);
     manOnBed->SetAnimation(manSleepHug, true);
+    hugHearts->Show();
   }
 
   Routine WaitForOpenWardrobe() {
     co_await Until([this] { return wardrobeTouch->isDoubleTap() && !hasResult; });
     Play(openWardrobeSound);
     wardrobe->SetAnimation(wardrobeOpen, false);
+    wardrobePeek->Hide();
     thirdPerson->Show();
     if (!manSleep) {
       LogFinishAction("open_wardrobe_awake", StepType::Wrong_Step);
@@ -278,6 +288,7 @@ class Level011 : public Level {
   void TryRemoveHint(std::string_view key) {
     if (const auto found = std::ranges::find(hintKeys, key); found != hintKeys.end())
       hintKeys.erase(found);
+    progressBar->ShowDone(kTaskCount - static_cast<int>(hintKeys.size()), kTaskCount);
   }
 
   SfxHandle Play(const Sound& sound) { return sounds.Play(sound); }
@@ -327,6 +338,11 @@ class Level011 : public Level {
   FIELD(Ref<Object>, shadowOnWindow);
   FIELD(Ref<Object>, darkness);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, nightLight);
+  FIELD(Ref<ProgressBar>, progressBar);
+  FIELD(Ref<Object>, wardrobePeek);  // eyes at the crack of its doors, until it is opened
+  FIELD(Ref<Object>, hugHearts);
 
   FIELD(Ref<SkeletalUIAnimationController>, lightBulb);
   FIELD(Ref<SkeletalUIAnimationController>, girl);
@@ -367,6 +383,7 @@ class Level011 : public Level {
       "lv11_hint_wine",        "lv11_hint_blanket", "lv11_hint_curtain", "lv11_hint_window",
       "lv11_hint_conditioner", "lv11_hint_plug",    "lv11_hint_pillow",  "lv11_hint_water_drop",
       "lv11_hint_man_hug",     "lv11_hint_wardrobe"};
+  static constexpr int kTaskCount = 10;
   const std::string lastHintKey = "lv11_default_hint";
   bool playingEffect = false;  // the husband is on his way to bed
   bool hasResult = false;      // the wardrobe was opened while he was up

@@ -1,6 +1,6 @@
-// Five monsters pose for a photo: a vampire queen, a butcher, a nurse, a puppet and a mummy. Each
-// costume lacks a piece or two from the prop shop; the player hands them out, and taps the nurse's
-// eye and the puppet's head, until all ten are done and the camera flashes.
+// Five monsters pose for a photo: a vampire to be crowned queen, a butcher, a nurse, a puppet and a
+// mummy. Each costume lacks a piece or two from the prop shop; the player hands them out, and taps
+// the nurse's eye and the puppet's head, until all ten are done and the camera flashes.
 #include <algorithm>
 
 #include "components/object_tappable.h"
@@ -174,6 +174,7 @@ class level014 : public Level {
     hasMummyUseScissor = true;
     PutOn(dgScissors);
     SetMummyBody();
+    Say(mummyDialog, "lv14_dialog_nose_please", 2.5f);
   }
 
   // A piece brought before its turn goes back, and the monster says what it waits for.
@@ -209,6 +210,7 @@ class level014 : public Level {
   // Her new eye is drawn over the look she has, so it keeps the hand once she holds it.
   void SetNuseEye() {
     if (HasResult()) return;
+    nurseGlint->Hide();
     nurseAnim->ApplySkin(hasNurseHand ? nurseSkinNameEye1 : nurseSkinNameEye2, true);
     RemoveHintItem(InteractItemType::EyeNurse);
   }
@@ -222,6 +224,7 @@ class level014 : public Level {
   void SetPuppetHead() {
     if (HasResult()) return;
     LogFinishAction("head_puppet", StepType::Normal_Step);
+    puppetGlint->Hide();
     hasPuppetChangeHead = true;
     puppetSkeletal->SetAnimation("idle2", true);
     RemoveHintItem(InteractItemType::HeadClown);
@@ -315,6 +318,8 @@ class level014 : public Level {
 
   FIELD(Ref<ObjectTappable>, puppetTap);
   FIELD(Ref<ObjectTappable>, nurseTap);
+  FIELD(Ref<Object>, puppetGlint);  // what is tapped glints until it is
+  FIELD(Ref<Object>, nurseGlint);
   FIELD(Ref<LevelDialog>, puppetDialog);
   FIELD(Ref<LevelDialog>, mummyDialog);
 

@@ -1,6 +1,6 @@
-// A monster has fallen asleep on the roof after laughing at the man below. The player piles things
-// from the street under him until he stands level with it, hammer in hand. Glass breaking or a dog
-// barking wakes it first.
+// A monster has thrown the man's ball onto his roof and fallen asleep up there after laughing at
+// him. The player piles things from the street under him until he can step onto the roof, hammer in
+// hand, and bonk it. Glass breaking or a dog barking wakes it first.
 #include <array>
 #include <cmath>
 
@@ -20,9 +20,12 @@ using enum ItemLevel22;
 constexpr size_t kRightItems = 9;
 constexpr float kOverlap = 10;  // each piece sinks this far into the one below
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kDoorOpenY = 200;
+constexpr float kDoorOpenY = 280;  // up into its box, so the shelf shows
 constexpr float kFigureSteps = 6;
-constexpr float kFadeSteps = 8;  // the street at rest is drawn this often a second
+constexpr float kFadeSteps = 8;    // the street at rest is drawn this often a second
+constexpr float kWarnMargin = 40;  // round a window, where what would break it is warned of
+constexpr float kCloserBy = 50;
+constexpr float kOnRoofScale = 0.85f;  // a little smaller up there, further back
 
 // A piece of the pile, hidden until the thing it shows is given.
 class ItemDropLevel22 : public Component {
@@ -44,6 +47,7 @@ class Level022 : public Level {
         {Air_Conditioner, "lv22_hint_4"}, {Brick, "lv22_hint_5"},      {Moon, "lv22_hint_7"},
         {Chair, "lv22_hint_6"},           {Carton_Box, "lv22_hint_8"}, {Mail_Box, "lv22_hint_9"}};
     WarnOnPickUp(this, dogHouseDg, manDialog, "lv22_dialog_dog");
+    WarnOnPickUp(this, basketballDg, manDialog, "lv22_dialog_window");
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
     }));
@@ -64,6 +68,7 @@ class Level022 : public Level {
     introContainer->Hide();
     fadeCanvas->Hide();
     monster->Show();
+    snoring.Stop();
   }
 
   Routine WaitForWin() override {
@@ -78,20 +83,24 @@ class Level022 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    co_await Seconds(1.5f);
-    fadeCanvas->SetAlpha(1);
-    fadeCanvas->Show();
-    Play(soundFighting);
-    co_await Seconds(3.5f);
-    fadeCanvas->Hide();
+    co_await Seconds(kSettleSeconds);
+    // Level with the gutter, he steps across onto the roof and goes for the sleeper.
+    Move(manRect, roofSpot->Position(), 0.6f).SetEase(Ease::OutQuad);
+    ScaleTo(manRect, kOnRoofScale, 0.6f);
+    co_await Seconds(0.8f);
+    snoring.Stop();
     monster->Hide();
+    fight->Show();
+    Play(soundFighting);
+    co_await Seconds(1.6f);
+    fight->Hide();
     winContainer->Show();
     manSkeleton->SetAnimation(manWinAnimation, true);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
   }
 
   Routine ShowLoseEffect() override {
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);  // long enough to see what woke it
     monster->Hide();
     loseContainer->Show();
     Play(soundEvilLaught);
@@ -137,11 +146,13 @@ class Level022 : public Level {
   Routine Intro() {
     co_await Seconds(0.5f);
     Play(soundEvilLaught);
+    Say(manDialog, "lv22_dialog_intro", 4.5f);
     co_await Seconds(2);
     fadeCanvas->SetAlpha(1);
     fadeCanvas->Show();
     introContainer->Hide();
     monster->Show();  // laughed out, it has dozed off on the roof
+    if (!HasResult()) snoring = sounds.Loop(soundSnore);
     co_await Seconds(0.5f);
     // In a few steps, so that the whole screen is not drawn anew each frame.
     TweenValue(1, 0, 1, [this](float alpha) {
@@ -164,6 +175,9 @@ class Level022 : public Level {
     item->SetInteractable(false);
     item->Hide();
     RemoveHint(type);
+    if (type == Moon) {
+      for (const Ref<Object>& window : windowsWithoutMoon) window->Show();
+    }
     if (type == Hammer) {
       manSkeleton->SetAnimation(manArmedAnimation, true);
       if (hammerInHand) hammerInHand->Show();
@@ -224,7 +238,7 @@ class Level022 : public Level {
     doorScroll->SetInteractable(false);
     doorTouch->Hide();
     Play(soundRollingDoor);
-    MoveAnchoredY(doorRect, kDoorOpenY, 2).SetEase(Ease::Linear);
+    MoveAnchoredY(doorRect, kDoorOpenY, 1).SetEase(Ease::Linear);
   }
 
   Routine WaitWallTouch() {
@@ -274,6 +288,15 @@ class Level022 : public Level {
     if (number == 2) windowBroken2->Show();
     if (number == 3) windowBroken3->Show();
     thrown->Hide();
+    WakeMonster();
+  }
+
+  // Whatever woke it, it is up and roaring before it comes down for him.
+  void WakeMonster() {
+    snoring.Stop();
+    zzz->Hide();
+    monsterSkeleton->SetAnimation(monsterAwakeAnimation, true);
+    Play(soundRoar);
   }
 
   Routine WaitDogHouseDettect() {
@@ -289,10 +312,12 @@ class Level022 : public Level {
     for (int bark = 0; bark < 3; ++bark) {
       Play(soundDog);
       co_await Seconds(0.5f);
+      if (bark == 0) WakeMonster();
     }
   }
 
-  // Whatever is held over a window makes the man wince, before it is let go.
+  // Whatever is carried towards a window, or held over one, makes the man speak up while there is
+  // still time to turn away.
   Routine WarnNearWindows() {
     bool warned = false;
     while (!HasResult() && !loseGame) {
@@ -305,11 +330,21 @@ class Level022 : public Level {
 
   bool HeldOverWindow() const {
     for (const Ref<DraggableObject>& item : {hammerDg, basketballDg, brickDg}) {
+      if (!item->IsActiveInHierarchy()) continue;
       for (const Ref<Area>& window : {areawindow1, areawindow2, areawindow3}) {
-        if (item->IsActiveInHierarchy() && HeldOver(item, window)) return true;
+        if (HeldOver(item, window) || Nearing(item, window)) return true;
       }
     }
     return false;
+  }
+
+  // Held just short of the glass, and brought there from further off.
+  static bool Nearing(Ref<DraggableObject> item, Ref<Area> window) {
+    const Vec2 at = window->LocalPosition();
+    const Vec2 off = item->LocalPosition() - at;
+    const Vec2 reach = window->Size() / 2 + Vec2{kWarnMargin, kWarnMargin};
+    return item->IsDragging() && std::abs(off.x) < reach.x && std::abs(off.y) < reach.y &&
+           off.Length() < Distance(item->StartPosition(), at) - kCloserBy;
   }
 
   // Sounds still to come end with the level.
@@ -369,6 +404,12 @@ class Level022 : public Level {
   OPTIONAL_FIELD(Ref<Object>, hammerInHand);
   FIELD(Refs<SkeletalUIAnimationController>, figures);  // all who move while the street rests
   FIELD(Ref<Object>, monster);
+  FIELD(Ref<SkeletalUIAnimationController>, monsterSkeleton);
+  FIELD(std::string, monsterAwakeAnimation, "react");
+  FIELD(Ref<Object>, zzz);
+  FIELD(Ref<Object>, fight);
+  FIELD(Ref<Object>, roofSpot);
+  FIELD(Refs<Object>, windowsWithoutMoon);
   FIELD(Ref<LevelDialog>, manDialog);
 
   FIELD(Ref<Object>, fadeCanvas);
@@ -392,12 +433,15 @@ class Level022 : public Level {
   FIELD(Sound, soundOpenWindow);
   FIELD(Sound, soundStack);
   FIELD(Sound, soundArmed);
+  FIELD(Sound, soundSnore);
+  FIELD(Sound, soundRoar);
 
   FIELD(bool, canInteract, true);
   bool loseGame = false;
   ToDoList<ItemLevel22> itemCompleteList;
   RoutineHandle introRoutine;
   LevelSounds sounds;
+  SfxHandle snoring;
 };
 
 REGISTER_COMPONENT(ItemDropLevel22);

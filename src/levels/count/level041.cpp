@@ -4,6 +4,7 @@
 #include "levels/count/find_records.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/sliding_cover.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level041 {
@@ -16,30 +17,14 @@ std::string HintKey(ItemLevel41 item) {
 }
 
 // A cover with socks under it, and an unseen handle over it to double-tap or pull.
-class Level041_HidingPlace : public Component {
+class Level041_HidingPlace : public SlidingCover {
  public:
-  bool IsWorked() const {
-    // A position that was set to a limit reads back a rounding error away from it.
-    constexpr float kSlack = 1e-4f;
-    const auto along = [this](Ref<Node> node) {
-      return scroll->horizontal ? node->Position().x : node->Position().y;
-    };
-    return touch->isDoubleTap() || along(scroll) >= along(upperLimit) - kSlack ||
-           along(scroll) <= along(lowerLimit) + kSlack;
-  }
-
-  FIELD(Ref<ScrollableObject>, scroll);
   FIELD(Ref<Object>, cover);
   FIELD(Ref<ObjectTappable>, tappable);
   FIELD(Sound, sound);
   FIELD(TextKey, hintKey);
   FIELD(Event<>, onOpen);
   bool isOpen = false;
-
- private:
-  FIELD(Ref<TouchableObject>, touch);
-  FIELD(Ref<Object>, lowerLimit);
-  FIELD(Ref<Object>, upperLimit);
 };
 
 class Level041 : public HiddenObjectLevel {
