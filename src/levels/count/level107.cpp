@@ -89,7 +89,8 @@ class Level107 : public HiddenObjectLevel {
     officer->SetAnimation("proud");
     co_await Seconds(0.5f);
     sounds.Play(yesGirlSfx);
-    co_await Seconds(0.5f);
+    // Long enough to see him led off in handcuffs before the result covers the room.
+    co_await Seconds(1.8f);
   }
   Routine ShowLoseEffect() override { co_await Seconds(0.5f); }
 
