@@ -82,6 +82,26 @@ TEST_F(Level107, TheHatchAndTheCupboardWaitForWhatCoversThem) {
           expect step open_basement and shown crown_in_the_cellar)");
 }
 
+// The empty cupboard gives under a push, springs back from a short one, and once pushed home
+// ends a fixed way along, however far the push took it.
+TEST_F(Level107, TheCupboardFollowsThePushAndEndsAFixedWayAlong) {
+  const auto cupboard = Engine::Canvas().Find("cabinet");
+  const float against = cupboard->LocalPosition().x;
+  Play(R"(double-tap cabinetDoorScroll/touch
+          wait 0.6
+          expect not left-of cabinet cabinetScroll
+          press cabinetScroll/pad
+          move cabinetScroll/pad@-30,0
+          expect left-of cabinet cabinetScroll
+          release
+          wait 0.6
+          expect not left-of cabinet cabinetScroll and not step move_cabinet
+          swipe cabinetScroll/pad left 120
+          wait 1.5
+          expect step move_cabinet)");
+  EXPECT_NEAR(cupboard->LocalPosition().x, against - 200, 1);
+}
+
 // A pull short of its limit springs back and opens nothing.
 TEST_F(Level107, ACoverOpensOnlyWhenPulledAsFarAsItsLimit) {
   Play(R"(swipe windowScroll/touch left 30

@@ -89,7 +89,8 @@ class Level107 : public HiddenObjectLevel {
     officer->SetAnimation("proud");
     co_await Seconds(0.5f);
     sounds.Play(yesGirlSfx);
-    co_await Seconds(0.5f);
+    // Long enough to see him led off in handcuffs before the result covers the room.
+    co_await Seconds(1.8f);
   }
   Routine ShowLoseEffect() override { co_await Seconds(0.5f); }
 
@@ -181,11 +182,24 @@ class Level107 : public HiddenObjectLevel {
   }
 
   Routine WaitInteractCabinet() {
+    const Vec2 against = cabinet->LocalPosition();
+    RoutineHandle give = StartRoutine(FollowPush(cabinetScroll->scroll, cabinet));
     co_await Opened(cabinetScroll, "move_cabinet");
+    give.Stop();
     stepLevelHints.TickOff(StepLevel107::MoveCabinetStep);
     sounds.Play(cabinetSfx);
-    MoveLocal(cabinet, {-200, 0}, 1).SetRelative().SetEase(Ease::Linear);
+    MoveLocal(cabinet, against + Vec2{-200, 0}, 1).SetEase(Ease::Linear);
     itemUnderCabinet->Show();
+  }
+
+  // The empty cupboard gives under a push, so the player sees that it can be moved.
+  Routine FollowPush(Ref<ScrollableObject> scroll, Ref<Object> picture) {
+    const Vec2 pictureAt = picture->LocalPosition();
+    const float scrollAt = scroll->LocalPosition().x;
+    for (;;) {
+      picture->SetLocalPosition({pictureAt.x + scroll->LocalPosition().x - scrollAt, pictureAt.y});
+      co_await NextFrame();
+    }
   }
 
   Routine WaitInteractFrigdeTop() {
