@@ -113,6 +113,15 @@ TEST_F(Level039, TheSnoringStopsOnceASkipHasWon) {
   EXPECT_FALSE(SnoresWithin(5));
 }
 
+// Lost only by the clock, he gloats in his sleep while there is still time to hurry, not before.
+TEST_F(Level039, WarnsWhenTimeRunsLow) {
+  Play("wait 200\nexpect not text levelDialog \"Zzz... Almost morning... you'll never wake me!\"");
+  Play("wait-until text levelDialog \"Zzz... Almost morning... you'll never wake me!\" within=30");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 20);
+  EXPECT_GE(left, 15);
+}
+
 TEST_F(Level039, TheSnoringStopsOnceTheClockHasRunOut) {
   Play(R"(wait 236
           drag catDg manArea
