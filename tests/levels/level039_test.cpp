@@ -59,10 +59,12 @@ TEST_F(Level039, TheDummyCountsOnlyOnceTheWindowIsOpen) {
   Play("drag pacifierDg window\nwait 1\nexpect not step baby");
   EXPECT_TRUE(Shown("babySleep") || !Shown("windowArea"));
   Play(R"(swipe winDowTouch right 200
-          expect step open_window
-          drag pacifierDg windowArea
+          expect step open_window)");
+  EXPECT_TRUE(Shown("babyWish"));
+  Play(R"(drag pacifierDg windowArea
           expect step baby
           wait-until shown babyCry within=2)");
+  EXPECT_FALSE(Shown("babyWish"));
 }
 
 TEST_F(Level039, TheWardrobeOpensToASwipeAndOnlyThenOffersTheTape) {

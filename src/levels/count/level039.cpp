@@ -200,6 +200,7 @@ class Level039 : public Level {
     co_await Until([this] { return isOpenWindow && Dropped(pacifierDg, windowArea); });
     TakeDragged(pacifierDg);
     RemoveHint(Baby);
+    babyWish->Hide();
     pacifier->Show();
     co_await Seconds(0.2f);
     Play(soundBaby);
@@ -386,6 +387,7 @@ class Level039 : public Level {
   FIELD(Ref<Object>, pacifier);
   FIELD(Ref<Object>, babySleep);
   FIELD(Ref<Object>, babyCry);
+  FIELD(Ref<Object>, babyWish);  // the baby dreams of its dummy
   FIELD(Ref<Object>, sockDgImage);
 
   FIELD(Sound, soundPick);
