@@ -1,0 +1,77 @@
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+using testing::ElementsAre;
+
+class Level042 : public LevelFixture<42> {
+ protected:
+  // Seven things on the path, the hole filled; the trash can still stands.
+  void SevenLaid() {
+    Play(R"(
+      drag shovel holeArea
+      wait-until step remove_hole within=3
+      wait 0.7)");
+    for (const char* item : {"swing", "kite", "bear", "skateboard", "bridge", "paddle", "rod"})
+      Play(fmt::format("drag {} slideArea\nexpect step {}\nwait 0.7", item,
+                       std::string_view(item) == "rod" ? "fishing_rod" : item));
+  }
+
+  // The bin knocked over, then it and the broom and dustpan under it laid.
+  void BinAndBroomLaid() {
+    Play(R"(
+      double-tap standingCan
+      wait-until shown broom within=3
+      wait 0.7
+      drag trashCan slideArea
+      wait 0.7
+      drag broom slideArea
+      expect step broom_dustpan)");
+  }
+};
+
+// While the shovel digs, a thing let go on the path goes back uncounted, and can be laid once the
+// hole is filled.
+TEST_F(Level042, AThingLetGoWhileTheShovelDigsGoesBackAndCountsLater) {
+  Play(R"(
+    drag shovel holeArea
+    drag kite slideArea
+    expect not step kite
+    wait-until step remove_hole within=3
+    wait 1
+    expect reachable kite
+    drag kite slideArea
+    expect step kite)");
+}
+
+// Nine laid with the boy still fishing: she waits at the bottom, and the level is won only when
+// he is brought to the path.
+TEST_F(Level042, NineLaidBeforeTheBoyStandsWaitsForHim) {
+  SevenLaid();
+  BinAndBroomLaid();
+  Play(R"(
+    wait 2
+    expect not event level_complete and not event level_fail
+    drag boy slideArea
+    expect step standing_boy
+    wait-until event level_complete within=6)");
+}
+
+// The hint names the first listed thing that can still be used: the shovel first, the bin once all
+// listed before it are laid, the boy only once his rod is gone, and nothing once all is used.
+TEST_F(Level042, TheHintNamesTheFirstThingLeftAndNothingOnceAllIsUsed) {
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_shovel"));
+  SevenLaid();
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_trash_can"));
+  BinAndBroomLaid();
+  Play("wait 0.7");
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv42_hint_boy"));
+  Play("drag boy slideArea\nexpect step standing_boy");
+  // The cactus is never used up, but it is no way forward and is not listed.
+  GameplayManager::Instance()->Level()->ShowHint();
+  Play("wait 0.5\nexpect hidden popupHint");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
