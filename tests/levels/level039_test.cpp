@@ -59,10 +59,12 @@ TEST_F(Level039, TheDummyCountsOnlyOnceTheWindowIsOpen) {
   Play("drag pacifierDg window\nwait 1\nexpect not step baby");
   EXPECT_TRUE(Shown("babySleep") || !Shown("windowArea"));
   Play(R"(swipe winDowTouch right 200
-          expect step open_window
-          drag pacifierDg windowArea
+          expect step open_window)");
+  EXPECT_TRUE(Shown("babyWish"));
+  Play(R"(drag pacifierDg windowArea
           expect step baby
           wait-until shown babyCry within=2)");
+  EXPECT_FALSE(Shown("babyWish"));
 }
 
 TEST_F(Level039, TheWardrobeOpensToASwipeAndOnlyThenOffersTheTape) {
@@ -111,6 +113,15 @@ TEST_F(Level039, TheSnoringStopsOnceASkipHasWon) {
   GameplayManager::Instance()->Level()->ForceWin();
   Play("wait-until shown popupWin within=4");
   EXPECT_FALSE(SnoresWithin(5));
+}
+
+// Lost only by the clock, he gloats in his sleep while there is still time to hurry, not before.
+TEST_F(Level039, WarnsWhenTimeRunsLow) {
+  Play("wait 200\nexpect not text levelDialog \"Zzz... Almost morning... you'll never wake me!\"");
+  Play("wait-until text levelDialog \"Zzz... Almost morning... you'll never wake me!\" within=30");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 20);
+  EXPECT_GE(left, 15);
 }
 
 TEST_F(Level039, TheSnoringStopsOnceTheClockHasRunOut) {

@@ -15,6 +15,7 @@ using enum ItemLevel39;
 
 constexpr int kAsleepAtStart = 100;
 constexpr float kLabelDrop = 30;
+constexpr int kHurryAt = 20;  // seconds left on the clock
 
 class Level039 : public Level {
  public:
@@ -28,6 +29,7 @@ class Level039 : public Level {
           WaitRollTapeDettectWindow(), WaitTouchAndScrollWardrone(), WaitTouchAndScrollWindow(),
           WaitTouchChicken(), WaitTouchPhone(), WaitPacifierDettectMan());
     routineSoundNape = StartRoutine(PlaySoundNape());
+    Watch(WarnWhenTimeRunsLow());
     sockDg->OnStartDrag.Add(this, [this] {
       sockSmail->Hide();
       sockDgImage->SetAlpha(1);
@@ -93,6 +95,17 @@ class Level039 : public Level {
   // Once the level is decided, by him, a skip or the clock, he snores no more.
   bool Decided() const {
     return HasResult() || GameplayManager::Instance()->State == GameState::END;
+  }
+
+  // The clock is the only way to lose: he gloats in his sleep while there is still time to hurry.
+  Routine WarnWhenTimeRunsLow() {
+    // The clock reads 0 until it has been started.
+    co_await Until([this] {
+      const int left = GameplayManager::Instance()->RemainingTime();
+      return Decided() || listHint.empty() || (left > 0 && left <= kHurryAt);
+    });
+    if (Decided() || listHint.empty()) co_return;
+    levelDialog->ShowDialog(Localized("lv39_hurry"), 4);
   }
 
   Routine PlaySoundNape() {
@@ -187,6 +200,7 @@ class Level039 : public Level {
     co_await Until([this] { return isOpenWindow && Dropped(pacifierDg, windowArea); });
     TakeDragged(pacifierDg);
     RemoveHint(Baby);
+    babyWish->Hide();
     pacifier->Show();
     co_await Seconds(0.2f);
     Play(soundBaby);
@@ -373,6 +387,7 @@ class Level039 : public Level {
   FIELD(Ref<Object>, pacifier);
   FIELD(Ref<Object>, babySleep);
   FIELD(Ref<Object>, babyCry);
+  FIELD(Ref<Object>, babyWish);  // the baby dreams of its dummy
   FIELD(Ref<Object>, sockDgImage);
 
   FIELD(Sound, soundPick);
