@@ -192,6 +192,8 @@ class Level042 : public Level {
   }
 
   void Dig() {
+    // The warning from picking the shovel up is spent once it is on the hole.
+    _girlDialog->HideDialog();
     _isUpdating = _hasRemovedHole = true;
     _shovelDg->SetInteractable(false);
     _shovelRect->SetAnchoredPosition(_shovelStart->AnchoredPosition());
