@@ -1,6 +1,7 @@
 // The fair's bearded lady wants the oddest hairdo of the fair. The player fills her hair with
 // eleven odd things found about her caravan; the hair dryer, last of all, sets it.
 #include "components/scrollable_object.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -179,6 +180,7 @@ class Level030 : public Level {
       Play(laughSfx);
       dryer->Hide();
       dryer->SetInteractable(false);
+      BlowHair();
       OnDropItem("dryer", StepType::Key_Step);
       girlAnimator->SetTimeScale(kGirlActionSpeed);
       girlAnimator->SetAnimation(girlAction, false, [this] {
@@ -191,6 +193,12 @@ class Level030 : public Level {
     dryerSmall->Show();
     dryer->SetAlpha(0);
     if (!_ending && Over(dryer, dryerArea)) Say(girlDialog, "lv30_dialog_not_yet", 2.5f);
+  }
+
+  // Warm air puffs out of her hair and the whole hairdo swells as it sets.
+  void BlowHair() {
+    hairAir->Play();
+    PunchScale(hairdo, {0.18f, 0.22f}, 0.8f, 5);
   }
 
   // The finished hairdo swings in upright, and then the level is won.
@@ -376,6 +384,8 @@ class Level030 : public Level {
   FIELD(Ref<Object>, hammerAnim);
 
   FIELD(Ref<TouchableObject>, doorTch);
+  FIELD(Ref<Object>, hairdo);
+  FIELD(Ref<ParticleEffect>, hairAir);
 
   FIELD(Sound, firstSfx);
   FIELD(Sound, laughSfx);
