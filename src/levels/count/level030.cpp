@@ -284,6 +284,7 @@ class Level030 : public Level {
         .Append(MoveAnchoredX(cat, x - kCatRunAway, 1.5f))
         .AppendCallback([this] { cat->Hide(); });
     catHair->Show();
+    catShaved->Show();
     catAnimator->SetAnimation(catAction, true);
     _hasFoundCatHair = true;
     OnDropItem("remove_cat_hair", StepType::Normal_Step);
@@ -369,6 +370,7 @@ class Level030 : public Level {
   FIELD(Ref<Object>, beardOnGirl);
   FIELD(Ref<Area>, catArea);
   FIELD(Ref<Object>, cat);
+  FIELD(Ref<Object>, catShaved);
   FIELD(Ref<SkeletalUIAnimationController>, catAnimator);
   FIELD(std::string, catAction, "run");
 
