@@ -247,6 +247,7 @@ class Level030 : public Level {
     if (_showingWin) return;
     Play(doorOpenSfx);
     leaves->Show();
+    doorOpen->Show();
     doorTch->Hide();
     OnDropItem("open_leaves", StepType::Normal_Step);
   }
@@ -386,6 +387,7 @@ class Level030 : public Level {
   FIELD(Ref<Object>, hammerAnim);
 
   FIELD(Ref<TouchableObject>, doorTch);
+  FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, hairdo);
   FIELD(Ref<ParticleEffect>, hairAir);
 
