@@ -59,14 +59,14 @@ TEST_F(Level046, TheKnifeFreesTheBoxAndThenTheWallAndIsPutAway) {
   EXPECT_EQ(Warmth(), 0);
 }
 
-// A bop on grandpa's head counts for nothing, and he sobs a little after it.
+// A bop on grandpa's head counts for nothing, and he sobs a little after it, the hammer put away.
 TEST_F(Level046, TheHammerMakesGrandpaCryAndCountsForNothing) {
   Play(R"(drag hammer grandpaArea rest=0
           expect step hammer_hit_grandpa and shown hammerAnim and hidden cryingGrandpa
           wait 0.4
           expect hidden cryingGrandpa
           wait 0.4
-          expect shown cryingGrandpa and hidden grandpa)");
+          expect shown cryingGrandpa and hidden grandpa and hidden hammerAnim)");
   EXPECT_EQ(Warmth(), 0);
   EXPECT_EQ(Temperature(), "-12°C");
 }

@@ -235,13 +235,15 @@ class Level046 : public Level {
     if (breakBox && breakWall) knifeDrg->Hide();
   }
 
-  // The hammer squeaks on grandpa's head; he sobs, and nothing else comes of it.
+  // The hammer squeaks on grandpa's head; he sobs, and nothing else comes of it. The hammer is put
+  // away as he starts to cry, so that it is not left hanging in the air over him.
   void OnHammerStopDrag() {
     if (!DroppedOn(hammerDrg, grandpaArea)) return;
     hammerDrg->Hide();
     hammerAnim->Show();
     Play(hammerAnimSfx);
     Later(0.6f, [this] {
+      hammerAnim->Hide();
       Play(crySfx);
       grandpaArea->Hide();
       grandpa->Hide();
