@@ -60,7 +60,7 @@ TEST_F(Level030, TheRazorShavesEachOnceAndIsPutAwayWhenBoth) {
           drag razor girlArea
           expect step remove_beard 1
           drag razor catArea
-          expect step remove_cat_hair)");
+          expect step remove_cat_hair and shown catShaved)");
   EXPECT_TRUE(Interactable("razor"));
   Play("wait 2");
   EXPECT_FALSE(Interactable("razor"));

@@ -1,6 +1,7 @@
 // The fair's bearded lady wants the oddest hairdo of the fair. The player fills her hair with
 // eleven odd things found about her caravan; the hair dryer, last of all, sets it.
 #include "components/scrollable_object.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -179,6 +180,7 @@ class Level030 : public Level {
       Play(laughSfx);
       dryer->Hide();
       dryer->SetInteractable(false);
+      BlowHair();
       OnDropItem("dryer", StepType::Key_Step);
       girlAnimator->SetTimeScale(kGirlActionSpeed);
       girlAnimator->SetAnimation(girlAction, false, [this] {
@@ -191,6 +193,12 @@ class Level030 : public Level {
     dryerSmall->Show();
     dryer->SetAlpha(0);
     if (!_ending && Over(dryer, dryerArea)) Say(girlDialog, "lv30_dialog_not_yet", 2.5f);
+  }
+
+  // Warm air puffs out of her hair and the whole hairdo swells as it sets.
+  void BlowHair() {
+    hairAir->Play();
+    PunchScale(hairdo, {0.18f, 0.22f}, 0.8f, 5);
   }
 
   // The finished hairdo swings in upright, and then the level is won.
@@ -239,6 +247,7 @@ class Level030 : public Level {
     if (_showingWin) return;
     Play(doorOpenSfx);
     leaves->Show();
+    doorOpen->Show();
     doorTch->Hide();
     OnDropItem("open_leaves", StepType::Normal_Step);
   }
@@ -276,6 +285,7 @@ class Level030 : public Level {
         .Append(MoveAnchoredX(cat, x - kCatRunAway, 1.5f))
         .AppendCallback([this] { cat->Hide(); });
     catHair->Show();
+    catShaved->Show();
     catAnimator->SetAnimation(catAction, true);
     _hasFoundCatHair = true;
     OnDropItem("remove_cat_hair", StepType::Normal_Step);
@@ -361,6 +371,7 @@ class Level030 : public Level {
   FIELD(Ref<Object>, beardOnGirl);
   FIELD(Ref<Area>, catArea);
   FIELD(Ref<Object>, cat);
+  FIELD(Ref<Object>, catShaved);
   FIELD(Ref<SkeletalUIAnimationController>, catAnimator);
   FIELD(std::string, catAction, "run");
 
@@ -376,6 +387,9 @@ class Level030 : public Level {
   FIELD(Ref<Object>, hammerAnim);
 
   FIELD(Ref<TouchableObject>, doorTch);
+  FIELD(Ref<Object>, doorOpen);
+  FIELD(Ref<Object>, hairdo);
+  FIELD(Ref<ParticleEffect>, hairAir);
 
   FIELD(Sound, firstSfx);
   FIELD(Sound, laughSfx);
