@@ -9,6 +9,17 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
+// Every piece but the red nose, which waits for the scissors and comes last.
+constexpr const char* kAllButTheNose = R"(drag dgCandy queenWomanArea
+                                          drag dgCrown queenWomanArea
+                                          drag dgGolve butcherArea
+                                          drag dgSaw butcherArea
+                                          tap nurseTap
+                                          drag dgHand nurseArea
+                                          tap puppetTap
+                                          drag dgBow puppetArea
+                                          drag dgScissors mummyArea)";
+
 class Level014 : public LevelFixture<14> {
  protected:
   static bool Wears(std::string_view monster, std::string_view skin) {
@@ -66,16 +77,8 @@ TEST_F(Level014, HintsNameOnlyWhatCanBeDoneNow) {
   EXPECT_THAT(PossibleHints(),
               ElementsAre("lv14_hint_01", "lv14_hint_02", "lv14_hint_03", "lv14_hint_04",
                           "lv14_hint_05", "lv14_hint_06", "lv14_hint_07", "lv14_hint_09"));
-  Play(R"(drag dgCandy queenWomanArea
-          drag dgCrown queenWomanArea
-          drag dgGolve butcherArea
-          drag dgSaw butcherArea
-          tap nurseTap
-          drag dgHand nurseArea
-          tap puppetTap
-          drag dgBow puppetArea
-          drag dgScissors mummyArea
-          expect step scissors)");
+  Play(kAllButTheNose);
+  Play("expect step scissors");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv14_hint_08"));
   Play("drag dgRedNose mummyArea\nexpect step red_nose");
   game->Level()->ShowHint();
@@ -137,16 +140,8 @@ TEST_F(Level014, TheHandLeavesThePuppetOnlyWhileItIsCarried) {
 
 // The camera clicks as the photo starts; leaving the level then silences it.
 TEST_F(Level014, LeavingDuringThePhotoSilencesTheCamera) {
-  Play(R"(drag dgCandy queenWomanArea
-          drag dgCrown queenWomanArea
-          drag dgGolve butcherArea
-          drag dgSaw butcherArea
-          tap nurseTap
-          drag dgHand nurseArea
-          tap puppetTap
-          drag dgBow puppetArea
-          drag dgScissors mummyArea
-          drag dgRedNose mummyArea)");
+  Play(kAllButTheNose);
+  Play("drag dgRedNose mummyArea");
   for (int frame = 0; frame < 100 && !Playing("camera"); ++frame) Play("wait 0.05");
   ASSERT_TRUE(Playing("camera"));
   game->Level()->GetObject().SetActive(false);
