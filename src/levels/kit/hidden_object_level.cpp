@@ -69,6 +69,12 @@ TextKey HintsByTargetId::OfAnyHidden() const {
   return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
 }
 
+TextKey HintsByTargetId::OfFirstHidden() const {
+  const auto hidden = std::ranges::find_if(
+      _targets, [](const Ref<ObjectTappable>& target) { return !target->IsChecked(); });
+  return hidden == _targets.end() ? TextKey() : Of(**hidden);
+}
+
 std::string WithoutTappableMarker(std::string_view name) {
   constexpr std::string_view kMarker = "[tappable]";
   std::string rest(name);

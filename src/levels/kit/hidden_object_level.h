@@ -21,6 +21,8 @@ class HintsByTargetId {
   const TextKey& Of(const ObjectTappable& target) const;
   // The key of a target not yet found, at random; empty when none is left.
   TextKey OfAnyHidden() const;
+  // The key of the first target not yet found, in the order they were given; empty when none is.
+  TextKey OfFirstHidden() const;
 
  private:
   Refs<ObjectTappable> _targets;
