@@ -20,7 +20,25 @@ void FindLevel::Seek(Ref<ObjectTappable> target) {
   });
 }
 
+namespace {
+
+void CheckTheyAreAllTheTargets(const Node& level, const Refs<ObjectTappable>& targets) {
+  std::set<const ObjectTappable*> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (!target->IsTargetObject()) LogError("{} is sought but is no target", target->Name());
+    if (!sought.insert(&*target).second) LogError("{} is sought twice", target->Name());
+  }
+  for (const Ref<ObjectTappable>& tappable : level.GetAllInChildren<ObjectTappable>()) {
+    if (tappable->IsTargetObject() && !sought.contains(&*tappable)) {
+      LogError("{} is a target that nobody seeks", tappable->Name());
+    }
+  }
+}
+
+}  // namespace
+
 void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys) {
+  CheckTheyAreAllTheTargets(*this, targets);
   _targetCount = static_cast<int>(targets.size());
   ShowFoundCount();
   for (const Ref<ObjectTappable>& target : targets) Seek(target);

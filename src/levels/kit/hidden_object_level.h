@@ -40,7 +40,8 @@ class FindLevel : public Level {
   // Calls OnTargetObjFound when the target is tapped, unless the level has been skipped by then.
   virtual void Seek(Ref<ObjectTappable> target);
   // Seeks each of the targets, counts them, and shows the count; their hint keys are in the order
-  // of their ids, for `_hints`.
+  // of their ids, for `_hints`. Logs an error unless they are all the level's targets, each once,
+  // as the count could otherwise never reach its total, or reach it early.
   void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
   virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
 
