@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/time.h"
+#include "level_fixture.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -36,15 +37,7 @@ class HiddenObjects : public testing::Test {
   void Play(std::string_view lines) { Interpreter(session).Play(ParseScript(lines, "test.play")); }
   Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
 
-  // The key of the hint, which is then put away; empty if none shows.
-  std::string Hint() {
-    Level()->ShowHint();
-    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
-    if (!popup->IsActiveInHierarchy()) return "";
-    const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
-    Play("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint");
-    return key;
-  }
+  std::string Hint() { return TakeHint(session); }
 
   ErrorTrap errors;
   Session session{{}};

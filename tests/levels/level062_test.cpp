@@ -10,15 +10,7 @@ class Level062 : public LevelFixture<62> {
  protected:
   Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
 
-  // The key of the hint, which is then put away; empty if none shows.
-  std::string Hint() {
-    Level()->ShowHint();
-    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
-    if (!popup->IsActiveInHierarchy()) return "";
-    const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
-    Play("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint");
-    return key;
-  }
+  std::string Hint() { return TakeHint(session); }
 
   static int PlaceOf(std::string_view card) { return Engine::Canvas().Find(card)->SiblingIndex(); }
 
