@@ -7,6 +7,7 @@
 
 #include "components/scrollable_object.h"
 #include "engine/base/random.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "platform/haptics.h"
@@ -18,6 +19,7 @@ constexpr float kSmokeScale = 1.1f;
 constexpr float kSmokeBeat = 0.1f;  // one swell of the smoke; ten of them back and forth
 constexpr int kSmokeBeats = 10;
 constexpr float kShockSeconds = 1;
+constexpr float kFigureSteps = 12;  // the salon idles on a few frames a second
 
 // What a customer tells the level.
 struct SalonCalls {
@@ -50,7 +52,12 @@ class Level068Customer : public Component {
     electric->OnStopDrag.Add(this, [this] { OnElectricStopDrag(); });
   }
 
-  void OnDeactivate() override { sounds.StopAll(); }
+  // A customer left mid-style stays as it is: the smoke, the shock and the voices end here.
+  void OnDeactivate() override {
+    KillTweens(smoke);
+    _shockRecovery.Kill();
+    sounds.StopAll();
+  }
 
   // Whether this customer takes the item just let go.
   bool Takes(Ref<DraggableObject> item) const {
@@ -81,7 +88,7 @@ class Level068Customer : public Component {
     _calls.logAction("electric_hair");
     animationManager->SetAnimation(electricShock, true);
     sounds.Play(electricSfx);
-    After(kShockSeconds, [this] {
+    _shockRecovery = After(kShockSeconds, [this] {
       Haptics::Play(HapticPreset::Soft);
       SoundManager::PlayCorrectItemSound();
       PlayCustomerSfx();
@@ -172,6 +179,7 @@ class Level068Customer : public Component {
   bool _hasPerfectHair = false;
   SalonCalls _calls;
   LevelSounds sounds;
+  Tween _shockRecovery;
 };
 
 // The customer who holds an ice cream, and wants nothing on his head but that.
@@ -229,6 +237,7 @@ class Level068 : public Level {
     _totalItem = static_cast<int>(customerArr.size());
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
   Routine WaitForWin() override {
@@ -337,6 +346,7 @@ class Level068 : public Level {
   FIELD(Ref<Object>, nudeCat);
   FIELD(Sound, catSfx);
   FIELD(Refs<Level068Customer>, customerArr);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   int _itemCounter = 0;
   int _totalItem = 0;
