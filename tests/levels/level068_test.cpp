@@ -1,5 +1,6 @@
 #include "components/draggable_object.h"
 #include "components/skeletal/mix_and_match_graphic.h"
+#include "engine/content/template.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -125,6 +126,66 @@ TEST_F(Level068, LeavingTheLevelEndsTheSmoke) {
   EXPECT_FALSE(Playing("cat-meow"));
   Play("wait 2");
   EXPECT_FALSE(Wears("customer2", "do-cat"));
+}
+
+// The count of customers is what wins, so a salon whose list leaves one out, lists one twice or
+// holds one who can never be styled is refused as it loads.
+std::string Salon(std::string_view customerArr, std::string_view second) {
+  constexpr std::string_view things[] = {"cat",   "electric", "fastFood", "helmet", "mop", "nest",
+                                         "queen", "spider",   "star",     "tomato", "tree"};
+  std::string xml = fmt::format(
+      R"(<Level068 windowTch="opener" doorTch="opener" windowScr="opener" doorScr="opener"
+          windowClose="opener" doorClose="opener" shipper="opener" openSfx="door-open" hairStylist="opener"
+          cutSfx="scissors" nudeCat="opener" catSfx="cat-meow" customerArr="{}" steppedFigures="">
+        <Touchpad name="opener" size="150" with="TouchableObject ScrollableObject"/>
+        <RectangleArea name="hairArea" size="100"/>
+        <Object name="first" with="Level068Customer" smoke="opener" hairStylist="opener"
+                animationManager="figure" electricSfx="zap" customerSfxArr="woman-wow"><Character name="figure"/></Object>
+        {})",
+      customerArr, second);
+  for (std::string_view thing : things)
+    xml += fmt::format(R"(<Touchpad name="{}" size="120" with="DraggableObject"/>)", thing);
+  return xml + "<Touchpad name=\"iceCream\" size=\"120\" with=\"DraggableObject\"/></Level068>";
+}
+
+TEST(Level068Salon, IsRefusedUnlessItListsEveryCustomerOnceAndEachCanBeStyled) {
+  constexpr std::string_view kIceCreamMan =
+      R"(<Object name="second" with="Level068CustomerIceCream" hasIceCream="{}" smoke="opener"
+                 hairStylist="opener" animationManager="figure2" electricSfx="zap" customerSfxArr="woman-wow"><Character name="figure2"/></Object>)";
+  const std::string wantsIceCream = fmt::format(kIceCreamMan, "true");
+  const std::string wantsAnything = fmt::format(kIceCreamMan, "false");
+  const std::string plainButWantsIceCream =
+      R"(<Object name="second" with="Level068Customer" hasIceCream="true" smoke="opener"
+                 hairStylist="opener" animationManager="figure2" electricSfx="zap" customerSfxArr="woman-wow"><Character name="figure2"/></Object>)";
+  const struct {
+    std::string_view list;
+    std::string second;
+    std::string_view refusal;  // empty: it loads
+  } salons[] = {
+      {"first second", wantsIceCream, ""},
+      {"first", wantsIceCream, "every customer in the salon is listed"},
+      {"first first second", wantsIceCream, "each customer is listed once"},
+      // He would take a thing and his ice cream too; or he wants an ice cream he does not hold.
+      {"first second", wantsAnything, "the one who holds it"},
+      {"first second", plainButWantsIceCream, "the one who holds it"},
+      {"", "", "the salon needs customers"},
+  };
+  for (const auto& salon : salons) {
+    ErrorTrap errors;
+    Session session({});
+    const std::string xml = Salon(salon.list, salon.second);
+    std::string why;
+    try {
+      Template::Parse(xml).Instantiate(Engine::Canvas());
+    } catch (const std::exception& error) {
+      why = error.what();
+    }
+    for (const std::string& logged : errors.Take()) why += logged;
+    if (salon.refusal.empty())
+      EXPECT_EQ(why, "") << salon.list;
+    else
+      EXPECT_THAT(why, testing::HasSubstr(salon.refusal)) << salon.list;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr float kSmokeScale = 1.1f;
 constexpr float kSmokeBeat = 0.1f;  // one swell of the smoke; ten of them back and forth
 constexpr int kSmokeBeats = 10;
 constexpr float kShockSeconds = 1;
+constexpr int kThings = 11;         // that a customer may wear
 constexpr float kFigureSteps = 12;  // the salon idles on a few frames a second
 
 // What a customer tells the level.
@@ -32,6 +33,7 @@ class Level068Customer : public Component {
  public:
   void Init(SalonCalls calls) { _calls = std::move(calls); }
   bool HasPerfectHair() const { return _hasPerfectHair; }
+  bool HasIceCream() const { return hasIceCream; }
   Ref<Area> HairArea() const { return hairArea; }
 
  protected:
@@ -89,12 +91,12 @@ class Level068Customer : public Component {
     animationManager->SetAnimation(electricShock, true);
     sounds.Play(electricSfx);
     _shockRecovery = After(kShockSeconds, [this] {
-      Haptics::Play(HapticPreset::Soft);
-      SoundManager::PlayCorrectItemSound();
-      PlayCustomerSfx();
-      animationManager->SetAnimation(idle, true);
-      SetSkin({smileFace, likeHand, electricHair});
-    }).SetUnscaled();
+                       Haptics::Play(HapticPreset::Soft);
+                       SoundManager::PlayCorrectItemSound();
+                       PlayCustomerSfx();
+                       animationManager->SetAnimation(idle, true);
+                       SetSkin({smileFace, likeHand, electricHair});
+                     }).SetUnscaled();
   }
 
   void ShowSmoke(Action onComplete) {
@@ -260,14 +262,26 @@ class Level068 : public Level {
   int ItemCounter() const { return _itemCounter; }
 
  protected:
-  // Every customer must be there once, and there must be things enough for all but the one with
-  // the ice cream: the count of customers is what wins.
+  // The count of customers is what wins, so the list must hold every customer in the salon once,
+  // and each of them must be one that can be styled: an ordinary customer takes one of the eleven
+  // things, and the one who wants the ice cream holds it.
   void OnLoaded() override {
-    std::set<const Level068Customer*> seen;
-    for (const Ref<Level068Customer>& customer : customerArr)
-      if (!customer || !seen.insert(customer.Pointer()).second)
-        throw FieldError("each customer is listed once");
     if (customerArr.empty()) throw FieldError("the salon needs customers");
+    std::set<const Level068Customer*> listed;
+    for (const Ref<Level068Customer>& customer : customerArr)
+      if (!customer || !listed.insert(customer.Pointer()).second)
+        throw FieldError("each customer is listed once");
+    for (const Ref<Level068Customer>& customer : GetObject().GetAllInChildren<Level068Customer>())
+      if (!listed.contains(customer.Pointer()))
+        throw FieldError("every customer in the salon is listed in customerArr");
+    int ordinary = 0;
+    for (const Ref<Level068Customer>& customer : customerArr) {
+      const bool holdsIceCream = static_cast<bool>(customer->Get<Level068CustomerIceCream>());
+      if (customer->HasIceCream() != holdsIceCream)
+        throw FieldError("a customer who wants the ice cream is the one who holds it");
+      ordinary += holdsIceCream ? 0 : 1;
+    }
+    if (ordinary > kThings) throw FieldError("there are more customers than things to style them");
   }
 
   void OnStart() override {
