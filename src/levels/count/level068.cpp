@@ -186,6 +186,9 @@ class Level068Customer : public Component {
 
 // The customer who holds an ice cream, and wants nothing on his head but that.
 class Level068CustomerIceCream : public Level068Customer {
+ public:
+  Ref<DraggableObject> IceCream() const { return iceCream; }
+
  protected:
   void OnCreate() override {
     Level068Customer::OnCreate();
@@ -301,8 +304,14 @@ class Level068 : public Level {
     doorTch->onSecondTap = [this] { OpenMainDoor(); };
     windowScr->onStopDrag = [this] { OpenWindow(); };
     doorScr->onStopDrag = [this] { OpenMainDoor(); };
+    // The ice cream's own customer answers its pick-up.
+    std::set<const DraggableObject*> iceCreams;
+    for (const Ref<Level068Customer>& customer : customerArr)
+      if (const auto iceCreamMan = customer->Get<Level068CustomerIceCream>())
+        iceCreams.insert(iceCreamMan->IceCream().Pointer());
     for (const Level068HintData& hint : listHint)
-      hint.Item->OnStartDrag.Add(this, [this] { OnPickItem(); });
+      if (!iceCreams.contains(hint.Item.Pointer()))
+        hint.Item->OnStartDrag.Add(this, [this] { OnPickItem(); });
   }
 
   void OpenWindow() {
