@@ -109,24 +109,29 @@ TEST_F(Level068, TheLastChoiceWinsAndLeavingEndsTheSmokeAndTheShock) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
-// A customer left mid-style keeps the old look: nothing the level started outlives it.
-TEST_F(Level068, LeavingTheLevelEndsTheShockAndItsSound) {
-  Play("drag electric customer1Hair");
-  ASSERT_TRUE(Playing("electrocute"));
+// A customer left mid-style keeps the old look: the shock's delayed recovery and the smoke end
+// with the level, and so do their sounds.
+struct StyleUnderWay {
+  const char* thing;
+  const char* sound;
+  const char* style;
+};
+
+class Level068Leaving : public Level068, public testing::WithParamInterface<StyleUnderWay> {};
+
+TEST_P(Level068Leaving, EndsTheStyleUnderWay) {
+  const StyleUnderWay style = GetParam();
+  Play(fmt::format("drag {} customer1Hair", style.thing));
+  ASSERT_TRUE(Playing(style.sound));
   Find("level")->SetActive(false);
-  EXPECT_FALSE(Playing("electrocute"));
+  EXPECT_FALSE(Playing(style.sound));
   Play("wait 2");
-  EXPECT_FALSE(Wears("customer1", "do-electric"));
+  EXPECT_FALSE(Wears("customer1", style.style));
 }
 
-TEST_F(Level068, LeavingTheLevelEndsTheSmoke) {
-  Play("drag cat customer2Hair");
-  ASSERT_TRUE(Playing("cat-meow"));
-  Find("level")->SetActive(false);
-  EXPECT_FALSE(Playing("cat-meow"));
-  Play("wait 2");
-  EXPECT_FALSE(Wears("customer2", "do-cat"));
-}
+INSTANTIATE_TEST_SUITE_P(ShockAndSmoke, Level068Leaving,
+                         testing::Values(StyleUnderWay{"electric", "electrocute", "do-electric"},
+                                         StyleUnderWay{"cat", "cat-meow", "do-cat"}));
 
 // The count of customers is what wins, so a salon whose list leaves one out, lists one twice or
 // holds one who can never be styled is refused as it loads.
