@@ -69,6 +69,23 @@ TextKey HintsByTargetId::OfAnyHidden() const {
   return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
 }
 
+Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
+                           Vec2 pile, float big) {
+  const Ref<Image> flying = Clone(picture, container);
+  flying->SetName(target.Name());
+  flying->SetPosition(target.TargetRect()->Position());
+  flying->SetRotation(0);
+  flying->SetSprite(target.TargetSprite());
+  flying->Show();
+  flying->SetScale(1);
+  flying->SetNativeSize();
+  const Vec2 size = flying->Size();
+  const Tween flight = Sequence().Append(Move(flying, pile, 0.5f).SetEase(Ease::Linear));
+  if (size.x >= big || size.y >= big)
+    flight.Join(ScaleTo(flying, 0.4f, 0.5f).SetEase(Ease::Linear));
+  return flight;
+}
+
 std::string WithoutTappableMarker(std::string_view name) {
   constexpr std::string_view kMarker = "[tappable]";
   std::string rest(name);

@@ -4,6 +4,7 @@
 
 #include "components/object_tappable.h"
 #include "components/target_object_ui.h"
+#include "engine/render/image.h"
 #include "engine/ui/scroll_view.h"
 #include "levels/kit/level.h"
 #include "shell/localization/text_key.h"
@@ -41,6 +42,12 @@ class FindLevel : public Level {
   // of their ids, for `_hints`.
   void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
   virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
+
+  // Flies a copy of `picture` with the target's picture from where the target lies to `pile`, in
+  // `container`, and leaves it there, as a find goes into a crate. A picture of `big` units or more
+  // on either side shrinks to 0.4 on the way.
+  Tween FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
+                  Vec2 pile, float big);
 
   bool AllFound() const { return _foundTargetCount >= _targetCount; }
   void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }
