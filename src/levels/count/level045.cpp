@@ -2,6 +2,8 @@
 // things are in plain sight; the rest come out when a bulky layer comes off (a hat, a muff, a cape,
 // a scarf, a face warmer, two boots, the goggles, a snow boot), and one coat pocket keeps giving up
 // one thing after another. Every find drops into the lost-property crate.
+#include <optional>
+
 #include "levels/count/find_records.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
@@ -64,12 +66,11 @@ class Level045 : public FindLevel {
   void Initialize() override {
     FindLevel::Initialize();
     // The count that wins is the number of things, so that the last find always wins.
-    if (_targetCount != std::ssize(listObjectTappable)) {
-      LogError("{} things to find, not {}", listObjectTappable.size(), _targetCount);
+    const int templateCount = _targetCount;
+    SeekEachOnce(listObjectTappable);
+    if (templateCount != _targetCount) {
+      LogError("{} things to find, not {}", _targetCount, templateCount);
     }
-    _targetCount = static_cast<int>(listObjectTappable.size());
-    for (const Ref<ObjectTappable>& target : listObjectTappable) Seek(target);
-    ShowFoundCount();
     for (const Ref<Level045_Layer>& layer : layers) {
       // The hat cannot come off while the tyre and the bin are on it: its handle waits for them.
       if (layer->step == StepHintLevel45::Hat) {
@@ -103,18 +104,25 @@ class Level045 : public FindLevel {
   Routine ShowLoseEffect() override { co_await Seconds(1); }
 
  private:
-  ItemLevel45 ThingOf(Ref<ObjectTappable> target) const {
+  std::optional<ItemLevel45> ThingOf(Ref<ObjectTappable> target) const {
     for (const Ref<ObjectTapLevel45>& record : objectTapLevel45s) {
       if (record->objectTappable == target) return record->itemType;
     }
     LogError("{} is not one of the things", target->Name());
-    return ItemLevel45::Tires;
+    return std::nullopt;
   }
 
   void OnTargetObjFound(Ref<ObjectTappable> target) override {
     ++_foundTargetCount;
     sounds.Play(soundCorrect);
-    const ItemLevel45 thing = ThingOf(target);
+    if (const std::optional<ItemLevel45> thing = ThingOf(target)) Settle(*thing, target);
+    target->Hide();
+    FlyToPile(imageTemplate, containerAnimObject, *target, centerPos->Position(), kBigPicture);
+    ShowFoundCount();
+  }
+
+  // What the find of that thing opens, and the hints that it settles.
+  void Settle(ItemLevel45 thing, Ref<ObjectTappable> target) {
     if (thing == ItemLevel45::Tires || thing == ItemLevel45::Trash) {
       if (++countRemoveOnHead == 2) StartRoutine(WaitTakeOff(Layer(StepHintLevel45::Hat)));
     }
@@ -127,9 +135,6 @@ class Level045 : public FindLevel {
     if (thing == ItemLevel45::Tires) RemoveHintStep(StepHintLevel45::Tires);
     if (thing == ItemLevel45::Trash) RemoveHintStep(StepHintLevel45::Trash);
     RemoveHintItem(thing);
-    target->Hide();
-    FlyToPile(imageTemplate, containerAnimObject, *target, centerPos->Position(), kBigPicture);
-    ShowFoundCount();
   }
 
   void RemoveHintStep(StepHintLevel45 step) {

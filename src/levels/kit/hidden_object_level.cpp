@@ -27,6 +27,20 @@ void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey
   _hints = HintsByTargetId(targets, std::move(hintKeys));
 }
 
+void FindLevel::SeekEachOnce(const Refs<ObjectTappable>& targets) {
+  Refs<ObjectTappable> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (std::ranges::find(sought, target) != sought.end()) {
+      LogError("{} is listed twice among the targets", target->Name());
+      continue;
+    }
+    sought.push_back(target);
+    Seek(target);
+  }
+  _targetCount = static_cast<int>(sought.size());
+  ShowFoundCount();
+}
+
 void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
   FindLevel::Seek(target);
   const Ref<TargetObjectUI> card = Clone(_targetObjectUITemplate, _scrollContent);

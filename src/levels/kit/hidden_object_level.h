@@ -41,6 +41,9 @@ class FindLevel : public Level {
   // Seeks each of the targets, counts them, and shows the count; their hint keys are in the order
   // of their ids, for `_hints`.
   void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
+  // Seeks each of the targets once and counts them: one listed twice would be found only once, and
+  // the search would never end. Shows the count.
+  void SeekEachOnce(const Refs<ObjectTappable>& targets);
   virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
 
   // Flies a copy of `picture` with the target's picture from where the target lies to `pile`, in
