@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/gameplay_manager.h"
 #include "engine/time.h"
 
 namespace quandrel {
@@ -16,18 +17,25 @@ float Alarm(float share) {
   return std::clamp(InverseLerp(kAlarmStarts, kAlarmFull, share), 0.f, 1.f);
 }
 
+bool LevelIsPlaying() {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  return !game || game->State == GameState::PLAYING;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PressureBar);
 
 void PressureBar::Restart() {
   _draining.Kill();
+  _breather.Kill();
   _elapsed = 0;
   _counting = true;
   ShowFill(0);
 }
 
 void PressureBar::Hold() {
+  _breather.Kill();
   _counting = false;
   _badge->SetScale(Vec2{1, 1});
 }
@@ -39,8 +47,20 @@ void PressureBar::Drain(float drainSeconds) {
       TweenValue(_filling->fillAmount, 0, drainSeconds, [this](float share) { ShowFill(share); });
 }
 
+void PressureBar::RestartAfter(float pauseSeconds) {
+  Hold();
+  _breather = After(pauseSeconds, [this] { Restart(); });
+}
+
+void PressureBar::Stop() {
+  Hold();
+  _draining.Kill();
+  _elapsed = 0;
+  ShowFill(0);
+}
+
 void PressureBar::Tick() {
-  if (!_counting) return;
+  if (!_counting || !LevelIsPlaying()) return;
   _elapsed += Time::Delta();
   const float share = Evaluate(_ease, std::min(_elapsed / _seconds, 1.f));
   ShowFill(share);
