@@ -1,0 +1,59 @@
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level012 : public LevelFixture<12> {
+ protected:
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// The bar starts a second after the level does and loses only once it has counted past ten.
+TEST_F(Level012, HoldingItInLosesJustAfterTenSecondsOnTheBar) {
+  Play("wait 10.8\nexpect not animation girl idle_fart");
+  Play("wait 0.5\nexpect animation girl idle_fart");
+}
+
+TEST_F(Level012, ARightThingGivesABreatherAndTenSecondsMore) {
+  Play(R"(wait 8
+          drag dgYogaBall girlArea
+          expect step yoga_ball
+          wait 10.5
+          expect not animation girl idle_fart
+          wait 1.2
+          expect animation girl idle_fart)");
+}
+
+// Her own clock stands still while a hint is read.
+TEST_F(Level012, TheBarWaitsWhileAHintIsRead) {
+  Play("wait 5");
+  game->Level()->ShowHint();
+  Play("wait 12\nexpect shown popupHint and not animation girl idle_fart");
+}
+
+TEST_F(Level012, HintsNameOnlyWhatIsLeftAndNeverATrap) {
+  EXPECT_EQ(PossibleHints().size(), 8u);
+  Play(R"(each item in dgTrashBin dgPant dgBottle dgWaterTree dgYogaBall dgTree dgPoster
+            wait-until animation girl idle
+            drag $item girlArea
+          end)");
+  EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv12_hint_08"});
+}
+
+TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
+  Play("wait 9");
+  const int remaining = game->RemainingTime();
+  game->SkipLevel();
+  Play("wait 15\nexpect shown popupWin and not animation girl idle_fart");
+  EXPECT_EQ(game->RemainingTime(), remaining);
+}
+
+TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
+  Play("drag dgTrumpet girlArea");
+  ASSERT_TRUE(Playing("trumpet"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("trumpet"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
