@@ -62,7 +62,11 @@ void PressureBar::Stop() {
 void PressureBar::Tick() {
   if (!_counting || !LevelIsPlaying()) return;
   _elapsed += Time::Delta();
-  const float share = Evaluate(_ease, std::min(_elapsed / _seconds, 1.f));
+  // Moved on in small notches, so that a bar at rest is not redrawn on every frame.
+  constexpr float kNotches = 120;
+  const float share =
+      std::round(Evaluate(_ease, std::min(_elapsed / _seconds, 1.f)) * kNotches) / kNotches;
+  if (share == _filling->fillAmount && _elapsed <= _seconds) return;
   ShowFill(share);
   const float throb = std::abs(std::sin(_elapsed * kThrobRadiansPerSecond));
   _badge->SetScale(Vec2{1, 1} * (1 + kThrobSize * Alarm(share) * throb));

@@ -16,7 +16,7 @@ NAMED_ENUM(FartItemType, TrashBin, Pant, Bottle, WaterTree, YogaBall, Tree, Post
 constexpr float kBreather = 1;       // seconds the bar holds after a right item
 constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
-constexpr float kFigureSteps = 20;   // a second: smooth enough for idling, and cheap
+constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
 
 // A thing that she farts into, and what it looks like while and after she does.
 struct Muffler {
