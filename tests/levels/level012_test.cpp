@@ -31,6 +31,17 @@ TEST_F(Level012, TheBarWaitsWhileAHintIsRead) {
   Play("wait 12\nexpect shown popupHint and not animation girl idle_fart");
 }
 
+// A full-screen advert stops her clock as it stops the game's.
+TEST_F(Level012, TheBarWaitsBehindAnAdvert) {
+  Play(R"(wait 5
+          tap moreTimeButton
+          wait-until shown advertRewarded within=15
+          wait 10
+          expect not animation girl idle_fart
+          tap advertClose
+          wait-until animation girl idle_fart within=8)");
+}
+
 TEST_F(Level012, HintsNameOnlyWhatIsLeftAndNeverATrap) {
   EXPECT_EQ(PossibleHints().size(), 8u);
   Play(R"(each item in dgTrashBin dgPant dgBottle dgWaterTree dgYogaBall dgTree dgPoster

@@ -42,8 +42,8 @@ class Level012 : public Level {
     dgTrashBin->OnReturnToStartPos.Add(this, [this] { TurnOnLayerTrashbin(); });
     WarnOnPickUp(this, dgFerfume, remark, "lv12_warn_perfume");
     WarnOnPickUp(this, dgTrumpet, remark, "lv12_warn_trumpet");
-    StartRoutine(
-        StepFigures(kFigureSteps, [this, figures = ScaleEach({girlAnim, killerAnim})](float scale) {
+    StartRoutine(StepFigures(
+        kFigureSteps, [this, figures = ScaleEach({girlAnim, killerAnim, catAnim})](float scale) {
           figures(scale);
           patrol.SetTimeScale(scale);
         }));
@@ -110,6 +110,7 @@ class Level012 : public Level {
     stateAnimGirlRoutine.Stop();
     girlAnim->SetAnimation("idle_fart");
     longCloud->LetGo();
+    CatSmellsIt();
     _lose = true;
   }
 
@@ -139,6 +140,7 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle_fart");
     co_await Seconds(0.5f);
     puffCloud->Puff();
+    CatSmellsIt();
     co_await Seconds(0.5f);
     girlAnim->SetAnimation("idle");
   }
@@ -154,6 +156,7 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle_pose2");
     co_await Seconds(0.5f);
     poseCloud->Puff();
+    CatSmellsIt();
     co_await Seconds(0.8f);
     girlAnim->SetAnimation("idle");
     ItemDone();
@@ -175,12 +178,20 @@ class Level012 : public Level {
     fanTween1->Get<PreparedTween>()->Play();
     girlAnim->SetAnimation("idle_fart");
     fanCloud->Puff();
+    CatSmellsIt();
     SetCoolDownFart();
     co_await Seconds(1);
     girlAnim->SetAnimation("idle");
     fanTween1->Get<PreparedTween>()->Pause();
     windTween1->Hide();
     ItemDone();
+  }
+
+  // He never hears it, but the cat on the sofa always knows.
+  void CatSmellsIt() {
+    catAnim->SetAnimation("react");
+    catNap.Kill();
+    catNap = After(1.2f, [this] { catAnim->SetAnimation(HasResult() ? "scared" : "sleep"); });
   }
 
   void ItemDone() {
@@ -224,6 +235,7 @@ class Level012 : public Level {
     perfumeTween1->Hide();
     girlAnim->SetAnimation("idle_fart");
     perfumeCloud->LetGo();
+    CatSmellsIt();
     co_await Seconds(1);
     _lose = true;
   }
@@ -257,7 +269,7 @@ class Level012 : public Level {
   // His beat, back and forth in front of her hiding place
 
   void StartAnimPatrolRightKiller() {
-    killerAnim->SetScale(Vec2{1, 1});
+    killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("move");
     patrol = MoveAnchoredX(killRectTransform, kPatrolX, kPatrolSeconds)
                  .SetEase(Ease::Linear)
@@ -265,7 +277,7 @@ class Level012 : public Level {
   }
 
   void StartAnimPatrolLeftKiller() {
-    killerAnim->SetScale(Vec2{-1, 1});
+    killRectTransform->SetScale(Vec2{-1, 1});
     patrol = MoveAnchoredX(killRectTransform, -kPatrolX, kPatrolSeconds)
                  .SetEase(Ease::Linear)
                  .OnComplete([this] { StartAnimPatrolRightKiller(); });
@@ -279,7 +291,7 @@ class Level012 : public Level {
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
     patrol.Kill();
-    killerAnim->SetScale(Vec2{1, 1});
+    killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("idle");
     co_await Seconds(1);
     killerAnim->SetAnimation("run");
@@ -287,17 +299,18 @@ class Level012 : public Level {
     co_await Seconds(1);
     girlAnim->SetAnimation("idle_fart");
     longCloud->LetGo();
+    CatSmellsIt();
     co_await Seconds(1.5f);
   }
 
+  // The lights of the car outside, red and blue in turn through the window.
   Routine StartLightPolice() {
     while (true) {
-      Fade(redLightPolice, 1, 0.5f);
-      co_await Seconds(0.5f);
-      redLightPolice->SetAlpha(0);
-      Fade(blueLightPolice, 1, 0.5f);
-      co_await Seconds(0.5f);
-      blueLightPolice->SetAlpha(0);
+      for (const Ref<Object>& light : {redLightPolice, blueLightPolice}) {
+        Fade(light, 1, 0.2f);
+        co_await Seconds(0.5f);
+        light->SetAlpha(0);
+      }
     }
   }
 
@@ -305,7 +318,7 @@ class Level012 : public Level {
     canDraggable = false;
     patrol.Kill();
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
-    killerAnim->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
+    killRectTransform->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
     killerAnim->SetAnimation("detect");
     co_await Seconds(1);
     containerBloodhand->Show();
@@ -331,6 +344,7 @@ class Level012 : public Level {
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnim);
   FIELD(Ref<SkeletalUIAnimationController>, killerAnim);
+  FIELD(Ref<SkeletalUIAnimationController>, catAnim);
   FIELD(Ref<Object>, killRectTransform);
   FIELD(Ref<LevelDialog>, remark);
 
@@ -378,6 +392,7 @@ class Level012 : public Level {
   LevelSounds sounds;
   RoutineHandle stateAnimGirlRoutine;
   Tween patrol;
+  Tween catNap;
   bool canDraggable = true;
   bool hasUseFan = false;
 };
