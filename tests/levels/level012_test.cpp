@@ -1,3 +1,5 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -57,6 +59,20 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
   game->SkipLevel();
   Play("wait 15\nexpect shown popupWin and not animation girl idle_fart");
   EXPECT_EQ(game->RemainingTime(), remaining);
+}
+
+// Entered again by Replay, the level takes the flag up so that it does not reach a later level.
+TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
+  const Ref<LevelHandlerBase> first = game->Level();
+  GameDataManager::Instance()->Replay = true;
+  OpenLevel(12);
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        const Ref<GameplayManager> now = GameplayManager::Instance();
+        return now && now->Level() && now->Level() != first;
+      },
+      10));
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
 }
 
 TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
