@@ -82,5 +82,12 @@ TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
   EXPECT_FALSE(Playing("trumpet"));
 }
 
+TEST_F(Level012, LeavingTheLevelSilencesTheLongFart) {
+  Play("wait-until animation girl idle_fart within=12");
+  ASSERT_TRUE(Playing("fart-long"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("fart-long"));
+}
+
 }  // namespace
 }  // namespace quandrel::playtest

@@ -91,7 +91,7 @@ class Level012 : public Level {
   // Each right item gives her a breather and starts her count again; the last ends it.
   void SetCoolDownFart() {
     stateAnimGirlRoutine.Stop();
-    if (itemCompleteList.Empty() || _lose) return fartBar->Stop();
+    if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
     stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
     fartBar->RestartAfter(kBreather);
   }
