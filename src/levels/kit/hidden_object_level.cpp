@@ -69,6 +69,21 @@ TextKey HintsByTargetId::OfAnyHidden() const {
   return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
 }
 
+void TouchHints::Add(Ref<TouchableObject> thing, TextKey key) {
+  if (!thing) {
+    LogError("a hint {} is about nothing", key.Name());
+    return;
+  }
+  _entries.emplace_back(thing, std::move(key));
+}
+
+TextKey TouchHints::Next() const {
+  for (const auto& [thing, key] : _entries) {
+    if (thing->Interactable() && thing->IsActiveInHierarchy()) return key;
+  }
+  return {};
+}
+
 std::string WithoutTappableMarker(std::string_view name) {
   constexpr std::string_view kMarker = "[tappable]";
   std::string rest(name);
