@@ -169,6 +169,10 @@ class Level016 : public Level {
     if (!_doorBroken) PunchRotation(_mainDoorRect, 3, 0.3f, 6);
   }
 
+  bool Decided() const {
+    return HasResult() || GameplayManager::Instance()->State == GameState::END;
+  }
+
   bool DroppedOnPipe(Ref<DraggableObject> item) const {
     return _canInteract && DroppedOn(item, _pipeArea);
   }
@@ -197,7 +201,7 @@ class Level016 : public Level {
     sounds.Play(_girlRegret);
     effects();
     co_await Seconds(kEffectSeconds);
-    SetLose();
+    if (!Decided()) SetLose();
   }
 
   Routine WaitElectricWire() {
@@ -320,6 +324,8 @@ class Level016 : public Level {
         .SetUnscaled()
         .OnComplete([this, onComplete = std::move(onComplete)] {
           if (onComplete) onComplete();
+          // Out of time while she climbed: the next woman stays put, and he stays out.
+          if (Decided()) return;
           if (_itemCounter < static_cast<int>(_listGirl.size())) {
             NextGirl();
           } else {
