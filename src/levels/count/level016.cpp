@@ -40,6 +40,9 @@ class Level016GirlAnimator : public Component {
   void SetStandClimbAnimation() { _controller->SetAnimation(_standClimb); }
   void SetThrowUpAnimation() { _controller->SetAnimation(_throwUp); }
 
+  // A shock stands her hair on end, whoever she is.
+  void SetHairOnEnd() { _mixAndMatch->AddSkinSkeletonAnimation({"hair-spiky", "face-surprised"}); }
+
   int HeadCount() const { return static_cast<int>(_headSkins.size()); }
 
  private:
@@ -207,6 +210,7 @@ class Level016 : public Level {
   Routine WaitElectricWire() {
     return Hurt(_electricWire, "electric_wire", [this] {
       _girlAnimator->SetElectrocuteAnimation();
+      _girlAnimator->SetHairOnEnd();
       _zapFx->Show();
       sounds.Play(_electrocute);
     });
@@ -329,6 +333,7 @@ class Level016 : public Level {
           if (_itemCounter < static_cast<int>(_listGirl.size())) {
             NextGirl();
           } else {
+            _inActGirtRect->Hide();  // the last one is out: he finds the pipe empty
             BreakIn(true).OnComplete([this] {
               _jokerAnimator->PlayAngryAnim();
               sounds.Play(_jokerAngry);
