@@ -363,6 +363,7 @@ class Level016 : public Level {
     KillTweens(_mainDoorRect);
     RotateLocal(_mainDoorRect, 165, 0.25f).SetUnscaled();
     MoveAnchoredX(_mainDoorRect, -800, 0.5f).SetUnscaled();
+    _jokerRect->SetAlpha(1);  // unseen behind the door until now, though heard
     _jokerAnimator->PlayIdleAnim();
     return MoveAnchoredX(_jokerRect, 0, 1).SetEase(Ease::OutQuad).SetUnscaled();
   }
