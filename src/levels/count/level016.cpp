@@ -104,8 +104,6 @@ class Level016 : public Level {
       _tremble.Stop();
       sounds.Play(_girlScare);
       After(1, [this] {
-        // A skip during the break-in has already won: no scare over the result.
-        if (HasResult()) return;
         _bgLose->Show();
         sounds.Play(_jumpScare);
         _lose = true;
@@ -123,9 +121,6 @@ class Level016 : public Level {
     LogDebug("ShowLoseEffect");
     co_await Seconds(kPunchLineSeconds);
   }
-
-  int ItemCounter() const { return _itemCounter; }
-  bool CanInteract() const { return _canInteract; }
 
  private:
   // The winning count is the template's: every right thing but the last brings in a waiting
