@@ -95,25 +95,36 @@ TEST_F(Level016, LeavingTheLevelSilencesWhatItPlays) {
   EXPECT_FALSE(Playing("woman-whimper"));
 }
 
-// The women waiting in the template set the winning count: one fewer than the right things.
-TEST(Level016Template, ThatWaitsForTooFewWomenIsRefused) {
-  ErrorTrap errors;
-  const ContentCopy content;
-  const std::string file = ContentFile("levels/016/scene.xml");
-  std::ifstream in(file);
-  std::string scene{std::istreambuf_iterator<char>(in), {}};
-  const std::string full =
-      "listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6 waiting7\"";
-  ASSERT_NE(scene.find(full), std::string::npos);
-  scene.replace(scene.find(full), full.size(),
-                "listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6\"");
-  std::filesystem::remove(file);
-  std::ofstream(file) << scene;
-  Session session{{}};
-  EXPECT_ANY_THROW(LevelRun(session, 16));
-  const std::vector<std::string> logged = errors.Take();
-  ASSERT_FALSE(logged.empty());
-  EXPECT_THAT(logged.front(), testing::HasSubstr("listGirl holds 6 waiting women"));
+// The template sets what wins: one waiting woman fewer than the right things, and the pipe ready
+// for the first drop. A template that would leave the level unwinnable, or won early, is refused.
+TEST(Level016Template, ThatCannotBeWonAsItIsIsRefused) {
+  struct Case {
+    std::string_view from, to, error;
+  };
+  const Case cases[] = {
+      {"listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6 waiting7\"",
+       "listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6\"",
+       "listGirl holds 6 waiting women"},
+      {"canInteract=\"true\"", "canInteract=\"false\"", "canInteract must be true"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    ErrorTrap errors;
+    const ContentCopy content;
+    const std::string file = ContentFile("levels/016/scene.xml");
+    std::ifstream in(file);
+    std::string scene{std::istreambuf_iterator<char>(in), {}};
+    const size_t at = scene.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    scene.replace(at, c.from.size(), c.to);
+    std::filesystem::remove(file);
+    std::ofstream(file) << scene;
+    Session session{{}};
+    EXPECT_ANY_THROW(LevelRun(session, 16));
+    const std::vector<std::string> logged = errors.Take();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged.front(), testing::HasSubstr(c.error));
+  }
 }
 
 }  // namespace

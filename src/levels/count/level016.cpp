@@ -125,9 +125,10 @@ class Level016 : public Level {
  private:
   // The winning count is the template's: every right thing but the last brings in a waiting
   // woman, so the template must hold one fewer of them than there are right things, and a head
-  // for each woman.
+  // for each woman. And it must open ready for a drop, or none would ever count.
   void OnLoaded() override {
     Level::OnLoaded();
+    if (!_canInteract) throw FieldError("canInteract must be true: no drop counts until it is");
     const int women = static_cast<int>(_listGirl.size()) + 1;
     if (women != static_cast<int>(_hintDict.Entries().size()))
       throw FieldError(fmt::format("listGirl holds {} waiting women; the {} right things need {}",
