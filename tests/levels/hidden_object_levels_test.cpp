@@ -2,9 +2,11 @@
 #include "core/gameplay_manager.h"
 #include "core/sound/bgm.h"
 #include "core/sound/sound_manager.h"
+#include "engine/content/template.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/time.h"
+#include "level_fixture.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -14,6 +16,16 @@
 
 namespace quandrel::playtest {
 namespace {
+
+// A search of some of its targets, whichever a test names.
+class PartialSearch : public FindLevel {
+ public:
+  using FindLevel::SeekAll;
+
+ private:
+  void OnTargetObjFound(Ref<ObjectTappable> /*target*/) override {}
+};
+REGISTER_COMPONENT(PartialSearch);
 
 class HiddenObjects : public testing::Test {
  protected:
@@ -25,15 +37,7 @@ class HiddenObjects : public testing::Test {
   void Play(std::string_view lines) { Interpreter(session).Play(ParseScript(lines, "test.play")); }
   Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
 
-  // The key of the hint, which is then put away; empty if none shows.
-  std::string Hint() {
-    Level()->ShowHint();
-    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
-    if (!popup->IsActiveInHierarchy()) return "";
-    const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
-    Play("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint");
-    return key;
-  }
+  std::string Hint() { return TakeHint(session); }
 
   ErrorTrap errors;
   Session session{{}};
@@ -217,6 +221,28 @@ TEST_F(MusicUnderAFind, EndsWithTheLevel) {
   Bgm::Instance()->FadePause(true, 0.1f);
   session.Wait(drum);
   EXPECT_EQ(Volume(), 0);
+}
+
+// A target left off the list would keep the count from its total, and one listed twice would be
+// counted once yet totalled twice.
+TEST_F(HiddenObjects, ASearchMustSeekEveryTargetOnceAndOnlyTargets) {
+  Open(62);
+  const Ref<Object> search = Template::Parse(R"(
+    <PartialSearch>
+      <ObjectTappable name="cup" id="1" isTargetObject="true" size="128"/>
+      <ObjectTappable name="hat" id="2" isTargetObject="true" size="128"/>
+      <ObjectTappable name="lamp" id="3" isSwitchObject="true" size="128"/>
+    </PartialSearch>)")
+                                 .Instantiate(Engine::Canvas());
+  const auto find = [&](std::string_view name) {
+    return search->Find(name)->Get<ObjectTappable>();
+  };
+  search->Get<PartialSearch>()->SeekAll({find("cup"), find("cup"), find("lamp")},
+                                        {"lv062_hint_key", "lv062_hint_coin", "lv062_hint_phone"});
+  const std::vector<std::string> logged = errors.Take();
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("cup is sought twice")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("hat is a target that nobody seeks")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lamp is sought but is no target")));
 }
 
 TEST(StepNames, LoseTheTappableMarkerInAnyCase) {

@@ -20,7 +20,25 @@ void FindLevel::Seek(Ref<ObjectTappable> target) {
   });
 }
 
+namespace {
+
+void CheckTheyAreAllTheTargets(const Node& level, const Refs<ObjectTappable>& targets) {
+  std::set<const ObjectTappable*> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (!target->IsTargetObject()) LogError("{} is sought but is no target", target->Name());
+    if (!sought.insert(&*target).second) LogError("{} is sought twice", target->Name());
+  }
+  for (const Ref<ObjectTappable>& tappable : level.GetAllInChildren<ObjectTappable>()) {
+    if (tappable->IsTargetObject() && !sought.contains(&*tappable)) {
+      LogError("{} is a target that nobody seeks", tappable->Name());
+    }
+  }
+}
+
+}  // namespace
+
 void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys) {
+  CheckTheyAreAllTheTargets(*this, targets);
   _targetCount = static_cast<int>(targets.size());
   ShowFoundCount();
   for (const Ref<ObjectTappable>& target : targets) Seek(target);
@@ -67,6 +85,27 @@ TextKey HintsByTargetId::OfAnyHidden() const {
     if (!target->IsChecked()) hidden.push_back(target);
   }
   return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
+}
+
+TextKey HintsByTargetId::OfFirstHidden() const {
+  const auto hidden = std::ranges::find_if(
+      _targets, [](const Ref<ObjectTappable>& target) { return !target->IsChecked(); });
+  return hidden == _targets.end() ? TextKey() : Of(**hidden);
+}
+
+void TouchHints::Add(Ref<TouchableObject> thing, TextKey key) {
+  if (!thing) {
+    LogError("a hint {} is about nothing", key.Name());
+    return;
+  }
+  _entries.emplace_back(thing, std::move(key));
+}
+
+TextKey TouchHints::Next() const {
+  for (const auto& [thing, key] : _entries) {
+    if (thing->Interactable() && thing->IsActiveInHierarchy()) return key;
+  }
+  return {};
 }
 
 std::string WithoutTappableMarker(std::string_view name) {
