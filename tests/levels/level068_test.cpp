@@ -109,6 +109,18 @@ TEST_F(Level068, TheLastChoiceWinsAndLeavingEndsTheSmokeAndTheShock) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
+// Once the level is decided, a thing still held is no longer taken: it styles nobody and logs no
+// step, and the skip still wins.
+TEST_F(Level068, AThingLetGoAfterASkipStylesNobody) {
+  Interpreter gesture(session);
+  gesture.Play(ParseScript("wait 0.5\npress tomato\nmove customer3Hair", "test.play"));
+  game->SkipLevel();
+  gesture.Play(ParseScript("release\nwait 1.5\nexpect not step tomato_hair", "test.play"));
+  EXPECT_FALSE(Wears("customer3", "do-tomato"));
+  Play("wait-until shown popupWin within=4");
+  EXPECT_EQ(game->State, GameState::END);
+}
+
 // A customer left mid-style keeps the old look: the shock's delayed recovery and the smoke end
 // with the level, and so do their sounds.
 struct StyleUnderWay {

@@ -27,6 +27,8 @@ struct SalonCalls {
   std::function<void(bool)> toggleHairStylist;
   std::function<void(std::string_view)> logAction;
   std::function<void()> onUseCatHair;
+  // Once the level is decided, a thing still in the hand is no longer taken.
+  std::function<bool()> isOpen;
 };
 
 class Level068Customer : public Component {
@@ -63,7 +65,7 @@ class Level068Customer : public Component {
 
   // Whether this customer takes the item just let go.
   bool Takes(Ref<DraggableObject> item) const {
-    return !_hasPerfectHair && !hasIceCream && DroppedOn(item, hairArea);
+    return _calls.isOpen() && !_hasPerfectHair && !hasIceCream && DroppedOn(item, hairArea);
   }
 
   void OnDropItem(Ref<DraggableObject> item, const std::string& step) {
@@ -210,7 +212,7 @@ class Level068CustomerIceCream : public Level068Customer {
   }
 
   void OnIceScreamStopDrag() {
-    if (_hasPerfectHair || !DroppedOn(iceCream, hairArea)) return;
+    if (!_calls.isOpen() || _hasPerfectHair || !DroppedOn(iceCream, hairArea)) return;
     _hasPerfectHair = true;
     iceCream->SetInteractable(false);
     iceCream->Hide();
@@ -246,7 +248,7 @@ class Level068 : public Level {
   }
 
   Routine WaitForWin() override {
-    co_await Until([this] { return _itemCounter >= _totalItem; });
+    co_await Until([this] { return Decided(); });
   }
 
   void ShowHint() override {
@@ -293,7 +295,7 @@ class Level068 : public Level {
     for (const Ref<Level068Customer>& customer : customerArr)
       customer->Init({[this](bool isOn) { ToggleHairStylist(isOn); },
                       [this](std::string_view step) { LogAction(step); },
-                      [this] { OnUseCatHair(); }});
+                      [this] { OnUseCatHair(); }, [this] { return !Decided(); }});
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -333,6 +335,8 @@ class Level068 : public Level {
     doorClose->Hide();
     LogFinishAction("open_door", StepType::Normal_Step);
   }
+
+  bool Decided() const { return _itemCounter >= _totalItem; }
 
   void ToggleHairStylist(bool isOn) {
     hairStylist->SetActive(isOn);
