@@ -98,14 +98,23 @@ TEST_F(Level068, TheHintNamesTheFirstThingStillToHand) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
-// The count rises with the choice, so the last customer wins the level while the smoke still runs.
-TEST_F(Level068, TheLastChoiceWinsAndLeavingEndsTheSmokeAndTheShock) {
+// The count rises with the choice, so the last customer decides the level while the smoke still
+// runs; the row is then let out of the smoke, photographed and held before the result comes up.
+TEST_F(Level068, TheLastChoiceWinsAndTheFinishedRowIsHeldForAPhoto) {
   Play(R"(drag star customer1Hair
           drag electric customer2Hair
           drag tomato customer3Hair
           drag iceCream customer4Hair
-          expect step ice_cream_hair)");
-  Play("wait-until shown popupWin within=6");
+          expect step ice_cream_hair
+          wait 1.1
+          expect shown photoFlash and animation stylist cheer)");
+  Play("wait 1.9\nexpect not shown popupWin");
+  for (const auto& [customer, style] : {std::pair{"customer1", "do-star"},
+                                        {"customer2", "do-electric"},
+                                        {"customer3", "do-tomato"},
+                                        {"customer4", "do-ice-cream"}})
+    EXPECT_TRUE(Wears(customer, style)) << customer;
+  Play("wait-until shown popupWin within=2");
   EXPECT_EQ(game->State, GameState::END);
 }
 
@@ -153,7 +162,7 @@ std::string Salon(std::string_view customerArr, std::string_view second) {
   std::string xml = fmt::format(
       R"(<Level068 windowTch="opener" doorTch="opener" windowScr="opener" doorScr="opener"
           windowClose="opener" doorClose="opener" shipper="opener" openSfx="door-open" hairStylist="opener"
-          cutSfx="scissors" nudeCat="opener" catSfx="cat-meow" customerArr="{}" steppedFigures="">
+          stylistFigure="figure" photoFlash="opener" photoSfx="camera" cutSfx="scissors" nudeCat="opener" catSfx="cat-meow" customerArr="{}" steppedFigures="">
         <Touchpad name="opener" size="150" with="TouchableObject ScrollableObject"/>
         <RectangleArea name="hairArea" size="100"/>
         <Object name="first" with="Level068Customer" smoke="opener" hairStylist="opener"

@@ -21,6 +21,7 @@ constexpr int kSmokeBeats = 10;
 constexpr float kShockSeconds = 1;
 constexpr int kThings = 11;         // that a customer may wear
 constexpr float kFigureSteps = 12;  // the salon idles on a few frames a second
+constexpr float kPhotoHold = 1.5f;  // the finished row, after the photo, before the result
 
 // What a customer tells the level.
 struct SalonCalls {
@@ -37,6 +38,8 @@ class Level068Customer : public Component {
   bool HasPerfectHair() const { return _hasPerfectHair; }
   bool HasIceCream() const { return hasIceCream; }
   Ref<Area> HairArea() const { return hairArea; }
+  // Whether the smoke or the shock is still hiding this customer's new style.
+  bool Styling() const { return smoke->IsActiveSelf() || _shockRecovery.IsActive(); }
 
  protected:
   void OnLoaded() override {
@@ -261,7 +264,19 @@ class Level068 : public Level {
     _itemCounter = _totalItem;
   }
 
-  Routine ShowWinEffect() override { co_await Seconds(1); }
+  // The last style is let out of its smoke, and the stylist takes a photo of the finished row.
+  Routine ShowWinEffect() override {
+    co_await Until(
+        [this] { return std::ranges::none_of(customerArr, &Level068Customer::Styling); });
+    hairStylist->SetActive(true);
+    stylistFigure->SetAnimation(cheer);
+    sounds.Play(photoSfx);
+    photoFlash->Show();
+    Sequence()
+        .Append(Fade(photoFlash, 0.8f, 0.1f).SetEase(Ease::InSine))
+        .Append(Fade(photoFlash, 0, 0.5f).SetEase(Ease::OutSine));
+    co_await Seconds(kPhotoHold);
+  }
   Routine ShowLoseEffect() override { co_return; }
 
   int ItemCounter() const { return _itemCounter; }
@@ -298,7 +313,10 @@ class Level068 : public Level {
                       [this] { OnUseCatHair(); }, [this] { return !Decided(); }});
   }
 
-  void OnDeactivate() override { sounds.StopAll(); }
+  void OnDeactivate() override {
+    KillTweens(photoFlash);
+    sounds.StopAll();
+  }
 
  private:
   void RegisterEvents() {
@@ -370,6 +388,10 @@ class Level068 : public Level {
   FIELD(Sound, openSfx);
   FIELD(Ref<Object>, hairStylist);
   FIELD(Sound, cutSfx);
+  FIELD(Ref<SkeletalUIAnimationController>, stylistFigure);
+  FIELD(std::string, cheer, "cheer");
+  FIELD(Ref<Object>, photoFlash);
+  FIELD(Sound, photoSfx);
   FIELD(Ref<Object>, nudeCat);
   FIELD(Sound, catSfx);
   FIELD(Refs<Level068Customer>, customerArr);
