@@ -71,8 +71,11 @@ TEST_F(Level068, TheIceCreamGoesOnlyOnItsOwnCustomer) {
   EXPECT_TRUE(Wears("customer4", "empty-hand"));
   gesture.Play(ParseScript("release\nwait 1\nexpect not step ice_cream_hair", "test.play"));
   EXPECT_TRUE(Wears("customer4", "holding-ice-cream"));
+  // Only while he has it does he lick it now and then.
+  Play("expect animation customer4Figure sit-licking");
   EXPECT_FALSE(Wears("customer1", "do-ice-cream"));
   Play("drag iceCream customer4Hair\nexpect step ice_cream_hair and hidden iceCream\nwait 1.2");
+  Play("expect animation customer4Figure sit");
   EXPECT_TRUE(Wears("customer4", "do-ice-cream"));
   EXPECT_FALSE(Wears("customer4", "holding-ice-cream"));
 }

@@ -207,11 +207,13 @@ class Level068CustomerIceCream : public Level068Customer {
     Haptics::Play(HapticPreset::Light);
     iceCream->SetAlpha(1);
     SetSkin({defaultSkin, noIceCreamHand});
+    animationManager->SetAnimation(idle, true);
   }
 
   void OnIceCreamReturn() {
     iceCream->SetAlpha(0);
     SetSkin({defaultSkin, iceCreamHand});
+    animationManager->SetAnimation(licking, true);
   }
 
   void OnIceScreamStopDrag() {
@@ -224,6 +226,7 @@ class Level068CustomerIceCream : public Level068Customer {
       Haptics::Play(HapticPreset::Soft);
       SoundManager::PlayCorrectItemSound();
       SetSkin({smileFace, iceCreamHair, likeHand});
+      animationManager->SetAnimation(idle, true);
     });
   }
 
@@ -231,6 +234,7 @@ class Level068CustomerIceCream : public Level068Customer {
   FIELD(std::string, iceCreamHand, "holding-ice-cream");
   FIELD(std::string, noIceCreamHand, "empty-hand");
   FIELD(std::string, iceCreamHair, "do-ice-cream");
+  FIELD(std::string, licking, "sit-licking");  // with the ice cream in his hand
   FIELD(Ref<DraggableObject>, iceCream);
 };
 
