@@ -114,6 +114,7 @@ class Level062 : public FindLevel {
     _bag->SetInteractable(false);
     MoveAnchoredY(_paperRect, _paperTarget, kPaperRise).SetEase(Ease::OutQuad).OnComplete([this] {
       _bagTarget->Show();
+      PunchScale(_bagTarget, {0.25f, 0.25f}, 0.35f);
     });
   }
 
