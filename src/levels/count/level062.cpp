@@ -124,6 +124,7 @@ class Level062 : public FindLevel {
     LogFinishAction("show_rear_view", StepType::Normal_Step);
     _rearView->SetInteractable(false);
     _rearViewImg->color = Color{1, 1, 1, 1};
+    for (const Ref<Object>& tell : _mirrorTells) tell->Hide();
     _rearViewTarget->Show();
   }
 
@@ -149,6 +150,7 @@ class Level062 : public FindLevel {
   FIELD(Ref<TouchableObject>, _rearView);
   FIELD(Ref<Object>, _rearViewTarget);
   FIELD(Sound, _rearViewSfx);
+  FIELD(Refs<Object>, _mirrorTells);  // what shows in the dark glass that it can be lit
 
   FIELD(Ref<ScrollView>, _scrollRect);
   FIELD(Ref<Object>, _headlights);
