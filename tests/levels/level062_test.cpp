@@ -80,6 +80,16 @@ TEST_F(Level062, TheCountReachesItsTotalOnlyWithTheLastFind) {
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
 }
 
+// Lost only by the clock, she says so while there is still time to hurry, not before.
+TEST_F(Level062, WarnsWhenTimeRunsLow) {
+  constexpr std::string_view kHurry = "Quick, I should be on the road by now!";
+  Play(fmt::format("wait 140\nexpect not text voice \"{}\"", kHurry));
+  Play(fmt::format("wait-until text voice \"{}\" within=20", kHurry));
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
+}
+
 TEST_F(Level062, AfterASkipAFindCountsNoMoreAndTheBagStaysShut) {
   Level()->ForceWin();
   Play(R"(tap coin

@@ -59,6 +59,7 @@ class Level062Target : public Component {
 
 constexpr float kScrollDelay = 0.1f;
 constexpr float kPaperRise = 0.5f;
+constexpr int kHurryAt = 30;  // seconds left on the clock
 
 class Level062 : public FindLevel {
  public:
@@ -75,6 +76,9 @@ class Level062 : public FindLevel {
     SeekAll(tappables, _listHintLocalizeKey);
     _bag->onSecondTap = [this] { OnBagDoubleTap(); };
     _rearView->onSecondTap = [this] { OnRearViewDoubleTap(); };
+    // The clock is the only way to lose: she says so while there is still time to hurry.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return AllFound(); }, [this] { Say(_voice, "lv062_dialog_hurry", 4); }));
   }
 
   void ShowHint() override { ShowHintText(_hints.OfFirstHidden().Name()); }
@@ -158,6 +162,7 @@ class Level062 : public FindLevel {
   FIELD(Ref<Object>, _hitchhiker);
   FIELD(Sound, _ghostSfx);
   FIELD(Ref<LevelDialog>, _dialog);
+  FIELD(Ref<LevelDialog>, _voice);
 
   Ref<Image> _rearViewImg;
   LevelSounds _sounds;
