@@ -1,6 +1,7 @@
-// A midnight drive, and the list of what to take along lies in the tray below. Each find fills its
-// card, and the found cards come first. One thing is in the bag under a map, one only shows in the
-// rear-view mirror once its light is on; when all are found the headlights come on.
+// A midnight drive: the driver cannot set off without what is on her list, which lies in the tray
+// below. Each find fills its card, and the found cards come first. One thing is in the bag under a
+// map, one only shows in the rear-view mirror once its light is on; when all are found the
+// headlights come on, and someone on the road asks to ride along.
 #include <functional>
 
 #include "components/circle_mark_animation.h"
@@ -76,6 +77,7 @@ class Level062 : public FindLevel {
     SeekAll(tappables, _listHintLocalizeKey);
     _bag->onSecondTap = [this] { OnBagDoubleTap(); };
     _rearView->onSecondTap = [this] { OnRearViewDoubleTap(); };
+    Say(_voice, "lv062_dialog_start", 4);
     // The clock is the only way to lose: she says so while there is still time to hurry.
     Watch(WarnWhenTimeRunsLow(
         kHurryAt, [this] { return AllFound(); }, [this] { Say(_voice, "lv062_dialog_hurry", 4); }));
