@@ -73,7 +73,7 @@ TEST_F(Level062, TheCountReachesItsTotalOnlyWithTheLastFind) {
                       wait-until shown tickets
                       tap tickets
                       wait 2
-                      expect text objectiveText "Find all on the list 6/7")",
+                      expect text objectiveText "Find everything on the list 6/7")",
                    kInPlainSight));
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::PLAYING);
   Play("double-tap mirror\nwait-until shown teddy\ntap teddy");
@@ -94,7 +94,7 @@ TEST_F(Level062, AfterASkipAFindCountsNoMoreAndTheBagStaysShut) {
   Level()->ForceWin();
   Play(R"(tap coin
           double-tap bag
-          expect not step coin and not step open_bag and text objectiveText "Find all on the list 0/7")");
+          expect not step coin and not step open_bag and text objectiveText "Find everything on the list 0/7")");
 }
 
 TEST_F(Level062, LeavingTheLevelSilencesWhatItPlays) {
