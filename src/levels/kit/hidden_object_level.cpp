@@ -45,6 +45,20 @@ void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey
   _hints = HintsByTargetId(targets, std::move(hintKeys));
 }
 
+void FindLevel::SeekEachOnce(const Refs<ObjectTappable>& targets) {
+  Refs<ObjectTappable> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (std::ranges::find(sought, target) != sought.end()) {
+      LogError("{} is listed twice among the targets", target->Name());
+      continue;
+    }
+    sought.push_back(target);
+    Seek(target);
+  }
+  _targetCount = static_cast<int>(sought.size());
+  ShowFoundCount();
+}
+
 void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
   FindLevel::Seek(target);
   const Ref<TargetObjectUI> card = Clone(_targetObjectUITemplate, _scrollContent);
@@ -91,6 +105,23 @@ TextKey HintsByTargetId::OfFirstHidden() const {
   const auto hidden = std::ranges::find_if(
       _targets, [](const Ref<ObjectTappable>& target) { return !target->IsChecked(); });
   return hidden == _targets.end() ? TextKey() : Of(**hidden);
+}
+
+Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
+                           Vec2 pile, float big) {
+  const Ref<Image> flying = Clone(picture, container);
+  flying->SetName(target.Name());
+  flying->SetPosition(target.TargetRect()->Position());
+  flying->SetRotation(0);
+  flying->SetSprite(target.TargetSprite());
+  flying->Show();
+  flying->SetScale(1);
+  flying->SetNativeSize();
+  const Vec2 size = flying->Size();
+  const Tween flight = Sequence().Append(Move(flying, pile, 0.5f).SetEase(Ease::Linear));
+  if (size.x >= big || size.y >= big)
+    flight.Join(ScaleTo(flying, 0.4f, 0.5f).SetEase(Ease::Linear));
+  return flight;
 }
 
 void TouchHints::Add(Ref<TouchableObject> thing, TextKey key) {
