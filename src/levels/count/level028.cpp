@@ -204,6 +204,8 @@ class Level028 : public Level {
   bool StartOpening(Ref<TouchableObject> opener, std::string_view step) {
     if (HasResult() || !opener->Interactable()) return false;
     opener->SetInteractable(false);
+    // What gave the thief away goes with the opening: he shows himself now.
+    if (Ref<Object> tell = opener->Find("tell")) tell->Hide();
     LogFinishAction(std::string(step), StepType::Normal_Step);
     return true;
   }
