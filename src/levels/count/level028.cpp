@@ -99,7 +99,12 @@ class Level028 : public Level {
     _cabinetThief->onTap = [this] { Catch(_cabinetThief, "cabinet", _cabinet); };
     _airConThief->onTap = [this] { Catch(_airConThief, "air_con", _airCon); };
     _paintingThief->onTap = [this] { Catch(_paintingThief, "painting", _painting); };
-    _bearThief->onTap = [this] { Catch(_bearThief, "teddy_bear", {}); };
+    _bearThief->onTap = [this] {
+      if (!Catch(_bearThief, "teddy_bear", {})) return;
+      // The bear is zipped up again once he is out of it.
+      _bearHeadOff->Hide();
+      _bearHeadOn->Show();
+    };
     _tableThief->onTap = [this] { Catch(_tableThief, "table", _tableTouch); };
     _ceilingLightThief->onTap = [this] {
       if (!Catch(_ceilingLightThief, "ceiling_light", {})) return;
@@ -112,7 +117,7 @@ class Level028 : public Level {
     _floorTileThief->onTap = [this] { Catch(_floorTileThief, "floor_tile", _floorTile); };
     _plantThief->onTap = [this] {
       if (!Catch(_plantThief, "plant", {})) return;
-      MoveLocalY(_plant, _plantStartHeight, kMove).SetEase(Ease::OutBounce);
+      JumpLocal(_plant, _plantStart, _plantTarget - _plantStart.y, 1, kMove);
     };
     _leftCurtainThief->onTap = [this] {
       if (!Catch(_leftCurtainThief, "left_curtain", {})) return;
@@ -141,7 +146,7 @@ class Level028 : public Level {
       Lift(_trashCan, _trashCanThief, _trashCanTarget, "open_trash_can");
     };
     _floorTile->onSecondTap = [this] { OnFloorTileDoubleTap(); };
-    _plant->onSecondTap = [this] { Lift(_plant, _plantThief, _plantTarget, "open_plant"); };
+    _plant->onSecondTap = [this] { OnPlantDoubleTap(); };
 
     _leftCurtainScroll->onStartDrag = [this] {
       OnCurtainStartScroll(_hasFoundRightCurtain, _rightCurtainScroll);
@@ -160,7 +165,7 @@ class Level028 : public Level {
 
     _ceilingLightStartHeight = _ceilingLightScroll->LocalPosition().y;
     _trashCanStartHeight = _trashCan->LocalPosition().y;
-    _plantStartHeight = _plant->LocalPosition().y;
+    _plantStart = _plant->LocalPosition();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(figures)));
   }
 
@@ -244,16 +249,28 @@ class Level028 : public Level {
         .SetEase(Ease::OutQuad)
         .OnComplete([this] {
           PlayThiefSound();
+          // He was curled up on top of the shade, and comes down crouching on it.
+          _ceilingLightThief->Show();
           _ceilingLightThief->SetInteractable(true);
         });
   }
 
-  // The bin and the plant pot rise off the thief squatting under them.
+  // The bin rises off the thief squatting under it.
   void Lift(Ref<TouchableObject> cover, Ref<TouchableObject> thief, float to,
             std::string_view step) {
     if (!StartOpening(cover, step)) return;
     thief->Show();
     MoveLocalY(cover, to, kMove).SetEase(Ease::OutQuad).OnComplete([this] { PlayThiefSound(); });
+  }
+
+  // The pot is lifted over and set down on the floor beside its thief, not held up over him.
+  void OnPlantDoubleTap() {
+    if (!StartOpening(_plant, "open_plant")) return;
+    _plantThief->Show();
+    const Vec2 aside = _plantStart + plantAside;
+    JumpLocal(_plant, aside, _plantTarget - _plantStart.y, 1, kMove).OnComplete([this] {
+      PlayThiefSound();
+    });
   }
 
   void OnFloorTileDoubleTap() {
@@ -341,6 +358,8 @@ class Level028 : public Level {
   FIELD(Ref<TouchableObject>, _plant);
   FIELD(Ref<TouchableObject>, _plantThief);
   FIELD(float, _plantTarget);
+  // How far aside the pot is set down, off its thief.
+  FIELD(Vec2, plantAside);
   FIELD(Ref<TouchableObject>, _leftCurtainTouch);
   FIELD(Ref<ScrollableObject>, _leftCurtainScroll);
   FIELD(Ref<TouchableObject>, _leftCurtainThief);
@@ -365,7 +384,7 @@ class Level028 : public Level {
   bool _hasFoundRightCurtain = false;
   float _ceilingLightStartHeight = 0;
   float _trashCanStartHeight = 0;
-  float _plantStartHeight = 0;
+  Vec2 _plantStart;
   std::vector<int> _playedSoundIdList;
   TouchHints _listHint;
   SfxHandle _scaredGirl;
