@@ -110,8 +110,8 @@ TEST_F(Level028, TheLampOpensOnlyWhenPulledFarEnoughAndItsThiefWaitsForIt) {
 }
 
 // A curtain let go short of its mark stays shut. While one is open and its thief free, the other
-// cannot be grabbed; once he is caught the other opens and takes the first away; with both thieves
-// caught neither curtain moves again.
+// cannot be grabbed; once he is caught the other opens and gathers the first along; with both
+// thieves caught neither curtain moves again.
 TEST_F(Level028, TheCurtainsOpenInTurn) {
   Play(R"(swipe leftCurtain right 40
           wait 0.4
@@ -126,7 +126,7 @@ TEST_F(Level028, TheCurtainsOpenInTurn) {
           expect reachable rightCurtain
           swipe rightCurtain left 220
           wait 0.6
-          expect step open_right_curtain and hidden leftCurtain
+          expect step open_right_curtain and shown leftCurtain
           tap rightCurtainThief
           expect step right_curtain and not reachable rightCurtain and not reachable leftCurtain)");
 }

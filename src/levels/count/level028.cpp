@@ -98,7 +98,10 @@ class Level028 : public Level {
     _fishTankThief->onTap = [this] { OnFishTankThiefTap(); };
     _cabinetThief->onTap = [this] { Catch(_cabinetThief, "cabinet", _cabinet); };
     _airConThief->onTap = [this] { Catch(_airConThief, "air_con", _airCon); };
-    _paintingThief->onTap = [this] { Catch(_paintingThief, "painting", _painting); };
+    _paintingThief->onTap = [this] {
+      if (!Catch(_paintingThief, "painting", _painting)) return;
+      paintingDown->Hide();
+    };
     _bearThief->onTap = [this] {
       if (!Catch(_bearThief, "teddy_bear", {})) return;
       // The bear is zipped up again once he is out of it.
@@ -132,7 +135,10 @@ class Level028 : public Level {
 
     _cabinet->onSecondTap = [this] { OpenInPlace(_cabinet, _cabinetThief, "open_cabinet"); };
     _airCon->onSecondTap = [this] { OpenInPlace(_airCon, _airConThief, "open_air_con"); };
-    _painting->onSecondTap = [this] { OpenInPlace(_painting, _paintingThief, "open_painting"); };
+    _painting->onSecondTap = [this] {
+      // Taken down, the painting leans on the wall below until it is hung again.
+      if (OpenInPlace(_painting, _paintingThief, "open_painting")) paintingDown->Show();
+    };
     _bear->onSecondTap = [this] { OnBearDoubleTap(); };
     _tableTouch->onSecondTap = [this] { OnTableDoubleTap(); };
     _tableScroll->onStartDrag = [this] { OnTableDoubleTap(); };
@@ -148,12 +154,8 @@ class Level028 : public Level {
     _floorTile->onSecondTap = [this] { OnFloorTileDoubleTap(); };
     _plant->onSecondTap = [this] { OnPlantDoubleTap(); };
 
-    _leftCurtainScroll->onStartDrag = [this] {
-      OnCurtainStartScroll(_hasFoundRightCurtain, _rightCurtainScroll);
-    };
-    _rightCurtainScroll->onStartDrag = [this] {
-      OnCurtainStartScroll(_hasFoundLeftCurtain, _leftCurtainScroll);
-    };
+    _leftCurtainScroll->onStartDrag = [this] { sounds.Play(_curtainSound); };
+    _rightCurtainScroll->onStartDrag = [this] { sounds.Play(_curtainSound); };
     _leftCurtainScroll->onStopDrag = [this] {
       if (_leftCurtainScroll->LocalPosition().x >= _leftCurtainThreshold) OpenLeftCurtain();
     };
@@ -215,12 +217,13 @@ class Level028 : public Level {
     return true;
   }
 
-  void OpenInPlace(Ref<TouchableObject> opener, Ref<TouchableObject> thief, std::string_view step) {
-    if (!StartOpening(opener, step)) return;
+  bool OpenInPlace(Ref<TouchableObject> opener, Ref<TouchableObject> thief, std::string_view step) {
+    if (!StartOpening(opener, step)) return false;
     PlayThiefSound();
     thief->Show();
     opener->Hide();
     sounds.Play(openSound);
+    return true;
   }
 
   void OnBearDoubleTap() {
@@ -282,11 +285,6 @@ class Level028 : public Level {
     _floorTile->Hide();
   }
 
-  void OnCurtainStartScroll(bool otherFound, Ref<ScrollableObject> other) {
-    sounds.Play(_curtainSound);
-    if (otherFound) other->Hide();
-  }
-
   void OpenLeftCurtain() {
     OpenCurtain(_leftCurtainTouch, _leftCurtainScroll, _leftCurtainThief, _leftCurtainTarget,
                 _hasFoundRightCurtain, _rightCurtainScroll, "open_left_curtain");
@@ -297,7 +295,7 @@ class Level028 : public Level {
   }
 
   // The curtains overlap: while one is drawn aside and its thief free, the other cannot be
-  // grabbed; once he is caught, drawing the other takes the first away.
+  // grabbed; once he is caught, drawing the other gathers both to its side, off the second thief.
   void OpenCurtain(Ref<TouchableObject> touch, Ref<ScrollableObject> curtain,
                    Ref<TouchableObject> thief, float to, bool otherFound,
                    Ref<ScrollableObject> other, std::string_view step) {
@@ -306,10 +304,10 @@ class Level028 : public Level {
     thief->SetInteractable(true);
     curtain->SetInteractable(false);
     curtain->SetBlocksHits(false);
+    other->SetBlocksHits(false);
     if (otherFound) {
-      other->Hide();
-    } else {
-      other->SetBlocksHits(false);
+      other->SetInteractable(false);
+      MoveLocalX(other, to, kMove).SetEase(Ease::OutQuad);
     }
     MoveLocalX(curtain, to, kMove).SetEase(Ease::OutQuad).OnComplete([this] { PlayThiefSound(); });
   }
@@ -338,6 +336,7 @@ class Level028 : public Level {
   FIELD(Ref<TouchableObject>, _airConThief);
   FIELD(Ref<TouchableObject>, _painting);
   FIELD(Ref<TouchableObject>, _paintingThief);
+  FIELD(Ref<Object>, paintingDown);
   FIELD(Ref<TouchableObject>, _bear);
   FIELD(Ref<TouchableObject>, _bearThief);
   FIELD(Ref<Object>, _bearHeadOn);
