@@ -76,7 +76,8 @@ TEST_F(Level028, HintsAtTheFirstThingStillToTouch) {
   EXPECT_EQ(Hint(), "");
 }
 
-// Eleven thieves do not win; the twelfth silences the girl at once and wins.
+// Eleven thieves do not win; the twelfth silences the girl at once and wins, once the twelve
+// have been seen tied up in a row.
 TEST_F(Level028, TheLastOfTwelveCatchesWins) {
   Play(R"(tap fishTankThief
           each place in cabinet airCon painting bear tableTouch ceilingLight trashCan floorTile plant leftCurtain
@@ -89,9 +90,19 @@ TEST_F(Level028, TheLastOfTwelveCatchesWins) {
           double-tap rightCurtain
           wait 1)");
   EXPECT_TRUE(Playing("woman-whimper"));
-  Play("wait 2\nexpect not event level_complete\ntap rightCurtainThief");
+  Play("wait 2\nexpect not event level_complete and hidden caughtRow\ntap rightCurtainThief");
   EXPECT_FALSE(Playing("woman-whimper"));
-  Play("wait-until event level_complete within=5");
+  Play(R"(wait 2
+          expect shown caughtRow and not event level_complete
+          wait-until event level_complete within=3)");
+}
+
+// A skip wins at once, with nobody caught to tie up.
+TEST_F(Level028, ASkipWinsWithoutTheRow) {
+  Play("tap fishTankThief");
+  Level()->ForceWin();
+  Play(R"(wait-until event level_complete within=3
+          expect hidden caughtRow and not step cabinet)");
 }
 
 // The lamp let go above its mark stays up and can be pulled again; its thief cannot be caught

@@ -18,6 +18,8 @@ namespace quandrel::level028 {
 
 constexpr float kMove = 0.5f;
 constexpr float kFigureSteps = 6;
+// How long the caught row shows before the win is reported, with the second that follows it.
+constexpr float kCaughtRowSeconds = 1.2f;
 
 class Level028 : public Level {
  public:
@@ -51,7 +53,14 @@ class Level028 : public Level {
   Routine WaitForLose() override {
     co_await Until([] { return false; });
   }
-  Routine ShowWinEffect() override { co_await NextFrame(); }
+  // The twelve tied up in a row with her bedsheet, and the girl up on her bed: a skip, which
+  // caught nobody, goes straight to the win.
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    caughtRow->Show();
+    JumpLocal(girl, girlOnBed->LocalPosition(), 60, 1, kMove);
+    co_await Seconds(kCaughtRowSeconds);
+  }
   Routine ShowLoseEffect() override { co_await NextFrame(); }
 
   void ForceWin() override {
@@ -327,6 +336,8 @@ class Level028 : public Level {
   FIELD(Refs<Object>, _thievesList);
   FIELD(Refs<SkeletalUIAnimationController>, figures);
   FIELD(Ref<SkeletalUIAnimationController>, girl);
+  FIELD(Ref<Object>, caughtRow);
+  FIELD(Ref<Object>, girlOnBed);
 
   FIELD(Ref<TouchableObject>, _fishTankThief);
   FIELD(Ref<Object>, _fishTank);
