@@ -12,7 +12,7 @@ namespace quandrel::level036 {
 constexpr int kScarf = 100, kHair = 100, kFuelPipe = 100, kRocket = 200, kMeteorite = 50,
               kWheel = 150, kLeg = 100;
 constexpr float kMeterDelay = 0.2f;  // the speed needs a moment to drop
-constexpr float kMotionSteps = 12;   // a second: the car, the street and what rides on it
+constexpr float kMotionSteps = 8;    // a second: the car, the street and what rides on it
 constexpr float kStopSeconds = 2.5f;
 
 class Level036 : public Level {
