@@ -1,9 +1,21 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level036 : public LevelFixture<36> {};
+class Level036 : public LevelFixture<36> {
+ protected:
+  Ref<GameplayManager> game = GameplayManager::Instance();
+
+  // The car's stopping noise is the level's own.
+  static bool Braking() {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [](auto source) {
+      return source->IsPlaying() && source->Clip().Name() == "car-halt";
+    });
+  }
+};
 
 // Each thing takes its own amount off, and only the ninth brings the car to a stop.
 TEST_F(Level036, TheMeterFallsByEachThingAndOnlyAllNineStopTheCar) {
@@ -26,23 +38,58 @@ TEST_F(Level036, TheMeterFallsByEachThingAndOnlyAllNineStopTheCar) {
   for (const auto& step : steps) {
     Play(step.gesture);
     Play(std::string("wait-until text speedMeter \"") + step.reads + "\" within=1");
-    EXPECT_EQ(GameplayManager::Instance()->State, GameState::PLAYING) << step.gesture;
+    EXPECT_EQ(game->State, GameState::PLAYING) << step.gesture;
   }
   Play("expect step meteorite_right and step meteorite_left and step wheel_front");
   EXPECT_EQ(TakeHint(session), "lv36_hint_leg");
   Play("swipe leg down 90\nwait-until text speedMeter \"0 km/h\" within=1");
   EXPECT_FALSE(Playing("scrape"));  // the leg done last only grunts
   Play("wait 0.5");
-  EXPECT_NE(GameplayManager::Instance()->State, GameState::PLAYING);
+  EXPECT_NE(game->State, GameState::PLAYING);
+  EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv36_hint_default"});
 }
 
-// A skip mid-play wins at once: the car does not stop first, and its clock stops.
-TEST_F(Level036, ASkipWinsWithoutTheCarStopping) {
+// A skip mid-play wins at once: the car does not stop first, and the countdown stops for good.
+TEST_F(Level036, ASkipWinsWithoutTheCarStoppingAndStopsTheCountdown) {
   Play("drag rocket carArea\nwait 0.5");
-  GameplayManager::Instance()->Level()->ForceWin();
+  const int remaining = game->RemainingTime();
+  game->SkipLevel();
   Play("wait 1.5");
-  EXPECT_FALSE(Playing("car-halt"));
-  EXPECT_NE(GameplayManager::Instance()->State, GameState::PLAYING);
+  EXPECT_FALSE(Braking());
+  Play("wait 10\nexpect shown popupWin");
+  EXPECT_EQ(game->RemainingTime(), remaining);
+}
+
+// Entered again by Replay, the level takes the flag up so that it does not reach a later level.
+TEST_F(Level036, AReplayUsesUpTheReplayFlag) {
+  const Ref<LevelHandlerBase> first = game->Level();
+  GameDataManager::Instance()->Replay = true;
+  OpenLevel(36);
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        const Ref<GameplayManager> now = GameplayManager::Instance();
+        return now && now->Level() && now->Level() != first;
+      },
+      10));
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
+
+// Every sound it starts ends with it, the car's stopping noise among them.
+TEST_F(Level036, LeavingTheLevelSilencesTheCarStopping) {
+  Play(R"(drag hairScarf carBackArea
+          drag hair exhaustPipeArea
+          double-tap carHood
+          drag pipe fuelCapArea
+          drag rocket carArea
+          drag meteoriteLeft carArea@-220,0
+          drag meteoriteRight carArea@220,0
+          double-tap door
+          drag wrench backTireArea
+          drag wrench frontTireArea
+          swipe leg down 90)");
+  ASSERT_TRUE(session.WaitUntil([] { return Braking(); }, 3));
+  OpenLevel(36);
+  ASSERT_TRUE(session.WaitUntil([] { return !Braking(); }, 3));
 }
 
 }  // namespace
