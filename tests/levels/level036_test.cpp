@@ -49,6 +49,17 @@ TEST_F(Level036, TheMeterFallsByEachThingAndOnlyAllNineStopTheCar) {
   EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv36_hint_default"});
 }
 
+// The meter's moment of delay is the level's time: it waits behind a full-screen advert.
+TEST_F(Level036, TheSpeedDropWaitsBehindAnAdvert) {
+  Play("drag rocket carArea@0,260 rest=0");  // just over its top edge, at the end of the way
+  game->OnMoreTimeButtonClick();
+  Play(R"(wait-until shown advertRewarded within=15
+          wait 3
+          expect text speedMeter "1000 km/h"
+          tap advertClose
+          wait-until text speedMeter "800 km/h" within=2)");
+}
+
 // A skip mid-play wins at once: the car does not stop first, and the countdown stops for good.
 TEST_F(Level036, ASkipWinsWithoutTheCarStoppingAndStopsTheCountdown) {
   Play("drag rocket carArea\nwait 0.5");
