@@ -13,20 +13,20 @@ class Level016 : public LevelFixture<16> {
 
   static constexpr const char* kFirstSevenDrops = R"(
     drag rocket pipeArea
-    wait 2.2
+    wait 2.8
     drag whey pipeArea
-    wait 2.2
+    wait 2.8
     drag fan pipeArea
-    wait 2.2
+    wait 2.8
     drag web pipeArea
-    wait 2.2
+    wait 2.8
     drag socks pipeArea
-    wait 2.2
+    wait 2.8
     drag waterPipe pipeArea
-    wait 2.2
+    wait 2.8
     tap lockerDoor
     drag hamburger pipeArea
-    wait 2.2
+    wait 2.8
     tap tape)";
 
   Ref<GameplayManager> game = GameplayManager::Instance();
@@ -39,7 +39,7 @@ TEST_F(Level016, ARightThingLetGoWhileSheClimbsGoesBackAndCountsLater) {
           expect step rocket
           drag whey pipeArea
           expect not step whey
-          wait 2.2
+          wait 2.8
           expect shown whey
           drag whey pipeArea
           expect step whey)");

@@ -19,7 +19,8 @@ constexpr Vec2 kBottomOfPipe{19, -457};
 constexpr float kOutOfPipeY = 550;
 constexpr float kSlideBackY = -600;
 constexpr float kClimbSeconds = 1.5f;
-constexpr float kEffectSeconds = 0.5f;
+// Long enough to see what the thing does to her before she shoots up.
+constexpr float kEffectSeconds = 1;
 constexpr float kFigureSteps = 12;
 constexpr float kPunchLineSeconds = 1.2f;
 
@@ -39,6 +40,8 @@ class Level016GirlAnimator : public Component {
   void SetSpiderAnimation() { _controller->SetAnimation(_spider); }
   void SetStandClimbAnimation() { _controller->SetAnimation(_standClimb); }
   void SetThrowUpAnimation() { _controller->SetAnimation(_throwUp); }
+  void SetFlexAnimation() { _controller->SetAnimation(_flex); }
+  void SetEatAnimation() { _controller->SetAnimation(_eat); }
 
   // A shock stands her hair on end, whoever she is.
   void SetHairOnEnd() { _mixAndMatch->AddSkinSkeletonAnimation({"hair-spiky", "face-surprised"}); }
@@ -68,6 +71,8 @@ class Level016GirlAnimator : public Component {
   FIELD(std::string, _spider);
   FIELD(std::string, _standClimb);
   FIELD(std::string, _throwUp);
+  FIELD(std::string, _flex);
+  FIELD(std::string, _eat);
   SkinNames _skinList;
 };
 
@@ -224,7 +229,7 @@ class Level016 : public Level {
         _whey, LevelItem::Whey, "whey",
         [this] {
           _girlAnimator->SetMachoSkin(_itemCounter);
-          _girlAnimator->SetNothingAnimation();
+          _girlAnimator->SetFlexAnimation();
         },
         [this] { _girlAnimator->SetFastClimbAnimation(); });
   }
@@ -296,10 +301,13 @@ class Level016 : public Level {
     return Accept(
         _hamburger, LevelItem::Hamburger, "hamburger",
         [this] {
-          sounds.Play(_girlDespite);
-          _girlAnimator->SetThrowUpAnimation();
+          _burgerInHand->Show();
+          _girlAnimator->SetEatAnimation();
         },
         [this] {
+          _burgerInHand->Hide();
+          sounds.Play(_girlDespite);
+          _girlAnimator->SetThrowUpAnimation();
           _fart->Show();
           sounds.Play(_fartSound);
         },
@@ -310,11 +318,16 @@ class Level016 : public Level {
     return Accept(
         _stinkySocks, LevelItem::Socks, "socks",
         [this] {
-          _rainbowThrowUp->Show();
+          _socksInHand->Show();
           sounds.Play(_girlDespite);
           _girlAnimator->SetThrowUpAnimation();
         },
-        {}, [this] { _rainbowThrowUp->Hide(); });
+        [this] {
+          _socksInHand->Hide();
+          _rainbowThrowUp->Show();
+          sounds.Play(_fartSound);
+        },
+        [this] { _rainbowThrowUp->Hide(); });
   }
 
   // Up and out she goes; then the next woman shuffles in, or, with nobody left, he breaks in.
@@ -420,6 +433,8 @@ class Level016 : public Level {
   FIELD(Ref<Object>, _cabinetDoorOpen);
   FIELD(Ref<Object>, _fart);
   FIELD(Ref<Object>, _rainbowThrowUp);
+  FIELD(Ref<Object>, _burgerInHand);
+  FIELD(Ref<Object>, _socksInHand);
   FIELD(Ref<Object>, _bgLose);
 
   FIELD(Sound, _girlRegret);
