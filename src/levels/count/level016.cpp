@@ -167,7 +167,8 @@ class Level016 : public Level {
           WaitSocks());
   }
 
-  // Each kick from behind is heard, and shakes the door while it still hangs.
+  // Each knock and kick from behind is heard, and shakes the door (and him in its window) while it
+  // still hangs.
   void JokerSlamDoorSound() {
     sounds.Play(_slamDoor);
     if (!_doorBroken) PunchRotation(_mainDoorRect, 3, 0.3f, 6);
@@ -369,6 +370,7 @@ class Level016 : public Level {
     if (pipeIsEmpty) _tremble.Stop();
     sounds.Play(_breakDoor);
     _doorBroken = true;
+    _jokerAtWindow->Hide();  // no longer at the window: he is coming through the door
     KillTweens(_mainDoorRect);
     RotateLocal(_mainDoorRect, 165, 0.25f).SetUnscaled();
     MoveAnchoredX(_mainDoorRect, -800, 0.5f).SetUnscaled();
@@ -399,6 +401,7 @@ class Level016 : public Level {
   FIELD(Ref<Object>, _jokerRect);
   FIELD(Ref<SkeletonGraphic>, _jokerSkeletal);
   FIELD(Ref<Level016JokerAnimator>, _jokerAnimator);
+  FIELD(Ref<Object>, _jokerAtWindow);
 
   FIELD(Ref<Level016GirlAnimator>, _girlAnimator);
   FIELD(Ref<Object>, _inActGirtRect);
