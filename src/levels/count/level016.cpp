@@ -23,6 +23,7 @@ constexpr float kClimbSeconds = 1.5f;
 constexpr float kEffectSeconds = 1;
 constexpr float kFigureSteps = 12;
 constexpr float kPunchLineSeconds = 1.2f;
+constexpr float kSwirlStepSeconds = 0.12f;
 
 // The woman at the bottom of the pipe: her body says what the last thing did to her, and her head
 // says who she is.
@@ -294,8 +295,19 @@ class Level016 : public Level {
           _girlAnimator->SetNothingAnimation();
           sounds.Play(_tornadoSound);
           _bigTornado->Show();
+          StartRoutine(Swirl());
         },
         {}, [this] { _bigTornado->Hide(); });
+  }
+
+  // The whirl turns by mirrored steps, which costs one redraw a step, while it is out.
+  Routine Swirl() {
+    const Vec2 scale = _whirl->Scale();
+    for (bool mirrored = true; _bigTornado->IsActiveSelf(); mirrored = !mirrored) {
+      _whirl->SetScale({mirrored ? -scale.x : scale.x, scale.y});
+      co_await Seconds(kSwirlStepSeconds);
+    }
+    _whirl->SetScale(scale);
   }
 
   Routine WaitHamburger() {
@@ -432,6 +444,7 @@ class Level016 : public Level {
   FIELD(Ref<Object>, _rocketOnGirl);
   FIELD(Ref<Object>, _smallWaterPipe);
   FIELD(Ref<Object>, _bigTornado);
+  FIELD(Ref<Object>, _whirl);
   FIELD(Ref<Object>, _cabinetDoorClose);
   FIELD(Ref<Object>, _cabinetDoorOpen);
   FIELD(Ref<Object>, _fart);
