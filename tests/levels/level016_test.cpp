@@ -49,7 +49,7 @@ TEST_F(Level016, ARightThingLetGoWhileSheClimbsGoesBackAndCountsLater) {
 TEST_F(Level016, TheBurgerAndTheWhirlwindShowOnlyOnceUncovered) {
   Play(R"(expect hidden hamburger and hidden tornado
           tap lockerDoor
-          expect step open_locker_hamburger and shown hamburger and hidden lockerDoor
+          expect step open_locker_hamburger and shown hamburger and hidden lockerDoor and hidden lockerTip
           tap tape
           expect step open_pipe_tornado and shown tornado and hidden tape)");
 }

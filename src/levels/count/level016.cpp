@@ -395,6 +395,7 @@ class Level016 : public Level {
     co_await Until([this] { return _cabinetTap->isTap(); });
     LogFinishAction("open_locker_hamburger", StepType::Normal_Step);
     Open(_cabinetDoorClose, _cabinetDoorOpen, _lockerOpenSound);
+    _lockerTip->Hide();
     _hamburger->Show();
   }
 
@@ -423,6 +424,7 @@ class Level016 : public Level {
 
   FIELD(Ref<Area>, _pipeArea);
   FIELD(Ref<TouchableObject>, _cabinetTap);
+  FIELD(Ref<Object>, _lockerTip);
   FIELD(Ref<TouchableObject>, _pipeTape);
 
   FIELD(Ref<DraggableObject>, _electricWire);
