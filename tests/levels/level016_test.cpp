@@ -96,7 +96,8 @@ TEST_F(Level016, LeavingTheLevelSilencesWhatItPlays) {
 }
 
 // The template sets what wins: one waiting woman fewer than the right things, and the pipe ready
-// for the first drop. A template that would leave the level unwinnable, or won early, is refused.
+// for the first drop. A template that would leave the level unwinnable, or won early, or dress a
+// woman in colours that cannot be read, is refused.
 TEST(Level016Template, ThatCannotBeWonAsItIsIsRefused) {
   struct Case {
     std::string_view from, to, error;
@@ -106,6 +107,7 @@ TEST(Level016Template, ThatCannotBeWonAsItIsIsRefused) {
        "listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6\"",
        "listGirl holds 6 waiting women"},
       {"canInteract=\"true\"", "canInteract=\"false\"", "canInteract must be true"},
+      {"colours=\"top=#e8a23a,", "colours=\"top=yellowish,", "is not a list of dyes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

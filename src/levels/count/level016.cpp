@@ -2,6 +2,7 @@
 // thing from the room sends the one at the bottom shooting up and out, and the next one shuffles
 // in. When the pipe is empty the prankster bursts in to nobody and sulks. The live wire and the oil
 // hurt the one at the bottom instead, and he catches her.
+#include <algorithm>
 #include <sstream>
 
 #include "levels/kit/figure_steps.h"
@@ -26,7 +27,7 @@ constexpr float kPunchLineSeconds = 1.2f;
 constexpr float kSwirlStepSeconds = 0.12f;
 
 // The woman at the bottom of the pipe: her body says what the last thing did to her, and her head
-// says who she is.
+// and colours say who she is.
 class Level016GirlAnimator : public Component {
  public:
   void SetNormalSkin(int headId) { Wear(_normalSkins, headId); }
@@ -48,14 +49,29 @@ class Level016GirlAnimator : public Component {
   void SetHairOnEnd() { _mixAndMatch->AddSkinSkeletonAnimation({"hair-spiky", "face-surprised"}); }
 
   int HeadCount() const { return static_cast<int>(_headSkins.size()); }
+  // Every woman must have colours that can be read.
+  void RequireColours(int women) const {
+    if (static_cast<int>(_colours.size()) < women)
+      throw FieldError(fmt::format("colours holds {} sets for {} women", _colours.size(), women));
+    for (int woman = 0; woman < women; ++woman) ColoursOf(woman);
+  }
 
  private:
-  // A head may be more than one skin ("hair-afro tone-brown").
+  // A head may be more than one skin, joined by "+": "hair-afro+tone-deep".
   void Wear(const SkinNames& body, int headId) {
     _skinList = body;
     std::istringstream head(_headSkins.at(headId));
-    for (std::string skin; head >> skin;) _skinList.push_back(skin);
+    for (std::string skin; std::getline(head, skin, '+');) _skinList.push_back(skin);
     _mixAndMatch->ApplySkin(_skinList, true);
+    _mixAndMatch->GetSkeletonGraphic()->Dye(ColoursOf(headId));
+  }
+
+  Dyes ColoursOf(int woman) const {
+    std::string text = _colours.at(woman);
+    std::ranges::replace(text, ',', ' ');
+    std::optional<Dyes> dyes = Dyes::Parse(text);
+    if (!dyes) throw FieldError(fmt::format("colours: \"{}\" is not a list of dyes", text));
+    return *dyes;
   }
 
   FIELD(Ref<SkeletalUIAnimationController>, _controller);
@@ -65,6 +81,9 @@ class Level016GirlAnimator : public Component {
   FIELD(SkinNames, _spiderSkin);
   FIELD(SkinNames, _waterPipeSkin);
   FIELD(std::vector<std::string>, _headSkins);
+  // One set of clothes and hair colours a woman, dyes joined by ",", as she wears them in the
+  // feeder pipe too.
+  FIELD(std::vector<std::string>, _colours);
   FIELD(std::string, _nothing);
   FIELD(std::string, _electrocute);
   FIELD(std::string, _idle);
@@ -143,6 +162,7 @@ class Level016 : public Level {
     if (_girlAnimator->HeadCount() < women)
       throw FieldError(
           fmt::format("headSkins holds {} heads for {} women", _girlAnimator->HeadCount(), women));
+    _girlAnimator->RequireColours(women);
   }
 
   void OnStart() override {
