@@ -19,9 +19,13 @@ enum class LevelItem { Rocket, Fan, Spider, Hamburger, Tornado, Pipe, Whey, Sock
 constexpr Vec2 kBottomOfPipe{19, -457};
 constexpr float kOutOfPipeY = 550;
 constexpr float kSlideBackY = -600;
+// Where he stops when he catches her: in front of the pipe's near wall, over her.
+constexpr float kBesideHerX = -150;
 constexpr float kClimbSeconds = 1.5f;
 // Long enough to see what the thing does to her before she shoots up.
 constexpr float kEffectSeconds = 1;
+// A trap lets him in sooner.
+constexpr float kHurtSeconds = 0.5f;
 constexpr float kFigureSteps = 12;
 constexpr float kPunchLineSeconds = 1.2f;
 constexpr float kSwirlStepSeconds = 0.12f;
@@ -125,7 +129,7 @@ class Level016 : public Level {
 
   void SetLose() override {
     Level::SetLose();
-    BreakIn(false).OnComplete([this] {
+    BreakIn(kBesideHerX).OnComplete([this] {
       _tremble.Stop();
       sounds.Play(_girlScare);
       After(1, [this] {
@@ -195,6 +199,14 @@ class Level016 : public Level {
     if (!_doorBroken) PunchRotation(_mainDoorRect, 3, 0.3f, 6);
   }
 
+  // A drop that counts cuts her short at once: a bubble fading over the pipe would be a smudge.
+  void Hush() {
+    _girlDialog->HideDialog();
+    Object& bubble = _girlDialog->GetObject();
+    KillTweens(&bubble);
+    bubble.SetAlpha(0);
+  }
+
   bool Decided() const {
     return HasResult() || GameplayManager::Instance()->State == GameState::END;
   }
@@ -209,7 +221,7 @@ class Level016 : public Level {
     co_await Until([this, item] { return DroppedOnPipe(item); });
     LogFinishAction(std::string(step), StepType::Key_Step);
     _canInteract = false;
-    _girlDialog->HideDialog();
+    Hush();
     _hintDict.TickOff(hint);
     item->Hide();
     effects();
@@ -223,10 +235,10 @@ class Level016 : public Level {
     co_await Until([this, item] { return DroppedOnPipe(item); });
     LogFinishAction(std::string(step), StepType::Wrong_Step);
     _canInteract = false;
-    _girlDialog->HideDialog();
+    Hush();
     sounds.Play(_girlRegret);
     effects();
-    co_await Seconds(kEffectSeconds);
+    co_await Seconds(kHurtSeconds);
     if (!Decided()) SetLose();
   }
 
@@ -376,7 +388,7 @@ class Level016 : public Level {
             NextGirl();
           } else {
             _inActGirtRect->Hide();  // the last one is out: he finds the pipe empty
-            BreakIn(true).OnComplete([this] {
+            BreakIn().OnComplete([this] {
               _jokerAnimator->PlayAngryAnim();
               sounds.Play(_jokerAngry);
               _win = true;
@@ -396,10 +408,11 @@ class Level016 : public Level {
     }).SetUnscaled();
   }
 
-  // The door flies off its hinges and he slides in. Gives his slide, to follow it up.
-  Tween BreakIn(bool pipeIsEmpty) {
+  // The door flies off its hinges and he slides in, down into the pipe: to its middle when it is
+  // empty, or up to her. Gives his slide, to follow it up.
+  Tween BreakIn(std::optional<float> besideHer = {}) {
     GameplayManager::Instance()->StopCountdown();
-    if (pipeIsEmpty) _tremble.Stop();
+    if (!besideHer) _tremble.Stop();
     sounds.Play(_breakDoor);
     _doorBroken = true;
     _jokerAtWindow->Hide();  // no longer at the window: he is coming through the door
@@ -408,7 +421,8 @@ class Level016 : public Level {
     MoveAnchoredX(_mainDoorRect, -800, 0.5f).SetUnscaled();
     _jokerRect->SetAlpha(1);  // unseen behind the door until now, though heard
     _jokerAnimator->PlayIdleAnim();
-    return MoveAnchoredX(_jokerRect, 0, 1).SetEase(Ease::OutQuad).SetUnscaled();
+    MoveAnchoredY(_jokerRect, kBottomOfPipe.y, 1).SetEase(Ease::OutQuad).SetUnscaled();
+    return MoveAnchoredX(_jokerRect, besideHer.value_or(0), 1).SetEase(Ease::OutQuad).SetUnscaled();
   }
 
   Routine OnCabinetTap() {
