@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/skeleton/skeleton_graphic.h"
 #include "level_fixture.h"
 #include "support/content_copy.h"
 
@@ -52,6 +53,24 @@ TEST_F(Level016, TheBurgerAndTheWhirlwindShowOnlyOnceUncovered) {
           expect step open_locker_hamburger and shown hamburger and hidden lockerDoor and hidden lockerTip
           tap tape
           expect step open_pipe_tornado and shown tornado and hidden tape)");
+}
+
+// Whoever steps into the pipe is the woman from the front of the feeder pipe, with her own hair and
+// skin, not the one before her with another head.
+TEST_F(Level016, TheWomanWhoStepsInIsTheOneFromTheFrontOfTheQueue) {
+  struct Case {
+    std::string_view drop, front, hair, tone;
+  };
+  const Case cases[] = {{"rocket", "waiting1", "hair-bob", "tone-brown"},
+                        {"fan", "waiting2", "hair-ponytail", "tone-light"}};
+  const Ref<SkeletonGraphic> girl = Engine::Canvas().Find("girl")->Get<SkeletonGraphic>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.front);
+    ASSERT_TRUE(Engine::Canvas().Find(c.front)->IsActiveSelf());
+    Play(fmt::format("drag {} pipeArea\nwait 2.8", c.drop));
+    EXPECT_FALSE(Engine::Canvas().Find(c.front)->IsActiveSelf());
+    EXPECT_THAT(girl->Worn(), testing::IsSupersetOf({std::string(c.hair), std::string(c.tone)}));
+  }
 }
 
 TEST_F(Level016, TheSocksSmellOnlyWhileCarried) {
