@@ -38,6 +38,23 @@ TEST_F(PressureKit, ABreatherHoldsTheFillAndThenCountsFromEmpty) {
   EXPECT_EQ(*fulls, 1);
 }
 
+// The breather that shows: the fill runs down where the player sees it, and the full count follows.
+TEST_F(PressureKit, ADrainingBreatherEmptiesInSightAndThenCountsTheWholeTime) {
+  bar->Restart();
+  Step(90);
+  const float before = Fill();
+  bar->DrainThenRestart(1);
+  Step(20);
+  EXPECT_LT(Fill(), before);
+  EXPECT_GT(Fill(), 0);
+  Step(35);
+  EXPECT_EQ(Fill(), 0);
+  Step(5 + 115);
+  EXPECT_EQ(*fulls, 0);
+  Step(10);
+  EXPECT_EQ(*fulls, 1);
+}
+
 // Nothing left to count for: a breather that was still to end must not start it again.
 TEST_F(PressureKit, AStoppedBarStaysEmptyEvenWithABreatherPending) {
   bar->Restart();

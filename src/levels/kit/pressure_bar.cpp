@@ -52,6 +52,11 @@ void PressureBar::RestartAfter(float pauseSeconds) {
   _breather = After(pauseSeconds, [this] { Restart(); });
 }
 
+void PressureBar::DrainThenRestart(float seconds) {
+  Drain(seconds * 0.8f);
+  _breather = After(seconds, [this] { Restart(); });
+}
+
 void PressureBar::Stop() {
   Hold();
   _draining.Kill();

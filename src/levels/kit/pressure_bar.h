@@ -18,6 +18,8 @@ class PressureBar : public Component {
   void Drain(float drainSeconds = 0.75f);
   // Holds its fill for that long, then counts from empty: a breather.
   void RestartAfter(float pauseSeconds);
+  // Runs back to empty in that time, where all can see it, then counts from empty.
+  void DrainThenRestart(float seconds);
   // Empty and still, for good: nothing is left to count for.
   void Stop();
 

@@ -17,6 +17,7 @@ constexpr float kBreather = 1;       // seconds the bar holds after a right item
 constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
+constexpr float kIntroSeconds = 3.5f;
 
 // A thing that she farts into, and what it looks like while and after she does.
 struct Muffler {
@@ -26,6 +27,7 @@ struct Muffler {
   FIELD(std::string, hint);
   FIELD(Ref<Object>, doing);
   FIELD(Ref<Object>, done);
+  FIELD(Sound, noise);  // what covers her
 };
 
 class Level012 : public Level {
@@ -53,6 +55,7 @@ class Level012 : public Level {
   void StartLevel() override {
     Level::StartLevel();
     PauseBehindPopups();
+    Say(remark, "lv12_intro", kIntroSeconds);
     SetRoutines();
   }
 
@@ -93,7 +96,7 @@ class Level012 : public Level {
     stateAnimGirlRoutine.Stop();
     if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
     stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
-    fartBar->RestartAfter(kBreather);
+    fartBar->DrainThenRestart(kBreather);
   }
 
   Routine CoolDownChangeAnimGirl() {
@@ -126,6 +129,8 @@ class Level012 : public Level {
     canDraggable = false;
     itemCompleteList.TickOff(muffler.type);
     muffler.doing->Show();
+    sounds.Play(muffler.noise);
+    HeShrugsItOff();
     muffler.item->SetInteractable(false);
     muffler.item->Hide();
     if (muffler.type == FartItemType::TrashBin) trashBigLayer->Hide();
@@ -140,6 +145,7 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle_fart");
     co_await Seconds(0.5f);
     puffCloud->Puff();
+    girlAnim->SetAnimation("relief");
     CatSmellsIt();
     co_await Seconds(0.5f);
     girlAnim->SetAnimation("idle");
@@ -152,12 +158,16 @@ class Level012 : public Level {
     itemCompleteList.TickOff(FartItemType::Poster);
     dgPoster->SetInteractable(false);
     dgPoster->Hide();
+    poseNoise->Show();
+    sounds.Play(poseSound);
+    HeShrugsItOff();
     SetCoolDownFart();
     girlAnim->SetAnimation("idle_pose2");
     co_await Seconds(0.5f);
     poseCloud->Puff();
     CatSmellsIt();
     co_await Seconds(0.8f);
+    poseNoise->Hide();
     girlAnim->SetAnimation("idle");
     ItemDone();
   }
@@ -175,8 +185,10 @@ class Level012 : public Level {
     itemCompleteList.TickOff(FartItemType::Fan);
     sounds.Play(soundFan);
     windTween1->Show();
+    fanNoise->Show();
+    HeShrugsItOff();
     fanTween1->Get<PreparedTween>()->Play();
-    girlAnim->SetAnimation("idle_fart");
+    girlAnim->SetAnimation("relief");
     fanCloud->Puff();
     CatSmellsIt();
     SetCoolDownFart();
@@ -184,7 +196,20 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle");
     fanTween1->Get<PreparedTween>()->Pause();
     windTween1->Hide();
+    fanNoise->Hide();
     ItemDone();
+  }
+
+  // Something made a noise, but only that: he stops, looks round, shrugs and walks on.
+  void HeShrugsItOff() {
+    patrol.Pause();
+    killerAnim->SetAnimation("shrug", false);
+    glance.Kill();
+    glance = After(kBreather, [this] {
+      if (HasResult() || itemCompleteList.Empty()) return;
+      killerAnim->SetAnimation("move");
+      patrol.Play();
+    });
   }
 
   // He never hears it, but the cat on the sofa always knows.
@@ -287,6 +312,7 @@ class Level012 : public Level {
 
   Routine StartWinAnim() {
     canDraggable = false;
+    glance.Kill();
     co_await Seconds(0.5f);
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
@@ -316,6 +342,7 @@ class Level012 : public Level {
 
   Routine StartLoseAnim() {
     canDraggable = false;
+    glance.Kill();
     patrol.Kill();
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
     killRectTransform->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
@@ -366,6 +393,8 @@ class Level012 : public Level {
   FIELD(Ref<Object>, perfumeLayer);
   FIELD(Ref<Object>, perfumeTween1);
   FIELD(Ref<Object>, trumpetTween1);
+  FIELD(Ref<Object>, poseNoise);
+  FIELD(Ref<Object>, fanNoise);
 
   FIELD(Ref<FartCloud>, puffCloud);
   FIELD(Ref<FartCloud>, poseCloud);
@@ -387,12 +416,14 @@ class Level012 : public Level {
   FIELD(Sound, soundHand);
   FIELD(Sound, soundScream);
   FIELD(Sound, soundTrumpet);
+  FIELD(Sound, poseSound);
 
   ToDoList<FartItemType> itemCompleteList;
   LevelSounds sounds;
   RoutineHandle stateAnimGirlRoutine;
   Tween patrol;
   Tween catNap;
+  Tween glance;
   bool canDraggable = true;
   bool hasUseFan = false;
 };
