@@ -18,6 +18,7 @@ constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
 constexpr float kIntroSeconds = 3.5f;
+constexpr float kRunOffX = 1500;  // out of sight on the widest screen
 
 // A thing that she farts into, and what it looks like while and after she does.
 struct Muffler {
@@ -310,6 +311,7 @@ class Level012 : public Level {
 
   // Endings
 
+  // The police come: he freezes in their lights and runs for it, and at last she lets go.
   Routine StartWinAnim() {
     canDraggable = false;
     glance.Kill();
@@ -318,14 +320,16 @@ class Level012 : public Level {
     StartRoutine(StartLightPolice());
     patrol.Kill();
     killRectTransform->SetScale(Vec2{1, 1});
-    killerAnim->SetAnimation("idle");
+    killerAnim->SetAnimation("freeze", false);
     co_await Seconds(1);
     killerAnim->SetAnimation("run");
-    patrol = MoveAnchoredX(killRectTransform, 1000, 1).SetEase(Ease::Linear);
+    patrol = MoveAnchoredX(killRectTransform, kRunOffX, 1).SetEase(Ease::Linear);
     co_await Seconds(1);
-    girlAnim->SetAnimation("idle_fart");
+    girlAnim->SetAnimation("bliss");
     longCloud->LetGo();
-    CatSmellsIt();
+    catAnim->SetAnimation("react", false);
+    catAnim->AddAnimation("scared");
+    catNap.Kill();
     co_await Seconds(1.5f);
   }
 
