@@ -169,6 +169,7 @@ class Level012 : public Level {
     CatSmellsIt();
     co_await Seconds(0.8f);
     poseNoise->Hide();
+    posterRolled->Show();
     girlAnim->SetAnimation("idle");
     ItemDone();
   }
@@ -382,6 +383,7 @@ class Level012 : public Level {
   FIELD(Ref<DraggableObject>, dgTrashBin);
   FIELD(Ref<Object>, trashBigLayer);
   FIELD(Ref<DraggableObject>, dgPoster);
+  FIELD(Ref<Object>, posterRolled);
   FIELD(Ref<DraggableObject>, dgFerfume);
   FIELD(Ref<DraggableObject>, dgTrumpet);
 
