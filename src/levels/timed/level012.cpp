@@ -345,6 +345,7 @@ class Level012 : public Level {
     }
   }
 
+  // He hears it, turns and sees the cloud; she is caught. Nothing worse is shown.
   Routine StartLoseAnim() {
     canDraggable = false;
     glance.Kill();
@@ -355,17 +356,9 @@ class Level012 : public Level {
     co_await Seconds(1);
     containerBloodhand->Show();
     Fade(containerBloodhand, 1, 0.3f);
+    girlAnim->SetAnimation("caught");
     sounds.Play(soundScream);
-    co_await Seconds(1);
-    bloodHandLeft->Show();
-    ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
-      sounds.Play(soundHand);
-      bloodHantRight->Show();
-      ScaleTo(bloodHantRight, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
-        sounds.Play(soundHand);
-      });
-    });
-    co_await Seconds(0.3f);
+    co_await Seconds(1.3f);
     sounds.Play(soundLaugh);
     co_await Seconds(1);
   }
@@ -410,8 +403,6 @@ class Level012 : public Level {
   FIELD(Ref<Object>, redLightPolice);
   FIELD(Ref<Object>, blueLightPolice);
   FIELD(Ref<Object>, containerBloodhand);
-  FIELD(Ref<Object>, bloodHandLeft);
-  FIELD(Ref<Object>, bloodHantRight);
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, lockerOpenSound);
@@ -419,7 +410,6 @@ class Level012 : public Level {
   FIELD(Sound, soundLaugh);
   FIELD(Sound, soundPerfume);
   FIELD(Sound, soundFan);
-  FIELD(Sound, soundHand);
   FIELD(Sound, soundScream);
   FIELD(Sound, soundTrumpet);
   FIELD(Sound, poseSound);
