@@ -157,13 +157,14 @@ TEST_F(HiddenObjects, Level045HintsAtEachLayerInTurnThenAtThingsStillHidden) {
 
 TEST_F(HiddenObjects, Level045KeepsTheHatOnUntilItsTyreAndBinAreFound) {
   Open(45);
-  Play(R"(expect hidden hatLayer/touch
+  Play(R"(expect hidden hatLayer/touch and shown hatLayer/tell
           tap tire
           expect hidden hatLayer/touch
           tap bin
           expect shown hatLayer/touch and hidden crab
           swipe hatLayer/touch up 120
-          expect step hat and shown crab and shown hatOnGround and hidden hatLayer/cover)");
+          expect step hat and shown crab and shown hatOnGround and hidden hatLayer/cover
+          expect hidden hatLayer/tell)");
 }
 
 // The blender opens the pocket, each thing from it brings the next, and the last brings nothing:

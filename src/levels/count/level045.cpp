@@ -54,6 +54,7 @@ class Level045_Layer : public SlidingCover {
   FIELD(StepHintLevel45, step);
   FIELD(Ref<Object>, cover);              // the layer as it is worn
   OPTIONAL_FIELD(Ref<Object>, takenOff);  // the layer put down
+  OPTIONAL_FIELD(Ref<Object>, tell);      // a bit of what it hides, peeking out
   FIELD(Refs<Object>, revealed);
   FIELD(Sound, sound);
 };
@@ -169,6 +170,7 @@ class Level045 : public FindLevel {
     sounds.Play(layer->sound);
     layer->scroll->Hide();
     layer->cover->Hide();
+    if (layer->tell) layer->tell->Hide();
     if (layer->takenOff) layer->takenOff->Show();
     for (const Ref<Object>& thing : layer->revealed) thing->Show();
   }
