@@ -167,6 +167,19 @@ TEST_F(HiddenObjects, Level045KeepsTheHatOnUntilItsTyreAndBinAreFound) {
           expect hidden hatLayer/tell)");
 }
 
+// A boot comes off as every other layer does: to a swipe as far as its limit, or to a double tap.
+TEST_F(HiddenObjects, Level045TakesEachBootOffToASwipeOrADoubleTap) {
+  Open(45);
+  Play(R"(swipe bootLeftLayer/touch up 120
+          expect step leftpant and shown bottleBootLeft and hidden bootLeftLayer/cover
+          swipe bootRightLayer/touch down 120
+          expect step rightpant and shown bottleBootRight
+          swipe snowBootLayer/touch up 30
+          expect not step socks and hidden card
+          double-tap snowBootLayer/touch
+          expect step socks and shown card)");
+}
+
 // The blender opens the pocket, each thing from it brings the next, and the last brings nothing:
 // the count that wins is exactly the number of things.
 TEST_F(HiddenObjects, Level045PocketGivesUpOneThingAtATimeAndTheLastFindWins) {
