@@ -205,6 +205,17 @@ TEST_F(HiddenObjects, Level045PocketGivesUpOneThingAtATimeAndTheLastFindWins) {
   EXPECT_NE(GameplayManager::Instance()->State, GameState::END);
   Play("tap card\nwait 1");
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
+  // The dog pops up out of the crate in the hat, and is watched a while before the win shows.
+  Play(R"(wait 1.5
+          expect shown crateDog and hidden popupWin
+          wait-until shown popupWin within=2)");
+}
+
+// A skip wins at once, without the dog.
+TEST_F(HiddenObjects, Level045WinsASkipWithoutTheShow) {
+  Open(45);
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait-until shown popupWin within=2.6\nexpect hidden crateDog");
 }
 
 TEST_F(HiddenObjects, Level045TakesOffNothingAfterASkip) {

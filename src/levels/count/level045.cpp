@@ -61,6 +61,7 @@ class Level045_Layer : public SlidingCover {
 
 constexpr float kFigureSteps = 8;
 constexpr float kBigPicture = 200;
+constexpr float kDogShow = 1.6f;  // how long the dog in the hat is watched before the win
 
 class Level045 : public FindLevel {
  public:
@@ -100,7 +101,18 @@ class Level045 : public FindLevel {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : friends) {
       friendFigure->SetAnimation("cheer", true);
     }
-    co_await Seconds(1);
+    if (!canInteract) {  // a skip wins without the show
+      co_await Seconds(1);
+      co_return;
+    }
+    sounds.Play(cheerSound);
+    co_await Seconds(0.4f);
+    // The dog, found long ago, pops up out of the full crate in the purple hat.
+    crateDog->SetScale(0);
+    crateDog->Show();
+    ScaleTo(crateDog, 1, 0.35f).SetEase(Ease::OutBack);
+    sounds.Play(barkSound);
+    co_await Seconds(kDogShow);
   }
   Routine ShowLoseEffect() override { co_await Seconds(1); }
 
@@ -185,6 +197,9 @@ class Level045 : public FindLevel {
   FIELD(Ref<Object>, centerPos);
   FIELD(Sound, soundCorrect);
   FIELD(Refs<SkeletalUIAnimationController>, friends);
+  FIELD(Ref<Object>, crateDog);
+  FIELD(Sound, cheerSound);
+  FIELD(Sound, barkSound);
   FIELD(bool, canInteract, true);
 
   int countRemoveOnHead = 0;
