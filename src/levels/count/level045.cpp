@@ -160,11 +160,18 @@ class Level045 : public FindLevel {
     itemCompleteList.TickOff(item);
   }
 
-  // The pocket gives up its things one by one, until it is empty.
+  // The pocket gives up its things one by one, until it is empty: it wriggles and rustles, and
+  // each thing pops out of it, so that it is plain where they come from.
   void ActivePocketItem() {
     if (countItemPocket >= listItemTapPocketGirl2.size()) return;
     pocketTakeOff->Show();
-    listItemTapPocketGirl2[countItemPocket++]->Show();
+    pocketWriggle.Complete();
+    pocketWriggle = PunchScale(pocketTakeOff, {0.3f, 0.3f}, 0.5f, 6);
+    sounds.Play(pocketSound);
+    const Ref<ObjectTappable> thing = listItemTapPocketGirl2[countItemPocket++];
+    thing->Show();
+    thing->SetScale(0.2f);
+    ScaleTo(thing, 1, 0.35f).SetEase(Ease::OutBack);
   }
 
   Ref<Level045_Layer> Layer(StepHintLevel45 step) const {
@@ -200,6 +207,7 @@ class Level045 : public FindLevel {
   FIELD(Ref<Object>, crateDog);
   FIELD(Sound, cheerSound);
   FIELD(Sound, barkSound);
+  FIELD(Sound, pocketSound);
   FIELD(bool, canInteract, true);
 
   int countRemoveOnHead = 0;
@@ -207,6 +215,7 @@ class Level045 : public FindLevel {
   ToDoList<ItemLevel45> itemCompleteList = ThingHints();
   ToDoList<StepHintLevel45> stepCompleteList = StepHints();
   LevelSounds sounds;
+  Tween pocketWriggle;
 };
 
 REGISTER_COMPONENT(Level045_Layer);
