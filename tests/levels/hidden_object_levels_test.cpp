@@ -163,8 +163,9 @@ TEST_F(HiddenObjects, Level045KeepsTheHatOnUntilItsTyreAndBinAreFound) {
           tap bin
           expect shown hatLayer/touch and hidden crab
           swipe hatLayer/touch up 120
-          expect step hat and shown crab and shown hatOnGround and hidden hatLayer/cover
-          expect hidden hatLayer/tell)");
+          expect step hat and shown crab and hidden hatLayer/cover and hidden hatLayer/tell
+          wait 0.6
+          expect shown hatOnGround)");
 }
 
 // A boot comes off as every other layer does: to a swipe as far as its limit, or to a double tap.

@@ -61,6 +61,7 @@ class Level045_Layer : public SlidingCover {
 
 constexpr float kFigureSteps = 8;
 constexpr float kBigPicture = 200;
+constexpr float kArc = 120;       // how high a thing flies over what stands on its way to the crate
 constexpr float kDogShow = 1.6f;  // how long the dog in the hat is watched before the win
 
 class Level045 : public FindLevel {
@@ -108,6 +109,7 @@ class Level045 : public FindLevel {
     sounds.Play(cheerSound);
     co_await Seconds(0.4f);
     // The dog, found long ago, pops up out of the full crate in the purple hat.
+    if (const Ref<Object> hat = Layer(StepHintLevel45::Hat)->takenOff) hat->Hide();  // he has it on
     crateDog->SetScale(0);
     crateDog->Show();
     ScaleTo(crateDog, 1, 0.35f).SetEase(Ease::OutBack);
@@ -174,6 +176,14 @@ class Level045 : public FindLevel {
     ScaleTo(thing, 1, 0.35f).SetEase(Ease::OutBack);
   }
 
+  // A layer taken off flies from where it was worn to its place in the crate.
+  void FoldIntoCrate(Ref<Object> folded, Vec2 from) {
+    const Vec2 place = folded->Position();
+    folded->SetPosition(from);
+    folded->Show();
+    FlyOver(folded, place, kArc);
+  }
+
   Ref<Level045_Layer> Layer(StepHintLevel45 step) const {
     for (const Ref<Level045_Layer>& layer : layers) {
       if (layer->step == step) return layer;
@@ -190,7 +200,7 @@ class Level045 : public FindLevel {
     layer->scroll->Hide();
     layer->cover->Hide();
     if (layer->tell) layer->tell->Hide();
-    if (layer->takenOff) layer->takenOff->Show();
+    if (layer->takenOff) FoldIntoCrate(layer->takenOff, layer->cover->Position());
     for (const Ref<Object>& thing : layer->revealed) thing->Show();
   }
 
