@@ -225,15 +225,27 @@ TEST_F(HiddenObjects, Level045TakesOffNothingAfterASkip) {
   Play("double-tap muffLayer/touch\nexpect not step sleeve and hidden cuffs");
 }
 
-// A find flies into the crate: a big picture shrinks on the way, a small one keeps its size.
-TEST_F(HiddenObjects, Level045ShrinksOnlyBigPicturesOnTheirWayToTheCrate) {
+// A find flies over the cafe window, not through it, and lands inside the crate's mouth: a big
+// picture shrinks on the way, a small one keeps its size.
+TEST_F(HiddenObjects, Level045FliesEachFindOverTheStreetIntoTheCrate) {
   Open(45);
-  Play("tap billboard\ntap dog\nwait 0.7");
   const Ref<Object> crate = Engine::Canvas().Find("containerAnimObject");
-  EXPECT_NEAR(crate->Find("billboard")->Scale().x, 0.4f, 1e-3f);
-  EXPECT_NEAR(crate->Find("dog")->Scale().x, 1, 1e-3f);
-  EXPECT_NEAR(crate->Find("billboard")->Position().x,
-              crate->Parent()->Find("centerPos")->Position().x, 1);
+  Play("tap trafficLight rest=0\nwait 0.25");
+  constexpr float kWindowTop = 470;
+  EXPECT_GT(crate->Find("trafficLight")->LocalPosition().y, kWindowTop);
+  const std::string_view rest = kLevel045InSight.substr(kLevel045InSight.find(' ') + 1);
+  Play(fmt::format("each thing in {} tire bin\n  tap $thing\nend\nwait 0.7", rest));
+  constexpr float kMouthLeft = 251, kMouthRight = 539, kCrateBottom = 200;
+  for (const Ref<Image>& picture : crate->GetAllInChildren<Image>()) {
+    if (!picture->IsActiveInHierarchy()) continue;
+    const Vec2 size = picture->Size();
+    EXPECT_NEAR(picture->Scale().x, size.x >= 100 || size.y >= 100 ? 0.4f : 1, 1e-3f);
+    const Vec2 half = size * picture->Scale() / 2;
+    const Vec2 at = picture->LocalPosition();
+    EXPECT_GE(at.x - half.x, kMouthLeft) << picture->Name();
+    EXPECT_LE(at.x + half.x, kMouthRight) << picture->Name();
+    EXPECT_GE(at.y - half.y, kCrateBottom) << picture->Name();
+  }
 }
 
 // Its targets count from 0, where Level002's count from 1: the first and the last have their own

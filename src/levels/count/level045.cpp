@@ -2,6 +2,7 @@
 // things are in plain sight; the rest come out when a bulky layer comes off (a hat, a muff, a cape,
 // a scarf, a face warmer, two boots, the goggles, a snow boot), and one coat pocket keeps giving up
 // one thing after another. Every find drops into the lost-property crate.
+#include <array>
 #include <optional>
 
 #include "levels/count/find_records.h"
@@ -60,7 +61,7 @@ class Level045_Layer : public SlidingCover {
 };
 
 constexpr float kFigureSteps = 8;
-constexpr float kBigPicture = 200;
+constexpr float kBigPicture = 100;  // a picture this big shrinks to fit the crate
 constexpr float kArc = 120;       // how high a thing flies over what stands on its way to the crate
 constexpr float kDogShow = 1.6f;  // how long the dog in the hat is watched before the win
 
@@ -132,7 +133,8 @@ class Level045 : public FindLevel {
     sounds.Play(soundCorrect);
     if (const std::optional<ItemLevel45> thing = ThingOf(target)) Settle(*thing, target);
     target->Hide();
-    FlyToPile(imageTemplate, containerAnimObject, *target, centerPos->Position(), kBigPicture);
+    FlyToPile(imageTemplate, containerAnimObject, *target, PlaceInCrate(_foundTargetCount),
+              kBigPicture, kArc);
     ShowFoundCount();
   }
 
@@ -174,6 +176,14 @@ class Level045 : public FindLevel {
     thing->Show();
     thing->SetScale(0.2f);
     ScaleTo(thing, 1, 0.35f).SetEase(Ease::OutBack);
+  }
+
+  // Finds are laid side by side across the crate's mouth, so that none hangs out of it.
+  Vec2 PlaceInCrate(int find) const {
+    constexpr std::array<Vec2, 5> kSpots{{{-75, 4}, {0, -4}, {75, 4}, {-38, 10}, {38, 10}}};
+    const Vec2 spot =
+        centerPos->LocalPosition() + kSpots[static_cast<size_t>(find) % kSpots.size()];
+    return centerPos->Parent()->LocalToWorld() * spot;
   }
 
   // A layer taken off flies from where it was worn to its place in the crate.

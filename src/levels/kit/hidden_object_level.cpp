@@ -109,9 +109,10 @@ TextKey HintsByTargetId::OfFirstHidden() const {
 
 Tween FindLevel::FlyOver(Ref<Node> thing, Vec2 to, float arc) {
   constexpr float kFlight = 0.5f;
-  const Vec2 from = thing->Position();
-  const Vec2 top{(from.x + to.x) / 2, std::max(from.y, to.y) + arc};
-  return FollowPath(thing, {top, to}, kFlight, PathShape::Smooth).SetEase(Ease::Linear);
+  const Vec2 from = thing->LocalPosition();
+  const Vec2 end = thing->Parent()->WorldToLocal(to);
+  const Vec2 top{(from.x + end.x) / 2, std::max(from.y, end.y) + arc};
+  return FollowLocalPath(thing, {top, end}, kFlight, PathShape::Smooth).SetEase(Ease::Linear);
 }
 
 Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,

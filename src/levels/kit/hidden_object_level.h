@@ -70,7 +70,8 @@ class FindLevel : public Level {
   // end, so that it passes over what stands between rather than through it.
   Tween FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
                   Vec2 pile, float big, float arc = 0);
-  // Moves the thing to `to` in half a second, along an arc `arc` high over the higher end.
+  // Moves the thing to `to` (in world units) in half a second, along an arc `arc` high (in its
+  // parent's units) over the higher end.
   Tween FlyOver(Ref<Node> thing, Vec2 to, float arc);
 
   bool AllFound() const { return _foundTargetCount >= _targetCount; }
