@@ -62,7 +62,8 @@ class Level045_Layer : public SlidingCover {
 
 constexpr float kFigureSteps = 8;
 constexpr float kBigPicture = 100;  // a picture this big shrinks to fit the crate
-constexpr float kArc = 120;       // how high a thing flies over what stands on its way to the crate
+constexpr float kArc = 120;  // how high a thing flies over what stands on its way to the crate
+constexpr float kStepIn = 28;
 constexpr float kDogShow = 1.6f;  // how long the dog in the hat is watched before the win
 
 class Level045 : public FindLevel {
@@ -103,6 +104,9 @@ class Level045 : public FindLevel {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : friends) {
       friendFigure->SetAnimation("cheer", true);
     }
+    // The friend on the left steps in, so that her raised hand stays on the screen.
+    const Ref<SkeletalUIAnimationController> left = friends.front();
+    MoveLocal(left, left->LocalPosition() + Vec2{kStepIn, 0}, 0.3f);
     if (!canInteract) {  // a skip wins without the show
       co_await Seconds(1);
       co_return;
