@@ -182,11 +182,15 @@ class Level045 : public FindLevel {
     ScaleTo(thing, 1, 0.35f).SetEase(Ease::OutBack);
   }
 
-  // Finds are laid side by side across the crate's mouth, so that none hangs out of it.
+  // Finds are laid side by side across the crate's mouth, so that none hangs out of it, and each
+  // row a little higher than the last, so that the crate fills up until it overflows.
   Vec2 PlaceInCrate(int find) const {
     constexpr std::array<Vec2, 5> kSpots{{{-75, 4}, {0, -4}, {75, 4}, {-38, 10}, {38, 10}}};
-    const Vec2 spot =
-        centerPos->LocalPosition() + kSpots[static_cast<size_t>(find) % kSpots.size()];
+    constexpr float kRowRise = 9;
+    const size_t row = static_cast<size_t>(find) / kSpots.size();
+    const Vec2 spot = centerPos->LocalPosition() +
+                      kSpots[static_cast<size_t>(find) % kSpots.size()] +
+                      Vec2{0, kRowRise * static_cast<float>(row)};
     return centerPos->Parent()->LocalToWorld() * spot;
   }
 
