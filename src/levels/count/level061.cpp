@@ -20,6 +20,7 @@
 namespace quandrel::level061 {
 
 constexpr float kFigureSteps = 10;
+constexpr float kFledTo = -900;  // off the stage to the left
 
 class Level061BoyAnimator : public SkeletalAnimator {
  public:
@@ -322,15 +323,25 @@ class Level061 : public Level {
     co_await Seconds(1);
     sounds.Play(_monsterAppearSfx);
     Fade(_monsterGraphic, 1, 2).SetEase(Ease::OutQuad);
-    co_await Seconds(2);
+    MoveLocalY(_monsterGraphic, 0, 2).SetEase(Ease::OutQuad);
+    co_await Seconds(0.5f);
+    RunAway();
+    co_await Seconds(1.5f);
     sounds.Play(_jumpScareSfx);
     _dirtyRain->Hide();
     _loseBg->Show();
     UIExtensions::DoPunchAnim(_loseBg, 1);
-    co_await Seconds(1);
+    co_await Seconds(1.5f);
     _boyLoop.Stop();
     _bubbleLoop.Stop();
     _lakeSeq.Kill();
+  }
+
+  // He takes to his heels as it comes up out of the water.
+  void RunAway() {
+    _boyLoop.Stop();
+    _idleBoy->PlayExtraAnim("flee");
+    MoveLocalX(_idleBoy, kFledTo, 1.8f).SetEase(Ease::InSine);
   }
 
   void ShowBubble() {
