@@ -1,8 +1,8 @@
 // A man in the park badly needs the loo, again and again, and there is none. The player finds him
 // somewhere each time: a thing dragged to him, which he takes behind the hedge at the tree, or a
 // spot double-tapped, the hedge or the bush. He goes out of sight, and only his relieved face shows
-// over the screen. Her water bottle and the lake are not for that: he refuses the bottle, and
-// she is disgusted; the lake wakes what lives in it.
+// over the screen. Her water bottle and the lake are not for that: she catches him reaching for
+// her bottle and snatches it back; the lake wakes what lives in it.
 #include <string>
 
 #include "components/skeletal/skeletal_animator.h"
@@ -21,6 +21,8 @@ namespace quandrel::level061 {
 
 constexpr float kFigureSteps = 10;
 constexpr float kFledTo = -900;  // off the stage to the left
+constexpr float kLeap = 90;      // how high she springs up off the bench
+constexpr float kSnatchSeconds = 0.6f;
 
 class Level061BoyAnimator : public SkeletalAnimator {
  public:
@@ -195,7 +197,8 @@ class Level061 : public Level {
     return true;
   }
 
-  // He will not use her bottle: he says so, and she is disgusted at the idea all the same.
+  // She catches him reaching for her bottle: she is up in a leap and has it back in her hand
+  // before anything can happen to it.
   void OnBottleStopDrag() {
     if (!TakesDrop(_bottle)) return;
     LogFinishAction("bottle", StepType::Wrong_Step);
@@ -204,9 +207,14 @@ class Level061 : public Level {
     _bottle->SetInteractable(false);
     _bottle->Hide();
     _bottleOnGirl->Hide();
-    _usedBottleOnGirl->Show();
     _boyLoop.Stop();
-    Say(_boyDialog, "lv61_refuse_bottle", 2.5f);
+    const Vec2 inHerHand = _usedBottleOnGirl->Position();
+    _usedBottleOnGirl->SetPosition(_bottle->Position());
+    _usedBottleOnGirl->Show();
+    Move(_usedBottleOnGirl, inHerHand, kSnatchSeconds).SetEase(Ease::OutQuad);
+    JumpLocal(_girlAnimator, _girlAnimator->LocalPosition(), kLeap, 1, kSnatchSeconds);
+    _girlAnimator->PlayActionAnim(true);
+    Say(_girlDialog, "lv61_hands_off", 2.5f);
   }
 
   void OnTreeDoubleTap() {
