@@ -95,6 +95,23 @@ TEST_F(Level061, TheWinWaitsForTheLastPlaceToBeUsed) {
     wait-until event level_complete within=5)");
 }
 
+// With both bushes used, he asks what he can hide behind, and a hand shows the balloon brought to
+// him; once something has been dragged to him, the hand is not needed and does not show.
+TEST_F(Level061, UsingUpTheBushesTeachesTheDrag) {
+  Use("double-tap tree");
+  Play("expect hidden dragCue");
+  Use("double-tap leftBush");
+  Play("expect shown boyDialog and shown dragCue");
+  Use("drag balloon boyArea");
+  Play("expect hidden dragCue");
+}
+
+TEST_F(Level061, NoHandShowsOnceSomethingWasDraggedToHim) {
+  for (const char* gesture : {"drag umbrella boyArea", "double-tap tree", "double-tap leftBush"})
+    Use(gesture);
+  Play("expect shown boyDialog and hidden dragCue");
+}
+
 // The cloud leaves a dingy rain with its loop, which the win stops; leaving the level mid-storm
 // silences every loop it started.
 TEST_F(Level061, TheRainStopsAtTheWinAndLeavingSilencesTheLoops) {

@@ -178,6 +178,8 @@ class Level061 : public Level {
   bool OnDropItem(Ref<DraggableObject> item, Ref<Object> objOnTree, Ref<Object> usedObj,
                   bool updateProgress, Action ondrop, Action callback) {
     if (!TakesDrop(item)) return false;
+    _itemDragged = true;
+    _dragCue->Hide();
     if (ondrop) ondrop();
     BeginAction();
     item->SetInteractable(false);
@@ -245,8 +247,17 @@ class Level061 : public Level {
         [=, this] {
           EndAction(figure);
           after();
+          if (!_tree->Interactable() && !_leftBush->Interactable()) OutOfBushes();
         },
         _hasUsedHat, sounds);
+  }
+
+  // Both bushes are used up and all that is left is to be dragged to him: he says so, and unless
+  // he has had something dragged to him already, a hand shows how, from the balloon.
+  void OutOfBushes() {
+    if (HasResult()) return;
+    Say(_boyDialog, "lv61_no_more_bushes", 3);
+    if (_balloon->Interactable() && !_itemDragged) _dragCue->Show();
   }
 
   void OnLakeDoubleTap() {
@@ -373,6 +384,7 @@ class Level061 : public Level {
   FIELD(Ref<Level061BoyAnimator>, _leftBushBoy);
   FIELD(Ref<Level061BoyAnimator>, _lakeBoy);
   FIELD(Ref<LevelDialog>, _boyDialog);
+  FIELD(Ref<Object>, _dragCue);
   FIELD(Sound, _boySfx);
   FIELD(Sound, _sighSfx);
   FIELD(Sound, _winSfx);
@@ -437,6 +449,7 @@ class Level061 : public Level {
   bool _hasUsedHat = false;
   bool _hasUsedBottle = false;
   bool _hasUsedLake = false;
+  bool _itemDragged = false;
   Tween _lakeSeq;
   SfxHandle _boyLoop;
   SfxHandle _rainLoop;
