@@ -20,8 +20,9 @@
 namespace quandrel::level061 {
 
 constexpr float kFigureSteps = 10;
-constexpr float kFledTo = -900;  // off the stage to the left
-constexpr float kLeap = 90;      // how high she springs up off the bench
+constexpr float kFledTo = -900;   // off the stage to the left
+constexpr float kCheersAt = 110;  // beside her bench
+constexpr float kLeap = 90;       // how high she springs up off the bench
 constexpr float kSnatchSeconds = 0.6f;
 
 class Level061BoyAnimator : public SkeletalAnimator {
@@ -98,15 +99,20 @@ class Level061 : public Level {
     _win = true;
   }
 
+  // He comes out cheering, close to her; she looks up at the cloud, holds her nose and puts up her
+  // umbrella. The win is reported once that has been seen.
   Routine ShowWinEffect() override {
     co_await Until([this] { return !_isInAction; });
     _boyLoop.Stop();
+    _girlAnimator->PlayExtraAnim("disgusted");
+    _girlUmbrella->Show();
     _idleBoy->Show();
     _idleBoy->PlayActionAnim(true);
+    MoveLocalX(_idleBoy, kCheersAt, 0.5f).SetEase(Ease::OutQuad);
     co_await Seconds(0.5f);
     Play(_winSfx);
     _rainLoop.Stop();
-    co_await Seconds(1.5f);
+    co_await Seconds(2);
   }
 
   Routine ShowLoseEffect() override {
@@ -392,6 +398,7 @@ class Level061 : public Level {
   FIELD(Ref<SkeletalAnimator>, _girlAnimator);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Ref<Object>, _girlThrowUp);
+  FIELD(Ref<Object>, _girlUmbrella);
   FIELD(Sound, _girlSfx);
 
   FIELD(Ref<DraggableObject>, _balloon);
