@@ -76,7 +76,8 @@ TEST_F(Level028, HintsAtTheFirstThingStillToTouch) {
   EXPECT_EQ(Hint(), "");
 }
 
-// Eleven thieves do not win; the twelfth silences the girl at once and wins.
+// Eleven thieves do not win; the twelfth silences the girl at once and wins, once the twelve
+// have been seen tied up in a row.
 TEST_F(Level028, TheLastOfTwelveCatchesWins) {
   Play(R"(tap fishTankThief
           each place in cabinet airCon painting bear tableTouch ceilingLight trashCan floorTile plant leftCurtain
@@ -89,9 +90,19 @@ TEST_F(Level028, TheLastOfTwelveCatchesWins) {
           double-tap rightCurtain
           wait 1)");
   EXPECT_TRUE(Playing("woman-whimper"));
-  Play("wait 2\nexpect not event level_complete\ntap rightCurtainThief");
+  Play("wait 2\nexpect not event level_complete and hidden caughtRow\ntap rightCurtainThief");
   EXPECT_FALSE(Playing("woman-whimper"));
-  Play("wait-until event level_complete within=5");
+  Play(R"(wait 2
+          expect shown caughtRow and not event level_complete
+          wait-until event level_complete within=3)");
+}
+
+// A skip wins at once, with nobody caught to tie up.
+TEST_F(Level028, ASkipWinsWithoutTheRow) {
+  Play("tap fishTankThief");
+  Level()->ForceWin();
+  Play(R"(wait-until event level_complete within=3
+          expect hidden caughtRow and not step cabinet)");
 }
 
 // The lamp let go above its mark stays up and can be pulled again; its thief cannot be caught
@@ -110,8 +121,8 @@ TEST_F(Level028, TheLampOpensOnlyWhenPulledFarEnoughAndItsThiefWaitsForIt) {
 }
 
 // A curtain let go short of its mark stays shut. While one is open and its thief free, the other
-// cannot be grabbed; once he is caught the other opens and takes the first away; with both thieves
-// caught neither curtain moves again.
+// cannot be grabbed; once he is caught the other opens and gathers the first along; with both
+// thieves caught neither curtain moves again.
 TEST_F(Level028, TheCurtainsOpenInTurn) {
   Play(R"(swipe leftCurtain right 40
           wait 0.4
@@ -126,7 +137,7 @@ TEST_F(Level028, TheCurtainsOpenInTurn) {
           expect reachable rightCurtain
           swipe rightCurtain left 220
           wait 0.6
-          expect step open_right_curtain and hidden leftCurtain
+          expect step open_right_curtain and shown leftCurtain
           tap rightCurtainThief
           expect step right_curtain and not reachable rightCurtain and not reachable leftCurtain)");
 }

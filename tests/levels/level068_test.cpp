@@ -71,8 +71,11 @@ TEST_F(Level068, TheIceCreamGoesOnlyOnItsOwnCustomer) {
   EXPECT_TRUE(Wears("customer4", "empty-hand"));
   gesture.Play(ParseScript("release\nwait 1\nexpect not step ice_cream_hair", "test.play"));
   EXPECT_TRUE(Wears("customer4", "holding-ice-cream"));
+  // Only while he has it does he lick it now and then.
+  Play("expect animation customer4Figure sit-licking");
   EXPECT_FALSE(Wears("customer1", "do-ice-cream"));
   Play("drag iceCream customer4Hair\nexpect step ice_cream_hair and hidden iceCream\nwait 1.2");
+  Play("expect animation customer4Figure sit");
   EXPECT_TRUE(Wears("customer4", "do-ice-cream"));
   EXPECT_FALSE(Wears("customer4", "holding-ice-cream"));
 }
@@ -98,14 +101,35 @@ TEST_F(Level068, TheHintNamesTheFirstThingStillToHand) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
-// The count rises with the choice, so the last customer wins the level while the smoke still runs.
-TEST_F(Level068, TheLastChoiceWinsAndLeavingEndsTheSmokeAndTheShock) {
+// The count rises with the choice, so the last customer decides the level while the smoke still
+// runs; the row is then let out of the smoke, photographed and held before the result comes up.
+TEST_F(Level068, TheLastChoiceWinsAndTheFinishedRowIsHeldForAPhoto) {
   Play(R"(drag star customer1Hair
           drag electric customer2Hair
           drag tomato customer3Hair
           drag iceCream customer4Hair
-          expect step ice_cream_hair)");
-  Play("wait-until shown popupWin within=6");
+          expect step ice_cream_hair
+          wait 1.1
+          expect shown photoFlash and animation stylist cheer)");
+  Play("wait 1.9\nexpect not shown popupWin");
+  for (const auto& [customer, style] : {std::pair{"customer1", "do-star"},
+                                        {"customer2", "do-electric"},
+                                        {"customer3", "do-tomato"},
+                                        {"customer4", "do-ice-cream"}})
+    EXPECT_TRUE(Wears(customer, style)) << customer;
+  Play("wait-until shown popupWin within=2");
+  EXPECT_EQ(game->State, GameState::END);
+}
+
+// Once the level is decided, a thing still held is no longer taken: it styles nobody and logs no
+// step, and the skip still wins.
+TEST_F(Level068, AThingLetGoAfterASkipStylesNobody) {
+  Interpreter gesture(session);
+  gesture.Play(ParseScript("wait 0.5\npress tomato\nmove customer3Hair", "test.play"));
+  game->SkipLevel();
+  gesture.Play(ParseScript("release\nwait 1.5\nexpect not step tomato_hair", "test.play"));
+  EXPECT_FALSE(Wears("customer3", "do-tomato"));
+  Play("wait-until shown popupWin within=4");
   EXPECT_EQ(game->State, GameState::END);
 }
 
@@ -141,7 +165,7 @@ std::string Salon(std::string_view customerArr, std::string_view second) {
   std::string xml = fmt::format(
       R"(<Level068 windowTch="opener" doorTch="opener" windowScr="opener" doorScr="opener"
           windowClose="opener" doorClose="opener" shipper="opener" openSfx="door-open" hairStylist="opener"
-          cutSfx="scissors" nudeCat="opener" catSfx="cat-meow" customerArr="{}" steppedFigures="">
+          stylistFigure="figure" photoFlash="opener" photoSfx="camera" cutSfx="scissors" nudeCat="opener" catSfx="cat-meow" customerArr="{}" steppedFigures="">
         <Touchpad name="opener" size="150" with="TouchableObject ScrollableObject"/>
         <RectangleArea name="hairArea" size="100"/>
         <Object name="first" with="Level068Customer" smoke="opener" hairStylist="opener"

@@ -18,6 +18,8 @@ namespace quandrel::level028 {
 
 constexpr float kMove = 0.5f;
 constexpr float kFigureSteps = 6;
+// How long the caught row shows before the win is reported, with the second that follows it.
+constexpr float kCaughtRowSeconds = 1.2f;
 
 class Level028 : public Level {
  public:
@@ -51,7 +53,14 @@ class Level028 : public Level {
   Routine WaitForLose() override {
     co_await Until([] { return false; });
   }
-  Routine ShowWinEffect() override { co_await NextFrame(); }
+  // The twelve tied up in a row with her bedsheet, and the girl up on her bed: a skip, which
+  // caught nobody, goes straight to the win.
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    caughtRow->Show();
+    JumpLocal(girl, girlOnBed->LocalPosition(), 60, 1, kMove);
+    co_await Seconds(kCaughtRowSeconds);
+  }
   Routine ShowLoseEffect() override { co_await NextFrame(); }
 
   void ForceWin() override {
@@ -98,8 +107,16 @@ class Level028 : public Level {
     _fishTankThief->onTap = [this] { OnFishTankThiefTap(); };
     _cabinetThief->onTap = [this] { Catch(_cabinetThief, "cabinet", _cabinet); };
     _airConThief->onTap = [this] { Catch(_airConThief, "air_con", _airCon); };
-    _paintingThief->onTap = [this] { Catch(_paintingThief, "painting", _painting); };
-    _bearThief->onTap = [this] { Catch(_bearThief, "teddy_bear", {}); };
+    _paintingThief->onTap = [this] {
+      if (!Catch(_paintingThief, "painting", _painting)) return;
+      paintingDown->Hide();
+    };
+    _bearThief->onTap = [this] {
+      if (!Catch(_bearThief, "teddy_bear", {})) return;
+      // The bear is zipped up again once he is out of it.
+      _bearHeadOff->Hide();
+      _bearHeadOn->Show();
+    };
     _tableThief->onTap = [this] { Catch(_tableThief, "table", _tableTouch); };
     _ceilingLightThief->onTap = [this] {
       if (!Catch(_ceilingLightThief, "ceiling_light", {})) return;
@@ -112,7 +129,7 @@ class Level028 : public Level {
     _floorTileThief->onTap = [this] { Catch(_floorTileThief, "floor_tile", _floorTile); };
     _plantThief->onTap = [this] {
       if (!Catch(_plantThief, "plant", {})) return;
-      MoveLocalY(_plant, _plantStartHeight, kMove).SetEase(Ease::OutBounce);
+      JumpLocal(_plant, _plantStart, _plantTarget - _plantStart.y, 1, kMove);
     };
     _leftCurtainThief->onTap = [this] {
       if (!Catch(_leftCurtainThief, "left_curtain", {})) return;
@@ -127,7 +144,10 @@ class Level028 : public Level {
 
     _cabinet->onSecondTap = [this] { OpenInPlace(_cabinet, _cabinetThief, "open_cabinet"); };
     _airCon->onSecondTap = [this] { OpenInPlace(_airCon, _airConThief, "open_air_con"); };
-    _painting->onSecondTap = [this] { OpenInPlace(_painting, _paintingThief, "open_painting"); };
+    _painting->onSecondTap = [this] {
+      // Taken down, the painting leans on the wall below until it is hung again.
+      if (OpenInPlace(_painting, _paintingThief, "open_painting")) paintingDown->Show();
+    };
     _bear->onSecondTap = [this] { OnBearDoubleTap(); };
     _tableTouch->onSecondTap = [this] { OnTableDoubleTap(); };
     _tableScroll->onStartDrag = [this] { OnTableDoubleTap(); };
@@ -141,14 +161,10 @@ class Level028 : public Level {
       Lift(_trashCan, _trashCanThief, _trashCanTarget, "open_trash_can");
     };
     _floorTile->onSecondTap = [this] { OnFloorTileDoubleTap(); };
-    _plant->onSecondTap = [this] { Lift(_plant, _plantThief, _plantTarget, "open_plant"); };
+    _plant->onSecondTap = [this] { OnPlantDoubleTap(); };
 
-    _leftCurtainScroll->onStartDrag = [this] {
-      OnCurtainStartScroll(_hasFoundRightCurtain, _rightCurtainScroll);
-    };
-    _rightCurtainScroll->onStartDrag = [this] {
-      OnCurtainStartScroll(_hasFoundLeftCurtain, _leftCurtainScroll);
-    };
+    _leftCurtainScroll->onStartDrag = [this] { sounds.Play(_curtainSound); };
+    _rightCurtainScroll->onStartDrag = [this] { sounds.Play(_curtainSound); };
     _leftCurtainScroll->onStopDrag = [this] {
       if (_leftCurtainScroll->LocalPosition().x >= _leftCurtainThreshold) OpenLeftCurtain();
     };
@@ -160,7 +176,7 @@ class Level028 : public Level {
 
     _ceilingLightStartHeight = _ceilingLightScroll->LocalPosition().y;
     _trashCanStartHeight = _trashCan->LocalPosition().y;
-    _plantStartHeight = _plant->LocalPosition().y;
+    _plantStart = _plant->LocalPosition();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(figures)));
   }
 
@@ -204,16 +220,19 @@ class Level028 : public Level {
   bool StartOpening(Ref<TouchableObject> opener, std::string_view step) {
     if (HasResult() || !opener->Interactable()) return false;
     opener->SetInteractable(false);
+    // What gave the thief away goes with the opening: he shows himself now.
+    if (Ref<Object> tell = opener->Find("tell")) tell->Hide();
     LogFinishAction(std::string(step), StepType::Normal_Step);
     return true;
   }
 
-  void OpenInPlace(Ref<TouchableObject> opener, Ref<TouchableObject> thief, std::string_view step) {
-    if (!StartOpening(opener, step)) return;
+  bool OpenInPlace(Ref<TouchableObject> opener, Ref<TouchableObject> thief, std::string_view step) {
+    if (!StartOpening(opener, step)) return false;
     PlayThiefSound();
     thief->Show();
     opener->Hide();
     sounds.Play(openSound);
+    return true;
   }
 
   void OnBearDoubleTap() {
@@ -242,16 +261,28 @@ class Level028 : public Level {
         .SetEase(Ease::OutQuad)
         .OnComplete([this] {
           PlayThiefSound();
+          // He was curled up on top of the shade, and comes down crouching on it.
+          _ceilingLightThief->Show();
           _ceilingLightThief->SetInteractable(true);
         });
   }
 
-  // The bin and the plant pot rise off the thief squatting under them.
+  // The bin rises off the thief squatting under it.
   void Lift(Ref<TouchableObject> cover, Ref<TouchableObject> thief, float to,
             std::string_view step) {
     if (!StartOpening(cover, step)) return;
     thief->Show();
     MoveLocalY(cover, to, kMove).SetEase(Ease::OutQuad).OnComplete([this] { PlayThiefSound(); });
+  }
+
+  // The pot is lifted over and set down on the floor beside its thief, not held up over him.
+  void OnPlantDoubleTap() {
+    if (!StartOpening(_plant, "open_plant")) return;
+    _plantThief->Show();
+    const Vec2 aside = _plantStart + plantAside;
+    JumpLocal(_plant, aside, _plantTarget - _plantStart.y, 1, kMove).OnComplete([this] {
+      PlayThiefSound();
+    });
   }
 
   void OnFloorTileDoubleTap() {
@@ -261,11 +292,6 @@ class Level028 : public Level {
     PlayThiefSound(_floorTileSound.Length());
     _floorTileThief->Show();
     _floorTile->Hide();
-  }
-
-  void OnCurtainStartScroll(bool otherFound, Ref<ScrollableObject> other) {
-    sounds.Play(_curtainSound);
-    if (otherFound) other->Hide();
   }
 
   void OpenLeftCurtain() {
@@ -278,7 +304,7 @@ class Level028 : public Level {
   }
 
   // The curtains overlap: while one is drawn aside and its thief free, the other cannot be
-  // grabbed; once he is caught, drawing the other takes the first away.
+  // grabbed; once he is caught, drawing the other gathers both to its side, off the second thief.
   void OpenCurtain(Ref<TouchableObject> touch, Ref<ScrollableObject> curtain,
                    Ref<TouchableObject> thief, float to, bool otherFound,
                    Ref<ScrollableObject> other, std::string_view step) {
@@ -287,10 +313,10 @@ class Level028 : public Level {
     thief->SetInteractable(true);
     curtain->SetInteractable(false);
     curtain->SetBlocksHits(false);
+    other->SetBlocksHits(false);
     if (otherFound) {
-      other->Hide();
-    } else {
-      other->SetBlocksHits(false);
+      other->SetInteractable(false);
+      MoveLocalX(other, to, kMove).SetEase(Ease::OutQuad);
     }
     MoveLocalX(curtain, to, kMove).SetEase(Ease::OutQuad).OnComplete([this] { PlayThiefSound(); });
   }
@@ -310,6 +336,8 @@ class Level028 : public Level {
   FIELD(Refs<Object>, _thievesList);
   FIELD(Refs<SkeletalUIAnimationController>, figures);
   FIELD(Ref<SkeletalUIAnimationController>, girl);
+  FIELD(Ref<Object>, caughtRow);
+  FIELD(Ref<Object>, girlOnBed);
 
   FIELD(Ref<TouchableObject>, _fishTankThief);
   FIELD(Ref<Object>, _fishTank);
@@ -319,6 +347,7 @@ class Level028 : public Level {
   FIELD(Ref<TouchableObject>, _airConThief);
   FIELD(Ref<TouchableObject>, _painting);
   FIELD(Ref<TouchableObject>, _paintingThief);
+  FIELD(Ref<Object>, paintingDown);
   FIELD(Ref<TouchableObject>, _bear);
   FIELD(Ref<TouchableObject>, _bearThief);
   FIELD(Ref<Object>, _bearHeadOn);
@@ -339,6 +368,8 @@ class Level028 : public Level {
   FIELD(Ref<TouchableObject>, _plant);
   FIELD(Ref<TouchableObject>, _plantThief);
   FIELD(float, _plantTarget);
+  // How far aside the pot is set down, off its thief.
+  FIELD(Vec2, plantAside);
   FIELD(Ref<TouchableObject>, _leftCurtainTouch);
   FIELD(Ref<ScrollableObject>, _leftCurtainScroll);
   FIELD(Ref<TouchableObject>, _leftCurtainThief);
@@ -363,7 +394,7 @@ class Level028 : public Level {
   bool _hasFoundRightCurtain = false;
   float _ceilingLightStartHeight = 0;
   float _trashCanStartHeight = 0;
-  float _plantStartHeight = 0;
+  Vec2 _plantStart;
   std::vector<int> _playedSoundIdList;
   TouchHints _listHint;
   SfxHandle _scaredGirl;

@@ -21,12 +21,15 @@ constexpr int kSmokeBeats = 10;
 constexpr float kShockSeconds = 1;
 constexpr int kThings = 11;         // that a customer may wear
 constexpr float kFigureSteps = 12;  // the salon idles on a few frames a second
+constexpr float kPhotoHold = 1.5f;  // the finished row, after the photo, before the result
 
 // What a customer tells the level.
 struct SalonCalls {
   std::function<void(bool)> toggleHairStylist;
   std::function<void(std::string_view)> logAction;
   std::function<void()> onUseCatHair;
+  // Once the level is decided, a thing still in the hand is no longer taken.
+  std::function<bool()> isOpen;
 };
 
 class Level068Customer : public Component {
@@ -35,6 +38,8 @@ class Level068Customer : public Component {
   bool HasPerfectHair() const { return _hasPerfectHair; }
   bool HasIceCream() const { return hasIceCream; }
   Ref<Area> HairArea() const { return hairArea; }
+  // Whether the smoke or the shock is still hiding this customer's new style.
+  bool Styling() const { return smoke->IsActiveSelf() || _shockRecovery.IsActive(); }
 
  protected:
   void OnLoaded() override {
@@ -63,7 +68,7 @@ class Level068Customer : public Component {
 
   // Whether this customer takes the item just let go.
   bool Takes(Ref<DraggableObject> item) const {
-    return !_hasPerfectHair && !hasIceCream && DroppedOn(item, hairArea);
+    return _calls.isOpen() && !_hasPerfectHair && !hasIceCream && DroppedOn(item, hairArea);
   }
 
   void OnDropItem(Ref<DraggableObject> item, const std::string& step) {
@@ -202,15 +207,17 @@ class Level068CustomerIceCream : public Level068Customer {
     Haptics::Play(HapticPreset::Light);
     iceCream->SetAlpha(1);
     SetSkin({defaultSkin, noIceCreamHand});
+    animationManager->SetAnimation(idle, true);
   }
 
   void OnIceCreamReturn() {
     iceCream->SetAlpha(0);
     SetSkin({defaultSkin, iceCreamHand});
+    animationManager->SetAnimation(licking, true);
   }
 
   void OnIceScreamStopDrag() {
-    if (_hasPerfectHair || !DroppedOn(iceCream, hairArea)) return;
+    if (!_calls.isOpen() || _hasPerfectHair || !DroppedOn(iceCream, hairArea)) return;
     _hasPerfectHair = true;
     iceCream->SetInteractable(false);
     iceCream->Hide();
@@ -219,6 +226,7 @@ class Level068CustomerIceCream : public Level068Customer {
       Haptics::Play(HapticPreset::Soft);
       SoundManager::PlayCorrectItemSound();
       SetSkin({smileFace, iceCreamHair, likeHand});
+      animationManager->SetAnimation(idle, true);
     });
   }
 
@@ -226,6 +234,7 @@ class Level068CustomerIceCream : public Level068Customer {
   FIELD(std::string, iceCreamHand, "holding-ice-cream");
   FIELD(std::string, noIceCreamHand, "empty-hand");
   FIELD(std::string, iceCreamHair, "do-ice-cream");
+  FIELD(std::string, licking, "sit-licking");  // with the ice cream in his hand
   FIELD(Ref<DraggableObject>, iceCream);
 };
 
@@ -246,7 +255,7 @@ class Level068 : public Level {
   }
 
   Routine WaitForWin() override {
-    co_await Until([this] { return _itemCounter >= _totalItem; });
+    co_await Until([this] { return Decided(); });
   }
 
   void ShowHint() override {
@@ -259,7 +268,19 @@ class Level068 : public Level {
     _itemCounter = _totalItem;
   }
 
-  Routine ShowWinEffect() override { co_await Seconds(1); }
+  // The last style is let out of its smoke, and the stylist takes a photo of the finished row.
+  Routine ShowWinEffect() override {
+    co_await Until(
+        [this] { return std::ranges::none_of(customerArr, &Level068Customer::Styling); });
+    hairStylist->SetActive(true);
+    stylistFigure->SetAnimation(cheer);
+    sounds.Play(photoSfx);
+    photoFlash->Show();
+    Sequence()
+        .Append(Fade(photoFlash, 0.8f, 0.1f).SetEase(Ease::InSine))
+        .Append(Fade(photoFlash, 0, 0.5f).SetEase(Ease::OutSine));
+    co_await Seconds(kPhotoHold);
+  }
   Routine ShowLoseEffect() override { co_return; }
 
   int ItemCounter() const { return _itemCounter; }
@@ -293,10 +314,13 @@ class Level068 : public Level {
     for (const Ref<Level068Customer>& customer : customerArr)
       customer->Init({[this](bool isOn) { ToggleHairStylist(isOn); },
                       [this](std::string_view step) { LogAction(step); },
-                      [this] { OnUseCatHair(); }});
+                      [this] { OnUseCatHair(); }, [this] { return !Decided(); }});
   }
 
-  void OnDeactivate() override { sounds.StopAll(); }
+  void OnDeactivate() override {
+    KillTweens(photoFlash);
+    sounds.StopAll();
+  }
 
  private:
   void RegisterEvents() {
@@ -334,6 +358,8 @@ class Level068 : public Level {
     LogFinishAction("open_door", StepType::Normal_Step);
   }
 
+  bool Decided() const { return _itemCounter >= _totalItem; }
+
   void ToggleHairStylist(bool isOn) {
     hairStylist->SetActive(isOn);
     if (!isOn) sounds.Play(cutSfx);
@@ -366,6 +392,10 @@ class Level068 : public Level {
   FIELD(Sound, openSfx);
   FIELD(Ref<Object>, hairStylist);
   FIELD(Sound, cutSfx);
+  FIELD(Ref<SkeletalUIAnimationController>, stylistFigure);
+  FIELD(std::string, cheer, "cheer");
+  FIELD(Ref<Object>, photoFlash);
+  FIELD(Sound, photoSfx);
   FIELD(Ref<Object>, nudeCat);
   FIELD(Sound, catSfx);
   FIELD(Refs<Level068Customer>, customerArr);
