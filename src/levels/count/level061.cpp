@@ -216,10 +216,10 @@ class Level061 : public Level {
     _bottle->Hide();
     _bottleOnGirl->Hide();
     _boyLoop.Stop();
-    const Vec2 inHerHand = _usedBottleOnGirl->Position();
-    _usedBottleOnGirl->SetPosition(_bottle->Position());
+    const Vec2 inHerHand = _usedBottleOnGirl->LocalPosition();
     _usedBottleOnGirl->Show();
-    Move(_usedBottleOnGirl, inHerHand, kSnatchSeconds).SetEase(Ease::OutQuad);
+    _usedBottleOnGirl->SetPosition(_bottle->Position());
+    JumpLocal(_usedBottleOnGirl, inHerHand, kLeap, 1, kSnatchSeconds);
     JumpLocal(_girlAnimator, _girlAnimator->LocalPosition(), kLeap, 1, kSnatchSeconds);
     _girlAnimator->PlayActionAnim(true);
     Say(_girlDialog, "lv61_hands_off", 2.5f);
