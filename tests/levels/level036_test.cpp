@@ -65,7 +65,7 @@ TEST_F(Level036, TheMeterFallsByEachThingAndOnlyAllNineStopTheCar) {
 
 // The meter's moment of delay is the level's time: it waits behind a full-screen advert.
 TEST_F(Level036, TheSpeedDropWaitsBehindAnAdvert) {
-  Play("drag rocket carArea@0,260 rest=0");  // just over its top edge, at the end of the way
+  Play("drag rocket carArea@0,240 rest=0");  // just over its top edge, at the end of the way
   game->OnMoreTimeButtonClick();
   Play(R"(wait-until shown advertRewarded within=15
           wait 3
