@@ -99,6 +99,14 @@ TEST_F(Level036, TheWinWaitsWhileTheStoppedCarStandsStill) {
   Play("wait-until shown popupWin within=3");
 }
 
+// Half a minute before the time runs out, the driver begs for haste, and not before.
+TEST_F(Level036, TheDriverBegsWhenHalfAMinuteIsLeft) {
+  Play("drag rocket carArea\nwait 118\nexpect hidden dialog");
+  Play(R"(wait-until shown dialog within=3
+          expect text dialog/messageText "Quick! There's a red light ahead!")");
+  EXPECT_LE(game->RemainingTime(), 30);
+}
+
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level036, AReplayUsesUpTheReplayFlag) {
   ASSERT_TRUE(EnterAsReplay());
