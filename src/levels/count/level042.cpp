@@ -19,6 +19,9 @@ constexpr int kItemsToEnd = 9;
 constexpr float kHandSeconds = 6;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPunchLineSeconds = 2.5f;  // the landing is seen before the result comes up
+// She leans forward down the slope while she slides, and sits up when she stops.
+constexpr float kSlideTilt = -18;
+constexpr float kTiltSeconds = 0.15f;
 
 class Level042HintData : public Component {
  public:
@@ -246,13 +249,25 @@ class Level042 : public Level {
     itemRect->Show();
     ++_itemCounter;
     _girlAnimator->PlayActionAnim(true);
+    StartSlideLook();
     MoveAnchored(_girlRect, _girlRect->AnchoredPosition() + _girlSlideOffset, kSlideSeconds)
         .SetEase(Ease::InQuad)
         .OnComplete([this, instantLose] { EndSlide(instantLose); });
   }
 
+  void StartSlideLook() {
+    _whoosh->Show();
+    RotateLocal(_girlRect, kSlideTilt, kTiltSeconds);
+  }
+
+  void EndSlideLook() {
+    _whoosh->Hide();
+    RotateLocal(_girlRect, 0, kTiltSeconds);
+  }
+
   void EndSlide(bool instantLose) {
     _girlAnimator->PlayIdleAnim(true);
+    EndSlideLook();
     if (instantLose) {
       Play(_loseSfx);
       _lose = true;
@@ -282,6 +297,7 @@ class Level042 : public Level {
   FIELD(Vec2, _girlSlideOffset);
   FIELD(Ref<Object>, _girlLosePos);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<Object>, _whoosh);
 
   FIELD(Ref<Object>, _itemStartPos);
   FIELD(Vec2, _itemSlideOffset);
