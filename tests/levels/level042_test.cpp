@@ -45,16 +45,22 @@ TEST_F(Level042, AThingLetGoWhileTheShovelDigsGoesBackAndCountsLater) {
     expect step kite)");
 }
 
-// Nine laid with the boy still fishing: she waits at the bottom, and the level is won only when
-// he is brought to the path.
-TEST_F(Level042, NineLaidBeforeTheBoyStandsWaitsForHim) {
+// The boy is held by his line until the rod goes. Nine laid with him still there: she waits at the
+// bottom, the level is won only when he is brought to the path, and his catch stays in sight
+// before the result comes up.
+TEST_F(Level042, NineLaidBeforeTheBoyStandsWaitsForHimAndTheCatchIsSeen) {
+  Play("expect shown boyLine");
   SevenLaid();
+  Play("expect hidden boyLine");
   BinAndBroomLaid();
   Play(R"(
     wait 2
     expect not event level_complete and not event level_fail
     drag boy slideArea
     expect step standing_boy
+    wait-until shown winningPose within=6
+    wait 1.5
+    expect shown winningPose and hidden popupWin
     wait-until event level_complete within=6)");
 }
 

@@ -172,7 +172,15 @@ class Level042 : public Level {
     if (!Accepts(_fishingRodDg, _slideArea)) return;
     _boyImg->SetBlocksHits(true);
     _boyDg->SetInteractable(true);
+    FreeTheBoy();
     LayOnPath(_fishingRodDg, _itemFishingRod, "fishing_rod");
+  }
+
+  // The line that held him goes with the rod, and he waves to be taken to the path.
+  void FreeTheBoy() {
+    _boyLine->Hide();
+    _boyLooks->AddSkinSkeletonAnimation({"face-happy"});
+    _boyAnimator->PlayActionAnim(true);
   }
 
   void OnFisherBoyStopDrag() {
@@ -348,6 +356,9 @@ class Level042 : public Level {
   FIELD(Ref<Object>, _bearDgGraphic);
   FIELD(Ref<Object>, _broomDustGraphic);
   FIELD(Ref<Object>, _boyImg);
+  FIELD(Ref<Object>, _boyLine);
+  FIELD(Ref<SkeletalAnimator>, _boyAnimator);
+  FIELD(Ref<MixAndMatchGraphic>, _boyLooks);
 
   FIELD(Ref<Object>, _standingBoy);
   FIELD(Ref<Object>, _handTutorial);
