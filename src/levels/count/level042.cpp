@@ -199,7 +199,9 @@ class Level042 : public Level {
       Dig();
       return;
     }
-    LayOnPath(_shovelDg, _itemShovel, "shovel", StepType::Wrong_Step);
+    // Laid on the path, it can never fill the hole: she says so at once, not at the bottom.
+    if (LayOnPath(_shovelDg, _itemShovel, "shovel", StepType::Wrong_Step))
+      Say(_girlDialog, "lv42_shovel_wasted", 2.5f);
   }
 
   void Dig() {
