@@ -22,6 +22,8 @@ constexpr float kPunchLineSeconds = 2.5f;  // the landing is seen before the res
 // She leans forward down the slope while she slides, and sits up when she stops.
 constexpr float kSlideTilt = -18;
 constexpr float kTiltSeconds = 0.15f;
+// From this many laid things on, an open hole is close enough below her to see it coming.
+constexpr int kItemsNearTheHole = 6;
 
 class Level042HintData : public Component {
  public:
@@ -69,6 +71,7 @@ class Level042 : public Level {
   }
 
   Routine ShowLoseEffect() override {
+    ShowGirlFeeling();
     co_await Seconds(0.1f);
     Play(_loseSfx);
     SoundManager::PlayWrongItemSound();
@@ -93,7 +96,11 @@ class Level042 : public Level {
   void RegisterEvents() {
     After(kHandSeconds, [this] { _handTutorial->Hide(); }).SetUnscaled();
     _shovelDg->OnStopDrag.Add(this, [this] { OnShovelStopDrag(); });
-    _cactusDg->OnStopDrag.Add(this, [this] { OnCactusStopDrag(); });
+    _cactusDg->OnStartDrag.Add(this, [this] { HoldCactus(true); });
+    _cactusDg->OnStopDrag.Add(this, [this] {
+      HoldCactus(false);
+      OnCactusStopDrag();
+    });
     _paddleDg->OnStartDrag.Add(this, [this] { OnRestingStartDrag(_paddleDgGraphic, _paddleObj); });
     _paddleDg->OnStopDrag.Add(this, [this] {
       if (!LayOnPath(_paddleDg, _itemPaddle, "paddle")) Rest(_paddleDgGraphic, _paddleObj);
@@ -162,6 +169,27 @@ class Level042 : public Level {
     _dogAnimator->PlayIdleAnim(true);
   }
 
+  void HoldCactus(bool held) {
+    _cactusHeld = held;
+    ShowGirlFeeling();
+  }
+
+  // Her face: screaming once lost, scared while a cactus comes at her or the open hole is ahead
+  // with no shovel left to fill it, glad once it is filled, and as each move has it otherwise.
+  void ShowGirlFeeling() {
+    const bool holeAhead =
+        !_hasRemovedHole && (!_shovelDg->Interactable() || _itemCounter >= kItemsNearTheHole);
+    if (_lose) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-screaming"});
+    } else if (_cactusHeld || holeAhead) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-scared"});
+    } else if (_hasRemovedHole) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-happy"});
+    } else {
+      _girlLooks->ApplySkin({}, false);
+    }
+  }
+
   void OnCactusStopDrag() {
     if (!Accepts(_cactusDg, _slideArea)) return;
     _cactusDg->Hide();  // stays interactable, but is gone from the scene
@@ -223,6 +251,7 @@ class Level042 : public Level {
       _holeBack->Hide();
       _holeArea->Hide();
       SoundManager::PlayCorrectItemSound();
+      ShowGirlFeeling();
       UpdateProgress({}, "remove_hole", StepType::Key_Step, false);
     });
   }
@@ -260,6 +289,7 @@ class Level042 : public Level {
     ++_itemCounter;
     _girlAnimator->PlayActionAnim(true);
     StartSlideLook();
+    ShowGirlFeeling();
     MoveAnchored(_girlRect, _girlRect->AnchoredPosition() + _girlSlideOffset, kSlideSeconds)
         .SetEase(Ease::InQuad)
         .OnComplete([this, instantLose] { EndSlide(instantLose); });
@@ -308,6 +338,7 @@ class Level042 : public Level {
   FIELD(Ref<Object>, _girlLosePos);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Ref<Object>, _whoosh);
+  FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
 
   FIELD(Ref<Object>, _itemStartPos);
   FIELD(Vec2, _itemSlideOffset);
@@ -374,6 +405,7 @@ class Level042 : public Level {
   bool _isUpdating = false;
   bool _hasRemovedHole = false;
   bool _hasStandingBoy = false;
+  bool _cactusHeld = false;
   LevelSounds sounds;
 };
 
