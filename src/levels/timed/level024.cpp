@@ -342,6 +342,7 @@ class Level024 : public Level {
 
   Routine ActiveAnimationFallingGround() {
     girlRect->Hide();
+    crater->Show();
     splashHoleLeft->Show();
     splashHoleRight->Show();
     shakeAnimtaionBG->Show();
@@ -398,6 +399,7 @@ class Level024 : public Level {
   FIELD(float, cloudHeight, 1920);
   FIELD(Ref<Object>, fadeContainer);
   FIELD(Ref<Object>, holeContainer);
+  FIELD(Ref<Object>, crater);  // the hole she leaves in the pavement
   FIELD(Ref<Object>, splashHoleLeft);
   FIELD(Ref<Object>, splashHoleRight);
   FIELD(Ref<Object>, itemContainer);
