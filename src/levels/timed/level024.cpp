@@ -20,7 +20,7 @@ constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
-constexpr float kFigureSteps = 12;  // a second: she is drawn on the same few frames as the floors
+constexpr float kFigureSteps = 10;  // a second: she is drawn on the same few frames as the floors
 
 using Animator = Ref<SkeletalUIAnimationController>;
 
@@ -36,7 +36,14 @@ class Level024 : public Level {
     canInteract = true;
     canCaculateTime = true;
     StartAllRoutine();
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach({girlSkeletonFalling, handSkeleton})));
+    // The floors and the clouds move on her steps, so that the screen is drawn only then.
+    StartRoutine(
+        StepFigures(kFigureSteps,
+                    [this, figures = ScaleEach({girlSkeletonFalling, handSkeleton})](float scale) {
+                      figures(scale);
+                      imageHotelLoop->speedFactorY = hotelSpeed * scale;
+                      imageCloundLoop->speedFactorY = cloudSpeed * scale;
+                    }));
   }
 
   void StartLevel() override {
@@ -152,14 +159,14 @@ class Level024 : public Level {
 
   void StopFallClock() {
     loopRoutine.Stop();
-    imageHotelLoop->speedFactorY = imageCloundLoop->speedFactorY = 0;
+    hotelSpeed = cloudSpeed = 0;
   }
 
   // The floors stream up past her by a step a tick, the clouds behind them at half that.
   void StreamPast() {
     const float unitsPerSecond = kScrollStep / speedLoopBg;
-    imageHotelLoop->speedFactorY = -unitsPerSecond / floorHeight;
-    imageCloundLoop->speedFactorY = -0.5f * unitsPerSecond / cloudHeight;
+    hotelSpeed = -unitsPerSecond / floorHeight;
+    cloudSpeed = -0.5f * unitsPerSecond / cloudHeight;
   }
 
   // It counts only while the level is being played: a tick is a tick of time that passed.
@@ -392,7 +399,7 @@ class Level024 : public Level {
   FIELD(Ref<Object>, monObject);
   FIELD(Ref<Object>, starObject);
   FIELD(Ref<Object>, killerOb);
-  // Scrolled on few frames a second, as she is drawn.
+  // Scrolled in pictures a second, on the frames she moves on.
   FIELD(Ref<ScrollingEffectController>, imageHotelLoop);
   FIELD(Ref<ScrollingEffectController>, imageCloundLoop);
   FIELD(float, floorHeight, 600);  // the height of the picture that repeats
@@ -432,6 +439,7 @@ class Level024 : public Level {
   float totalTime = kTotalTime;
   float remantTime = kTotalTime;
   float speedLoopBg = kFastTick;
+  float hotelSpeed = 0, cloudSpeed = 0;
   int countRope = 0;
   bool mergeWing = false;
   bool tapRope = false;
