@@ -71,6 +71,8 @@ class Level024 : public Level {
     secondRopeRoutine.Stop();
     processBarContainer->Hide();
     itemContainer->Hide();
+    itemRope1->Hide();
+    itemRope2->Hide();
     canInteract = canCaculateTime = false;
   }
 
@@ -79,6 +81,7 @@ class Level024 : public Level {
       if (!compeleIntro) co_return;
       sounds.Play(soundWindShort);
       Girl("nhaydu1");
+      Glide();
       co_await Seconds(1.5f);
     } else {
       co_await Until([this] { return readyToLand; });
@@ -192,6 +195,12 @@ class Level024 : public Level {
     // The icon rides one tick behind the fill.
     MoveAnchoredY(iconGirl, processBarFillRec->Size().y * before - kBarIconDrop, speedLoopBg)
         .SetEase(Ease::Linear);
+  }
+
+  // Held up, she falls slower: the floors go by at half the pace, and the clock is over.
+  void Glide() {
+    speedLoopBg = kSlowTick;
+    StreamPast();
   }
 
   // Lost: the crash plays as the level's losing scene.
@@ -309,7 +318,7 @@ class Level024 : public Level {
     co_await Until([this] { return Released(towelRobeDg, girlArea); });
     LogFinishAction(ToLower(NameOf(ItemLevel24::Towel_Rope)), StepType::Key_Step);
     StopFallClock();
-    speedLoopBg = kSlowTick;
+    Glide();
     processBarContainer->Hide();
     canInteract = canCaculateTime = false;
     towelRobeDg->Hide();
