@@ -73,18 +73,28 @@ TEST_F(Level062, TheCountReachesItsTotalOnlyWithTheLastFind) {
                       wait-until shown tickets
                       tap tickets
                       wait 2
-                      expect text objectiveText "Find all on the list 6/7")",
+                      expect text objectiveText "Find everything on the list 6/7")",
                    kInPlainSight));
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::PLAYING);
   Play("double-tap mirror\nwait-until shown teddy\ntap teddy");
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
 }
 
+// Lost only by the clock, she says so while there is still time to hurry, not before.
+TEST_F(Level062, WarnsWhenTimeRunsLow) {
+  constexpr std::string_view kHurry = "Quick, I should be on the road by now!";
+  Play(fmt::format("wait 140\nexpect not text voice \"{}\"", kHurry));
+  Play(fmt::format("wait-until text voice \"{}\" within=20", kHurry));
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
+}
+
 TEST_F(Level062, AfterASkipAFindCountsNoMoreAndTheBagStaysShut) {
   Level()->ForceWin();
   Play(R"(tap coin
           double-tap bag
-          expect not step coin and not step open_bag and text objectiveText "Find all on the list 0/7")");
+          expect not step coin and not step open_bag and text objectiveText "Find everything on the list 0/7")");
 }
 
 TEST_F(Level062, LeavingTheLevelSilencesWhatItPlays) {

@@ -1,6 +1,7 @@
-// A midnight drive, and the list of what to take along lies in the tray below. Each find fills its
-// card, and the found cards come first. One thing is in the bag under a map, one only shows in the
-// rear-view mirror once its light is on; when all are found the headlights come on.
+// A midnight drive: the driver cannot set off without what is on her list, which lies in the tray
+// below. Each find fills its card, and the found cards come first. One thing is in the bag under a
+// map, one only shows in the rear-view mirror once its light is on; when all are found the
+// headlights come on, and someone on the road asks to ride along.
 #include <functional>
 
 #include "components/circle_mark_animation.h"
@@ -59,6 +60,7 @@ class Level062Target : public Component {
 
 constexpr float kScrollDelay = 0.1f;
 constexpr float kPaperRise = 0.5f;
+constexpr int kHurryAt = 30;  // seconds left on the clock
 
 class Level062 : public FindLevel {
  public:
@@ -75,6 +77,10 @@ class Level062 : public FindLevel {
     SeekAll(tappables, _listHintLocalizeKey);
     _bag->onSecondTap = [this] { OnBagDoubleTap(); };
     _rearView->onSecondTap = [this] { OnRearViewDoubleTap(); };
+    Say(_voice, "lv062_dialog_start", 4);
+    // The clock is the only way to lose: she says so while there is still time to hurry.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return AllFound(); }, [this] { Say(_voice, "lv062_dialog_hurry", 4); }));
   }
 
   void ShowHint() override { ShowHintText(_hints.OfFirstHidden().Name()); }
@@ -114,6 +120,7 @@ class Level062 : public FindLevel {
     _bag->SetInteractable(false);
     MoveAnchoredY(_paperRect, _paperTarget, kPaperRise).SetEase(Ease::OutQuad).OnComplete([this] {
       _bagTarget->Show();
+      PunchScale(_bagTarget, {0.25f, 0.25f}, 0.35f);
     });
   }
 
@@ -123,6 +130,7 @@ class Level062 : public FindLevel {
     LogFinishAction("show_rear_view", StepType::Normal_Step);
     _rearView->SetInteractable(false);
     _rearViewImg->color = Color{1, 1, 1, 1};
+    for (const Ref<Object>& tell : _mirrorTells) tell->Hide();
     _rearViewTarget->Show();
   }
 
@@ -148,6 +156,7 @@ class Level062 : public FindLevel {
   FIELD(Ref<TouchableObject>, _rearView);
   FIELD(Ref<Object>, _rearViewTarget);
   FIELD(Sound, _rearViewSfx);
+  FIELD(Refs<Object>, _mirrorTells);  // what shows in the dark glass that it can be lit
 
   FIELD(Ref<ScrollView>, _scrollRect);
   FIELD(Ref<Object>, _headlights);
@@ -155,6 +164,7 @@ class Level062 : public FindLevel {
   FIELD(Ref<Object>, _hitchhiker);
   FIELD(Sound, _ghostSfx);
   FIELD(Ref<LevelDialog>, _dialog);
+  FIELD(Ref<LevelDialog>, _voice);
 
   Ref<Image> _rearViewImg;
   LevelSounds _sounds;
