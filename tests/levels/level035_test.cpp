@@ -1,15 +1,10 @@
-#include "core/game_data_manager.h"
-#include "core/open_level.h"
 #include "level_fixture.h"
 #include "levels/timed/level035_hints.h"
 
 namespace quandrel::playtest {
 namespace {
 
-class Level035 : public LevelFixture<35> {
- protected:
-  Ref<GameplayManager> game = GameplayManager::Instance();
-};
+class Level035 : public LevelFixture<35> {};
 
 // The walkthrough sees each step add something. Here the sum: the shark's 50 is the least that
 // nothing else waits for, and without it the boat stays short of 1000.
@@ -52,18 +47,7 @@ TEST_F(Level035, AtTheStartTheHintsNameOnlyWhatCanBeDoneAtOnce) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level035, AReplayUsesUpTheReplayFlag) {
-  const Ref<LevelHandlerBase> first = game->Level();
-  GameDataManager::Instance()->Replay = true;
-  OpenLevel(35);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
-  EXPECT_FALSE(GameDataManager::Instance()->Replay);
-}
+TEST_F(Level035, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
 
 using level035::AllHintKeys;
 using level035::OpenHints;
