@@ -4,7 +4,15 @@
 namespace quandrel::playtest {
 namespace {
 
-class Level035 : public LevelFixture<35> {};
+class Level035 : public LevelFixture<35> {
+ protected:
+  // The level's own sounds, which the shared library does not know.
+  static bool PlayingOwn(std::string_view sound) {
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [&](auto source) {
+      return source->IsPlaying() && source->Clip().Name() == sound;
+    });
+  }
+};
 
 // The walkthrough sees each step add something. Here the sum: the shark's 50 is the least that
 // nothing else waits for, and without it the boat stays short of 1000.
@@ -44,6 +52,13 @@ TEST_F(Level035, AtTheStartTheHintsNameOnlyWhatCanBeDoneAtOnce) {
       (std::set<std::string>{"lv35_hint_ticket_sky", "lv35_hint_ticket_woman",
                              "lv35_hint_ticket_man", "lv35_hint_boat_cabin", "lv35_hint_boat_sail",
                              "lv35_hint_rocket", "lv35_hint_drag_turtle"}));
+}
+
+TEST_F(Level035, LeavingTheLevelSilencesAManGoingOverboard) {
+  Play("drag ticket2 manArea");
+  ASSERT_TRUE(PlayingOwn("man-overboard"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(PlayingOwn("man-overboard"));
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
