@@ -62,7 +62,10 @@ TEST_F(Level035, LeavingTheLevelSilencesAManGoingOverboard) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level035, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
+TEST_F(Level035, AReplayUsesUpTheReplayFlag) {
+  ASSERT_TRUE(EnterAsReplay());
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
 
 using level035::AllHintKeys;
 using level035::OpenHints;
