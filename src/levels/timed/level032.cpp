@@ -39,8 +39,10 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    // Everyone aboard, the hero and the plane's shaking keep to the same few frames a second.
-    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+    // Everyone aboard, the hero, the plane's shaking and the hand that shows how to zoom keep to
+    // the same few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, [this, prompt = ScaleEach({}, {handZoom})](float scale) {
+      prompt(scale);
       for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
       heroAnimator->SetTimeScale(scale);
       for (const Tween& shake : shaking) shake.SetTimeScale(scale);
