@@ -12,6 +12,7 @@ namespace quandrel {
 class ObjectTappable : public Component, public PressHandler {
  public:
   bool IsChecked() const { return _isChecked; }
+  bool IsTargetObject() const { return _isTargetObject; }
   int TargetObjectID() const { return _id; }
   // Where the thing lies in the picture: by default, the zone itself.
   Ref<Object> TargetRect() const { return _targetRect ? _targetRect : GetObject(); }

@@ -2,9 +2,11 @@
 #include "core/gameplay_manager.h"
 #include "core/sound/bgm.h"
 #include "core/sound/sound_manager.h"
+#include "engine/content/template.h"
 #include "engine/engine.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/time.h"
+#include "level_fixture.h"
 #include "levels/kit/hidden_object_level.h"
 #include "playtest/level/level_run.h"
 #include "playtest/walkthrough/interpreter.h"
@@ -14,6 +16,16 @@
 
 namespace quandrel::playtest {
 namespace {
+
+// A search of some of its targets, whichever a test names.
+class PartialSearch : public FindLevel {
+ public:
+  using FindLevel::SeekAll;
+
+ private:
+  void OnTargetObjFound(Ref<ObjectTappable> /*target*/) override {}
+};
+REGISTER_COMPONENT(PartialSearch);
 
 class HiddenObjects : public testing::Test {
  protected:
@@ -25,15 +37,7 @@ class HiddenObjects : public testing::Test {
   void Play(std::string_view lines) { Interpreter(session).Play(ParseScript(lines, "test.play")); }
   Ref<LevelHandlerBase> Level() { return GameplayManager::Instance()->Level(); }
 
-  // The key of the hint, which is then put away; empty if none shows.
-  std::string Hint() {
-    Level()->ShowHint();
-    const Ref<Object> popup = Engine::Canvas().Find("popupHint");
-    if (!popup->IsActiveInHierarchy()) return "";
-    const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
-    Play("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint");
-    return key;
-  }
+  std::string Hint() { return TakeHint(session); }
 
   ErrorTrap errors;
   Session session{{}};
@@ -110,6 +114,100 @@ TEST_F(HiddenObjects, Level041OpensNothingAfterASkip) {
   Open(41);
   Level()->ForceWin();
   Play("double-tap door/touch\nexpect not step open_door");
+}
+
+// The four friends: the things in plain sight, and those that are under a layer until it comes off.
+constexpr std::string_view kLevel045InSight =
+    "trafficLight billboard sign chair riceCooker bicycle dog bucket juiceCape juiceCoat "
+    "juiceGoggles bottleEarLeft bottleEarRight";
+
+// Layers come off in the order of their hints, the cape last so that the blender stays hidden.
+constexpr std::string_view kLevel045Layers = R"(double-tap hatLayer/touch
+    double-tap muffLayer/touch
+    double-tap scarfLayer/touch
+    double-tap bootLeftLayer/touch
+    double-tap bootRightLayer/touch
+    double-tap warmerLayer/touch
+    double-tap gogglesLayer/touch
+    double-tap snowBootLayer/touch)";
+
+TEST_F(HiddenObjects, Level045HintsAtEachLayerInTurnThenAtThingsStillHidden) {
+  Open(45);
+  EXPECT_EQ(Hint(), "lv45_hint_1");
+  Play("tap tire");
+  EXPECT_EQ(Hint(), "lv45_hint_2");
+  Play("tap bin");
+  EXPECT_EQ(Hint(), "lv45_hint_3");
+  Play(kLevel045Layers);
+  EXPECT_EQ(Hint(), "lv45_hint_5");  // only the cape is still on, with the blender under it
+  Play("double-tap capeLayer/touch");
+  EXPECT_EQ(Hint(), "lv45_hint_20");
+  Play(fmt::format(R"(tap blender
+      each thing in {} crab cuffs lobster drink bottleBootLeft bottleBootRight capLeft capRight card
+        tap $thing
+      end
+      each thing in skewer plate tongs cucumber camera glass carrot garlic
+        tap $thing
+      end)",
+                   kLevel045InSight));
+  EXPECT_EQ(Hint(), "lv45_hint_21");
+  Play("tap scissors\nwait-until text objectiveText \"Find the hidden things 34/34\"");
+  EXPECT_EQ(Hint(), "");
+}
+
+TEST_F(HiddenObjects, Level045KeepsTheHatOnUntilItsTyreAndBinAreFound) {
+  Open(45);
+  Play(R"(expect hidden hatLayer/touch
+          tap tire
+          expect hidden hatLayer/touch
+          tap bin
+          expect shown hatLayer/touch and hidden crab
+          swipe hatLayer/touch up 120
+          expect step hat and shown crab and shown hatOnGround and hidden hatLayer/cover)");
+}
+
+// The blender opens the pocket, each thing from it brings the next, and the last brings nothing:
+// the count that wins is exactly the number of things.
+TEST_F(HiddenObjects, Level045PocketGivesUpOneThingAtATimeAndTheLastFindWins) {
+  Open(45);
+  Play(fmt::format(R"(expect hidden openPocket and hidden skewer
+      double-tap capeLayer/touch
+      tap blender
+      expect shown openPocket and shown skewer and hidden plate
+      tap skewer
+      expect shown plate and hidden tongs
+      each thing in plate tongs cucumber camera glass carrot garlic scissors
+        tap $thing
+      end
+      each thing in {} tire bin
+        tap $thing
+      end
+      {}
+      each thing in crab cuffs lobster drink bottleBootLeft bottleBootRight capLeft capRight
+        tap $thing
+      end
+      expect text objectiveText "Find the hidden things 33/34")",
+                   kLevel045InSight, kLevel045Layers));
+  EXPECT_NE(GameplayManager::Instance()->State, GameState::END);
+  Play("tap card\nwait 1");
+  EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
+}
+
+TEST_F(HiddenObjects, Level045TakesOffNothingAfterASkip) {
+  Open(45);
+  Level()->ForceWin();
+  Play("double-tap muffLayer/touch\nexpect not step sleeve and hidden cuffs");
+}
+
+// A find flies into the crate: a big picture shrinks on the way, a small one keeps its size.
+TEST_F(HiddenObjects, Level045ShrinksOnlyBigPicturesOnTheirWayToTheCrate) {
+  Open(45);
+  Play("tap billboard\ntap dog\nwait 0.7");
+  const Ref<Object> crate = Engine::Canvas().Find("containerAnimObject");
+  EXPECT_NEAR(crate->Find("billboard")->Scale().x, 0.4f, 1e-3f);
+  EXPECT_NEAR(crate->Find("dog")->Scale().x, 1, 1e-3f);
+  EXPECT_NEAR(crate->Find("billboard")->Position().x,
+              crate->Parent()->Find("centerPos")->Position().x, 1);
 }
 
 // Its targets count from 0, where Level002's count from 1: the first and the last have their own
@@ -217,6 +315,28 @@ TEST_F(MusicUnderAFind, EndsWithTheLevel) {
   Bgm::Instance()->FadePause(true, 0.1f);
   session.Wait(drum);
   EXPECT_EQ(Volume(), 0);
+}
+
+// A target left off the list would keep the count from its total, and one listed twice would be
+// counted once yet totalled twice.
+TEST_F(HiddenObjects, ASearchMustSeekEveryTargetOnceAndOnlyTargets) {
+  Open(62);
+  const Ref<Object> search = Template::Parse(R"(
+    <PartialSearch>
+      <ObjectTappable name="cup" id="1" isTargetObject="true" size="128"/>
+      <ObjectTappable name="hat" id="2" isTargetObject="true" size="128"/>
+      <ObjectTappable name="lamp" id="3" isSwitchObject="true" size="128"/>
+    </PartialSearch>)")
+                                 .Instantiate(Engine::Canvas());
+  const auto find = [&](std::string_view name) {
+    return search->Find(name)->Get<ObjectTappable>();
+  };
+  search->Get<PartialSearch>()->SeekAll({find("cup"), find("cup"), find("lamp")},
+                                        {"lv062_hint_key", "lv062_hint_coin", "lv062_hint_phone"});
+  const std::vector<std::string> logged = errors.Take();
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("cup is sought twice")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("hat is a target that nobody seeks")));
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("lamp is sought but is no target")));
 }
 
 TEST(StepNames, LoseTheTappableMarkerInAnyCase) {

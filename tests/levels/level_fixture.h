@@ -14,6 +14,18 @@
 
 namespace quandrel::playtest {
 
+// The key of the hint that the level shows when asked now, which is then put away; empty if none
+// shows.
+inline std::string TakeHint(Session& session) {
+  GameplayManager::Instance()->Level()->ShowHint();
+  const Ref<Object> popup = Engine::Canvas().Find("popupHint");
+  if (!popup->IsActiveInHierarchy()) return "";
+  const std::string key = popup->Find("hintOnlyText")->Get<LocalizeText>()->Key().Name();
+  Interpreter(session).Play(
+      ParseScript("wait 1\ntap textHintContinueBtn\nwait-until hidden popupHint", "hint.play"));
+  return key;
+}
+
 // One level, open in the real game and played by walkthrough lines.
 template <int kLevelId>
 class LevelFixture : public testing::Test {

@@ -29,7 +29,10 @@ class Level039 : public Level {
           WaitRollTapeDettectWindow(), WaitTouchAndScrollWardrone(), WaitTouchAndScrollWindow(),
           WaitTouchChicken(), WaitTouchPhone(), WaitPacifierDettectMan());
     routineSoundNape = StartRoutine(PlaySoundNape());
-    Watch(WarnWhenTimeRunsLow());
+    // The clock is the only way to lose: he gloats in his sleep while there is still time to hurry.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return listHint.empty(); },
+        [this] { levelDialog->ShowDialog(Localized("lv39_hurry"), 4); }));
     sockDg->OnStartDrag.Add(this, [this] {
       sockSmail->Hide();
       sockDgImage->SetAlpha(1);
@@ -95,17 +98,6 @@ class Level039 : public Level {
   // Once the level is decided, by him, a skip or the clock, he snores no more.
   bool Decided() const {
     return HasResult() || GameplayManager::Instance()->State == GameState::END;
-  }
-
-  // The clock is the only way to lose: he gloats in his sleep while there is still time to hurry.
-  Routine WarnWhenTimeRunsLow() {
-    // The clock reads 0 until it has been started.
-    co_await Until([this] {
-      const int left = GameplayManager::Instance()->RemainingTime();
-      return Decided() || listHint.empty() || (left > 0 && left <= kHurryAt);
-    });
-    if (Decided() || listHint.empty()) co_return;
-    levelDialog->ShowDialog(Localized("lv39_hurry"), 4);
   }
 
   Routine PlaySoundNape() {

@@ -15,7 +15,7 @@ class Level069 : public FindLevel {
     FindLevel::Initialize();
     SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv069_dialog_start", 4);
-    Watch(WarnWhenTimeRunsLow());
+    Watch(WarnWhenTimeRunsLow(kHurryAt, [this] { return AllFound(); }, [this] { Hurry(); }));
   }
 
   // In the frames between the last find and the win there is nothing left to name.
@@ -72,13 +72,7 @@ class Level069 : public FindLevel {
   }
 
   // The clock is the only way to lose: she says so while there is still time to hurry.
-  Routine WarnWhenTimeRunsLow() {
-    // The clock reads 0 until it has been started.
-    co_await Until([this] {
-      const int left = GameplayManager::Instance()->RemainingTime();
-      return HasResult() || AllFound() || (left > 0 && left <= kHurryAt);
-    });
-    if (HasResult() || AllFound()) co_return;
+  void Hurry() {
     Say(dialog, "lv069_dialog_hurry", 4);
     girl->SetAnimation("angry", false);
     girl->AddAnimation("impatient");

@@ -20,11 +20,43 @@ void FindLevel::Seek(Ref<ObjectTappable> target) {
   });
 }
 
+namespace {
+
+void CheckTheyAreAllTheTargets(const Node& level, const Refs<ObjectTappable>& targets) {
+  std::set<const ObjectTappable*> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (!target->IsTargetObject()) LogError("{} is sought but is no target", target->Name());
+    if (!sought.insert(&*target).second) LogError("{} is sought twice", target->Name());
+  }
+  for (const Ref<ObjectTappable>& tappable : level.GetAllInChildren<ObjectTappable>()) {
+    if (tappable->IsTargetObject() && !sought.contains(&*tappable)) {
+      LogError("{} is a target that nobody seeks", tappable->Name());
+    }
+  }
+}
+
+}  // namespace
+
 void FindLevel::SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys) {
+  CheckTheyAreAllTheTargets(*this, targets);
   _targetCount = static_cast<int>(targets.size());
   ShowFoundCount();
   for (const Ref<ObjectTappable>& target : targets) Seek(target);
   _hints = HintsByTargetId(targets, std::move(hintKeys));
+}
+
+void FindLevel::SeekEachOnce(const Refs<ObjectTappable>& targets) {
+  Refs<ObjectTappable> sought;
+  for (const Ref<ObjectTappable>& target : targets) {
+    if (std::ranges::find(sought, target) != sought.end()) {
+      LogError("{} is listed twice among the targets", target->Name());
+      continue;
+    }
+    sought.push_back(target);
+    Seek(target);
+  }
+  _targetCount = static_cast<int>(sought.size());
+  ShowFoundCount();
 }
 
 void HiddenObjectLevel::Seek(Ref<ObjectTappable> target) {
@@ -67,6 +99,44 @@ TextKey HintsByTargetId::OfAnyHidden() const {
     if (!target->IsChecked()) hidden.push_back(target);
   }
   return hidden.empty() ? TextKey() : Of(*Random::Pick(hidden));
+}
+
+TextKey HintsByTargetId::OfFirstHidden() const {
+  const auto hidden = std::ranges::find_if(
+      _targets, [](const Ref<ObjectTappable>& target) { return !target->IsChecked(); });
+  return hidden == _targets.end() ? TextKey() : Of(**hidden);
+}
+
+Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
+                           Vec2 pile, float big) {
+  const Ref<Image> flying = Clone(picture, container);
+  flying->SetName(target.Name());
+  flying->SetPosition(target.TargetRect()->Position());
+  flying->SetRotation(0);
+  flying->SetSprite(target.TargetSprite());
+  flying->Show();
+  flying->SetScale(1);
+  flying->SetNativeSize();
+  const Vec2 size = flying->Size();
+  const Tween flight = Sequence().Append(Move(flying, pile, 0.5f).SetEase(Ease::Linear));
+  if (size.x >= big || size.y >= big)
+    flight.Join(ScaleTo(flying, 0.4f, 0.5f).SetEase(Ease::Linear));
+  return flight;
+}
+
+void TouchHints::Add(Ref<TouchableObject> thing, TextKey key) {
+  if (!thing) {
+    LogError("a hint {} is about nothing", key.Name());
+    return;
+  }
+  _entries.emplace_back(thing, std::move(key));
+}
+
+TextKey TouchHints::Next() const {
+  for (const auto& [thing, key] : _entries) {
+    if (thing->Interactable() && thing->IsActiveInHierarchy()) return key;
+  }
+  return {};
 }
 
 std::string WithoutTappableMarker(std::string_view name) {

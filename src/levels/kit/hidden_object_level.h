@@ -1,9 +1,12 @@
 // FindLevel: a level won by tapping each of its targets once, with a hint at one still hidden.
 // HiddenObjectLevel: the same, with a strip of cards that its finds fill.
+// TouchHints: a hint at the first thing on a list that can still be touched.
 #pragma once
 
 #include "components/object_tappable.h"
 #include "components/target_object_ui.h"
+#include "components/touchable_object.h"
+#include "engine/render/image.h"
 #include "engine/ui/scroll_view.h"
 #include "levels/kit/level.h"
 #include "shell/localization/text_key.h"
@@ -21,11 +24,26 @@ class HintsByTargetId {
   const TextKey& Of(const ObjectTappable& target) const;
   // The key of a target not yet found, at random; empty when none is left.
   TextKey OfAnyHidden() const;
+  // The key of the first target not yet found, in the order they were given; empty when none is.
+  TextKey OfFirstHidden() const;
 
  private:
   Refs<ObjectTappable> _targets;
   std::vector<TextKey> _keys;
   int _firstId = 0;
+};
+
+// For a find level whose hiding places open first: each place and each find is listed with its
+// hint, in the order that they are to be hinted at. What is hidden, put away or done with (not
+// shown, or no longer interactable) is passed over, so a hint never names a find already made.
+class TouchHints {
+ public:
+  void Add(Ref<TouchableObject> thing, TextKey key);
+  // The key of the first thing still to touch; empty when none is left.
+  TextKey Next() const;
+
+ private:
+  std::vector<std::pair<Ref<TouchableObject>, TextKey>> _entries;
 };
 
 // A level that is won by finding things: tapping each of its targets once.
@@ -38,9 +56,19 @@ class FindLevel : public Level {
   // Calls OnTargetObjFound when the target is tapped, unless the level has been skipped by then.
   virtual void Seek(Ref<ObjectTappable> target);
   // Seeks each of the targets, counts them, and shows the count; their hint keys are in the order
-  // of their ids, for `_hints`.
+  // of their ids, for `_hints`. Logs an error unless they are all the level's targets, each once,
+  // as the count could otherwise never reach its total, or reach it early.
   void SeekAll(const Refs<ObjectTappable>& targets, std::vector<TextKey> hintKeys);
+  // Seeks each of the targets once and counts them: one listed twice would be found only once, and
+  // the search would never end. Shows the count.
+  void SeekEachOnce(const Refs<ObjectTappable>& targets);
   virtual void OnTargetObjFound(Ref<ObjectTappable> target) = 0;
+
+  // Flies a copy of `picture` with the target's picture from where the target lies to `pile`, in
+  // `container`, and leaves it there, as a find goes into a crate. A picture of `big` units or more
+  // on either side shrinks to 0.4 on the way.
+  Tween FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
+                  Vec2 pile, float big);
 
   bool AllFound() const { return _foundTargetCount >= _targetCount; }
   void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }

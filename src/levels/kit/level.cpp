@@ -29,6 +29,19 @@ void Level::ShowProgress(int done, int total) {
   GameplayManager::Instance()->ObjectiveLocalizeText()->UpdateParam(done, total);
 }
 
+Routine Level::WarnWhenTimeRunsLow(int secondsLeft, std::function<bool()> settled,
+                                   std::function<void()> warn) {
+  const auto decided = [this, &settled] {
+    return HasResult() || GameplayManager::Instance()->State == GameState::END || settled();
+  };
+  // The clock reads 0 until it has been started.
+  co_await Until([&] {
+    const int left = GameplayManager::Instance()->RemainingTime();
+    return decided() || (left > 0 && left <= secondsLeft);
+  });
+  if (!decided()) warn();
+}
+
 void Level::PauseBehindPopups() {
   // The manager runs this, as a paused level could not wake itself.
   GameplayManager::Instance()->StartRoutine([level = Ref(this)]() -> Routine {

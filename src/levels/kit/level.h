@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/level_handler_base.h"
 #include "core/sound/sound_manager.h"
 #include "engine/audio/sound.h"
@@ -37,6 +39,11 @@ class Level : public LevelHandlerBase {
   // and hides the clock and the objective.
   void HoldForIntro();
   void ResumeAfterIntro();
+
+  // For a level that only the clock can lose: once that many seconds are left, it runs `warn`,
+  // unless the level is decided or `settled` holds by then.
+  Routine WarnWhenTimeRunsLow(int secondsLeft, std::function<bool()> settled,
+                              std::function<void()> warn);
 
   bool _win = false;
   bool _lose = false;

@@ -6,7 +6,12 @@ namespace quandrel {
 
 REGISTER_COMPONENT(NumberMeter);
 
-void NumberMeter::ShowValue(int value) { _valueText->UpdateParam(value); }
+void NumberMeter::ShowValue(int value) {
+  _value = value;
+  _valueText->UpdateParam(value);
+}
+
+void NumberMeter::Add(int change) { ShowChange(_value + change, change); }
 
 void NumberMeter::ShowChange(int value, int change) {
   ShowValue(value);

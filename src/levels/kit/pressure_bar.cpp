@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/gameplay_manager.h"
 #include "engine/time.h"
 
 namespace quandrel {
@@ -16,18 +17,25 @@ float Alarm(float share) {
   return std::clamp(InverseLerp(kAlarmStarts, kAlarmFull, share), 0.f, 1.f);
 }
 
+bool LevelIsPlaying() {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  return !game || game->State == GameState::PLAYING;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PressureBar);
 
 void PressureBar::Restart() {
   _draining.Kill();
+  _breather.Kill();
   _elapsed = 0;
   _counting = true;
   ShowFill(0);
 }
 
 void PressureBar::Hold() {
+  _breather.Kill();
   _counting = false;
   _badge->SetScale(Vec2{1, 1});
 }
@@ -39,10 +47,26 @@ void PressureBar::Drain(float drainSeconds) {
       TweenValue(_filling->fillAmount, 0, drainSeconds, [this](float share) { ShowFill(share); });
 }
 
+void PressureBar::RestartAfter(float pauseSeconds) {
+  Hold();
+  _breather = After(pauseSeconds, [this] { Restart(); });
+}
+
+void PressureBar::Stop() {
+  Hold();
+  _draining.Kill();
+  _elapsed = 0;
+  ShowFill(0);
+}
+
 void PressureBar::Tick() {
-  if (!_counting) return;
+  if (!_counting || !LevelIsPlaying()) return;
   _elapsed += Time::Delta();
-  const float share = Evaluate(_ease, std::min(_elapsed / _seconds, 1.f));
+  // Moved on in small notches, so that a bar at rest is not redrawn on every frame.
+  constexpr float kNotches = 120;
+  const float share =
+      std::round(Evaluate(_ease, std::min(_elapsed / _seconds, 1.f)) * kNotches) / kNotches;
+  if (share == _filling->fillAmount && _elapsed <= _seconds) return;
   ShowFill(share);
   const float throb = std::abs(std::sin(_elapsed * kThrobRadiansPerSecond));
   _badge->SetScale(Vec2{1, 1} * (1 + kThrobSize * Alarm(share) * throb));

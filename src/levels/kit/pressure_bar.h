@@ -6,7 +6,8 @@
 namespace quandrel {
 
 // A bar that fills with time, and that the player must keep from filling. Its piece is
-// <DangerBar>. A level that has one calls PauseBehindPopups, or reading a hint would lose it.
+// <DangerBar>. A level that has one calls PauseBehindPopups, or reading a hint would lose it. It
+// counts only while the level is being played: not before it starts, nor once it is decided.
 class PressureBar : public Component {
  public:
   // Counts from empty.
@@ -15,6 +16,10 @@ class PressureBar : public Component {
   void Hold();
   // Stops, and runs back to empty in that time.
   void Drain(float drainSeconds = 0.75f);
+  // Holds its fill for that long, then counts from empty: a breather.
+  void RestartAfter(float pauseSeconds);
+  // Empty and still, for good: nothing is left to count for.
+  void Stop();
 
   // Seconds counted since the last Restart.
   float Elapsed() const { return _elapsed; }
@@ -36,6 +41,7 @@ class PressureBar : public Component {
   float _elapsed = 0;
   bool _counting = false;
   Tween _draining;
+  Tween _breather;
 };
 
 }  // namespace quandrel

@@ -1,0 +1,402 @@
+// She hides from a man with a club, and she has to let some wind go. Eight things of the room let
+// her do it without a sound; the bar is how long she can hold it in.
+#include "components/scrollable_object.h"
+#include "engine/tween/prepared_tween.h"
+#include "levels/kit/fart_cloud.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/pressure_bar.h"
+#include "levels/kit/trap_warning.h"
+
+namespace quandrel::level012 {
+
+NAMED_ENUM(FartItemType, TrashBin, Pant, Bottle, WaterTree, YogaBall, Tree, Poster, Fan);
+
+constexpr float kBreather = 1;       // seconds the bar holds after a right item
+constexpr float kPatrolX = 255;      // the ends of his beat
+constexpr float kPatrolSeconds = 2;  // from one end to the other
+constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
+
+// A thing that she farts into, and what it looks like while and after she does.
+struct Muffler {
+  FIELD(FartItemType, type);
+  FIELD(Ref<DraggableObject>, item);
+  FIELD(std::string, step);
+  FIELD(std::string, hint);
+  FIELD(Ref<Object>, doing);
+  FIELD(Ref<Object>, done);
+};
+
+class Level012 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    for (const Muffler& muffler : mufflers) itemCompleteList.Add(muffler.type, muffler.hint);
+    itemCompleteList.Add(FartItemType::Poster, "lv12_hint_07");
+    itemCompleteList.Add(FartItemType::Fan, "lv12_hint_08");
+    fartBar->onFull.Add(this, [this] { HeldTooLong(); });
+    for (const Ref<DraggableObject>& item : pickUps)
+      item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
+    dgTrashBin->OnStartDrag.Add(this, [this] { TurnOffLayerTrashbin(); });
+    dgTrashBin->OnReturnToStartPos.Add(this, [this] { TurnOnLayerTrashbin(); });
+    WarnOnPickUp(this, dgFerfume, remark, "lv12_warn_perfume");
+    WarnOnPickUp(this, dgTrumpet, remark, "lv12_warn_trumpet");
+    StartRoutine(StepFigures(
+        kFigureSteps, [this, figures = ScaleEach({girlAnim, killerAnim, catAnim})](float scale) {
+          figures(scale);
+          patrol.SetTimeScale(scale);
+        }));
+  }
+
+  // The bar is hers alone, but it only counts once the level is under way.
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+    SetRoutines();
+  }
+
+  void ShowHint() override {
+    if (HasResult()) return;
+    ShowHintText(itemCompleteList.RandomHint());
+  }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    GameplayManager::Instance()->StopCountDown();
+    canDraggable = false;
+    fartBar->Hold();
+  }
+
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    co_await StartWinAnim();
+  }
+
+  Routine ShowLoseEffect() override { co_await StartLoseAnim(); }
+
+ private:
+  void OnDeactivate() override { sounds.StopAll(); }
+
+  void SetRoutines() {
+    SetCoolDownFart();
+    for (const Muffler& muffler : mufflers) Watch(WaitMufflerAreaGirl(muffler));
+    Watch(WaitPosterAreaGirl(), WaitInteractFan(), WaitInteractLocker(), WaitPerfumeAreaGirl(),
+          WaitTrumpetAreaGirl());
+    StartAnimPatrolRightKiller();
+  }
+
+  // The bar
+
+  // Each right item gives her a breather and starts her count again; the last ends it.
+  void SetCoolDownFart() {
+    stateAnimGirlRoutine.Stop();
+    if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
+    stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
+    fartBar->RestartAfter(kBreather);
+  }
+
+  Routine CoolDownChangeAnimGirl() {
+    girlAnim->SetAnimation("idle");
+    co_await Seconds(4);
+    girlAnim->SetAnimation("idle1");
+    co_await Seconds(3);
+    girlAnim->SetAnimation("idle2");
+  }
+
+  void HeldTooLong() {
+    if (_lose || HasResult()) return;
+    canDraggable = false;
+    stateAnimGirlRoutine.Stop();
+    girlAnim->SetAnimation("idle_fart");
+    longCloud->LetGo();
+    CatSmellsIt();
+    _lose = true;
+  }
+
+  // The right things
+
+  bool DroppedOnGirl(const Ref<DraggableObject>& item) const {
+    return canDraggable && DroppedOn(item, girlArea);
+  }
+
+  Routine WaitMufflerAreaGirl(Muffler muffler) {
+    co_await Until([&] { return DroppedOnGirl(muffler.item); });
+    LogFinishAction(muffler.step, StepType::Key_Step);
+    canDraggable = false;
+    itemCompleteList.TickOff(muffler.type);
+    muffler.doing->Show();
+    muffler.item->SetInteractable(false);
+    muffler.item->Hide();
+    if (muffler.type == FartItemType::TrashBin) trashBigLayer->Hide();
+    SetCoolDownFart();
+    co_await StartAnimFartGirl();
+    muffler.doing->Hide();
+    muffler.done->Show();
+    ItemDone();
+  }
+
+  Routine StartAnimFartGirl() {
+    girlAnim->SetAnimation("idle_fart");
+    co_await Seconds(0.5f);
+    puffCloud->Puff();
+    CatSmellsIt();
+    co_await Seconds(0.5f);
+    girlAnim->SetAnimation("idle");
+  }
+
+  Routine WaitPosterAreaGirl() {
+    co_await Until([this] { return DroppedOnGirl(dgPoster); });
+    LogFinishAction("poster_yoga", StepType::Key_Step);
+    canDraggable = false;
+    itemCompleteList.TickOff(FartItemType::Poster);
+    dgPoster->SetInteractable(false);
+    dgPoster->Hide();
+    SetCoolDownFart();
+    girlAnim->SetAnimation("idle_pose2");
+    co_await Seconds(0.5f);
+    poseCloud->Puff();
+    CatSmellsIt();
+    co_await Seconds(0.8f);
+    girlAnim->SetAnimation("idle");
+    ItemDone();
+  }
+
+  Routine WaitInteractFan() {
+    co_await Until([this] { return fanTouch->isDoubleTap() && canDraggable && !hasUseFan; });
+    LogFinishAction("fan", StepType::Key_Step);
+    StartRoutine(StartFanAnim());
+  }
+
+  Routine StartFanAnim() {
+    canDraggable = false;
+    hasUseFan = true;
+    fanTouch->SetInteractable(false);
+    itemCompleteList.TickOff(FartItemType::Fan);
+    sounds.Play(soundFan);
+    windTween1->Show();
+    fanTween1->Get<PreparedTween>()->Play();
+    girlAnim->SetAnimation("idle_fart");
+    fanCloud->Puff();
+    CatSmellsIt();
+    SetCoolDownFart();
+    co_await Seconds(1);
+    girlAnim->SetAnimation("idle");
+    fanTween1->Get<PreparedTween>()->Pause();
+    windTween1->Hide();
+    ItemDone();
+  }
+
+  // He never hears it, but the cat on the sofa always knows.
+  void CatSmellsIt() {
+    catAnim->SetAnimation("react");
+    catNap.Kill();
+    catNap = After(1.2f, [this] { catAnim->SetAnimation(HasResult() ? "scared" : "sleep"); });
+  }
+
+  void ItemDone() {
+    if (itemCompleteList.Empty()) {
+      _win = true;
+    } else {
+      canDraggable = true;
+    }
+  }
+
+  // The locker and the traps
+
+  Routine WaitInteractLocker() {
+    co_await Until([this] {
+      return canDraggable &&
+             DoubleTappedOrSlid(lockerTouch, lockerScroll, leftLockerTarget, rightLockerTarget);
+    });
+    LogFinishAction("open_locker", StepType::Normal_Step);
+    sounds.Play(lockerOpenSound);
+    lockerScroll->Hide();
+    lockerClosed->Hide();
+    lockerPerfumeLayer->Show();
+    perfumeLayer->Show();
+  }
+
+  void StopTheBarForTrap() {
+    canDraggable = false;
+    stateAnimGirlRoutine.Stop();
+    fartBar->Stop();
+  }
+
+  Routine WaitPerfumeAreaGirl() {
+    co_await Until([this] { return DroppedOnGirl(dgFerfume); });
+    LogFinishAction("perfume", StepType::Wrong_Step);
+    StopTheBarForTrap();
+    dgFerfume->SetInteractable(false);
+    dgFerfume->Hide();
+    perfumeTween1->Show();
+    sounds.Play(soundPerfume);
+    co_await Seconds(1.2f);
+    perfumeTween1->Hide();
+    girlAnim->SetAnimation("idle_fart");
+    perfumeCloud->LetGo();
+    CatSmellsIt();
+    co_await Seconds(1);
+    _lose = true;
+  }
+
+  Routine WaitTrumpetAreaGirl() {
+    co_await Until([this] { return DroppedOnGirl(dgTrumpet); });
+    LogFinishAction("trumpet", StepType::Wrong_Step);
+    StopTheBarForTrap();
+    dgTrumpet->SetInteractable(false);
+    dgTrumpet->Hide();
+    trumpetTween1->Show();
+    girlAnim->SetAnimation("idle_fart");
+    puffCloud->Puff();
+    sounds.Play(soundTrumpet);
+    co_await Seconds(2.2f);
+    girlAnim->SetAnimation("idle");
+    trumpetTween1->Hide();
+    _lose = true;
+  }
+
+  void TurnOffLayerTrashbin() {
+    dgTrashBin->SetAlpha(1);
+    trashBigLayer->Hide();
+  }
+
+  void TurnOnLayerTrashbin() {
+    dgTrashBin->SetAlpha(0);
+    trashBigLayer->Show();
+  }
+
+  // His beat, back and forth in front of her hiding place
+
+  void StartAnimPatrolRightKiller() {
+    killRectTransform->SetScale(Vec2{1, 1});
+    killerAnim->SetAnimation("move");
+    patrol = MoveAnchoredX(killRectTransform, kPatrolX, kPatrolSeconds)
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] { StartAnimPatrolLeftKiller(); });
+  }
+
+  void StartAnimPatrolLeftKiller() {
+    killRectTransform->SetScale(Vec2{-1, 1});
+    patrol = MoveAnchoredX(killRectTransform, -kPatrolX, kPatrolSeconds)
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] { StartAnimPatrolRightKiller(); });
+  }
+
+  // Endings
+
+  Routine StartWinAnim() {
+    canDraggable = false;
+    co_await Seconds(0.5f);
+    sounds.Play(soundPolice);
+    StartRoutine(StartLightPolice());
+    patrol.Kill();
+    killRectTransform->SetScale(Vec2{1, 1});
+    killerAnim->SetAnimation("idle");
+    co_await Seconds(1);
+    killerAnim->SetAnimation("run");
+    patrol = MoveAnchoredX(killRectTransform, 1000, 1).SetEase(Ease::Linear);
+    co_await Seconds(1);
+    girlAnim->SetAnimation("idle_fart");
+    longCloud->LetGo();
+    CatSmellsIt();
+    co_await Seconds(1.5f);
+  }
+
+  // The lights of the car outside, red and blue in turn through the window.
+  Routine StartLightPolice() {
+    while (true) {
+      for (const Ref<Object>& light : {redLightPolice, blueLightPolice}) {
+        Fade(light, 1, 0.2f);
+        co_await Seconds(0.5f);
+        light->SetAlpha(0);
+      }
+    }
+  }
+
+  Routine StartLoseAnim() {
+    canDraggable = false;
+    patrol.Kill();
+    const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
+    killRectTransform->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
+    killerAnim->SetAnimation("detect");
+    co_await Seconds(1);
+    containerBloodhand->Show();
+    Fade(containerBloodhand, 1, 0.3f);
+    sounds.Play(soundScream);
+    co_await Seconds(1);
+    bloodHandLeft->Show();
+    ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
+      sounds.Play(soundHand);
+      bloodHantRight->Show();
+      ScaleTo(bloodHantRight, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
+        sounds.Play(soundHand);
+      });
+    });
+    co_await Seconds(0.3f);
+    sounds.Play(soundLaugh);
+    co_await Seconds(1);
+  }
+
+  FIELD(std::vector<Muffler>, mufflers);
+  FIELD(Refs<DraggableObject>, pickUps);
+  FIELD(Ref<PressureBar>, fartBar);
+  FIELD(Ref<Area>, girlArea);
+  FIELD(Ref<SkeletalUIAnimationController>, girlAnim);
+  FIELD(Ref<SkeletalUIAnimationController>, killerAnim);
+  FIELD(Ref<SkeletalUIAnimationController>, catAnim);
+  FIELD(Ref<Object>, killRectTransform);
+  FIELD(Ref<LevelDialog>, remark);
+
+  FIELD(Ref<DraggableObject>, dgTrashBin);
+  FIELD(Ref<Object>, trashBigLayer);
+  FIELD(Ref<DraggableObject>, dgPoster);
+  FIELD(Ref<DraggableObject>, dgFerfume);
+  FIELD(Ref<DraggableObject>, dgTrumpet);
+
+  FIELD(Ref<TouchableObject>, fanTouch);
+  FIELD(Ref<Object>, fanTween1);
+  FIELD(Ref<Object>, windTween1);
+  FIELD(Ref<TouchableObject>, lockerTouch);
+  FIELD(Ref<ScrollableObject>, lockerScroll);
+  FIELD(Ref<Object>, leftLockerTarget);
+  FIELD(Ref<Object>, rightLockerTarget);
+  FIELD(Ref<Object>, lockerClosed);
+  FIELD(Ref<Object>, lockerPerfumeLayer);
+  FIELD(Ref<Object>, perfumeLayer);
+  FIELD(Ref<Object>, perfumeTween1);
+  FIELD(Ref<Object>, trumpetTween1);
+
+  FIELD(Ref<FartCloud>, puffCloud);
+  FIELD(Ref<FartCloud>, poseCloud);
+  FIELD(Ref<FartCloud>, fanCloud);
+  FIELD(Ref<FartCloud>, longCloud);
+  FIELD(Ref<FartCloud>, perfumeCloud);
+  FIELD(Ref<Object>, redLightPolice);
+  FIELD(Ref<Object>, blueLightPolice);
+  FIELD(Ref<Object>, containerBloodhand);
+  FIELD(Ref<Object>, bloodHandLeft);
+  FIELD(Ref<Object>, bloodHantRight);
+
+  FIELD(Sound, pickItemSound);
+  FIELD(Sound, lockerOpenSound);
+  FIELD(Sound, soundPolice);
+  FIELD(Sound, soundLaugh);
+  FIELD(Sound, soundPerfume);
+  FIELD(Sound, soundFan);
+  FIELD(Sound, soundHand);
+  FIELD(Sound, soundScream);
+  FIELD(Sound, soundTrumpet);
+
+  ToDoList<FartItemType> itemCompleteList;
+  LevelSounds sounds;
+  RoutineHandle stateAnimGirlRoutine;
+  Tween patrol;
+  Tween catNap;
+  bool canDraggable = true;
+  bool hasUseFan = false;
+};
+
+REGISTER_COMPONENT(Level012);
+
+}  // namespace quandrel::level012

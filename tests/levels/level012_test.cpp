@@ -1,0 +1,93 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level012 : public LevelFixture<12> {
+ protected:
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// The bar starts a second after the level does and loses only once it has counted past ten.
+TEST_F(Level012, HoldingItInLosesJustAfterTenSecondsOnTheBar) {
+  Play("wait 10.8\nexpect not animation girl idle_fart");
+  Play("wait 0.5\nexpect animation girl idle_fart");
+}
+
+TEST_F(Level012, ARightThingGivesABreatherAndTenSecondsMore) {
+  Play(R"(wait 8
+          drag dgYogaBall girlArea
+          expect step yoga_ball
+          wait 10.5
+          expect not animation girl idle_fart
+          wait 1.2
+          expect animation girl idle_fart)");
+}
+
+// Her own clock stands still while a hint is read.
+TEST_F(Level012, TheBarWaitsWhileAHintIsRead) {
+  Play("wait 5");
+  game->Level()->ShowHint();
+  Play("wait 12\nexpect shown popupHint and not animation girl idle_fart");
+}
+
+// A full-screen advert stops her clock as it stops the game's.
+TEST_F(Level012, TheBarWaitsBehindAnAdvert) {
+  Play(R"(wait 5
+          tap moreTimeButton
+          wait-until shown advertRewarded within=15
+          wait 10
+          expect not animation girl idle_fart
+          tap advertClose
+          wait-until animation girl idle_fart within=8)");
+}
+
+TEST_F(Level012, HintsNameOnlyWhatIsLeftAndNeverATrap) {
+  EXPECT_EQ(PossibleHints().size(), 8u);
+  Play(R"(each item in dgTrashBin dgPant dgBottle dgWaterTree dgYogaBall dgTree dgPoster
+            wait-until animation girl idle
+            drag $item girlArea
+          end)");
+  EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv12_hint_08"});
+}
+
+TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
+  Play("wait 9");
+  const int remaining = game->RemainingTime();
+  game->SkipLevel();
+  Play("wait 15\nexpect shown popupWin and not animation girl idle_fart");
+  EXPECT_EQ(game->RemainingTime(), remaining);
+}
+
+// Entered again by Replay, the level takes the flag up so that it does not reach a later level.
+TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
+  const Ref<LevelHandlerBase> first = game->Level();
+  GameDataManager::Instance()->Replay = true;
+  OpenLevel(12);
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        const Ref<GameplayManager> now = GameplayManager::Instance();
+        return now && now->Level() && now->Level() != first;
+      },
+      10));
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
+
+TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
+  Play("drag dgTrumpet girlArea");
+  ASSERT_TRUE(Playing("trumpet"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("trumpet"));
+}
+
+TEST_F(Level012, LeavingTheLevelSilencesTheLongFart) {
+  Play("wait-until animation girl idle_fart within=12");
+  ASSERT_TRUE(Playing("fart-long"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("fart-long"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
