@@ -15,7 +15,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
-constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
+constexpr float kFigureSteps = 10;  // a second, with the idle effects, as a cartoon's figures move
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
