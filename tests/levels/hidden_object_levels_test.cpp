@@ -157,13 +157,28 @@ TEST_F(HiddenObjects, Level045HintsAtEachLayerInTurnThenAtThingsStillHidden) {
 
 TEST_F(HiddenObjects, Level045KeepsTheHatOnUntilItsTyreAndBinAreFound) {
   Open(45);
-  Play(R"(expect hidden hatLayer/touch
+  Play(R"(expect hidden hatLayer/touch and shown hatLayer/tell
           tap tire
           expect hidden hatLayer/touch
           tap bin
           expect shown hatLayer/touch and hidden crab
           swipe hatLayer/touch up 120
-          expect step hat and shown crab and shown hatOnGround and hidden hatLayer/cover)");
+          expect step hat and shown crab and hidden hatLayer/cover and hidden hatLayer/tell
+          wait 0.6
+          expect shown hatOnGround)");
+}
+
+// A boot comes off as every other layer does: to a swipe as far as its limit, or to a double tap.
+TEST_F(HiddenObjects, Level045TakesEachBootOffToASwipeOrADoubleTap) {
+  Open(45);
+  Play(R"(swipe bootLeftLayer/touch up 120
+          expect step leftpant and shown bottleBootLeft and hidden bootLeftLayer/cover
+          swipe bootRightLayer/touch down 120
+          expect step rightpant and shown bottleBootRight
+          swipe snowBootLayer/touch up 30
+          expect not step socks and hidden card
+          double-tap snowBootLayer/touch
+          expect step socks and shown card)");
 }
 
 // The blender opens the pocket, each thing from it brings the next, and the last brings nothing:
@@ -191,6 +206,17 @@ TEST_F(HiddenObjects, Level045PocketGivesUpOneThingAtATimeAndTheLastFindWins) {
   EXPECT_NE(GameplayManager::Instance()->State, GameState::END);
   Play("tap card\nwait 1");
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
+  // The dog pops up out of the crate in the hat, and is watched a while before the win shows.
+  Play(R"(wait 1.5
+          expect shown crateDog and hidden popupWin
+          wait-until shown popupWin within=2)");
+}
+
+// A skip wins at once, without the dog.
+TEST_F(HiddenObjects, Level045WinsASkipWithoutTheShow) {
+  Open(45);
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait-until shown popupWin within=2.6\nexpect hidden crateDog");
 }
 
 TEST_F(HiddenObjects, Level045TakesOffNothingAfterASkip) {
@@ -199,15 +225,27 @@ TEST_F(HiddenObjects, Level045TakesOffNothingAfterASkip) {
   Play("double-tap muffLayer/touch\nexpect not step sleeve and hidden cuffs");
 }
 
-// A find flies into the crate: a big picture shrinks on the way, a small one keeps its size.
-TEST_F(HiddenObjects, Level045ShrinksOnlyBigPicturesOnTheirWayToTheCrate) {
+// A find flies over the cafe window, not through it, and lands inside the crate's mouth: a big
+// picture shrinks on the way, a small one keeps its size.
+TEST_F(HiddenObjects, Level045FliesEachFindOverTheStreetIntoTheCrate) {
   Open(45);
-  Play("tap billboard\ntap dog\nwait 0.7");
   const Ref<Object> crate = Engine::Canvas().Find("containerAnimObject");
-  EXPECT_NEAR(crate->Find("billboard")->Scale().x, 0.4f, 1e-3f);
-  EXPECT_NEAR(crate->Find("dog")->Scale().x, 1, 1e-3f);
-  EXPECT_NEAR(crate->Find("billboard")->Position().x,
-              crate->Parent()->Find("centerPos")->Position().x, 1);
+  Play("tap trafficLight rest=0\nwait 0.25");
+  constexpr float kWindowTop = 470;
+  EXPECT_GT(crate->Find("trafficLight")->LocalPosition().y, kWindowTop);
+  const std::string_view rest = kLevel045InSight.substr(kLevel045InSight.find(' ') + 1);
+  Play(fmt::format("each thing in {} tire bin\n  tap $thing\nend\nwait 0.7", rest));
+  constexpr float kMouthLeft = 251, kMouthRight = 539, kCrateBottom = 200;
+  for (const Ref<Image>& picture : crate->GetAllInChildren<Image>()) {
+    if (!picture->IsActiveInHierarchy()) continue;
+    const Vec2 size = picture->Size();
+    EXPECT_NEAR(picture->Scale().x, size.x >= 100 || size.y >= 100 ? 0.4f : 1, 1e-3f);
+    const Vec2 half = size * picture->Scale() / 2;
+    const Vec2 at = picture->LocalPosition();
+    EXPECT_GE(at.x - half.x, kMouthLeft) << picture->Name();
+    EXPECT_LE(at.x + half.x, kMouthRight) << picture->Name();
+    EXPECT_GE(at.y - half.y, kCrateBottom) << picture->Name();
+  }
 }
 
 // Its targets count from 0, where Level002's count from 1: the first and the last have their own

@@ -26,6 +26,16 @@ TEST_F(Level012, ARightThingGivesABreatherAndTenSecondsMore) {
           expect animation girl idle_fart)");
 }
 
+// What covers her makes him stop and shrug, and then he is back on his beat; the bar runs down
+// in sight meanwhile.
+TEST_F(Level012, HeShrugsOffTheNoiseAndWalksOn) {
+  Play(R"(wait 6
+          drag dgTrashBin girlArea
+          expect animation killer shrug and shown trashBinDoingFart
+          wait 1.3
+          expect animation killer move and shown trashBinFart)");
+}
+
 // Her own clock stands still while a hint is read.
 TEST_F(Level012, TheBarWaitsWhileAHintIsRead) {
   Play("wait 5");
@@ -63,15 +73,7 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
-  const Ref<LevelHandlerBase> first = game->Level();
-  GameDataManager::Instance()->Replay = true;
-  OpenLevel(12);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
+  ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);
 }
 

@@ -10,6 +10,7 @@ class PressureKit : public PointerTest {
   PressureKit() {
     Load(R"(<Object>
               <DangerBar name="bar" threat="icon:dashing-away" seconds="2"/>
+              <DangerBar name="shaking" threat="icon:dashing-away" seconds="2" shake="10" at="0 300"/>
               <Readout name="floor" key="lv32_weight" icon="icon:balance-scale"/>
             </Object>)");
     Step();
@@ -38,6 +39,23 @@ TEST_F(PressureKit, ABreatherHoldsTheFillAndThenCountsFromEmpty) {
   EXPECT_EQ(*fulls, 1);
 }
 
+// The breather that shows: the fill runs down where the player sees it, and the full count follows.
+TEST_F(PressureKit, ADrainingBreatherEmptiesInSightAndThenCountsTheWholeTime) {
+  bar->Restart();
+  Step(90);
+  const float before = Fill();
+  bar->DrainThenRestart(1);
+  Step(20);
+  EXPECT_LT(Fill(), before);
+  EXPECT_GT(Fill(), 0);
+  Step(35);
+  EXPECT_EQ(Fill(), 0);
+  Step(5 + 115);
+  EXPECT_EQ(*fulls, 0);
+  Step(10);
+  EXPECT_EQ(*fulls, 1);
+}
+
 // Nothing left to count for: a breather that was still to end must not start it again.
 TEST_F(PressureKit, AStoppedBarStaysEmptyEvenWithABreatherPending) {
   bar->Restart();
@@ -47,6 +65,26 @@ TEST_F(PressureKit, AStoppedBarStaysEmptyEvenWithABreatherPending) {
   Step(300);
   EXPECT_EQ(Fill(), 0);
   EXPECT_EQ(*fulls, 0);
+}
+
+// It shakes only near the end, and whatever stops it puts it back where it was.
+TEST_F(PressureKit, ANearlyFullBarShakesAndComesToRestInPlace) {
+  const auto shaking = Find<PressureBar>("shaking");
+  const Vec2 home = shaking->LocalPosition();
+  shaking->Restart();
+  Step(60);
+  EXPECT_EQ(shaking->LocalPosition(), home);
+  float furthest = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    Step();
+    furthest = std::max(furthest, std::abs(shaking->LocalPosition().x - home.x));
+  }
+  EXPECT_GT(furthest, 3);
+  shaking->Hold();
+  EXPECT_EQ(shaking->LocalPosition(), home);
+  shaking->DrainThenRestart(1);
+  Step(30);
+  EXPECT_EQ(shaking->LocalPosition(), home);
 }
 
 TEST_F(PressureKit, AMeterCountsOnFromWhatItShows) {

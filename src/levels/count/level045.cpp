@@ -2,6 +2,7 @@
 // things are in plain sight; the rest come out when a bulky layer comes off (a hat, a muff, a cape,
 // a scarf, a face warmer, two boots, the goggles, a snow boot), and one coat pocket keeps giving up
 // one thing after another. Every find drops into the lost-property crate.
+#include <array>
 #include <optional>
 
 #include "levels/count/find_records.h"
@@ -54,12 +55,16 @@ class Level045_Layer : public SlidingCover {
   FIELD(StepHintLevel45, step);
   FIELD(Ref<Object>, cover);              // the layer as it is worn
   OPTIONAL_FIELD(Ref<Object>, takenOff);  // the layer put down
+  OPTIONAL_FIELD(Ref<Object>, tell);      // a bit of what it hides, peeking out
   FIELD(Refs<Object>, revealed);
   FIELD(Sound, sound);
 };
 
 constexpr float kFigureSteps = 8;
-constexpr float kBigPicture = 200;
+constexpr float kBigPicture = 100;  // a picture this big shrinks to fit the crate
+constexpr float kArc = 120;  // how high a thing flies over what stands on its way to the crate
+constexpr float kStepIn = 28;
+constexpr float kDogShow = 1.6f;  // how long the dog in the hat is watched before the win
 
 class Level045 : public FindLevel {
  public:
@@ -99,7 +104,22 @@ class Level045 : public FindLevel {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : friends) {
       friendFigure->SetAnimation("cheer", true);
     }
-    co_await Seconds(1);
+    // The friend on the left steps in, so that her raised hand stays on the screen.
+    const Ref<SkeletalUIAnimationController> left = friends.front();
+    MoveLocal(left, left->LocalPosition() + Vec2{kStepIn, 0}, 0.3f);
+    if (!canInteract) {  // a skip wins without the show
+      co_await Seconds(1);
+      co_return;
+    }
+    sounds.Play(cheerSound);
+    co_await Seconds(0.4f);
+    // The dog, found long ago, pops up out of the full crate in the purple hat.
+    if (const Ref<Object> hat = Layer(StepHintLevel45::Hat)->takenOff) hat->Hide();  // he has it on
+    crateDog->SetScale(0);
+    crateDog->Show();
+    ScaleTo(crateDog, 1, 0.35f).SetEase(Ease::OutBack);
+    sounds.Play(barkSound);
+    co_await Seconds(kDogShow);
   }
   Routine ShowLoseEffect() override { co_await Seconds(1); }
 
@@ -117,7 +137,8 @@ class Level045 : public FindLevel {
     sounds.Play(soundCorrect);
     if (const std::optional<ItemLevel45> thing = ThingOf(target)) Settle(*thing, target);
     target->Hide();
-    FlyToPile(imageTemplate, containerAnimObject, *target, centerPos->Position(), kBigPicture);
+    FlyToPile(imageTemplate, containerAnimObject, *target, PlaceInCrate(_foundTargetCount),
+              kBigPicture, kArc);
     ShowFoundCount();
   }
 
@@ -147,11 +168,38 @@ class Level045 : public FindLevel {
     itemCompleteList.TickOff(item);
   }
 
-  // The pocket gives up its things one by one, until it is empty.
+  // The pocket gives up its things one by one, until it is empty: it wriggles and rustles, and
+  // each thing pops out of it, so that it is plain where they come from.
   void ActivePocketItem() {
     if (countItemPocket >= listItemTapPocketGirl2.size()) return;
     pocketTakeOff->Show();
-    listItemTapPocketGirl2[countItemPocket++]->Show();
+    pocketWriggle.Complete();
+    pocketWriggle = PunchScale(pocketTakeOff, {0.3f, 0.3f}, 0.5f, 6);
+    sounds.Play(pocketSound);
+    const Ref<ObjectTappable> thing = listItemTapPocketGirl2[countItemPocket++];
+    thing->Show();
+    thing->SetScale(0.2f);
+    ScaleTo(thing, 1, 0.35f).SetEase(Ease::OutBack);
+  }
+
+  // Finds are laid side by side across the crate's mouth, so that none hangs out of it, and each
+  // row a little higher than the last, so that the crate fills up until it overflows.
+  Vec2 PlaceInCrate(int find) const {
+    constexpr std::array<Vec2, 5> kSpots{{{-75, 4}, {0, -4}, {75, 4}, {-38, 10}, {38, 10}}};
+    constexpr float kRowRise = 9;
+    const size_t row = static_cast<size_t>(find) / kSpots.size();
+    const Vec2 spot = centerPos->LocalPosition() +
+                      kSpots[static_cast<size_t>(find) % kSpots.size()] +
+                      Vec2{0, kRowRise * static_cast<float>(row)};
+    return centerPos->Parent()->LocalToWorld() * spot;
+  }
+
+  // A layer taken off flies from where it was worn to its place in the crate.
+  void FoldIntoCrate(Ref<Object> folded, Vec2 from) {
+    const Vec2 place = folded->Position();
+    folded->SetPosition(from);
+    folded->Show();
+    FlyOver(folded, place, kArc);
   }
 
   Ref<Level045_Layer> Layer(StepHintLevel45 step) const {
@@ -169,7 +217,8 @@ class Level045 : public FindLevel {
     sounds.Play(layer->sound);
     layer->scroll->Hide();
     layer->cover->Hide();
-    if (layer->takenOff) layer->takenOff->Show();
+    if (layer->tell) layer->tell->Hide();
+    if (layer->takenOff) FoldIntoCrate(layer->takenOff, layer->cover->Position());
     for (const Ref<Object>& thing : layer->revealed) thing->Show();
   }
 
@@ -183,6 +232,10 @@ class Level045 : public FindLevel {
   FIELD(Ref<Object>, centerPos);
   FIELD(Sound, soundCorrect);
   FIELD(Refs<SkeletalUIAnimationController>, friends);
+  FIELD(Ref<Object>, crateDog);
+  FIELD(Sound, cheerSound);
+  FIELD(Sound, barkSound);
+  FIELD(Sound, pocketSound);
   FIELD(bool, canInteract, true);
 
   int countRemoveOnHead = 0;
@@ -190,6 +243,7 @@ class Level045 : public FindLevel {
   ToDoList<ItemLevel45> itemCompleteList = ThingHints();
   ToDoList<StepHintLevel45> stepCompleteList = StepHints();
   LevelSounds sounds;
+  Tween pocketWriggle;
 };
 
 REGISTER_COMPONENT(Level045_Layer);

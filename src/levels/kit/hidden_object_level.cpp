@@ -107,8 +107,16 @@ TextKey HintsByTargetId::OfFirstHidden() const {
   return hidden == _targets.end() ? TextKey() : Of(**hidden);
 }
 
+Tween FindLevel::FlyOver(Ref<Node> thing, Vec2 to, float arc) {
+  constexpr float kFlight = 0.5f;
+  const Vec2 from = thing->LocalPosition();
+  const Vec2 end = thing->Parent()->WorldToLocal(to);
+  const Vec2 top{(from.x + end.x) / 2, std::max(from.y, end.y) + arc};
+  return FollowLocalPath(thing, {top, end}, kFlight, PathShape::Smooth).SetEase(Ease::Linear);
+}
+
 Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
-                           Vec2 pile, float big) {
+                           Vec2 pile, float big, float arc) {
   const Ref<Image> flying = Clone(picture, container);
   flying->SetName(target.Name());
   flying->SetPosition(target.TargetRect()->Position());
@@ -118,7 +126,8 @@ Tween FindLevel::FlyToPile(Ref<Image> picture, Ref<Object> container, const Obje
   flying->SetScale(1);
   flying->SetNativeSize();
   const Vec2 size = flying->Size();
-  const Tween flight = Sequence().Append(Move(flying, pile, 0.5f).SetEase(Ease::Linear));
+  const Tween flight = Sequence().Append(arc > 0 ? FlyOver(flying, pile, arc)
+                                                 : Move(flying, pile, 0.5f).SetEase(Ease::Linear));
   if (size.x >= big || size.y >= big)
     flight.Join(ScaleTo(flying, 0.4f, 0.5f).SetEase(Ease::Linear));
   return flight;

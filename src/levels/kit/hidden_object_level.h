@@ -66,9 +66,13 @@ class FindLevel : public Level {
 
   // Flies a copy of `picture` with the target's picture from where the target lies to `pile`, in
   // `container`, and leaves it there, as a find goes into a crate. A picture of `big` units or more
-  // on either side shrinks to 0.4 on the way.
+  // on either side shrinks to 0.4 on the way. With an `arc`, it flies that high over the higher
+  // end, so that it passes over what stands between rather than through it.
   Tween FlyToPile(Ref<Image> picture, Ref<Object> container, const ObjectTappable& target,
-                  Vec2 pile, float big);
+                  Vec2 pile, float big, float arc = 0);
+  // Moves the thing to `to` (in world units) in half a second, along an arc `arc` high (in its
+  // parent's units) over the higher end.
+  Tween FlyOver(Ref<Node> thing, Vec2 to, float arc);
 
   bool AllFound() const { return _foundTargetCount >= _targetCount; }
   void ShowFoundCount() { ShowProgress(_foundTargetCount, _targetCount); }

@@ -12,6 +12,8 @@ namespace {
 constexpr float kAlarmStarts = 0.5f, kAlarmFull = 0.75f;
 constexpr float kThrobSize = 0.3f;
 constexpr float kThrobRadiansPerSecond = 8;
+constexpr float kShakeStarts = 0.7f;
+constexpr float kShakeRadiansPerSecond = 45;
 
 float Alarm(float share) {
   return std::clamp(InverseLerp(kAlarmStarts, kAlarmFull, share), 0.f, 1.f);
@@ -38,6 +40,7 @@ void PressureBar::Hold() {
   _breather.Kill();
   _counting = false;
   _badge->SetScale(Vec2{1, 1});
+  Shake(0);
 }
 
 void PressureBar::Drain(float drainSeconds) {
@@ -52,6 +55,11 @@ void PressureBar::RestartAfter(float pauseSeconds) {
   _breather = After(pauseSeconds, [this] { Restart(); });
 }
 
+void PressureBar::DrainThenRestart(float seconds) {
+  Drain(seconds * 0.8f);
+  _breather = After(seconds, [this] { Restart(); });
+}
+
 void PressureBar::Stop() {
   Hold();
   _draining.Kill();
@@ -62,6 +70,7 @@ void PressureBar::Stop() {
 void PressureBar::Tick() {
   if (!_counting || !LevelIsPlaying()) return;
   _elapsed += Time::Delta();
+  Shake(std::min(_elapsed / _seconds, 1.f));
   // Moved on in small notches, so that a bar at rest is not redrawn on every frame.
   constexpr float kNotches = 120;
   const float share =
@@ -73,6 +82,15 @@ void PressureBar::Tick() {
   if (_elapsed <= _seconds) return;
   Hold();
   onFull.Raise();
+}
+
+// Only near the end, where it has to be seen; a bar that does not shake is left alone.
+void PressureBar::Shake(float share) {
+  if (_shake == 0) return;
+  const float amount = std::clamp(InverseLerp(kShakeStarts, 1, share), 0.f, 1.f);
+  if (amount == 0 && (!_home || LocalPosition() == *_home)) return;
+  if (!_home) _home = LocalPosition();
+  SetLocalPosition(*_home + Vec2{_shake * amount * std::sin(_elapsed * kShakeRadiansPerSecond), 0});
 }
 
 void PressureBar::ShowFill(float share) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/ease.h"
 #include "engine/render/image.h"
 
@@ -18,6 +20,8 @@ class PressureBar : public Component {
   void Drain(float drainSeconds = 0.75f);
   // Holds its fill for that long, then counts from empty: a breather.
   void RestartAfter(float pauseSeconds);
+  // Runs back to empty in that time, where all can see it, then counts from empty.
+  void DrainThenRestart(float seconds);
   // Empty and still, for good: nothing is left to count for.
   void Stop();
 
@@ -30,6 +34,7 @@ class PressureBar : public Component {
  private:
   void Tick() override;
   void ShowFill(float share);
+  void Shake(float share);
 
   FIELD(float, _seconds, 10);
   FIELD(Ease, _ease, Ease::Linear);
@@ -37,6 +42,9 @@ class PressureBar : public Component {
   FIELD(Ref<Object>, _badge);  // throbs near the end
   FIELD(Color, _calmColor);
   FIELD(Color, _alarmColor);
+  FIELD(float, _shake);  // how far it shakes when nearly full, if at all
+
+  std::optional<Vec2> _home;  // where it rests, once it has shaken
 
   float _elapsed = 0;
   bool _counting = false;

@@ -17,6 +17,8 @@ constexpr float kBreather = 1;       // seconds the bar holds after a right item
 constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
+constexpr float kIntroSeconds = 3.5f;
+constexpr float kRunOffX = 1500;  // out of sight on the widest screen
 
 // A thing that she farts into, and what it looks like while and after she does.
 struct Muffler {
@@ -26,6 +28,7 @@ struct Muffler {
   FIELD(std::string, hint);
   FIELD(Ref<Object>, doing);
   FIELD(Ref<Object>, done);
+  FIELD(Sound, noise);  // what covers her
 };
 
 class Level012 : public Level {
@@ -53,6 +56,7 @@ class Level012 : public Level {
   void StartLevel() override {
     Level::StartLevel();
     PauseBehindPopups();
+    Say(remark, "lv12_intro", kIntroSeconds);
     SetRoutines();
   }
 
@@ -93,7 +97,7 @@ class Level012 : public Level {
     stateAnimGirlRoutine.Stop();
     if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
     stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
-    fartBar->RestartAfter(kBreather);
+    fartBar->DrainThenRestart(kBreather);
   }
 
   Routine CoolDownChangeAnimGirl() {
@@ -126,6 +130,8 @@ class Level012 : public Level {
     canDraggable = false;
     itemCompleteList.TickOff(muffler.type);
     muffler.doing->Show();
+    sounds.Play(muffler.noise);
+    HeShrugsItOff();
     muffler.item->SetInteractable(false);
     muffler.item->Hide();
     if (muffler.type == FartItemType::TrashBin) trashBigLayer->Hide();
@@ -140,6 +146,7 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle_fart");
     co_await Seconds(0.5f);
     puffCloud->Puff();
+    girlAnim->SetAnimation("relief");
     CatSmellsIt();
     co_await Seconds(0.5f);
     girlAnim->SetAnimation("idle");
@@ -152,12 +159,17 @@ class Level012 : public Level {
     itemCompleteList.TickOff(FartItemType::Poster);
     dgPoster->SetInteractable(false);
     dgPoster->Hide();
+    poseNoise->Show();
+    sounds.Play(poseSound);
+    HeShrugsItOff();
     SetCoolDownFart();
     girlAnim->SetAnimation("idle_pose2");
     co_await Seconds(0.5f);
     poseCloud->Puff();
     CatSmellsIt();
     co_await Seconds(0.8f);
+    poseNoise->Hide();
+    posterRolled->Show();
     girlAnim->SetAnimation("idle");
     ItemDone();
   }
@@ -175,8 +187,10 @@ class Level012 : public Level {
     itemCompleteList.TickOff(FartItemType::Fan);
     sounds.Play(soundFan);
     windTween1->Show();
+    fanNoise->Show();
+    HeShrugsItOff();
     fanTween1->Get<PreparedTween>()->Play();
-    girlAnim->SetAnimation("idle_fart");
+    girlAnim->SetAnimation("relief");
     fanCloud->Puff();
     CatSmellsIt();
     SetCoolDownFart();
@@ -184,7 +198,20 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle");
     fanTween1->Get<PreparedTween>()->Pause();
     windTween1->Hide();
+    fanNoise->Hide();
     ItemDone();
+  }
+
+  // Something made a noise, but only that: he stops, looks round, shrugs and walks on.
+  void HeShrugsItOff() {
+    patrol.Pause();
+    killerAnim->SetAnimation("shrug", false);
+    glance.Kill();
+    glance = After(kBreather, [this] {
+      if (HasResult() || itemCompleteList.Empty()) return;
+      killerAnim->SetAnimation("move");
+      patrol.Play();
+    });
   }
 
   // He never hears it, but the cat on the sofa always knows.
@@ -285,21 +312,25 @@ class Level012 : public Level {
 
   // Endings
 
+  // The police come: he freezes in their lights and runs for it, and at last she lets go.
   Routine StartWinAnim() {
     canDraggable = false;
+    glance.Kill();
     co_await Seconds(0.5f);
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
     patrol.Kill();
     killRectTransform->SetScale(Vec2{1, 1});
-    killerAnim->SetAnimation("idle");
+    killerAnim->SetAnimation("freeze", false);
     co_await Seconds(1);
     killerAnim->SetAnimation("run");
-    patrol = MoveAnchoredX(killRectTransform, 1000, 1).SetEase(Ease::Linear);
+    patrol = MoveAnchoredX(killRectTransform, kRunOffX, 1).SetEase(Ease::Linear);
     co_await Seconds(1);
-    girlAnim->SetAnimation("idle_fart");
+    girlAnim->SetAnimation("bliss");
     longCloud->LetGo();
-    CatSmellsIt();
+    catAnim->SetAnimation("react", false);
+    catAnim->AddAnimation("scared");
+    catNap.Kill();
     co_await Seconds(1.5f);
   }
 
@@ -314,8 +345,10 @@ class Level012 : public Level {
     }
   }
 
+  // He hears it, turns and sees the cloud; she is caught. Nothing worse is shown.
   Routine StartLoseAnim() {
     canDraggable = false;
+    glance.Kill();
     patrol.Kill();
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
     killRectTransform->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
@@ -323,17 +356,9 @@ class Level012 : public Level {
     co_await Seconds(1);
     containerBloodhand->Show();
     Fade(containerBloodhand, 1, 0.3f);
+    girlAnim->SetAnimation("caught");
     sounds.Play(soundScream);
-    co_await Seconds(1);
-    bloodHandLeft->Show();
-    ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
-      sounds.Play(soundHand);
-      bloodHantRight->Show();
-      ScaleTo(bloodHantRight, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
-        sounds.Play(soundHand);
-      });
-    });
-    co_await Seconds(0.3f);
+    co_await Seconds(1.3f);
     sounds.Play(soundLaugh);
     co_await Seconds(1);
   }
@@ -351,6 +376,7 @@ class Level012 : public Level {
   FIELD(Ref<DraggableObject>, dgTrashBin);
   FIELD(Ref<Object>, trashBigLayer);
   FIELD(Ref<DraggableObject>, dgPoster);
+  FIELD(Ref<Object>, posterRolled);
   FIELD(Ref<DraggableObject>, dgFerfume);
   FIELD(Ref<DraggableObject>, dgTrumpet);
 
@@ -366,6 +392,8 @@ class Level012 : public Level {
   FIELD(Ref<Object>, perfumeLayer);
   FIELD(Ref<Object>, perfumeTween1);
   FIELD(Ref<Object>, trumpetTween1);
+  FIELD(Ref<Object>, poseNoise);
+  FIELD(Ref<Object>, fanNoise);
 
   FIELD(Ref<FartCloud>, puffCloud);
   FIELD(Ref<FartCloud>, poseCloud);
@@ -375,8 +403,6 @@ class Level012 : public Level {
   FIELD(Ref<Object>, redLightPolice);
   FIELD(Ref<Object>, blueLightPolice);
   FIELD(Ref<Object>, containerBloodhand);
-  FIELD(Ref<Object>, bloodHandLeft);
-  FIELD(Ref<Object>, bloodHantRight);
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, lockerOpenSound);
@@ -384,15 +410,16 @@ class Level012 : public Level {
   FIELD(Sound, soundLaugh);
   FIELD(Sound, soundPerfume);
   FIELD(Sound, soundFan);
-  FIELD(Sound, soundHand);
   FIELD(Sound, soundScream);
   FIELD(Sound, soundTrumpet);
+  FIELD(Sound, poseSound);
 
   ToDoList<FartItemType> itemCompleteList;
   LevelSounds sounds;
   RoutineHandle stateAnimGirlRoutine;
   Tween patrol;
   Tween catNap;
+  Tween glance;
   bool canDraggable = true;
   bool hasUseFan = false;
 };
