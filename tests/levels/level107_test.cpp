@@ -118,6 +118,8 @@ TEST_F(Level107, TheBurglarLooksScaredForASecondAfterTheLastOfQuickFinds) {
   EXPECT_TRUE(scared());
   Play("tap trophy_on_the_sill rest=0\nwait 0.7");
   EXPECT_TRUE(scared());
+  // What went to a card is no longer in the room.
+  Play("expect hidden medal_on_the_picture and hidden trophy_on_the_sill");
   Play("wait 0.5");
   EXPECT_FALSE(scared());
 }

@@ -111,6 +111,8 @@ class Level107 : public HiddenObjectLevel {
   void OnTargetObjFound(Ref<ObjectTappable> target) override {
     TakeNextCard()->Initialize(_contentTransform, target->TargetRect(), target->TargetSprite(),
                                target->IsSeparateObj());
+    // Its card takes it out of the room, so nothing is left behind to look like a second one.
+    target->Hide();
     // A kind's hint stays while any target of that kind is still hidden.
     if (--_hiddenOfKind[KindOf(target)] == 0) itemLevelHints.TickOff(KindOf(target));
     faceRoutine.Stop();
