@@ -124,6 +124,16 @@ TEST_F(Level107, TheBurglarLooksScaredForASecondAfterTheLastOfQuickFinds) {
   EXPECT_FALSE(scared());
 }
 
+// Lost only by the clock, the officer says so while there is still time to hurry, not before.
+TEST_F(Level107, TheOfficerWarnsWhenTimeRunsLow) {
+  constexpr std::string_view kHurry = "Thirty seconds left, find the rest quickly!";
+  Play(fmt::format("wait 85\nexpect not text officerVoice \"{}\"", kHurry));
+  Play(fmt::format("wait-until text officerVoice \"{}\" within=10", kHurry));
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
+}
+
 TEST_F(Level107, AfterASkipNothingOpensAndNoHintShows) {
   Level()->ForceWin();
   Play("double-tap windowScroll/touch\nexpect not step open_window");

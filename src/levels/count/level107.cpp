@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "components/level_dialog.h"
 #include "levels/count/find_records.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
@@ -20,6 +21,7 @@ NAMED_ENUM(StepLevel107, FridgeStep, WindowStep, BlanketStep, CarpetStep, Baseme
 
 constexpr int kFridgeFoods = 3;
 constexpr float kFigureSteps = 6;
+constexpr int kHurryAt = 30;  // seconds left on the clock
 
 class Level107 : public HiddenObjectLevel {
  public:
@@ -44,6 +46,10 @@ class Level107 : public HiddenObjectLevel {
     }
     Watch(WaitInteractBed(), WaitInteractWindow(), WaitInteractCarpet(), WaitInteractCabinetDoor(),
           WaitInteractFrigdeTop(), WaitInteractFrigdeBottom());
+    // Only the clock can lose the search: the officer says so while there is time to hurry.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return AllFound(); },
+        [this] { Say(officerVoice, "lv107_dialog_hurry", 4); }));
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
     }));
@@ -247,6 +253,7 @@ class Level107 : public HiddenObjectLevel {
   FIELD(Ref<MixAndMatchGraphic>, boyFace);
   FIELD(Ref<SkeletalUIAnimationController>, officer);
   FIELD(Refs<SkeletalUIAnimationController>, figures);
+  FIELD(Ref<LevelDialog>, officerVoice);
 
   FIELD(Cover, bedScroll);
   FIELD(Cover, windowScroll);
