@@ -39,12 +39,14 @@ using testing::StartsWith;
 // The fridge comes first and counts the food pushed aside; then the other covers, in a fixed
 // order, whatever order they are opened in.
 TEST_F(Level107, HintsAtTheFridgeFoodByCountThenAtEachCoverInTurn) {
-  EXPECT_THAT(Hint(), AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("0/3")));
+  EXPECT_THAT(Hint(),
+              AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("moved 0 of the 3 foods")));
   Play(R"(double-tap fridgeDoorTopScroll/touch
           double-tap fridgeFood1Scroll/touch
           double-tap fridgeFood2Scroll/touch
           double-tap bedScroll/touch)");
-  EXPECT_THAT(Hint(), AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("2/3")));
+  EXPECT_THAT(Hint(),
+              AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("moved 2 of the 3 foods")));
   Play("double-tap fridgeDoorBottomScroll/touch\ndouble-tap fridgeFood3Scroll/touch");
   EXPECT_THAT(Hint(), StartsWith("lv107_hint_window_step "));
   Play("double-tap windowScroll/touch");

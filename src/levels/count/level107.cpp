@@ -61,10 +61,9 @@ class Level107 : public HiddenObjectLevel {
     if (AllFound()) return;
     if (!stepLevelHints.Empty()) {
       const auto& next = stepLevelHints.Entries().front();
-      const TextParams fridgeCount =
-          next.step == StepLevel107::FridgeStep
-              ? MakeTextParams(fmt::format("{}/{}", _countFrigdeStep, kFridgeFoods))
-              : TextParams{};
+      const TextParams fridgeCount = next.step == StepLevel107::FridgeStep
+                                         ? MakeTextParams(_countFrigdeStep, kFridgeFoods)
+                                         : TextParams{};
       ShowHintWith(next.hintKey, fridgeCount);
     } else if (!itemLevelHints.Empty()) {
       ShowHintWith(itemLevelHints.FirstHint(), {});
