@@ -101,7 +101,7 @@ TEST_F(Level107, TheCupboardFollowsThePushAndEndsAFixedWayAlong) {
           swipe cabinetScroll/pad left 120
           wait 1.5
           expect step move_cabinet)");
-  EXPECT_NEAR(cupboard->LocalPosition().x, against - 200, 1);
+  EXPECT_NEAR(cupboard->LocalPosition().x, against - 80, 1);
 }
 
 // A pull short of its limit springs back and opens nothing.

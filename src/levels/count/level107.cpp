@@ -22,6 +22,8 @@ NAMED_ENUM(StepLevel107, FridgeStep, WindowStep, BlanketStep, CarpetStep, Baseme
 constexpr int kFridgeFoods = 3;
 constexpr float kFigureSteps = 6;
 constexpr int kHurryAt = 30;  // seconds left on the clock
+// How far the pushed cupboard goes: up to the foot of the bed, and no further.
+constexpr float kCupboardSlide = -80;
 
 class Level107 : public HiddenObjectLevel {
  public:
@@ -195,7 +197,7 @@ class Level107 : public HiddenObjectLevel {
     give.Stop();
     stepLevelHints.TickOff(StepLevel107::MoveCabinetStep);
     sounds.Play(cabinetSfx);
-    MoveLocal(cabinet, against + Vec2{-200, 0}, 1).SetEase(Ease::Linear);
+    MoveLocal(cabinet, against + Vec2{kCupboardSlide, 0}, 1).SetEase(Ease::Linear);
     itemUnderCabinet->Show();
   }
 
