@@ -24,6 +24,8 @@ constexpr float kFigureSteps = 6;
 constexpr int kHurryAt = 30;  // seconds left on the clock
 // How far the pushed cupboard goes: up to the foot of the bed, and no further.
 constexpr float kCupboardSlide = -80;
+// An open door seen edge on, as a share of its width.
+constexpr float kOpenDoorEdge = 0.12f;
 
 class Level107 : public HiddenObjectLevel {
  public:
@@ -185,7 +187,10 @@ class Level107 : public HiddenObjectLevel {
     co_await Opened(cabinetDoorScroll, "open_cabinet_door");
     stepLevelHints.TickOff(StepLevel107::OpenCabinetStep);
     sounds.Play(cabinetDoorSfx);
-    cabinetDoor->Hide();
+    // The shut front gives way to the open cupboard, rather than vanishing at once.
+    Fade(cabinetDoor, 0, 0.25f).SetEase(Ease::Linear).OnComplete([door = cabinetDoor] {
+      door->Hide();
+    });
     cabinetScroll->Show();
     StartRoutine(WaitInteractCabinet());
   }
@@ -201,6 +206,9 @@ class Level107 : public HiddenObjectLevel {
     itemUnderCabinet->Show();
   }
 
+  // A door turns on its hinge until only its edge shows.
+  void SwingOpen(Ref<Object> door) { ScaleX(door, kOpenDoorEdge, 0.3f).SetEase(Ease::OutQuart); }
+
   // The empty cupboard gives under a push, so the player sees that it can be moved.
   Routine FollowPush(Ref<ScrollableObject> scroll, Ref<Object> picture) {
     const Vec2 pictureAt = picture->LocalPosition();
@@ -214,7 +222,7 @@ class Level107 : public HiddenObjectLevel {
   Routine WaitInteractFrigdeTop() {
     co_await Opened(fridgeDoorTopScroll, "open_frigde_door_top");
     sounds.Play(fridgeSfx);
-    fridgeDoorTop->Hide();
+    SwingOpen(fridgeDoorTop);
     fridgeFood1Scroll->Show();
     fridgeFood2Scroll->Show();
     StartRoutine(WaitInteractFrigdeFood(fridgeFood1Scroll, fridgeFood1, itemUnderFirdge1,
@@ -227,7 +235,7 @@ class Level107 : public HiddenObjectLevel {
     co_await Opened(fridgeDoorBottomScroll, "open_frigde_door_Bottom");
     sounds.Play(fridgeSfx);
     fridgeFood3Scroll->Show();
-    fridgeDoorBottom->Hide();
+    SwingOpen(fridgeDoorBottom);
     StartRoutine(WaitInteractFrigdeFood(fridgeFood3Scroll, fridgeFood3, itemUnderFirdge3,
                                         "open_frigde_food3"));
   }
