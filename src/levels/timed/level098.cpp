@@ -233,7 +233,6 @@ class Level098 : public Level {
         co_return;
       }
       sounds.Play(girlSfx);
-      wearsJacket = false;
       WarmUp(Warmer::Water, "water", "eat", cupSkins);
       co_return;
     }
@@ -368,7 +367,7 @@ class Level098 : public Level {
     seated = true;
   }
 
-  // The coat stays on once she has it, until the cup takes her hands.
+  // The coat stays on once she has it.
   void Act(std::string_view animation, SkinNames skins) {
     SkinNames worn = baseSkins;
     if (seated) worn.push_back("legs-seated");
