@@ -73,15 +73,7 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
-  const Ref<LevelHandlerBase> first = game->Level();
-  GameDataManager::Instance()->Replay = true;
-  OpenLevel(12);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
+  ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);
 }
 
