@@ -66,6 +66,22 @@ TEST_F(Level098, HintsNameOnlyWhatIsLeftAndNothingAfterASkip) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
+// Once the level is decided nothing more counts: not a warming thing after a loss, nor the phone
+// after a skip.
+TEST_F(Level098, NothingIsTakenOnceTheLevelIsDecided) {
+  Play(R"(drag phone girlArea
+          expect step phone
+          drag chilli girlArea
+          expect not step chilli)");
+}
+
+TEST_F(Level098, ThePhoneCannotLoseASkippedLevel) {
+  game->Level()->ForceWin();
+  Play(R"(drag phone girlArea
+          expect not step phone
+          wait-until shown popupWin within=8)");
+}
+
 // A skip wins there and then: neither the frost bar nor the level's clock can lose it after.
 TEST_F(Level098, ASkipStopsTheBarAndTheClock) {
   Play("wait 14");

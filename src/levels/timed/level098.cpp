@@ -2,6 +2,8 @@
 // and empty the bar for a while: six to hand her, some of them made ready first, and two errands
 // that send the prankster off while she stands up and stamps about. The phone and water not yet
 // heated lose at once. When all eight are done the police come, and he runs.
+#include <algorithm>
+
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -15,6 +17,7 @@ namespace quandrel::level098 {
 // The ways to warm her. Their order is the order of their hint keys in the template.
 NAMED_ENUM(Warmer, Chilli, Jacket, Mouse, Dumbbell, Match, Door, Light, Water);
 
+constexpr int kWarmers = 8;
 constexpr float kFigureSteps = 12;  // a second: a shiver reads on few frames, and rests cheaply
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kBackScale = 0.73f;  // at the door he is a step further back
@@ -35,9 +38,10 @@ class Level098 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
-    for (int id = 0; id < static_cast<int>(hintKeys.size()); ++id)
-      toDo.Add(static_cast<Warmer>(id), hintKeys[id]);
-    actionsToWin = static_cast<int>(hintKeys.size());
+    // One key a warmer: a key beyond them would ask for an action that does not exist.
+    const int keys = std::min(static_cast<int>(hintKeys.size()), kWarmers);
+    for (int id = 0; id < keys; ++id) toDo.Add(static_cast<Warmer>(id), hintKeys[id]);
+    actionsToWin = keys;
     freezeBar->onFull.Add(this, [this] { _lose = true; });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { OnPickUpItem(); });
@@ -122,8 +126,11 @@ class Level098 : public Level {
 
   void OnDeactivate() override { sounds.StopAll(); }
 
+  // Nothing is taken while an action plays, nor once the level is decided.
+  bool Ready() const { return !isHavingItem && !HasResult() && counter < actionsToWin; }
+
   bool DroppedOnto(Ref<DraggableObject> item, Ref<Area> area) const {
-    return !isHavingItem && DroppedOn(item, area);
+    return Ready() && DroppedOn(item, area);
   }
 
   // The six things she is handed
@@ -206,7 +213,7 @@ class Level098 : public Level {
   }
 
   Routine WaitForMicrowave() {
-    co_await Until([this] { return !isHavingItem && microwave->isDoubleTap(); });
+    co_await Until([this] { return Ready() && microwave->isDoubleTap(); });
     LogFinishAction("open_microwave", StepType::Normal_Step);
     sounds.Play(switchDoorSfx);
     microwave->SetInteractable(false);
@@ -260,7 +267,7 @@ class Level098 : public Level {
   // The two errands
 
   Routine WaitForDoor() {
-    co_await Until([this] { return !isHavingItem && frontDoor->isDoubleTap(); });
+    co_await Until([this] { return Ready() && frontDoor->isDoubleTap(); });
     BeginAction(Warmer::Door, "door");
     frontDoor->SetInteractable(false);
     windImg->Show();
@@ -299,7 +306,7 @@ class Level098 : public Level {
   }
 
   Routine WaitForFuseBox() {
-    co_await Until([this] { return !isHavingItem && fuseBox->isDoubleTap(); });
+    co_await Until([this] { return Ready() && fuseBox->isDoubleTap(); });
     LogFinishAction("open_switch_door", StepType::Normal_Step);
     sounds.Play(switchDoorSfx);
     fuseBox->Hide();
@@ -309,7 +316,7 @@ class Level098 : public Level {
   }
 
   Routine WaitForLightSwitch() {
-    co_await Until([this] { return !isHavingItem && lightSwitch->isDoubleTap(); });
+    co_await Until([this] { return Ready() && lightSwitch->isDoubleTap(); });
     BeginAction(Warmer::Light, "light");
     lightSwitch->Hide();
     ToggleLight(false);
