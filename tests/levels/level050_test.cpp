@@ -86,9 +86,9 @@ TEST_F(Level050, TheBottleGoesFromFullToEmptyToHisBag) {
 TEST_F(Level050, AfterTheTightsEveryFartIsTheOtherOne) {
   Play(std::string(kHeadphonesOn) + R"(
           drag tightsDg girlArea
-          expect step tights and animation girl fart2
+          expect step tights and animation girl fart2-holding
           wait 1.1
-          drag hatDg girlArea
+          double-tap fanTouch
           expect animation girl fart2
           wait 11.5
           expect animation girl fart2 and animation man sick)");

@@ -138,7 +138,12 @@ class Level050 : public Level {
     SetLoseGame();
   }
 
-  void GirlFarts() { girlAnim->SetAnimation(hasUseTights ? "fart2" : "fart"); }
+  // Once she has had the tights, she lets it go the other way. While she holds something out to
+  // cover it, her arms hold it.
+  void GirlFarts(bool holding = false) {
+    const std::string fart = hasUseTights ? "fart2" : "fart";
+    girlAnim->SetAnimation(holding ? fart + "-holding" : fart);
+  }
 
   // The steps
 
@@ -207,19 +212,17 @@ class Level050 : public Level {
     itemCompleteList.TickOff(item);
     ++countItem;
     ShowProgress(countItem, targetItem);
-    if (countItem >= targetItem) endPerfume = item == ItemLevel50::Perfume;
     SetCoolDownFart(pause);
+    if (countItem < targetItem) return;
+    endPerfume = item == ItemLevel50::Perfume;
+    _win = true;
   }
 
   // Once her breather is over: the lift reaches the next floor.
   void BreatherOver() {
     floorDisplay->SetText(std::to_string(kFirstFloor + countItem));
     sounds.Play(soundTing);
-    if (countItem >= targetItem) {
-      _win = true;
-    } else if (!HasResult()) {
-      canInteract = true;
-    }
+    if (!HasResult()) canInteract = true;
   }
 
   Routine WaitMufflerDetect(Muffler muffler) {
@@ -235,7 +238,7 @@ class Level050 : public Level {
     muffler.item->Hide();
     muffler.doing->Show();
     sounds.Play(muffler.noise);
-    StartRoutine(StartAnimGirlFart());
+    StartRoutine(StartAnimGirlFart(true));
     co_await Seconds(kBreather);
     muffler.doing->Hide();
     muffler.done->Show();
@@ -248,8 +251,8 @@ class Level050 : public Level {
   }
 
   // Under the noise she lets it go, and the others never hear; the dog only sniffs.
-  Routine StartAnimGirlFart() {
-    GirlFarts();
+  Routine StartAnimGirlFart(bool holding = false) {
+    GirlFarts(holding);
     puffCloud->Puff();
     DogSniffs();
     co_await Seconds(1);
@@ -275,7 +278,7 @@ class Level050 : public Level {
     BreatherOver();
   }
 
-  // The dog on its lead gets the blame: it barks, and she points at it.
+  // She takes the dog on its lead, and it barks over her: it gets the blame.
   Routine WaitLeashDetect() {
     co_await Until([this] { return DroppedOnGirl(leashDg); });
     Counted(ItemLevel50::Leash, "leash", kBreather);
