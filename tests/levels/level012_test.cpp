@@ -1,3 +1,5 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -71,7 +73,7 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
-  ASSERT_TRUE(ReplayTheLevel());
+  ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);
 }
 

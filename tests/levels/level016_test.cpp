@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/skeleton/skeleton_graphic.h"
 #include "level_fixture.h"
 #include "support/content_copy.h"
 
@@ -13,20 +14,20 @@ class Level016 : public LevelFixture<16> {
 
   static constexpr const char* kFirstSevenDrops = R"(
     drag rocket pipeArea
-    wait 2.2
+    wait 2.8
     drag whey pipeArea
-    wait 2.2
+    wait 2.8
     drag fan pipeArea
-    wait 2.2
+    wait 2.8
     drag web pipeArea
-    wait 2.2
+    wait 2.8
     drag socks pipeArea
-    wait 2.2
+    wait 2.8
     drag waterPipe pipeArea
-    wait 2.2
+    wait 2.8
     tap lockerDoor
     drag hamburger pipeArea
-    wait 2.2
+    wait 2.8
     tap tape)";
 
   Ref<GameplayManager> game = GameplayManager::Instance();
@@ -39,7 +40,7 @@ TEST_F(Level016, ARightThingLetGoWhileSheClimbsGoesBackAndCountsLater) {
           expect step rocket
           drag whey pipeArea
           expect not step whey
-          wait 2.2
+          wait 2.8
           expect shown whey
           drag whey pipeArea
           expect step whey)");
@@ -49,9 +50,27 @@ TEST_F(Level016, ARightThingLetGoWhileSheClimbsGoesBackAndCountsLater) {
 TEST_F(Level016, TheBurgerAndTheWhirlwindShowOnlyOnceUncovered) {
   Play(R"(expect hidden hamburger and hidden tornado
           tap lockerDoor
-          expect step open_locker_hamburger and shown hamburger and hidden lockerDoor
+          expect step open_locker_hamburger and shown hamburger and hidden lockerDoor and hidden lockerTip
           tap tape
           expect step open_pipe_tornado and shown tornado and hidden tape)");
+}
+
+// Whoever steps into the pipe is the woman from the front of the feeder pipe, with her own hair and
+// skin, not the one before her with another head.
+TEST_F(Level016, TheWomanWhoStepsInIsTheOneFromTheFrontOfTheQueue) {
+  struct Case {
+    std::string_view drop, front, hair, tone;
+  };
+  const Case cases[] = {{"rocket", "waiting1", "hair-bob", "tone-brown"},
+                        {"fan", "waiting2", "hair-ponytail", "tone-light"}};
+  const Ref<SkeletonGraphic> girl = Engine::Canvas().Find("girl")->Get<SkeletonGraphic>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.front);
+    ASSERT_TRUE(Engine::Canvas().Find(c.front)->IsActiveSelf());
+    Play(fmt::format("drag {} pipeArea\nwait 2.8", c.drop));
+    EXPECT_FALSE(Engine::Canvas().Find(c.front)->IsActiveSelf());
+    EXPECT_THAT(girl->Worn(), testing::IsSupersetOf({std::string(c.hair), std::string(c.tone)}));
+  }
 }
 
 TEST_F(Level016, TheSocksSmellOnlyWhileCarried) {
@@ -96,7 +115,8 @@ TEST_F(Level016, LeavingTheLevelSilencesWhatItPlays) {
 }
 
 // The template sets what wins: one waiting woman fewer than the right things, and the pipe ready
-// for the first drop. A template that would leave the level unwinnable, or won early, is refused.
+// for the first drop. A template that would leave the level unwinnable, or won early, or dress a
+// woman in colours that cannot be read, is refused.
 TEST(Level016Template, ThatCannotBeWonAsItIsIsRefused) {
   struct Case {
     std::string_view from, to, error;
@@ -106,6 +126,7 @@ TEST(Level016Template, ThatCannotBeWonAsItIsIsRefused) {
        "listGirl=\"waiting1 waiting2 waiting3 waiting4 waiting5 waiting6\"",
        "listGirl holds 6 waiting women"},
       {"canInteract=\"true\"", "canInteract=\"false\"", "canInteract must be true"},
+      {"colours=\"top=#e8a23a,", "colours=\"top=yellowish,", "is not a list of dyes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

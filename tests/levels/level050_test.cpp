@@ -145,7 +145,7 @@ TEST_F(Level050, ASkipWinsAtOnceAndStopsBothClocks) {
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level050, AReplayUsesUpTheReplayFlag) {
-  ASSERT_TRUE(ReplayTheLevel());
+  ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);
 }
 

@@ -48,9 +48,8 @@ class LevelFixture : public testing::Test {
     return keys;
   }
 
-  // Opens the level again as Replay does, and waits until the new one has started; false if it
-  // never does.
-  bool ReplayTheLevel() {
+  // Enters the level again as Replay does, and waits until its new script has started.
+  [[nodiscard]] bool EnterAsReplay() {
     const Ref<LevelHandlerBase> first = GameplayManager::Instance()->Level();
     GameDataManager::Instance()->Replay = true;
     OpenLevel(kLevelId);

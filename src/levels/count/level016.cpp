@@ -2,6 +2,7 @@
 // thing from the room sends the one at the bottom shooting up and out, and the next one shuffles
 // in. When the pipe is empty the prankster bursts in to nobody and sulks. The live wire and the oil
 // hurt the one at the bottom instead, and he catches her.
+#include <algorithm>
 #include <sstream>
 
 #include "levels/kit/figure_steps.h"
@@ -18,13 +19,19 @@ enum class LevelItem { Rocket, Fan, Spider, Hamburger, Tornado, Pipe, Whey, Sock
 constexpr Vec2 kBottomOfPipe{19, -457};
 constexpr float kOutOfPipeY = 550;
 constexpr float kSlideBackY = -600;
+// Where he stops when he catches her: in front of the pipe's near wall, over her.
+constexpr float kBesideHerX = -150;
 constexpr float kClimbSeconds = 1.5f;
-constexpr float kEffectSeconds = 0.5f;
+// Long enough to see what the thing does to her before she shoots up.
+constexpr float kEffectSeconds = 1;
+// A trap lets him in sooner.
+constexpr float kHurtSeconds = 0.5f;
 constexpr float kFigureSteps = 12;
 constexpr float kPunchLineSeconds = 1.2f;
+constexpr float kSwirlStepSeconds = 0.12f;
 
 // The woman at the bottom of the pipe: her body says what the last thing did to her, and her head
-// says who she is.
+// and colours say who she is.
 class Level016GirlAnimator : public Component {
  public:
   void SetNormalSkin(int headId) { Wear(_normalSkins, headId); }
@@ -39,19 +46,36 @@ class Level016GirlAnimator : public Component {
   void SetSpiderAnimation() { _controller->SetAnimation(_spider); }
   void SetStandClimbAnimation() { _controller->SetAnimation(_standClimb); }
   void SetThrowUpAnimation() { _controller->SetAnimation(_throwUp); }
+  void SetFlexAnimation() { _controller->SetAnimation(_flex); }
+  void SetEatAnimation() { _controller->SetAnimation(_eat); }
 
   // A shock stands her hair on end, whoever she is.
   void SetHairOnEnd() { _mixAndMatch->AddSkinSkeletonAnimation({"hair-spiky", "face-surprised"}); }
 
   int HeadCount() const { return static_cast<int>(_headSkins.size()); }
+  // Every woman must have colours that can be read.
+  void RequireColours(int women) const {
+    if (static_cast<int>(_colours.size()) < women)
+      throw FieldError(fmt::format("colours holds {} sets for {} women", _colours.size(), women));
+    for (int woman = 0; woman < women; ++woman) ColoursOf(woman);
+  }
 
  private:
-  // A head may be more than one skin ("hair-afro tone-brown").
+  // A head may be more than one skin, joined by "+": "hair-afro+tone-deep".
   void Wear(const SkinNames& body, int headId) {
     _skinList = body;
     std::istringstream head(_headSkins.at(headId));
-    for (std::string skin; head >> skin;) _skinList.push_back(skin);
+    for (std::string skin; std::getline(head, skin, '+');) _skinList.push_back(skin);
     _mixAndMatch->ApplySkin(_skinList, true);
+    _mixAndMatch->GetSkeletonGraphic()->Dye(ColoursOf(headId));
+  }
+
+  Dyes ColoursOf(int woman) const {
+    std::string text = _colours.at(woman);
+    std::ranges::replace(text, ',', ' ');
+    std::optional<Dyes> dyes = Dyes::Parse(text);
+    if (!dyes) throw FieldError(fmt::format("colours: \"{}\" is not a list of dyes", text));
+    return *dyes;
   }
 
   FIELD(Ref<SkeletalUIAnimationController>, _controller);
@@ -61,6 +85,9 @@ class Level016GirlAnimator : public Component {
   FIELD(SkinNames, _spiderSkin);
   FIELD(SkinNames, _waterPipeSkin);
   FIELD(std::vector<std::string>, _headSkins);
+  // One set of clothes and hair colours a woman, dyes joined by ",", as she wears them in the
+  // feeder pipe too.
+  FIELD(std::vector<std::string>, _colours);
   FIELD(std::string, _nothing);
   FIELD(std::string, _electrocute);
   FIELD(std::string, _idle);
@@ -68,6 +95,8 @@ class Level016GirlAnimator : public Component {
   FIELD(std::string, _spider);
   FIELD(std::string, _standClimb);
   FIELD(std::string, _throwUp);
+  FIELD(std::string, _flex);
+  FIELD(std::string, _eat);
   SkinNames _skinList;
 };
 
@@ -100,7 +129,7 @@ class Level016 : public Level {
 
   void SetLose() override {
     Level::SetLose();
-    BreakIn(false).OnComplete([this] {
+    BreakIn(kBesideHerX).OnComplete([this] {
       _tremble.Stop();
       sounds.Play(_girlScare);
       After(1, [this] {
@@ -137,6 +166,7 @@ class Level016 : public Level {
     if (_girlAnimator->HeadCount() < women)
       throw FieldError(
           fmt::format("headSkins holds {} heads for {} women", _girlAnimator->HeadCount(), women));
+    _girlAnimator->RequireColours(women);
   }
 
   void OnStart() override {
@@ -162,10 +192,19 @@ class Level016 : public Level {
           WaitSocks());
   }
 
-  // Each kick from behind is heard, and shakes the door while it still hangs.
+  // Each knock and kick from behind is heard, and shakes the door (and him in its window) while it
+  // still hangs.
   void JokerSlamDoorSound() {
     sounds.Play(_slamDoor);
     if (!_doorBroken) PunchRotation(_mainDoorRect, 3, 0.3f, 6);
+  }
+
+  // A drop that counts cuts her short at once: a bubble fading over the pipe would be a smudge.
+  void Hush() {
+    _girlDialog->HideDialog();
+    Object& bubble = _girlDialog->GetObject();
+    KillTweens(&bubble);
+    bubble.SetAlpha(0);
   }
 
   bool Decided() const {
@@ -182,7 +221,7 @@ class Level016 : public Level {
     co_await Until([this, item] { return DroppedOnPipe(item); });
     LogFinishAction(std::string(step), StepType::Key_Step);
     _canInteract = false;
-    _girlDialog->HideDialog();
+    Hush();
     _hintDict.TickOff(hint);
     item->Hide();
     effects();
@@ -196,10 +235,10 @@ class Level016 : public Level {
     co_await Until([this, item] { return DroppedOnPipe(item); });
     LogFinishAction(std::string(step), StepType::Wrong_Step);
     _canInteract = false;
-    _girlDialog->HideDialog();
+    Hush();
     sounds.Play(_girlRegret);
     effects();
-    co_await Seconds(kEffectSeconds);
+    co_await Seconds(kHurtSeconds);
     if (!Decided()) SetLose();
   }
 
@@ -224,7 +263,7 @@ class Level016 : public Level {
         _whey, LevelItem::Whey, "whey",
         [this] {
           _girlAnimator->SetMachoSkin(_itemCounter);
-          _girlAnimator->SetNothingAnimation();
+          _girlAnimator->SetFlexAnimation();
         },
         [this] { _girlAnimator->SetFastClimbAnimation(); });
   }
@@ -288,18 +327,32 @@ class Level016 : public Level {
           _girlAnimator->SetNothingAnimation();
           sounds.Play(_tornadoSound);
           _bigTornado->Show();
+          StartRoutine(Swirl());
         },
         {}, [this] { _bigTornado->Hide(); });
+  }
+
+  // The whirl turns by mirrored steps, which costs one redraw a step, while it is out.
+  Routine Swirl() {
+    const Vec2 scale = _whirl->Scale();
+    for (bool mirrored = true; _bigTornado->IsActiveSelf(); mirrored = !mirrored) {
+      _whirl->SetScale({mirrored ? -scale.x : scale.x, scale.y});
+      co_await Seconds(kSwirlStepSeconds);
+    }
+    _whirl->SetScale(scale);
   }
 
   Routine WaitHamburger() {
     return Accept(
         _hamburger, LevelItem::Hamburger, "hamburger",
         [this] {
-          sounds.Play(_girlDespite);
-          _girlAnimator->SetThrowUpAnimation();
+          _burgerInHand->Show();
+          _girlAnimator->SetEatAnimation();
         },
         [this] {
+          _burgerInHand->Hide();
+          sounds.Play(_girlDespite);
+          _girlAnimator->SetThrowUpAnimation();
           _fart->Show();
           sounds.Play(_fartSound);
         },
@@ -310,11 +363,16 @@ class Level016 : public Level {
     return Accept(
         _stinkySocks, LevelItem::Socks, "socks",
         [this] {
-          _rainbowThrowUp->Show();
+          _socksInHand->Show();
           sounds.Play(_girlDespite);
           _girlAnimator->SetThrowUpAnimation();
         },
-        {}, [this] { _rainbowThrowUp->Hide(); });
+        [this] {
+          _socksInHand->Hide();
+          _rainbowThrowUp->Show();
+          sounds.Play(_fartSound);
+        },
+        [this] { _rainbowThrowUp->Hide(); });
   }
 
   // Up and out she goes; then the next woman shuffles in, or, with nobody left, he breaks in.
@@ -330,7 +388,7 @@ class Level016 : public Level {
             NextGirl();
           } else {
             _inActGirtRect->Hide();  // the last one is out: he finds the pipe empty
-            BreakIn(true).OnComplete([this] {
+            BreakIn().OnComplete([this] {
               _jokerAnimator->PlayAngryAnim();
               sounds.Play(_jokerAngry);
               _win = true;
@@ -350,24 +408,28 @@ class Level016 : public Level {
     }).SetUnscaled();
   }
 
-  // The door flies off its hinges and he slides in. Gives his slide, to follow it up.
-  Tween BreakIn(bool pipeIsEmpty) {
+  // The door flies off its hinges and he slides in, down into the pipe: to its middle when it is
+  // empty, or up to her. Gives his slide, to follow it up.
+  Tween BreakIn(std::optional<float> besideHer = {}) {
     GameplayManager::Instance()->StopCountdown();
-    if (pipeIsEmpty) _tremble.Stop();
+    if (!besideHer) _tremble.Stop();
     sounds.Play(_breakDoor);
     _doorBroken = true;
+    _jokerAtWindow->Hide();  // no longer at the window: he is coming through the door
     KillTweens(_mainDoorRect);
     RotateLocal(_mainDoorRect, 165, 0.25f).SetUnscaled();
     MoveAnchoredX(_mainDoorRect, -800, 0.5f).SetUnscaled();
     _jokerRect->SetAlpha(1);  // unseen behind the door until now, though heard
     _jokerAnimator->PlayIdleAnim();
-    return MoveAnchoredX(_jokerRect, 0, 1).SetEase(Ease::OutQuad).SetUnscaled();
+    MoveAnchoredY(_jokerRect, kBottomOfPipe.y, 1).SetEase(Ease::OutQuad).SetUnscaled();
+    return MoveAnchoredX(_jokerRect, besideHer.value_or(0), 1).SetEase(Ease::OutQuad).SetUnscaled();
   }
 
   Routine OnCabinetTap() {
     co_await Until([this] { return _cabinetTap->isTap(); });
     LogFinishAction("open_locker_hamburger", StepType::Normal_Step);
     Open(_cabinetDoorClose, _cabinetDoorOpen, _lockerOpenSound);
+    _lockerTip->Hide();
     _hamburger->Show();
   }
 
@@ -386,6 +448,7 @@ class Level016 : public Level {
   FIELD(Ref<Object>, _jokerRect);
   FIELD(Ref<SkeletonGraphic>, _jokerSkeletal);
   FIELD(Ref<Level016JokerAnimator>, _jokerAnimator);
+  FIELD(Ref<Object>, _jokerAtWindow);
 
   FIELD(Ref<Level016GirlAnimator>, _girlAnimator);
   FIELD(Ref<Object>, _inActGirtRect);
@@ -395,6 +458,7 @@ class Level016 : public Level {
 
   FIELD(Ref<Area>, _pipeArea);
   FIELD(Ref<TouchableObject>, _cabinetTap);
+  FIELD(Ref<Object>, _lockerTip);
   FIELD(Ref<TouchableObject>, _pipeTape);
 
   FIELD(Ref<DraggableObject>, _electricWire);
@@ -416,10 +480,13 @@ class Level016 : public Level {
   FIELD(Ref<Object>, _rocketOnGirl);
   FIELD(Ref<Object>, _smallWaterPipe);
   FIELD(Ref<Object>, _bigTornado);
+  FIELD(Ref<Object>, _whirl);
   FIELD(Ref<Object>, _cabinetDoorClose);
   FIELD(Ref<Object>, _cabinetDoorOpen);
   FIELD(Ref<Object>, _fart);
   FIELD(Ref<Object>, _rainbowThrowUp);
+  FIELD(Ref<Object>, _burgerInHand);
+  FIELD(Ref<Object>, _socksInHand);
   FIELD(Ref<Object>, _bgLose);
 
   FIELD(Sound, _girlRegret);
