@@ -8,6 +8,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/muffler.h"
 #include "levels/kit/pressure_bar.h"
 #include "levels/kit/trap_warning.h"
 
@@ -20,23 +21,13 @@ constexpr float kBreather = 1;         // seconds the bar holds after a right it
 constexpr float kPerfumeBreather = 4;  // the spray takes longer
 constexpr float kFigureSteps = 10;     // a second: enough for fidgeting, and cheap
 
-// A thing that she lets it out into, and what it looks like while and after she does.
-struct Muffler {
-  FIELD(ItemLevel50, type);
-  FIELD(Ref<DraggableObject>, item);
-  FIELD(std::string, step);
-  FIELD(std::string, hint);
-  FIELD(Ref<Object>, doing);
-  FIELD(Ref<Object>, done);
-  FIELD(Sound, noise);  // what covers her
-};
-
 class Level050 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
     ShowProgress(countItem, targetItem);
-    for (const Muffler& muffler : mufflers) itemCompleteList.Add(muffler.type, muffler.hint);
+    for (const Muffler<ItemLevel50>& muffler : mufflers)
+      itemCompleteList.Add(muffler.type, muffler.hint);
     itemCompleteList.Add(ItemLevel50::Perfume, "lv50_hint_perfume");
     itemCompleteList.Add(ItemLevel50::Bag, bagMuffler.hint);
     itemCompleteList.Add(ItemLevel50::Fan, "lv50_hint_fan");
@@ -67,7 +58,7 @@ class Level050 : public Level {
     SetCoolDownFart(0);
     Watch(WaitHeadPhoneDetect(), WaitInteractBag(), WaitInteractFan(), WaitShoesDetect(),
           WaitBottleFullDetect(), WaitBottleTrashDetect(), WaitLeashDetect(), WaitPerfumeDetect());
-    for (const Muffler& muffler : mufflers) Watch(WaitMufflerDetect(muffler));
+    for (const Muffler<ItemLevel50>& muffler : mufflers) Watch(WaitMufflerDetect(muffler));
   }
 
   void ShowHint() override {
@@ -225,7 +216,7 @@ class Level050 : public Level {
     if (!HasResult()) canInteract = true;
   }
 
-  Routine WaitMufflerDetect(Muffler muffler) {
+  Routine WaitMufflerDetect(Muffler<ItemLevel50> muffler) {
     co_await Until([&] {
       const bool armed = muffler.type != ItemLevel50::Tights || canActiveAreaGirl;
       return armed && DroppedOnGirl(muffler.item);
@@ -402,8 +393,8 @@ class Level050 : public Level {
   static constexpr float kManWalksOff = 700;
 
   FIELD(int, targetItem, 11);
-  FIELD(std::vector<Muffler>, mufflers);
-  FIELD(Muffler, bagMuffler);  // the man's bag: it comes out only for the empty bottle
+  FIELD(std::vector<Muffler<ItemLevel50>>, mufflers);
+  FIELD(Muffler<ItemLevel50>, bagMuffler);  // the man's bag: it comes out only for the empty bottle
   FIELD(Refs<DraggableObject>, listDg);
   FIELD(Ref<PressureBar>, fartBar);
   FIELD(Ref<LevelDialog>, remark);
