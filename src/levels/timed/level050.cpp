@@ -2,13 +2,13 @@
 // headphones are on, eleven things of the lift let her do it unnoticed, one floor at a time; the
 // bar is how long she can hold it in.
 #include "components/scrollable_object.h"
-#include "engine/render/label.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/fart_cloud.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/muffler.h"
+#include "levels/kit/number_meter.h"
 #include "levels/kit/pressure_bar.h"
 #include "levels/kit/trap_warning.h"
 
@@ -26,6 +26,7 @@ class Level050 : public Level {
   void Initialize() override {
     Level::Initialize();
     ShowProgress(countItem, targetItem);
+    floorDisplay->ShowValue(kFirstFloor);
     for (const Muffler<ItemLevel50>& muffler : mufflers)
       itemCompleteList.Add(muffler.type, muffler.hint);
     itemCompleteList.Add(ItemLevel50::Perfume, "lv50_hint_perfume");
@@ -211,7 +212,7 @@ class Level050 : public Level {
 
   // Once her breather is over: the lift reaches the next floor.
   void BreatherOver() {
-    floorDisplay->SetText(std::to_string(kFirstFloor + countItem));
+    floorDisplay->Add(1);
     sounds.Play(soundTing);
     if (!HasResult()) canInteract = true;
   }
@@ -449,7 +450,7 @@ class Level050 : public Level {
   FIELD(Ref<FartCloud>, puffCloud);
   FIELD(Ref<FartCloud>, loudCloud);
   FIELD(Ref<FartCloud>, socksCloud);
-  FIELD(Ref<Label>, floorDisplay);
+  FIELD(Ref<NumberMeter>, floorDisplay);
 
   FIELD(Sound, soundFan);
   FIELD(Sound, soundSpray);
