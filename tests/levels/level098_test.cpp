@@ -49,6 +49,39 @@ TEST_F(Level098, WhileSheWarmsUpNothingElseIsTaken) {
           expect step jacket)");
 }
 
+// Both traps speak up while they are held, before any drop; the cup only while it is cold.
+TEST_F(Level098, TheTrapsWarnWhileHeldAndTheHotCupDoesNot) {
+  Play(R"(press phone
+          move girlArea
+          wait 0.3
+          expect shown remark and not step phone
+          expect text remark "If I stop moving to chat, I'll freeze solid!"
+          move @0,400
+          release
+          wait-until still phone
+          wait 2.5
+          drag bottle cupArea
+          wait-until reachable cup within=3
+          wait 1.6
+          double-tap microwave
+          press cup
+          move microwaveArea
+          wait 0.3
+          expect shown remark
+          release
+          expect step heat_water
+          wait 0.3
+          expect hidden remark
+          wait-until shown steam within=3
+          wait 0.5
+          press cup
+          move girlArea
+          wait 0.3
+          expect hidden remark
+          release
+          expect step water)");
+}
+
 TEST_F(Level098, TheLeverShowsOnlyOnceTheFuseBoxIsOpen) {
   Play(R"(expect hidden lightSwitch
           double-tap fuseBox

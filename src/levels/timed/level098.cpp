@@ -248,6 +248,7 @@ class Level098 : public Level {
   Routine Heat() {
     LogFinishAction("heat_water", StepType::Normal_Step);
     isWaterHot = true;
+    remark->HideDialog();  // the cold-water warning no longer holds once it heats
     sounds.Play(microwaveSfx);
     cup->SetInteractable(false);
     cup->Hide();
