@@ -123,6 +123,15 @@ TEST_F(Level098, ASkipStopsTheBarAndTheClock) {
   EXPECT_FALSE(Engine::Canvas().Find("popupLose")->IsActiveInHierarchy());
 }
 
+// The caught prankster is held on screen for a while before the win is reported, skip or not.
+TEST_F(Level098, TheWinWaitsForThePunchLine) {
+  game->Level()->ForceWin();
+  Play(R"(wait-until animation prankster collapse within=4
+          wait 1.6
+          expect not shown popupWin and animation girl cheer and shown officer
+          wait-until shown popupWin within=3)");
+}
+
 // The bar stands still behind a full-screen advert and while a hint is read.
 TEST_F(Level098, TheBarWaitsBehindAnAdvertAndAHint) {
   Play(R"(wait 5

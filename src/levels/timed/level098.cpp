@@ -20,7 +20,8 @@ NAMED_ENUM(Warmer, Chilli, Jacket, Mouse, Dumbbell, Match, Door, Light, Water);
 constexpr int kWarmers = 8;
 constexpr float kFigureSteps = 12;  // a second: a shiver reads on few frames, and rests cheaply
 constexpr float kRiseSeconds = 0.2f;
-constexpr float kBackScale = 0.73f;  // at the door he is a step further back
+constexpr float kBackScale = 0.73f;     // at the door he is a step further back
+constexpr float kPunchLineSeconds = 2;  // the caught prankster is seen before the result
 
 // Something that she is handed, and how she takes it.
 struct Gift {
@@ -84,17 +85,22 @@ class Level098 : public Level {
     co_await Seconds(0.5f);
     sounds.Play(policeSfx);
     policeSign->Show();
+    officer->SetAnimation("point", false);
     Face(prankster, kDoorSide);
     prankster->SetAnimation("startle", false);
     co_await Seconds(1);
     MoveAnchoredX(door, doorOpenPosX, 0.2f);
+    // He bolts, slips on the ice and lands at the snowman's feet, while she cheers.
     prankster->SetAnimation("flee");
-    MoveAnchored(pranksterRect, killerRunPos->AnchoredPosition(), 1);
     Rise();
     Act("cheer", {});
     freezeCold->Hide();
-    co_await Seconds(1);
+    co_await MoveAnchored(pranksterRect, killerRunPos->AnchoredPosition(), 0.4f);
+    prankster->SetAnimation("collapse", false);
+    officer->SetAnimation("laugh");
+    co_await Seconds(0.6f);
     sounds.Play(winSfx);
+    co_await Seconds(kPunchLineSeconds);
   }
 
   Routine ShowLoseEffect() override {
@@ -420,6 +426,7 @@ class Level098 : public Level {
   FIELD(Ref<Object>, killerLosePos);
   FIELD(Ref<Object>, killerRunPos);
   FIELD(Ref<Object>, policeSign);
+  FIELD(Ref<SkeletalUIAnimationController>, officer);
   FIELD(Sound, policeSfx);
   FIELD(Sound, laughSfx);
   FIELD(Sound, winSfx);
