@@ -82,6 +82,17 @@ TEST_F(Level098, TheTrapsWarnWhileHeldAndTheHotCupDoesNot) {
           expect step water)");
 }
 
+// The open door breathes warm air over her until he has shut it again.
+TEST_F(Level098, TheOpenDoorWarmsHerUntilHeShutsIt) {
+  Play(R"(expect hidden warmAir
+          double-tap frontDoor
+          wait 0.8
+          expect shown warmAir and animation girl happy
+          wait-until animation girl dance within=2
+          wait-until still frontDoor and not animation girl dance within=8
+          expect hidden warmAir)");
+}
+
 TEST_F(Level098, TheLeverShowsOnlyOnceTheFuseBoxIsOpen) {
   Play(R"(expect hidden lightSwitch
           double-tap fuseBox

@@ -278,6 +278,7 @@ class Level098 : public Level {
     BeginAction(Warmer::Door, "door");
     frontDoor->SetInteractable(false);
     windImg->Show();
+    warmAir->Show();
 
     sounds.Play(doorSfx);
     co_await MoveAnchoredX(door, doorOpenPosX, 0.5f);
@@ -287,6 +288,7 @@ class Level098 : public Level {
     windImg->fillAmount = 0;
     TweenField(windImg, &Image::fillAmount, 1, 0.5f);
     prankster->SetAnimation("angry");
+    Act("happy", {});  // the warm air on her face
     co_await Seconds(1);
 
     // He goes to shut it, and she is up on her feet.
@@ -306,6 +308,7 @@ class Level098 : public Level {
     co_await MoveAnchoredX(door, doorClosePosX, 0.5f);
     gust.Kill();
     windImg->Hide();
+    warmAir->Hide();
     closingPrankster->Hide();
     pranksterRect->Show();
     co_await WalkHome();
@@ -459,6 +462,7 @@ class Level098 : public Level {
   FIELD(Ref<TouchableObject>, frontDoor);
   FIELD(Ref<Object>, door);
   FIELD(Ref<Image>, windImg);
+  FIELD(Ref<Object>, warmAir);  // the glow of it over her
   FIELD(float, doorOpenPosX);
   FIELD(float, doorClosePosX);
   FIELD(Sound, doorSfx);
