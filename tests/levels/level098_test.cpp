@@ -1,3 +1,4 @@
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -28,6 +29,18 @@ TEST_F(Level098, LeftAloneSheFreezesJustAfterSixteenSeconds) {
 }
 
 // The door blows open for a second and a half before he goes to shut it: too late then to help.
+// Her face follows the meter: blue once it is well on, and warm again when she is handed something.
+TEST_F(Level098, SheTurnsBlueAsTheMeterFillsAndWarmsWithIt) {
+  Ref<MixAndMatchGraphic> look = Engine::Canvas().Find("girl")->Get<MixAndMatchGraphic>();
+  Play("wait 6");
+  EXPECT_FALSE(look->IsSkinAddedToCustomSkin("chilled"));
+  Play("wait 1.5");
+  EXPECT_TRUE(look->IsSkinAddedToCustomSkin("chilled"));
+  Play("drag chilli girlArea\nexpect step chilli\nwait 0.2");
+  EXPECT_FALSE(look->IsSkinAddedToCustomSkin("chilled"));
+  EXPECT_TRUE(look->IsSkinAddedToCustomSkin("with-chilli"));
+}
+
 TEST_F(Level098, TheDoorOpenedTooLateDoesNotSaveHer) {
   Play(R"(wait 15
           double-tap frontDoor

@@ -53,6 +53,7 @@ class Level098 : public Level {
           WaitForDoor(), WaitForFuseBox(), WaitForLightSwitch());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach({girl, prankster, closingPrankster, mouse})));
     Shiver();
+    StartRoutine(FollowTheCold());
   }
 
   void StartLevel() override {
@@ -386,12 +387,29 @@ class Level098 : public Level {
 
   // The coat stays on once she has it.
   void Act(std::string_view animation, SkinNames skins) {
+    actSkins = std::move(skins);
+    Dress();
+    girl->SetAnimation(animation);
+  }
+
+  void Dress() {
     SkinNames worn = baseSkins;
     if (seated) worn.push_back("legs-seated");
     if (wearsJacket) worn.push_back(jacketSkin);
-    worn.insert(worn.end(), skins.begin(), skins.end());
+    if (chilled) worn.push_back(chilledSkin);
+    worn.insert(worn.end(), actSkins.begin(), actSkins.end());
     girlLook->ApplySkin(worn, false);
-    girl->SetAnimation(animation);
+  }
+
+  // Her face follows the cold meter: she turns blue as it nears the ice, and warms with it.
+  bool FeelsTheCold() const { return !isHavingItem && freezeBar->Elapsed() >= chillAfter; }
+
+  Routine FollowTheCold() {
+    while (true) {
+      co_await Until([this] { return FeelsTheCold() != chilled; });
+      chilled = !chilled;
+      Dress();
+    }
   }
 
   void Face(Ref<SkeletalUIAnimationController> figure, float side) {
@@ -414,6 +432,8 @@ class Level098 : public Level {
   FIELD(SkinNames, phoneSkins);
   FIELD(SkinNames, cupSkins);
   FIELD(SkinNames, frozenSkins);
+  FIELD(std::string, chilledSkin);
+  FIELD(float, chillAfter, 7);  // seconds of cold before it shows on her face
   FIELD(Ref<Object>, initPos);
   FIELD(Ref<Object>, risePos);
   FIELD(Ref<Area>, girlArea);
@@ -491,6 +511,8 @@ class Level098 : public Level {
   bool isWaterHot = false;
   bool wearsJacket = false;
   bool seated = true;
+  bool chilled = false;
+  SkinNames actSkins;
 };
 
 REGISTER_COMPONENT(Level098);
