@@ -105,6 +105,12 @@ TEST_F(Level024, AfterTheHaloTheHintNamesTheCranesRope) {
   EXPECT_EQ(TakeHint(session), "lv24_hint_02");
 }
 
+// The second rope flies off the crane's hook: the cable it hung from stays drawn.
+TEST_F(Level024, TheCraneKeepsItsHookWhileTheSecondRopeFlies) {
+  Play("expect hidden crane\nwait-until shown processBarContainer\nexpect shown crane");
+  Play("double-tap robeTouch\nwait-until shown itemRope2\nexpect shown crane and hidden robeTouch");
+}
+
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {
   BringTheTowelRope();
   Play("drag towelRobeDg girlArea");

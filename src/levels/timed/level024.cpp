@@ -135,6 +135,7 @@ class Level024 : public Level {
     midBg->Show();
     girlSkeletonFalling->Show();
     itemContainer->Show();
+    crane->Show();
     monObject->Hide();
     starObject->Hide();
     ActiveFallingAnimation();
@@ -393,6 +394,7 @@ class Level024 : public Level {
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, wingArea);
   FIELD(Ref<Area>, HaloArea);
+  FIELD(Ref<Object>, crane);  // its cable and hook stay when the rope is taken
   FIELD(Ref<TouchableObject>, robeTouch);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<Object>, itemRope1);
