@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/particles/particle_effect.h"
 #include "engine/render/image.h"
 #include "level_fixture.h"
 
@@ -109,6 +110,18 @@ TEST_F(Level024, AfterTheHaloTheHintNamesTheCranesRope) {
 TEST_F(Level024, TheCraneKeepsItsHookWhileTheSecondRopeFlies) {
   Play("expect hidden crane\nwait-until shown processBarContainer\nexpect shown crane");
   Play("double-tap robeTouch\nwait-until shown itemRope2\nexpect shown crane and hidden robeTouch");
+}
+
+// The winged halo looks like the rescue: she says it is not, and the wings shed as they go.
+TEST_F(Level024, TheWingsSayTheyOnlyBuyTimeAndShedAsTheyWearOff) {
+  Play(R"(wait-until shown processBarContainer
+          drag haloDg wingArea
+          drag wingHaloDg girlArea
+          expect text girlDialog "I can fly! ...for a moment." and animation girlSkeletonFalling angel)");
+  const Ref<ParticleEffect> feathers = Engine::Canvas().Find("featherFall")->Get<ParticleEffect>();
+  EXPECT_EQ(feathers->ParticleCount(), 0);
+  Play("wait-until shown ropeDg1\nexpect animation girlSkeletonFalling falling1");
+  EXPECT_GT(feathers->ParticleCount(), 0);
 }
 
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {

@@ -5,6 +5,7 @@
 
 #include "components/scrolling_effect_controller.h"
 #include "core/gameplay_manager.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/render/image.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -256,6 +257,8 @@ class Level024 : public Level {
     wingHaloDg->Hide();
     speedLoopBg = kSlowTick;
     Girl("angel");
+    // The wings only buy time for the ropes, and she says so.
+    Say(girlDialog, "lv24_say_fly", 2);
     sounds.Play(soundHalo);
     sounds.Play(soundAngle);
     itemRope1->Show();
@@ -263,7 +266,7 @@ class Level024 : public Level {
     sounds.Play(soundCorrect);
     co_await Seconds(1);
     MoveAnchored(itemRope1, itemRopeTarget1->AnchoredPosition(), 1).SetEase(Ease::InOutSine);
-    co_await Seconds(1);
+    co_await WingsWearOff(1);
     speedLoopBg = kFastTick;
     sounds.Play(soundGirlScream);
     Girl("falling1");
@@ -271,6 +274,17 @@ class Level024 : public Level {
     ropeDg1->Show();
     canInteract = true;
     co_await RopeBrought();
+  }
+
+  // The wings flicker out over their last moments and shed their feathers.
+  Routine WingsWearOff(float seconds) {
+    constexpr int kFlickers = 6;
+    co_await Seconds(seconds / 2);
+    featherFall->Play();
+    for (int flicker = 0; flicker < kFlickers; ++flicker) {
+      Girl(flicker % 2 == 0 ? "falling1" : "angel");
+      co_await Seconds(seconds / 2 / kFlickers);
+    }
   }
 
   // The rope in the scene, and the second rope
@@ -425,6 +439,7 @@ class Level024 : public Level {
 
   FIELD(Ref<Object>, girlRect);
   FIELD(Animator, girlSkeletonFalling);
+  FIELD(Ref<ParticleEffect>, featherFall);
   FIELD(Ref<Object>, girlIntroAnimation);  // clips, played each time they are shown
   FIELD(Ref<Object>, shakeAnimtaionBG);
   FIELD(Animator, handSkeleton);
