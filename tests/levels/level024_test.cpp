@@ -124,6 +124,21 @@ TEST_F(Level024, TheWingsSayTheyOnlyBuyTimeAndShedAsTheyWearOff) {
   EXPECT_GT(feathers->ParticleCount(), 0);
 }
 
+// What would cost her the fall warns while it is held over her; taken back, it costs nothing.
+TEST_F(Level024, ALoneWingOrTowelWarnsWhileHeld) {
+  const struct {
+    std::string item, warning;
+  } traps[] = {{"wingDg", "One wing? I'll just fall in circles!"},
+               {"towelDg", "Just a towel? I'd drop like a stone!"}};
+  Play("wait-until shown processBarContainer");
+  for (const auto& trap : traps) {
+    SCOPED_TRACE(trap.item);
+    Play("press " + trap.item + "\nmove girlArea\nexpect text girlDialog \"" + trap.warning +
+         "\"\nmove @0,-540\nrelease\nwait 2.5\nexpect hidden girlDialog and not step wing and not "
+         "step towel");
+  }
+}
+
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {
   BringTheTowelRope();
   Play("drag towelRobeDg girlArea");
