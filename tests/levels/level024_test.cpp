@@ -61,11 +61,15 @@ TEST_F(Level024, ASkipOnTheRoofWinsAtOnce) {
   Play("wait-until shown popupWin within=4\nexpect hidden girlSkeletonFalling and hidden crater");
 }
 
-TEST_F(Level024, TheFallEndsInOneCrashLoggedOnce) {
-  Play(R"(wait-until shown processBarContainer
-          wait 29.5
-          expect hidden crater
-          wait-until shown crater within=3
+// The ground is announced before it comes: her cry, and the bar flashing red.
+TEST_F(Level024, TheFallEndsInOneCrashLoggedOnceAfterAWarning) {
+  WaitForFallLeft(5.5f);
+  Play("expect hidden girlDialog and hidden barAlarm");
+  WaitForFallLeft(4.5f);
+  Play(R"(expect text girlDialog "I'm nearly down!"
+          wait-until shown barAlarm within=0.5)");
+  Play(R"(expect hidden crater
+          wait-until shown crater within=7
           wait 6
           expect event level_fail 1 and not event level_fail 2)");
 }
@@ -137,6 +141,14 @@ TEST_F(Level024, ALoneWingOrTowelWarnsWhileHeld) {
          "\"\nmove @0,-540\nrelease\nwait 2.5\nexpect hidden girlDialog and not step wing and not "
          "step towel");
   }
+}
+
+// Picking the wing up to merge it warns of one wing; once merged, the warning goes with it.
+TEST_F(Level024, TheWingsWarningEndsWithTheMerge) {
+  Play(R"(wait-until shown processBarContainer
+          drag wingDg haloArea time=0.3
+          wait-until shown wingHaloDg
+          wait-until hidden girlDialog within=0.7)");
 }
 
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {

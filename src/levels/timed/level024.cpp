@@ -21,6 +21,7 @@ constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
+constexpr float kWarningTime = 5;   // seconds of fall left when she sees the ground coming
 constexpr float kFigureSteps = 10;  // a second: she is drawn on the same few frames as the floors
 
 using Animator = Ref<SkeletalUIAnimationController>;
@@ -181,6 +182,7 @@ class Level024 : public Level {
       StreamPast();
       if (remantTime > 0) {
         if (canCaculateTime) ShowFallClock();
+        if (remantTime <= kWarningTime && !warned) WarnOfTheGround();
       } else {
         Girl("falling2");
         Lose();
@@ -197,6 +199,13 @@ class Level024 : public Level {
     // The icon rides one tick behind the fill.
     MoveAnchoredY(iconGirl, processBarFillRec->Size().y * before - kBarIconDrop, speedLoopBg)
         .SetEase(Ease::Linear);
+  }
+
+  // The last seconds before the ground: the bar flashes red and she cries out.
+  void WarnOfTheGround() {
+    warned = true;
+    Say(girlDialog, "lv24_say_nearly", 2.5f);
+    Fade(barAlarm, 1, 0.25f).SetLoops(static_cast<int>(kWarningTime / 0.25f), LoopType::Yoyo);
   }
 
   // Held up, she falls slower: the floors go by at half the pace, and the clock is over.
@@ -242,6 +251,8 @@ class Level024 : public Level {
     wingDg->Hide();
     haloDg->Hide();
     wingHaloDg->Show();
+    // One wing is no longer alone: her warning about it no longer holds.
+    girlDialog->HideDialog();
     sounds.Play(soundHalo);
   }
 
@@ -393,6 +404,7 @@ class Level024 : public Level {
     fadeContainer->Show();
     holeContainer->Show();
     itemContainer->Hide();
+    crane->Hide();
     Fade(fadeContainer, 0, 0.5f).SetDelay(0.1f).SetEase(Ease::Linear);
     MoveAnchoredY(BgMainRec, 1500, 1).SetRelative().SetEase(Ease::Linear);
   }
@@ -446,6 +458,7 @@ class Level024 : public Level {
 
   FIELD(Ref<Object>, processBarContainer);
   FIELD(Ref<Image>, processBarFill);
+  FIELD(Ref<Object>, barAlarm);
   FIELD(Ref<Object>, processBarFillRec);
   FIELD(Ref<Object>, iconGirl);
 
@@ -473,7 +486,8 @@ class Level024 : public Level {
   bool canCaculateTime = false;
   bool compeleIntro = false;
   bool clockStarted = false;
-  bool readyToLand = false;  // the glide has had its time before the landing
+  bool readyToLand = false;
+  bool warned = false;  // of the ground coming  // the glide has had its time before the landing
 
   RoutineHandle introRoutine;
   RoutineHandle waitWingRoutine;
