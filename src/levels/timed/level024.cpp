@@ -21,6 +21,7 @@ constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
+constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
 constexpr float kWarningTime = 5;   // seconds of fall left when she sees the ground coming
 constexpr float kFigureSteps = 10;  // a second: she is drawn on the same few frames as the floors
 
@@ -125,7 +126,8 @@ class Level024 : public Level {
     co_await Seconds(1);
     sounds.Play(soundHunter);
     killerOb->Show();
-    co_await Seconds(0.3f);
+    // A beat to see him, before she topples.
+    co_await Seconds(kSeeTheKiller);
     girlIntroAnimation->Show();
     sounds.Play(soundGirlScream);
     co_await Seconds(1.5f);
@@ -137,6 +139,7 @@ class Level024 : public Level {
     midBg->Show();
     girlSkeletonFalling->Show();
     itemContainer->Show();
+    for (const Ref<DraggableObject>& item : {wingDg, haloDg, towelDg}) item->SetInteractable(true);
     crane->Show();
     monObject->Hide();
     starObject->Hide();
