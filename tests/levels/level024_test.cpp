@@ -151,6 +151,20 @@ TEST_F(Level024, TheWingsWarningEndsWithTheMerge) {
           wait-until hidden girlDialog within=0.7)");
 }
 
+// The parachute is seen being made: both ropes go onto the towel before it turns into one.
+TEST_F(Level024, TheRopesTieOntoTheTowelBeforeItIsAParachute) {
+  Play(R"(wait-until shown processBarContainer
+          double-tap robeTouch
+          wait-until shown ropeDg2
+          drag haloDg wingArea
+          drag wingHaloDg girlArea
+          wait-until shown ropeDg1 within=5
+          wait-until near ropeDg1 towelDg 100 and near ropeDg2 towelDg 100 within=2
+          expect shown ropeDg1 and shown towelDg and hidden towelRobeDg
+          wait-until shown towelRobeDg within=1
+          expect hidden ropeDg1 and hidden ropeDg2 and hidden towelDg)");
+}
+
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {
   BringTheTowelRope();
   Play("drag towelRobeDg girlArea");

@@ -22,7 +22,10 @@ constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glid
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
 constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
-constexpr float kWarningTime = 5;   // seconds of fall left when she sees the ground coming
+constexpr float kWarningTime = 5;
+constexpr float kTieTime = 0.5f;          // the ropes going onto the towel
+constexpr Vec2 kTowelCorner = {-60, 40};  // its top left corner, from its middle   // seconds of
+                                          // fall left when she sees the ground coming
 constexpr float kFigureSteps = 10;  // a second: she is drawn on the same few frames as the floors
 
 using Animator = Ref<SkeletalUIAnimationController>;
@@ -327,9 +330,21 @@ class Level024 : public Level {
     ++countRope;
     co_await Seconds(0.5f);
     if (countRope != 2) co_return;
+    co_await TieRopesToTheTowel();
     ActiveTowelRopeDg();
     co_await Seconds(1);
     tutorialMergeAnim->Hide();
+  }
+
+  // The ropes go to the towel's two corners, and it is a parachute.
+  Routine TieRopesToTheTowel() {
+    const Vec2 towel = towelDg->AnchoredPosition();
+    for (const auto& [rope, corner] : {std::pair{ropeDg1, kTowelCorner},
+                                       std::pair{ropeDg2, Vec2{-kTowelCorner.x, kTowelCorner.y}}}) {
+      MoveAnchored(rope, towel + corner, kTieTime).SetEase(Ease::InOutSine);
+      ScaleTo(rope, 0.5f, kTieTime).SetEase(Ease::InOutSine);
+    }
+    co_await Seconds(kTieTime);
   }
 
   void ActiveTowelRopeDg() {
@@ -338,6 +353,7 @@ class Level024 : public Level {
     ropeDg2->Hide();
     towelDg->Hide();
     towelRobeDg->Show();
+    PunchScale(towelRobeDg, {0.15f, 0.15f}, 0.35f, 3);
     sounds.Play(soundCorrect);
   }
 
