@@ -51,7 +51,7 @@ TEST_F(Level024, ASkipLateInTheFallWinsAndStopsBothClocks) {
   WaitForFallLeft(0.5f);
   const int remaining = game->RemainingTime();
   game->SkipLevel();
-  Play("wait 12\nexpect shown popupWin and hidden crater");
+  Play("wait 12\nexpect shown popupWin and hidden crater and hidden passerBy");
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
@@ -163,6 +163,17 @@ TEST_F(Level024, TheRopesTieOntoTheTowelBeforeItIsAParachute) {
           expect shown ropeDg1 and shown towelDg and hidden towelRobeDg
           wait-until shown towelRobeDg within=1
           expect hidden ropeDg1 and hidden ropeDg2 and hidden towelDg)");
+}
+
+// Landed, she cheers; the win is reported once the passer-by has her parachute over his head.
+TEST_F(Level024, TheWinWaitsForThePasserBy) {
+  BringTheTowelRope();
+  Play(R"(drag towelRobeDg girlArea
+          wait-until animation girlSkeletonFalling win within=10
+          expect hidden passerBy and hidden popupWin
+          wait-until shown fallingCanopy within=2
+          expect hidden popupWin
+          wait-until shown popupWin within=4)");
 }
 
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {

@@ -23,6 +23,8 @@ constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
 constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
 constexpr float kWarningTime = 5;
+constexpr float kPasserStop = 290;        // where the passer-by stops, beside her
+constexpr float kPasserHat = -150;        // the top of his hat
 constexpr float kTieTime = 0.5f;          // the ropes going onto the towel
 constexpr Vec2 kTowelCorner = {-60, 40};  // its top left corner, from its middle   // seconds of
                                           // fall left when she sees the ground coming
@@ -387,6 +389,21 @@ class Level024 : public Level {
     sounds.Play(soundYee);
     Girl("win");
     co_await Seconds(0.5f);
+    if (!_forceWin) co_await PunchLine();
+  }
+
+  // A passer-by stops to look up at where she came from, and gets her parachute over his head.
+  Routine PunchLine() {
+    passerBy->Show();
+    co_await MoveAnchoredX(passerBy, kPasserStop, 0.6f).SetEase(Ease::Linear);
+    passerBy->SetAnimation("startle", false);
+    fallingCanopy->Show();
+    sounds.Play(soundWindShort);
+    MoveAnchoredY(fallingCanopy, kPasserHat, 0.7f).SetEase(Ease::InQuad);
+    PunchRotation(fallingCanopy, 12, 0.7f, 3);
+    co_await Seconds(0.7f);
+    passerBy->SetAnimation("shrug", false);
+    co_await Seconds(0.8f);
   }
 
   // The crash
@@ -474,6 +491,8 @@ class Level024 : public Level {
   FIELD(Ref<Object>, girlIntroAnimation);  // clips, played each time they are shown
   FIELD(Ref<Object>, shakeAnimtaionBG);
   FIELD(Animator, handSkeleton);
+  FIELD(Ref<SkeletalUIAnimationController>, passerBy);
+  FIELD(Ref<Object>, fallingCanopy);
 
   FIELD(Ref<Object>, processBarContainer);
   FIELD(Ref<Image>, processBarFill);
