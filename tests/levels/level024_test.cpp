@@ -176,6 +176,17 @@ TEST_F(Level024, TheWinWaitsForThePasserBy) {
           wait-until shown popupWin within=4)");
 }
 
+// The bare wing is seen on her back before it lets her down.
+TEST_F(Level024, TheBareWingShowsOnHerBeforeSheFlails) {
+  Play(R"(wait-until shown processBarContainer
+          press wingDg
+          move girlArea
+          release
+          expect animation girlSkeletonFalling one-wing and step wing
+          wait-until animation girlSkeletonFalling falling2-wing within=1
+          wait-until shown crater within=4)");
+}
+
 TEST_F(Level024, LeavingTheLevelSilencesTheWind) {
   BringTheTowelRope();
   Play("drag towelRobeDg girlArea");

@@ -25,6 +25,7 @@ constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her to
 constexpr float kWarningTime = 5;
 constexpr float kPasserStop = 290;        // where the passer-by stops, beside her
 constexpr float kPasserHat = -150;        // the top of his hat
+constexpr float kWingWornTime = 0.6f;     // the bare wing seen on her before she flails
 constexpr float kTieTime = 0.5f;          // the ropes going onto the towel
 constexpr Vec2 kTowelCorner = {-60, 40};  // its top left corner, from its middle   // seconds of
                                           // fall left when she sees the ground coming
@@ -237,7 +238,10 @@ class Level024 : public Level {
     LogFinishAction("wing", StepType::Wrong_Step);
     canInteract = false;
     wingDg->Hide();
-    Girl("falling2");
+    // She wears it for a moment, and then it is plain that one wing will not do.
+    Girl("one-wing");
+    co_await Seconds(kWingWornTime);
+    Girl("falling2-wing");
     Lose();
   }
 
