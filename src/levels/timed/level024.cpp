@@ -21,6 +21,7 @@ constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
+constexpr float kBeforeTheKiller = 0.3f;
 constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
 constexpr float kWarningTime = 5;
 constexpr float kPasserStop = 290;        // where the passer-by stops, beside her
@@ -129,7 +130,8 @@ class Level024 : public Level {
   // The roof, and the jump
 
   Routine Intro() {
-    co_await Seconds(1);
+    // She is in the picture at once; the beat goes to seeing him before she topples.
+    co_await Seconds(kBeforeTheKiller);
     sounds.Play(soundHunter);
     killerOb->Show();
     // A beat to see him, before she topples.
