@@ -45,6 +45,11 @@ class Level035 : public Level {
     speedText->ShowValue(totalSpeed);
   }
 
+  void StartLevel() override {
+    Level::StartLevel();
+    if (!replay) StartRoutine(ShowWhatATicketDoes());
+  }
+
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     Play(cheerSound);
@@ -57,6 +62,16 @@ class Level035 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // Once, as the race starts: a ticket goes from the board to the mast, and the man says why.
+  Routine ShowWhatATicketDoes() {
+    Say(manDialog, "lv35_dialog_ticket", 4);
+    ticketCue->Show();
+    co_await Seconds(0.4f);
+    co_await Move(ticketCue, mastArea->Position(), 1.2f).SetEase(Ease::InOutQuad);
+    co_await Seconds(0.5f);
+    ticketCue->Hide();
+  }
+
   Routine WaitForTicket(Ref<DraggableObject> ticket, Level035_TicketTarget& target) {
     co_await Until([&, ticket] {
       return target.changed ||
@@ -183,6 +198,7 @@ class Level035 : public Level {
   FIELD(Ref<Area>, manSwimArea);
   FIELD(Ref<Area>, womanSwimArea);
   FIELD(Ref<Area>, boatArea);
+  FIELD(Ref<Area>, mastArea);
 
   FIELD(Ref<Object>, turtlePullBoat);
   FIELD(Ref<Object>, manOnBoat);
@@ -195,6 +211,8 @@ class Level035 : public Level {
   FIELD(Ref<Object>, rocketOnBoat);
   FIELD(Ref<Object>, sharkOnBoat);
   FIELD(Ref<ParticleEffect>, poof);
+  FIELD(Ref<Object>, ticketCue);
+  FIELD(Ref<LevelDialog>, manDialog);
   FIELD(Ref<Object>, celebration);
 
   FIELD(Sound, turtleSound);
