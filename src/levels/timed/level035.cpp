@@ -116,6 +116,8 @@ class Level035 : public Level {
     shark->SetInteractable(false);
     shark->Hide();
     sharkOnBoat->Show();
+    sharkOar->Show();
+    Say(sharkAboardDialog, "lv35_dialog_shark_rows", 3);
   }
 
   Routine WaitForCloudMan(Ref<DraggableObject> cloud) {
@@ -210,9 +212,11 @@ class Level035 : public Level {
   FIELD(Ref<Object>, waterExplodeEfx);
   FIELD(Ref<Object>, rocketOnBoat);
   FIELD(Ref<Object>, sharkOnBoat);
+  FIELD(Ref<Object>, sharkOar);
   FIELD(Ref<ParticleEffect>, poof);
   FIELD(Ref<Object>, ticketCue);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, sharkAboardDialog);
   FIELD(Ref<Object>, celebration);
 
   FIELD(Sound, turtleSound);
