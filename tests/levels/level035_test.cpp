@@ -33,6 +33,33 @@ TEST_F(Level035, OnlyEveryStepTogetherBringsTheBoatUpToSpeed) {
           wait-until shown popupWin within=5)");
 }
 
+constexpr std::string_view kEveryStep = R"(drag turtle turtleBoatArea
+    drag rocket boatArea
+    drag ticket1 sternArea
+    drag ticket2 manArea
+    drag ticket3 womanArea
+    drag ticket4 mastArea
+    drag ticket5 skyArea
+    drag shark boatArea
+    drag cloud1 manSwimArea
+    drag cloud2 womanSwimArea
+    drag ticket6 pullerArea
+    )";
+
+// Up to speed, the boat races off to the right before the win is told; the raft stays put.
+TEST_F(Level035, TheWinWaitsWhileTheBoatRacesOff) {
+  Play(std::string(kEveryStep) + R"(wait-until text speedText "1000" within=1
+                                    wait-until left-of turtleBoatArea boat within=2
+                                    expect not shown popupWin
+                                    wait-until shown popupWin within=3)");
+}
+
+TEST_F(Level035, ASkipWinsAtOnceAndTheBoatStaysWhereItWas) {
+  Play("drag turtle turtleBoatArea\nwait 1");
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait-until shown popupWin within=3\nexpect left-of boat turtleBoatArea");
+}
+
 TEST_F(Level035, TheSharkComesAboardOnlyOnceBothPassengersAreInTheSea) {
   Play(R"(drag @-400,-425 boatArea
           wait-until shown sharkDialog within=1

@@ -11,6 +11,7 @@
 namespace quandrel::level035 {
 
 constexpr int kGoal = 1000;
+constexpr float kRunOff = 1300, kRunOffSeconds = 1.5f;
 constexpr int kTurtleSpeed = 20, kSharkSpeed = 50, kHeroSpeed = 200, kRocketSpeed = 100;
 
 // Something on the scene that a ticket turns into something faster.
@@ -50,11 +51,15 @@ class Level035 : public Level {
     if (!replay) StartRoutine(ShowWhatATicketDoes());
   }
 
+  // Up to speed, the boat races off to the right with its pullers and its flyers before the win is
+  // told. A skip wins at once.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     Play(cheerSound);
     celebration->Show();
-    co_await Seconds(1.5f);
+    for (const Ref<Object>& racer : {boat, turtlePullBoat, hero, heroine})
+      MoveLocalX(racer, racer->LocalPosition().x + kRunOff, kRunOffSeconds).SetEase(Ease::InQuad);
+    co_await Seconds(kRunOffSeconds);
   }
 
   void ShowHint() override { ShowHintText(PickHint(hintKeys, lastHintKey)); }
@@ -202,6 +207,7 @@ class Level035 : public Level {
   FIELD(Ref<Area>, boatArea);
   FIELD(Ref<Area>, mastArea);
 
+  FIELD(Ref<Object>, boat);
   FIELD(Ref<Object>, turtlePullBoat);
   FIELD(Ref<Object>, manOnBoat);
   FIELD(Ref<Object>, womanOnBoat);
