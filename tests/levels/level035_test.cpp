@@ -60,6 +60,18 @@ TEST_F(Level035, ASkipWinsAtOnceAndTheBoatStaysWhereItWas) {
   Play("wait-until shown popupWin within=3\nexpect left-of boat turtleBoatArea");
 }
 
+// The race is lost only on the clock, so the man calls out thirty seconds before it runs out.
+TEST_F(Level035, TheManCallsOutWhenThirtySecondsAreLeft) {
+  Play(R"(wait 10
+          expect hidden manDialog
+          wait 195
+          expect hidden manDialog
+          wait-until shown manDialog within=10
+          expect text manDialog "Thirty seconds left! Faster, faster!")");
+  EXPECT_LE(GameplayManager::Instance()->RemainingTime(), 30);
+  EXPECT_GT(GameplayManager::Instance()->RemainingTime(), 25);
+}
+
 TEST_F(Level035, TheSharkComesAboardOnlyOnceBothPassengersAreInTheSea) {
   Play(R"(drag @-400,-425 boatArea
           wait-until shown sharkDialog within=1

@@ -11,6 +11,7 @@
 namespace quandrel::level035 {
 
 constexpr int kGoal = 1000;
+constexpr int kHurryAt = 30;  // seconds left
 constexpr float kRunOff = 1300, kRunOffSeconds = 1.5f;
 constexpr int kTurtleSpeed = 20, kSharkSpeed = 50, kHeroSpeed = 200, kRocketSpeed = 100;
 
@@ -44,6 +45,9 @@ class Level035 : public Level {
       for (Level035_TicketTarget& target : targets) Watch(WaitForTicket(ticket, target));
     }
     speedText->ShowValue(totalSpeed);
+    // Only the clock can lose the race: the man says so while there is still time.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [] { return false; }, [this] { Say(manDialog, "lv35_dialog_hurry", 4); }));
   }
 
   void StartLevel() override {
