@@ -101,8 +101,8 @@ TEST_F(Level098, TheOpenDoorWarmsHerUntilHeShutsIt) {
           double-tap frontDoor
           wait 0.8
           expect shown warmAir and animation girl happy
-          wait-until animation girl dance within=2
-          wait-until still frontDoor and not animation girl dance within=8
+          wait-until animation girl stamp within=2
+          wait-until still frontDoor and not animation girl stamp within=8
           expect hidden warmAir)");
 }
 

@@ -372,11 +372,11 @@ class Level098 : public Level {
     Act("shiver", {});
   }
 
-  // Up on her feet, stamping; the seat is under her again when she sits.
+  // Up on her feet, hugging herself and stamping; the seat is under her again when she sits.
   void Rise() {
     MoveAnchored(girlRect, risePos->AnchoredPosition(), kRiseSeconds);
-    Act("dance", {});
     seated = false;
+    Act("stamp", {});
   }
 
   void SitDown() {
