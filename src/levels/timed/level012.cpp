@@ -8,6 +8,7 @@
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/muffler.h"
 #include "levels/kit/pressure_bar.h"
+#include "levels/kit/progress_bar.h"
 #include "levels/kit/trap_warning.h"
 
 namespace quandrel::level012 {
@@ -29,6 +30,7 @@ class Level012 : public Level {
       itemCompleteList.Add(muffler.type, muffler.hint);
     itemCompleteList.Add(FartItemType::Poster, "lv12_hint_07");
     itemCompleteList.Add(FartItemType::Fan, "lv12_hint_08");
+    thingCount = static_cast<int>(itemCompleteList.Entries().size());
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
@@ -197,12 +199,20 @@ class Level012 : public Level {
   void HeShrugsItOff() {
     patrol.Pause();
     killerAnim->SetAnimation("shrug", false);
+    puzzledMark->SetScale(Vec2{killRectTransform->Scale().x, 1});  // reads the right way round
+    Pop(puzzledMark);
     glance.Kill();
     glance = After(kBreather, [this] {
+      puzzledMark->Hide();
       if (HasResult() || itemCompleteList.Empty()) return;
       killerAnim->SetAnimation("move");
       patrol.Play();
     });
+  }
+
+  static void Pop(const Ref<Object>& mark) {
+    mark->Show();
+    mark->Get<PreparedTween>()->Restart();
   }
 
   // He never hears it, but the cat on the sofa always knows.
@@ -212,7 +222,15 @@ class Level012 : public Level {
     catNap = After(1.2f, [this] { catAnim->SetAnimation(HasResult() ? "scared" : "sleep"); });
   }
 
+  // Each right thing ends the same way, so that it can be told from a wrong one: a tick and her
+  // "Phew!" over her, and one more mark on the bar at the top.
   void ItemDone() {
+    progressBar->ShowDone(thingCount - static_cast<int>(itemCompleteList.Entries().size()),
+                          thingCount);
+    Pop(doneMark);
+    doneMarkAway.Kill();
+    doneMarkAway = After(kBreather, [this] { doneMark->Hide(); });
+    Say(remark, "lv12_phew", kBreather);
     if (itemCompleteList.Empty()) {
       _win = true;
     } else {
@@ -363,6 +381,9 @@ class Level012 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, catAnim);
   FIELD(Ref<Object>, killRectTransform);
   FIELD(Ref<LevelDialog>, remark);
+  FIELD(Ref<ProgressBar>, progressBar);
+  FIELD(Ref<Object>, doneMark);
+  FIELD(Ref<Object>, puzzledMark);
 
   FIELD(Ref<DraggableObject>, dgTrashBin);
   FIELD(Ref<Object>, trashBigLayer);
@@ -411,6 +432,8 @@ class Level012 : public Level {
   Tween patrol;
   Tween catNap;
   Tween glance;
+  Tween doneMarkAway;
+  int thingCount = 0;
   bool canDraggable = true;
   bool hasUseFan = false;
 };
