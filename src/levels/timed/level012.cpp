@@ -32,6 +32,7 @@ class Level012 : public Level {
     itemCompleteList.Add(FartItemType::Fan, "lv12_hint_08");
     thingCount = static_cast<int>(itemCompleteList.Entries().size());
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
+    fartBar->onAlarm.Add(this, [this] { CantHoldIt(); });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
     dgTrashBin->OnStartDrag.Add(this, [this] { TurnOffLayerTrashbin(); });
@@ -62,6 +63,7 @@ class Level012 : public Level {
     Level::ForceWin();
     GameplayManager::Instance()->StopCountDown();
     canDraggable = false;
+    ticking.Stop();
     fartBar->Hold();
   }
 
@@ -88,6 +90,7 @@ class Level012 : public Level {
   // Each right item gives her a breather and starts her count again; the last ends it.
   void SetCoolDownFart() {
     stateAnimGirlRoutine.Stop();
+    ticking.Stop();
     if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
     stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
     fartBar->DrainThenRestart(kBreather);
@@ -101,9 +104,18 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle2");
   }
 
+  // The bar has turned red: she says so, and a clock ticks until she is helped.
+  void CantHoldIt() {
+    if (HasResult()) return;
+    Say(remark, "lv12_cant_hold", 1.5f);
+    ticking.Stop();
+    ticking = sounds.Loop(tickingSound);
+  }
+
   void HeldTooLong() {
     if (_lose || HasResult()) return;
     canDraggable = false;
+    ticking.Stop();
     stateAnimGirlRoutine.Stop();
     girlAnim->SetAnimation("idle_fart");
     longCloud->LetGo();
@@ -255,6 +267,7 @@ class Level012 : public Level {
 
   void StopTheBarForTrap() {
     canDraggable = false;
+    ticking.Stop();
     stateAnimGirlRoutine.Stop();
     fartBar->Stop();
   }
@@ -324,6 +337,7 @@ class Level012 : public Level {
   // The police come: he freezes in their lights and runs for it, and at last she lets go.
   Routine StartWinAnim() {
     canDraggable = false;
+    ticking.Stop();
     glance.Kill();
     co_await Seconds(0.5f);
     sounds.Play(soundPolice);
@@ -357,6 +371,7 @@ class Level012 : public Level {
   // He hears it, turns and sees the cloud; she is caught. Nothing worse is shown.
   Routine StartLoseAnim() {
     canDraggable = false;
+    ticking.Stop();
     glance.Kill();
     patrol.Kill();
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
@@ -425,6 +440,7 @@ class Level012 : public Level {
   FIELD(Sound, soundScream);
   FIELD(Sound, soundTrumpet);
   FIELD(Sound, poseSound);
+  FIELD(Sound, tickingSound);
 
   ToDoList<FartItemType> itemCompleteList;
   LevelSounds sounds;
@@ -433,6 +449,7 @@ class Level012 : public Level {
   Tween catNap;
   Tween glance;
   Tween doneMarkAway;
+  SfxHandle ticking;
   int thingCount = 0;
   bool canDraggable = true;
   bool hasUseFan = false;
