@@ -21,6 +21,7 @@ constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kRunOffX = 1500;  // out of sight on the widest screen
+constexpr float kRunSpeed = 750;  // slow enough to be seen going
 
 class Level012 : public Level {
  public:
@@ -334,27 +335,35 @@ class Level012 : public Level {
 
   // Endings
 
-  // The police come: he freezes in their lights and runs for it, and at last she lets go.
+  // One beat after the last right thing, whichever it was: the police come, he looks round at
+  // their lights, cries out and runs off where she can see him go, and at last she lets go.
   Routine StartWinAnim() {
     canDraggable = false;
     ticking.Stop();
     glance.Kill();
-    co_await Seconds(0.5f);
+    patrol.Kill();
+    puzzledMark->Hide();
+    killerAnim->SetAnimation("idle");
+    co_await Seconds(0.4f);
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
-    patrol.Kill();
-    killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("freeze", false);
     co_await Seconds(1);
+    sounds.Play(soundShout);
+    const float x = killRectTransform->LocalPosition().x;
+    const float way = x >= 0 ? 1.f : -1.f;  // the nearer side
+    killRectTransform->SetScale(Vec2{way, 1});
     killerAnim->SetAnimation("run");
-    patrol = MoveAnchoredX(killRectTransform, kRunOffX, 1).SetEase(Ease::Linear);
-    co_await Seconds(1);
+    patrol = MoveAnchoredX(killRectTransform, way * kRunOffX, (kRunOffX - way * x) / kRunSpeed)
+                 .SetEase(Ease::Linear);
+    co_await Seconds(1.2f);
     girlAnim->SetAnimation("bliss");
     longCloud->LetGo();
+    sounds.Play(soundHerLaugh);
     catAnim->SetAnimation("react", false);
     catAnim->AddAnimation("scared");
     catNap.Kill();
-    co_await Seconds(1.5f);
+    co_await Seconds(1.8f);
   }
 
   // The lights of the car outside, red and blue in turn through the window.
@@ -441,6 +450,8 @@ class Level012 : public Level {
   FIELD(Sound, soundTrumpet);
   FIELD(Sound, poseSound);
   FIELD(Sound, tickingSound);
+  FIELD(Sound, soundShout);
+  FIELD(Sound, soundHerLaugh);
 
   ToDoList<FartItemType> itemCompleteList;
   LevelSounds sounds;
