@@ -212,11 +212,13 @@ class Level012 : public Level {
   void HeShrugsItOff() {
     patrol.Pause();
     killerAnim->SetAnimation("shrug", false);
-    puzzledMark->SetScale(Vec2{killRectTransform->Scale().x, 1});  // reads the right way round
+    killRectTransform->SetScale(Vec2{-hisWay, 1});  // turns away from her, puzzled
+    puzzledMark->SetScale(Vec2{-hisWay, 1});        // so that it reads the right way round
     Pop(puzzledMark);
     glance.Kill();
     glance = After(kBreather, [this] {
       puzzledMark->Hide();
+      killRectTransform->SetScale(Vec2{hisWay, 1});
       if (HasResult() || itemCompleteList.Empty()) return;
       killerAnim->SetAnimation("move");
       patrol.Play();
@@ -225,7 +227,9 @@ class Level012 : public Level {
 
   static void Pop(const Ref<Object>& mark) {
     mark->Show();
-    mark->Get<PreparedTween>()->Restart();
+    const Ref<PreparedTween> pop = mark->Get<PreparedTween>();
+    pop->Kill();  // from the size it has now, which may be turned round
+    pop->Play();
   }
 
   // He never hears it, but the cat on the sofa always knows.
@@ -319,6 +323,7 @@ class Level012 : public Level {
   // His beat, back and forth in front of her hiding place
 
   void StartAnimPatrolRightKiller() {
+    hisWay = 1;
     killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("move");
     patrol = MoveAnchoredX(killRectTransform, kPatrolX, kPatrolSeconds)
@@ -327,6 +332,7 @@ class Level012 : public Level {
   }
 
   void StartAnimPatrolLeftKiller() {
+    hisWay = -1;
     killRectTransform->SetScale(Vec2{-1, 1});
     patrol = MoveAnchoredX(killRectTransform, -kPatrolX, kPatrolSeconds)
                  .SetEase(Ease::Linear)
@@ -462,6 +468,7 @@ class Level012 : public Level {
   Tween doneMarkAway;
   SfxHandle ticking;
   int thingCount = 0;
+  float hisWay = 1;  // the way he faces on his beat
   bool canDraggable = true;
   bool hasUseFan = false;
 };
