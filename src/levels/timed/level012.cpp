@@ -20,8 +20,9 @@ constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
 constexpr float kIntroSeconds = 3.5f;
-constexpr float kRunOffX = 1500;  // out of sight on the widest screen
-constexpr float kRunSpeed = 750;  // slow enough to be seen going
+constexpr float kRunOffX = 1500;         // out of sight on the widest screen
+constexpr float kRunSpeed = 750;         // slow enough to be seen going
+constexpr float kCatFaintDegrees = 180;  // belly up, on the arm of the sofa
 
 class Level012 : public Level {
  public:
@@ -367,9 +368,12 @@ class Level012 : public Level {
     longCloud->LetGo();
     sounds.Play(soundHerLaugh);
     catAnim->SetAnimation("react", false);
-    catAnim->AddAnimation("scared");
     catNap.Kill();
-    co_await Seconds(1.8f);
+    co_await Seconds(0.8f);
+    // and the cat, who smelt every one of them, keels over at this
+    catAnim->SetAnimation("sleep");
+    catNap = RotateLocal(catBody, kCatFaintDegrees, 0.3f).SetEase(Ease::OutBounce);
+    co_await Seconds(1);
   }
 
   // The lights of the car outside, red and blue in turn through the window.
@@ -409,6 +413,7 @@ class Level012 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, girlAnim);
   FIELD(Ref<SkeletalUIAnimationController>, killerAnim);
   FIELD(Ref<SkeletalUIAnimationController>, catAnim);
+  FIELD(Ref<Object>, catBody);
   FIELD(Ref<Object>, killRectTransform);
   FIELD(Ref<LevelDialog>, remark);
   FIELD(Ref<ProgressBar>, progressBar);
