@@ -351,7 +351,7 @@ class Level012 : public Level {
     patrol.Kill();
     puzzledMark->Hide();
     killerAnim->SetAnimation("idle");
-    co_await Seconds(0.4f);
+    co_await Seconds(0.5f);
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
     killerAnim->SetAnimation("freeze", false);
