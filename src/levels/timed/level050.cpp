@@ -47,6 +47,7 @@ class Level050 : public Level {
     tightsDg->OnReturnToStartPos.Add(this, [this] { canActiveAreaGirl = false; });
     WarnOnPickUp(this, shoesDg, remark, "lv50_warn_shoes");
     WarnOnPickUp(this, bottleDg, remark, "lv50_warn_bottle");
+    WhileHeld(bottleDg, binGlint);
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
     StartRoutine(StepFigures(kFigureSteps, ScaleEach({girlAnim, manAnim, dogAnim})));
   }
@@ -181,6 +182,7 @@ class Level050 : public Level {
     secondHint = true;
     bottleDg->SetInteractable(false);
     bottleDg->Hide();
+    binGlint->Hide();
     bottleFullAnim->Show();
     co_await Seconds(0.5f);
     waterAnim->Show();
@@ -331,6 +333,7 @@ class Level050 : public Level {
     StopTheBar();
     bottleDg->SetInteractable(false);
     bottleDg->Hide();
+    binGlint->Hide();
     sounds.Play(soundDrinkWater);
     drinkAnim->Show();
     girlAnim->SetAnimation("drink");
@@ -390,6 +393,12 @@ class Level050 : public Level {
     });
   }
 
+  // A picture that shows only while the item is held, or (with `held` false) only while it rests.
+  void WhileHeld(const Ref<DraggableObject>& item, const Ref<Object>& picture, bool held = true) {
+    item->OnStartDrag.Add(this, [picture, held] { picture->SetActive(held); });
+    item->OnReturnToStartPos.Add(this, [picture, held] { picture->SetActive(!held); });
+  }
+
   static constexpr int kFirstFloor = 1;
   static constexpr float kManWalksOff = 700;
 
@@ -428,6 +437,7 @@ class Level050 : public Level {
   FIELD(Ref<DraggableObject>, leashDg);
   FIELD(Ref<DraggableObject>, shoesDg);
   FIELD(Ref<Object>, shoesOnFloor);
+  FIELD(Ref<Object>, binGlint);
 
   FIELD(Ref<TouchableObject>, fanTouch);
   FIELD(Ref<Object>, fanTween1);
