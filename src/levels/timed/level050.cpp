@@ -48,6 +48,7 @@ class Level050 : public Level {
     WarnOnPickUp(this, shoesDg, remark, "lv50_warn_shoes");
     WarnOnPickUp(this, bottleDg, remark, "lv50_warn_bottle");
     WhileHeld(bottleDg, binGlint);
+    WhileHeld(shoesDg, shoesStink, false);
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
     StartRoutine(StepFigures(kFigureSteps, ScaleEach({girlAnim, manAnim, dogAnim})));
   }
@@ -321,6 +322,7 @@ class Level050 : public Level {
     canInteract = false;
     shoesDg->SetInteractable(false);
     shoesDg->Hide();
+    shoesStink->Hide();
     shoesOnFloor->Show();
     socksCloud->LetGo();
     SetLoseGame();
@@ -437,6 +439,7 @@ class Level050 : public Level {
   FIELD(Ref<DraggableObject>, leashDg);
   FIELD(Ref<DraggableObject>, shoesDg);
   FIELD(Ref<Object>, shoesOnFloor);
+  FIELD(Ref<Object>, shoesStink);
   FIELD(Ref<Object>, binGlint);
 
   FIELD(Ref<TouchableObject>, fanTouch);
