@@ -355,9 +355,6 @@ class Level050 : public Level {
     musimAnim->Hide();
     sounds.Play(soundVomiting);
     manAnim->SetAnimation("sick");
-    gumImage->Hide();
-    gumDg->Hide();
-    bagImage->Hide();
     SetAnimDogLose();
     _lose = true;
   }
