@@ -18,6 +18,7 @@ namespace quandrel::level075 {
 
 constexpr float kFigureSteps = 10;  // a second: enough for fidgeting, and cheap
 constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
+constexpr float kIntroSeconds = 3.5f;
 
 // She shuffles along a little after each one, and is back in her place for the next.
 class Level075Girl : public SkeletalAnimator {
@@ -91,6 +92,7 @@ class Level075 : public Level {
     Level::StartLevel();
     PauseBehindPopups();
     _sounds.Play(_girlScreamSfx);
+    Say(_remark, "lv75_intro", kIntroSeconds);
     _fartBar->Restart();
   }
 
@@ -118,8 +120,10 @@ class Level075 : public Level {
     _fartBar->Hold();
   }
 
-  // He gives up on the house and crawls off.
+  // He gives up on the house and crawls off, the way he came.
   Routine ShowWinEffect() override {
+    const Vec2 facing = _thiefBody->Scale();
+    _thiefBody->SetScale(Vec2{std::abs(facing.x), facing.y});
     _thief->PlayActionAnim(false);
     Move(_thiefBody, _crawlTarget->Position(), 1).SetEase(Ease::InQuad);
     co_await Seconds(1);
