@@ -1,5 +1,3 @@
-#include "core/game_data_manager.h"
-#include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -72,18 +70,7 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
-  const Ref<LevelHandlerBase> first = game->Level();
-  GameDataManager::Instance()->Replay = true;
-  OpenLevel(12);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
-  EXPECT_FALSE(GameDataManager::Instance()->Replay);
-}
+TEST_F(Level012, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
 
 TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
   Play("drag dgTrumpet girlArea");

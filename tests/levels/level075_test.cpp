@@ -1,5 +1,3 @@
-#include "core/game_data_manager.h"
-#include "core/open_level.h"
 #include "engine/render/image.h"
 #include "level_fixture.h"
 
@@ -114,18 +112,7 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level075, AReplayUsesUpTheReplayFlag) {
-  const Ref<LevelHandlerBase> first = game->Level();
-  GameDataManager::Instance()->Replay = true;
-  OpenLevel(75);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
-  EXPECT_FALSE(GameDataManager::Instance()->Replay);
-}
+TEST_F(Level075, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
 
 TEST_F(Level075, LeavingTheLevelSilencesTheFan) {
   Play("double-tap airCon\nwait 1");

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "core/game_data_manager.h"
 #include "core/gameplay_manager.h"
 #include "core/level_handler_base.h"
+#include "core/open_level.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "playtest/level/level_run.h"
@@ -44,6 +46,21 @@ class LevelFixture : public testing::Test {
     }
     Play("wait 1\ntap textHintContinueBtn\nwait 1");
     return keys;
+  }
+
+  // Opens the level again by Replay, and tells whether the new run took the flag up, so that it
+  // does not reach a later level.
+  bool ReplayUsesUpTheFlag() {
+    const Ref<LevelHandlerBase> first = GameplayManager::Instance()->Level();
+    GameDataManager::Instance()->Replay = true;
+    OpenLevel(kLevelId);
+    const bool reopened = session.WaitUntil(
+        [&] {
+          const Ref<GameplayManager> now = GameplayManager::Instance();
+          return now && now->Level() && now->Level() != first;
+        },
+        10);
+    return reopened && !GameDataManager::Instance()->Replay;
   }
 
   // Whether some source in the scene is playing that sound now.
