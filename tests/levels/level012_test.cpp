@@ -1,3 +1,5 @@
+#include "core/game_data_manager.h"
+#include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -70,7 +72,10 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level012, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
+TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
+  ASSERT_TRUE(EnterAsReplay());
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
 
 TEST_F(Level012, LeavingTheLevelSilencesTheTrumpet) {
   Play("drag dgTrumpet girlArea");

@@ -80,19 +80,59 @@ TEST_F(Level061, TheHintFollowsTheListAndTheEightPlacesWin) {
   Play("wait 0.5\nexpect hidden popupHint");
 }
 
-// The last place wins at once, but the cheer waits until he is out from behind the hedge.
-TEST_F(Level061, TheWinWaitsForTheLastPlaceToBeUsed) {
-  for (const char* gesture :
-       {"double-tap tree", "double-tap leftBush", "drag balloon boyArea", "drag umbrella boyArea",
-        "drag hat boyArea", "drag basket boyArea", "drag carpet boyArea"})
-    Use(gesture);
+class Level061Ending : public Level061 {
+ protected:
+  void SetUp() override {
+    Level061::SetUp();
+    for (const char* gesture :
+         {"double-tap tree", "double-tap leftBush", "drag balloon boyArea", "drag umbrella boyArea",
+          "drag hat boyArea", "drag basket boyArea", "drag carpet boyArea"})
+      Use(gesture);
+  }
+};
+
+// The last place wins at once, but the cheer waits until he is out from behind the hedge, and
+// the win is reported only after she has been seen to put up her umbrella.
+TEST_F(Level061Ending, TheWinWaitsForTheLastPlaceAndTheEndingToBeSeen) {
   Play(R"(
     drag cloud boyArea
     wait 0.5
-    expect hidden idleBoy and not animation idleBoy cheer
+    expect hidden idleBoy and not animation idleBoy cheer and hidden girlUmbrella
     wait-until shown idleBoy within=5
     wait-until animation idleBoy cheer within=2
-    wait-until event level_complete within=5)");
+    expect shown girlUmbrella and animation girl disgusted
+    wait 3.2
+    expect not event level_complete
+    wait-until event level_complete within=2)");
+}
+
+// A skip while the ending is being played still wins, and only once.
+TEST_F(Level061Ending, ASkipDuringTheEndingWinsOnce) {
+  Play(R"(
+    drag cloud boyArea
+    wait-until animation idleBoy cheer within=6
+    wait 0.3)");
+  game->SkipLevel();
+  Play(
+      "wait-until event level_complete within=4\nwait 3\nexpect event level_complete 1 and not "
+      "event level_fail");
+}
+
+// With both bushes used, he asks what he can hide behind, and a hand shows the balloon brought to
+// him; once something has been dragged to him, the hand is not needed and does not show.
+TEST_F(Level061, UsingUpTheBushesTeachesTheDrag) {
+  Use("double-tap tree");
+  Play("expect hidden dragCue");
+  Use("double-tap leftBush");
+  Play("expect shown boyDialog and shown dragCue");
+  Use("drag balloon boyArea");
+  Play("expect hidden dragCue");
+}
+
+TEST_F(Level061, NoHandShowsOnceSomethingWasDraggedToHim) {
+  for (const char* gesture : {"drag umbrella boyArea", "double-tap tree", "double-tap leftBush"})
+    Use(gesture);
+  Play("expect shown boyDialog and hidden dragCue");
 }
 
 // The cloud leaves a dingy rain with its loop, which the win stops; leaving the level mid-storm

@@ -112,7 +112,10 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
-TEST_F(Level075, AReplayUsesUpTheReplayFlag) { EXPECT_TRUE(ReplayUsesUpTheFlag()); }
+TEST_F(Level075, AReplayUsesUpTheReplayFlag) {
+  ASSERT_TRUE(EnterAsReplay());
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
 
 TEST_F(Level075, LeavingTheLevelSilencesTheFan) {
   Play("double-tap airCon\nwait 1");

@@ -48,19 +48,17 @@ class LevelFixture : public testing::Test {
     return keys;
   }
 
-  // Opens the level again by Replay, and tells whether the new run took the flag up, so that it
-  // does not reach a later level.
-  bool ReplayUsesUpTheFlag() {
+  // Enters the level again as Replay does, and waits until its new script has started.
+  [[nodiscard]] bool EnterAsReplay() {
     const Ref<LevelHandlerBase> first = GameplayManager::Instance()->Level();
     GameDataManager::Instance()->Replay = true;
     OpenLevel(kLevelId);
-    const bool reopened = session.WaitUntil(
+    return session.WaitUntil(
         [&] {
           const Ref<GameplayManager> now = GameplayManager::Instance();
           return now && now->Level() && now->Level() != first;
         },
         10);
-    return reopened && !GameDataManager::Instance()->Replay;
   }
 
   // Whether some source in the scene is playing that sound now.

@@ -19,6 +19,11 @@ constexpr int kItemsToEnd = 9;
 constexpr float kHandSeconds = 6;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPunchLineSeconds = 2.5f;  // the landing is seen before the result comes up
+// She leans forward down the slope while she slides, and sits up when she stops.
+constexpr float kSlideTilt = -18;
+constexpr float kTiltSeconds = 0.15f;
+// From this many laid things on, an open hole is close enough below her to see it coming.
+constexpr int kItemsNearTheHole = 6;
 
 class Level042HintData : public Component {
  public:
@@ -66,6 +71,7 @@ class Level042 : public Level {
   }
 
   Routine ShowLoseEffect() override {
+    ShowGirlFeeling();
     co_await Seconds(0.1f);
     Play(_loseSfx);
     SoundManager::PlayWrongItemSound();
@@ -90,7 +96,11 @@ class Level042 : public Level {
   void RegisterEvents() {
     After(kHandSeconds, [this] { _handTutorial->Hide(); }).SetUnscaled();
     _shovelDg->OnStopDrag.Add(this, [this] { OnShovelStopDrag(); });
-    _cactusDg->OnStopDrag.Add(this, [this] { OnCactusStopDrag(); });
+    _cactusDg->OnStartDrag.Add(this, [this] { HoldCactus(true); });
+    _cactusDg->OnStopDrag.Add(this, [this] {
+      HoldCactus(false);
+      OnCactusStopDrag();
+    });
     _paddleDg->OnStartDrag.Add(this, [this] { OnRestingStartDrag(_paddleDgGraphic, _paddleObj); });
     _paddleDg->OnStopDrag.Add(this, [this] {
       if (!LayOnPath(_paddleDg, _itemPaddle, "paddle")) Rest(_paddleDgGraphic, _paddleObj);
@@ -159,6 +169,27 @@ class Level042 : public Level {
     _dogAnimator->PlayIdleAnim(true);
   }
 
+  void HoldCactus(bool held) {
+    _cactusHeld = held;
+    ShowGirlFeeling();
+  }
+
+  // Her face: screaming once lost, scared while a cactus comes at her or the open hole is ahead
+  // with no shovel left to fill it, glad once it is filled, and as each move has it otherwise.
+  void ShowGirlFeeling() {
+    const bool holeAhead =
+        !_hasRemovedHole && (!_shovelDg->Interactable() || _itemCounter >= kItemsNearTheHole);
+    if (_lose) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-screaming"});
+    } else if (_cactusHeld || holeAhead) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-scared"});
+    } else if (_hasRemovedHole) {
+      _girlLooks->AddSkinSkeletonAnimation({"face-happy"});
+    } else {
+      _girlLooks->ApplySkin({}, false);
+    }
+  }
+
   void OnCactusStopDrag() {
     if (!Accepts(_cactusDg, _slideArea)) return;
     _cactusDg->Hide();  // stays interactable, but is gone from the scene
@@ -169,7 +200,15 @@ class Level042 : public Level {
     if (!Accepts(_fishingRodDg, _slideArea)) return;
     _boyImg->SetBlocksHits(true);
     _boyDg->SetInteractable(true);
+    FreeTheBoy();
     LayOnPath(_fishingRodDg, _itemFishingRod, "fishing_rod");
+  }
+
+  // The line that held him goes with the rod, and he waves to be taken to the path.
+  void FreeTheBoy() {
+    _boyLine->Hide();
+    _boyLooks->AddSkinSkeletonAnimation({"face-happy"});
+    _boyAnimator->PlayActionAnim(true);
   }
 
   void OnFisherBoyStopDrag() {
@@ -188,7 +227,9 @@ class Level042 : public Level {
       Dig();
       return;
     }
-    LayOnPath(_shovelDg, _itemShovel, "shovel", StepType::Wrong_Step);
+    // Laid on the path, it can never fill the hole: she says so at once, not at the bottom.
+    if (LayOnPath(_shovelDg, _itemShovel, "shovel", StepType::Wrong_Step))
+      Say(_girlDialog, "lv42_shovel_wasted", 2.5f);
   }
 
   void Dig() {
@@ -210,6 +251,7 @@ class Level042 : public Level {
       _holeBack->Hide();
       _holeArea->Hide();
       SoundManager::PlayCorrectItemSound();
+      ShowGirlFeeling();
       UpdateProgress({}, "remove_hole", StepType::Key_Step, false);
     });
   }
@@ -246,13 +288,26 @@ class Level042 : public Level {
     itemRect->Show();
     ++_itemCounter;
     _girlAnimator->PlayActionAnim(true);
+    StartSlideLook();
+    ShowGirlFeeling();
     MoveAnchored(_girlRect, _girlRect->AnchoredPosition() + _girlSlideOffset, kSlideSeconds)
         .SetEase(Ease::InQuad)
         .OnComplete([this, instantLose] { EndSlide(instantLose); });
   }
 
+  void StartSlideLook() {
+    _whoosh->Show();
+    RotateLocal(_girlRect, kSlideTilt, kTiltSeconds);
+  }
+
+  void EndSlideLook() {
+    _whoosh->Hide();
+    RotateLocal(_girlRect, 0, kTiltSeconds);
+  }
+
   void EndSlide(bool instantLose) {
     _girlAnimator->PlayIdleAnim(true);
+    EndSlideLook();
     if (instantLose) {
       Play(_loseSfx);
       _lose = true;
@@ -282,6 +337,8 @@ class Level042 : public Level {
   FIELD(Vec2, _girlSlideOffset);
   FIELD(Ref<Object>, _girlLosePos);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<Object>, _whoosh);
+  FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
 
   FIELD(Ref<Object>, _itemStartPos);
   FIELD(Vec2, _itemSlideOffset);
@@ -332,6 +389,9 @@ class Level042 : public Level {
   FIELD(Ref<Object>, _bearDgGraphic);
   FIELD(Ref<Object>, _broomDustGraphic);
   FIELD(Ref<Object>, _boyImg);
+  FIELD(Ref<Object>, _boyLine);
+  FIELD(Ref<SkeletalAnimator>, _boyAnimator);
+  FIELD(Ref<MixAndMatchGraphic>, _boyLooks);
 
   FIELD(Ref<Object>, _standingBoy);
   FIELD(Ref<Object>, _handTutorial);
@@ -345,6 +405,7 @@ class Level042 : public Level {
   bool _isUpdating = false;
   bool _hasRemovedHole = false;
   bool _hasStandingBoy = false;
+  bool _cactusHeld = false;
   LevelSounds sounds;
 };
 

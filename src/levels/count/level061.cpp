@@ -1,8 +1,8 @@
 // A man in the park badly needs the loo, again and again, and there is none. The player finds him
 // somewhere each time: a thing dragged to him, which he takes behind the hedge at the tree, or a
 // spot double-tapped, the hedge or the bush. He goes out of sight, and only his relieved face shows
-// over the screen. Her water bottle and the lake are not for that: he refuses the bottle, and
-// she is disgusted; the lake wakes what lives in it.
+// over the screen. Her water bottle and the lake are not for that: she catches him reaching for
+// her bottle and snatches it back; the lake wakes what lives in it.
 #include <string>
 
 #include "components/skeletal/skeletal_animator.h"
@@ -20,6 +20,10 @@
 namespace quandrel::level061 {
 
 constexpr float kFigureSteps = 10;
+constexpr float kFledTo = -900;   // off the stage to the left
+constexpr float kCheersAt = 110;  // beside her bench
+constexpr float kLeap = 90;       // how high she springs up off the bench
+constexpr float kSnatchSeconds = 0.6f;
 
 class Level061BoyAnimator : public SkeletalAnimator {
  public:
@@ -95,15 +99,20 @@ class Level061 : public Level {
     _win = true;
   }
 
+  // He comes out cheering, close to her; she looks up at the cloud, holds her nose and puts up her
+  // umbrella. The win is reported once that has been seen.
   Routine ShowWinEffect() override {
     co_await Until([this] { return !_isInAction; });
     _boyLoop.Stop();
+    _girlAnimator->PlayExtraAnim("disgusted");
+    _girlUmbrella->Show();
     _idleBoy->Show();
     _idleBoy->PlayActionAnim(true);
+    MoveLocalX(_idleBoy, kCheersAt, 0.5f).SetEase(Ease::OutQuad);
     co_await Seconds(0.5f);
     Play(_winSfx);
     _rainLoop.Stop();
-    co_await Seconds(1.5f);
+    co_await Seconds(2);
   }
 
   Routine ShowLoseEffect() override {
@@ -175,6 +184,8 @@ class Level061 : public Level {
   bool OnDropItem(Ref<DraggableObject> item, Ref<Object> objOnTree, Ref<Object> usedObj,
                   bool updateProgress, Action ondrop, Action callback) {
     if (!TakesDrop(item)) return false;
+    _itemDragged = true;
+    _dragCue->Hide();
     if (ondrop) ondrop();
     BeginAction();
     item->SetInteractable(false);
@@ -194,7 +205,8 @@ class Level061 : public Level {
     return true;
   }
 
-  // He will not use her bottle: he says so, and she is disgusted at the idea all the same.
+  // She catches him reaching for her bottle: she is up in a leap and has it back in her hand
+  // before anything can happen to it.
   void OnBottleStopDrag() {
     if (!TakesDrop(_bottle)) return;
     LogFinishAction("bottle", StepType::Wrong_Step);
@@ -203,9 +215,14 @@ class Level061 : public Level {
     _bottle->SetInteractable(false);
     _bottle->Hide();
     _bottleOnGirl->Hide();
-    _usedBottleOnGirl->Show();
     _boyLoop.Stop();
-    Say(_boyDialog, "lv61_refuse_bottle", 2.5f);
+    const Vec2 inHerHand = _usedBottleOnGirl->LocalPosition();
+    _usedBottleOnGirl->Show();
+    _usedBottleOnGirl->SetPosition(_bottle->Position());
+    JumpLocal(_usedBottleOnGirl, inHerHand, kLeap, 1, kSnatchSeconds);
+    JumpLocal(_girlAnimator, _girlAnimator->LocalPosition(), kLeap, 1, kSnatchSeconds);
+    _girlAnimator->PlayActionAnim(true);
+    Say(_girlDialog, "lv61_hands_off", 2.5f);
   }
 
   void OnTreeDoubleTap() {
@@ -236,8 +253,17 @@ class Level061 : public Level {
         [=, this] {
           EndAction(figure);
           after();
+          if (!_tree->Interactable() && !_leftBush->Interactable()) OutOfBushes();
         },
         _hasUsedHat, sounds);
+  }
+
+  // Both bushes are used up and all that is left is to be dragged to him: he says so, and unless
+  // he has had something dragged to him already, a hand shows how, from the balloon.
+  void OutOfBushes() {
+    if (HasResult()) return;
+    Say(_boyDialog, "lv61_no_more_bushes", 3);
+    if (_balloon->Interactable() && !_itemDragged) _dragCue->Show();
   }
 
   void OnLakeDoubleTap() {
@@ -322,15 +348,25 @@ class Level061 : public Level {
     co_await Seconds(1);
     sounds.Play(_monsterAppearSfx);
     Fade(_monsterGraphic, 1, 2).SetEase(Ease::OutQuad);
-    co_await Seconds(2);
+    MoveLocalY(_monsterGraphic, 0, 2).SetEase(Ease::OutQuad);
+    co_await Seconds(0.5f);
+    RunAway();
+    co_await Seconds(1.5f);
     sounds.Play(_jumpScareSfx);
     _dirtyRain->Hide();
     _loseBg->Show();
     UIExtensions::DoPunchAnim(_loseBg, 1);
-    co_await Seconds(1);
+    co_await Seconds(1.5f);
     _boyLoop.Stop();
     _bubbleLoop.Stop();
     _lakeSeq.Kill();
+  }
+
+  // He takes to his heels as it comes up out of the water.
+  void RunAway() {
+    _boyLoop.Stop();
+    _idleBoy->PlayExtraAnim("flee");
+    MoveLocalX(_idleBoy, kFledTo, 1.8f).SetEase(Ease::InSine);
   }
 
   void ShowBubble() {
@@ -354,6 +390,7 @@ class Level061 : public Level {
   FIELD(Ref<Level061BoyAnimator>, _leftBushBoy);
   FIELD(Ref<Level061BoyAnimator>, _lakeBoy);
   FIELD(Ref<LevelDialog>, _boyDialog);
+  FIELD(Ref<Object>, _dragCue);
   FIELD(Sound, _boySfx);
   FIELD(Sound, _sighSfx);
   FIELD(Sound, _winSfx);
@@ -361,6 +398,7 @@ class Level061 : public Level {
   FIELD(Ref<SkeletalAnimator>, _girlAnimator);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Ref<Object>, _girlThrowUp);
+  FIELD(Ref<Object>, _girlUmbrella);
   FIELD(Sound, _girlSfx);
 
   FIELD(Ref<DraggableObject>, _balloon);
@@ -418,6 +456,7 @@ class Level061 : public Level {
   bool _hasUsedHat = false;
   bool _hasUsedBottle = false;
   bool _hasUsedLake = false;
+  bool _itemDragged = false;
   Tween _lakeSeq;
   SfxHandle _boyLoop;
   SfxHandle _rainLoop;
