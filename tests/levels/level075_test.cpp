@@ -54,17 +54,35 @@ TEST_F(Level075, TheBallBreaksTheWindowAndHeLooksAwayBeforeSheLetsGo) {
 
 // The sweet potato is behind the window, and the window opens only after the fan has run.
 TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
-  Play(R"(double-tap windowTouch
+  Play(R"(double-tap windowPane
           wait 1
           expect not step open_window
           double-tap airCon
           wait 4
-          double-tap windowTouch
+          double-tap windowPane
           wait 1
           expect step open_window
           drag sweetPotato girlArea
           expect step sweet_potato
           wait-until shown popupLose within=5)");
+}
+
+// The garage door and the window also open when slid far enough; a short slide lets them fall back.
+TEST_F(Level075, SlidingOpensTheGarageAndTheWindowToo) {
+  Play(R"(swipe garageDoor up 30
+          wait 1
+          expect not step open_garage
+          swipe garageDoor up 300
+          wait 1
+          expect step open_garage
+          double-tap airCon
+          wait 4
+          swipe windowPane right 40
+          wait 1
+          expect not step open_window
+          swipe windowPane right 240
+          wait 1
+          expect step open_window)");
 }
 
 TEST_F(Level075, HintsNameOnlyWhatCanBeDoneNowAndNeverATrap) {
