@@ -1,9 +1,23 @@
+#include "components/scrolling_effect_controller.h"
 #include "core/game_data_manager.h"
 #include "core/open_level.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
 namespace {
+
+// The nine things that stop the car, in the order of its own walkthrough.
+constexpr const char* kAllNine = R"(drag hairScarf carBackArea
+          drag hair exhaustPipeArea
+          double-tap carHood
+          drag pipe fuelCapArea
+          drag rocket carArea
+          drag meteoriteLeft carArea@-220,0
+          drag meteoriteRight carArea@220,0
+          double-tap door
+          drag wrench backTireArea
+          drag wrench frontTireArea
+          swipe leg down 90)";
 
 class Level036 : public LevelFixture<36> {
  protected:
@@ -51,7 +65,7 @@ TEST_F(Level036, TheMeterFallsByEachThingAndOnlyAllNineStopTheCar) {
 
 // The meter's moment of delay is the level's time: it waits behind a full-screen advert.
 TEST_F(Level036, TheSpeedDropWaitsBehindAnAdvert) {
-  Play("drag rocket carArea@0,260 rest=0");  // just over its top edge, at the end of the way
+  Play("drag rocket carArea@0,240 rest=0");  // just over its top edge, at the end of the way
   game->OnMoreTimeButtonClick();
   Play(R"(wait-until shown advertRewarded within=15
           wait 3
@@ -71,6 +85,28 @@ TEST_F(Level036, ASkipWinsWithoutTheCarStoppingAndStopsTheCountdown) {
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
+// Won for real, the car comes to a standstill and stays there, the street frozen, before the
+// result.
+TEST_F(Level036, TheWinWaitsWhileTheStoppedCarStandsStill) {
+  Play(kAllNine);
+  const auto street = Engine::Canvas().Find("kerb")->Get<ScrollingEffectController>();
+  const Ref<Object> car = Engine::Canvas().Find("carContainer");
+  Play("wait-until text speedMeter \"0 km/h\" within=1\nwait 2.6");
+  EXPECT_EQ(street->speedFactor, 0);
+  const Vec2 stopped = car->Position();
+  Play("wait 0.5\nexpect hidden popupWin");
+  EXPECT_NEAR(car->Position().y, stopped.y, 0.05f);  // it bobs by 4 while it runs
+  Play("wait-until shown popupWin within=3");
+}
+
+// Half a minute before the time runs out, the driver begs for haste, and not before.
+TEST_F(Level036, TheDriverBegsWhenHalfAMinuteIsLeft) {
+  Play("drag rocket carArea\nwait 118\nexpect hidden dialog");
+  Play(R"(wait-until shown dialog within=3
+          expect text dialog/messageText "Quick! There's a red light ahead!")");
+  EXPECT_LE(game->RemainingTime(), 30);
+}
+
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
 TEST_F(Level036, AReplayUsesUpTheReplayFlag) {
   ASSERT_TRUE(EnterAsReplay());
@@ -79,17 +115,7 @@ TEST_F(Level036, AReplayUsesUpTheReplayFlag) {
 
 // Every sound it starts ends with it, the car's stopping noise among them.
 TEST_F(Level036, LeavingTheLevelSilencesTheCarStopping) {
-  Play(R"(drag hairScarf carBackArea
-          drag hair exhaustPipeArea
-          double-tap carHood
-          drag pipe fuelCapArea
-          drag rocket carArea
-          drag meteoriteLeft carArea@-220,0
-          drag meteoriteRight carArea@220,0
-          double-tap door
-          drag wrench backTireArea
-          drag wrench frontTireArea
-          swipe leg down 90)");
+  Play(kAllNine);
   ASSERT_TRUE(session.WaitUntil([] { return Braking(); }, 3));
   OpenLevel(36);
   ASSERT_TRUE(session.WaitUntil([] { return !Braking(); }, 3));

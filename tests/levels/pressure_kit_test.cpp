@@ -95,5 +95,32 @@ TEST_F(PressureKit, AMeterCountsOnFromWhatItShows) {
   EXPECT_EQ(floor->Value(), 6);
 }
 
+// Changes in quick succession float one below the other; once they are gone the next starts in
+// place.
+TEST_F(PressureKit, AChangeThatFollowsAnotherFloatsBelowIt) {
+  const auto floor = Find<NumberMeter>("floor");
+  const auto changes = [&] {
+    std::vector<Ref<Label>> shown;
+    for (const Ref<Label>& label : floor->GetAllInChildren<Label>())
+      if (label->IsActiveInHierarchy() && label->Name() == "changeText") shown.push_back(label);
+    return shown;
+  };
+  floor->Add(-150);
+  Step(5);
+  floor->Add(-100);
+  Step();
+  const auto both = changes();
+  ASSERT_EQ(both.size(), 2u);
+  // A label's height apart, less the little the first has floated on.
+  EXPECT_GT(both[0]->LocalPosition().y - both[1]->LocalPosition().y, 60);
+  const Vec2 start = both[0]->LocalPosition();
+  Step(120);
+  ASSERT_TRUE(changes().empty());
+  floor->Add(-50);
+  Step(5);
+  ASSERT_EQ(changes().size(), 1u);
+  EXPECT_NEAR(changes()[0]->LocalPosition().y, start.y, 10);  // a step below would be 80 off
+}
+
 }  // namespace
 }  // namespace quandrel

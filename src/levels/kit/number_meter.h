@@ -22,7 +22,10 @@ class NumberMeter : public Component {
   FIELD(Ref<Label>, _changeText);  // hidden: each change gets a copy
   FIELD(Ref<Object>, _changeTarget);
 
+  static constexpr float kStackStep = 80;  // a change's height, for one that follows another
+
   int _value = 0;
+  int _inFlight = 0;  // changes still floating away
 };
 
 }  // namespace quandrel

@@ -14,6 +14,7 @@ constexpr int kScarf = 100, kHair = 100, kFuelPipe = 100, kRocket = 200, kMeteor
 constexpr float kMeterDelay = 0.2f;  // the speed needs a moment to drop
 constexpr float kMotionSteps = 8;    // a second: the car, the street and what rides on it
 constexpr float kStopSeconds = 2.5f;
+constexpr int kHurryAt = 30;  // seconds left when the driver begs
 
 class Level036 : public Level {
  public:
@@ -22,6 +23,8 @@ class Level036 : public Level {
     Watch(WaitForHairScarf(), WaitForHair(), WaitForPipe(), WaitForDoor(), WaitForRocket(),
           WaitForMeteorite(meteoriteLeft, "left"), WaitForMeteorite(meteoriteRight, "right"),
           WaitForWrench(), WaitForLeg());
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return _win; }, [this] { Say(dialog, "lv36_dialog_hurry", 4); }));
     speedMeter->ShowValue(speed);
     bobbing.push_back(MoveLocalY(carContainer, 4, 0.1f)
                           .SetRelative()
@@ -222,6 +225,7 @@ class Level036 : public Level {
   FIELD(std::string, gruntFace);
   FIELD(std::string, sighFace);
 
+  FIELD(Ref<LevelDialog>, dialog);
   FIELD(Ref<NumberMeter>, speedMeter);
   FIELD(Ref<Object>, carContainer);
   FIELD(Ref<Object>, parachuteTransform);
