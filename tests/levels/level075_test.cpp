@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "engine/render/image.h"
 #include "level_fixture.h"
 
@@ -127,6 +128,23 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
   game->SkipLevel();
   Play("wait 15\nexpect shown popupWin and hidden fatLong and not shown popupLose");
   EXPECT_EQ(game->RemainingTime(), remaining);
+}
+
+// The last one unheard: she beams, he shrugs under a "?" and crawls off, and only then is the
+// win shown. A skip has no such wait.
+TEST_F(Level075, TheWinWaitsForHimToShrugAndCrawlOff) {
+  Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/075/win.play"));
+  Play(R"(wait-until shown puzzledMark within=5
+          expect animation thief shrug and animation girl relief and not shown popupWin
+          wait 1.8
+          expect animation thief crawl and not shown popupWin
+          wait-until shown popupWin within=2)");
+}
+
+TEST_F(Level075, ASkipWinsWithoutThePunchLine) {
+  Play("wait 2");
+  game->SkipLevel();
+  Play("wait-until shown popupWin within=3\nexpect hidden puzzledMark");
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.

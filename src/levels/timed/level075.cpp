@@ -19,6 +19,7 @@ namespace quandrel::level075 {
 constexpr float kFigureSteps = 10;  // a second: enough for fidgeting, and cheap
 constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
 constexpr float kIntroSeconds = 3.5f;
+constexpr float kPunchLineSeconds = 2.2f;
 
 // She shuffles along a little after each one, and is back in her place for the next.
 class Level075Girl : public SkeletalAnimator {
@@ -51,9 +52,11 @@ class Level075Thief : public SkeletalAnimator {
  public:
   void PlayLookAwayAnim() { PlayExtraAnim(_lookAwayAnim, false); }
   void PlaySmileAnim() { PlayExtraAnim(_smileAnim, false); }
+  void PlayShrugAnim() { PlayExtraAnim(_shrugAnim, false); }
 
  private:
   FIELD(std::string, _lookAwayAnim);
+  FIELD(std::string, _shrugAnim);
   FIELD(std::string, _smileAnim);
 };
 
@@ -120,13 +123,22 @@ class Level075 : public Level {
     _fartBar->Hold();
   }
 
-  // He gives up on the house and crawls off, the way he came.
+  // She lets go at last, beaming; he heard nothing, shrugs, and crawls off the way he came.
+  // A skip wins at once.
   Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    _girl->PlayExtraAnim(_reliefAnim, true);
+    Say(_remark, "lv75_phew", kPunchLineSeconds);
+    _thief->PlayShrugAnim();
+    _puzzledMark->Show();
+    UIExtensions::DoPunchAnim(_puzzledMark, 1);
+    co_await Seconds(1.2f);
+    _puzzledMark->Hide();
     const Vec2 facing = _thiefBody->Scale();
     _thiefBody->SetScale(Vec2{std::abs(facing.x), facing.y});
     _thief->PlayActionAnim(false);
     Move(_thiefBody, _crawlTarget->Position(), 1).SetEase(Ease::InQuad);
-    co_await Seconds(1);
+    co_await Seconds(kPunchLineSeconds - 1.2f);
   }
 
   // He heard it all: he grins, and then he cannot stop laughing.
@@ -382,6 +394,8 @@ class Level075 : public Level {
   FIELD(Ref<Level075Thief>, _thief);
   FIELD(Ref<Node>, _thiefBody);
   FIELD(Ref<Object>, _crawlTarget);
+  FIELD(Ref<Object>, _puzzledMark);
+  FIELD(std::string, _reliefAnim);
   FIELD(Ref<Object>, _loseBg);
 
   FIELD(Ref<DraggableObject>, _trumpet);
