@@ -219,12 +219,16 @@ class Level075 : public Level {
       item->SetInteractable(false);
       item->Hide();
     }
-    if (onGirl) onGirl->Show();
+    if (onGirl) {
+      onGirl->Show();
+      _noiseMarks->Show();
+    }
     _scene.Kill();
     _scene = Sequence()
                  .InsertCallback(0.4f,
-                                 [this, cloud] {
+                                 [this, cloud, glance = bool(onGirl)] {
                                    cloud->Puff();
+                                   if (glance) GlanceAtTheNoise();
                                    _girl->PlayActionAnim(false);
                                    if (!HasResult()) _fartBar->Drain();
                                  })
@@ -232,12 +236,27 @@ class Level075 : public Level {
                                  [this, onGirl, onComplete] {
                                    _sounds.Play(_girlPhewSfx);
                                    if (onGirl) onGirl->Hide();
+                                   _noiseMarks->Hide();
                                    _girl->PlayMoveAnim();
                                    if (onComplete) onComplete();
                                  })
+                 .InsertCallback(1.6f, [this] { EndGlance(); })
                  .InsertCallback(2.5f, [this] { MoveQueueOn(); })
                  .InsertCallback(2.6f, [this] { FadeOutFirstInQueue(); })
                  .InsertCallback(2.7f, [this] { EndFartScene(); });
+  }
+
+  // All he hears is the thing she holds: he looks round at that, puzzled, and back.
+  void GlanceAtTheNoise() {
+    _thief->PlayLookAwayAnim();
+    _puzzledMark->Show();
+    UIExtensions::DoPunchAnim(_puzzledMark, 1);
+  }
+
+  void EndGlance() {
+    if (!_puzzledMark->IsActiveSelf()) return;
+    _puzzledMark->Hide();
+    if (!HasResult()) _thief->PlayIdleAnim(true);
   }
 
   void MoveQueueOn() {
@@ -395,6 +414,7 @@ class Level075 : public Level {
   FIELD(Ref<Node>, _thiefBody);
   FIELD(Ref<Object>, _crawlTarget);
   FIELD(Ref<Object>, _puzzledMark);
+  FIELD(Ref<Object>, _noiseMarks);
   FIELD(std::string, _reliefAnim);
   FIELD(Ref<Object>, _loseBg);
 
