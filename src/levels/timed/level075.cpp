@@ -365,6 +365,7 @@ class Level075 : public Level {
   void OnBushDoubleTap() {
     LogFinishAction("show_frog", StepType::Normal_Step);
     _bush->SetInteractable(false);
+    _frogPeek->Hide();
     _sounds.Play(_frogAppearSfx);
     _frog->Show();
     Jump(_frog, _frogTarget->Position(), 1, 1, 0.5f).OnComplete([this] {
@@ -443,6 +444,7 @@ class Level075 : public Level {
 
   FIELD(Ref<TouchableObject>, _bush);
   FIELD(Ref<Object>, _frogTarget);
+  FIELD(Ref<Object>, _frogPeek);
 
   FIELD(Ref<TouchableObject>, _storageDoorTch);
   FIELD(Ref<ScrollableObject>, _storageDoorScr);
