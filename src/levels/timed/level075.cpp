@@ -326,10 +326,10 @@ class Level075 : public Level {
                 .InsertCallback(0.1f,
                                 [this] {
                                   _sounds.Play(_thiefLookAwaySfx);
-                                  _thief->PlayLookAwayAnim();
+                                  GlanceAtTheNoise();
                                 })
                 .InsertCallback(0.3f, [this] { OnFart("tennis_ball", {}, {}, _fartRightObj, {}); })
-                .InsertCallback(1.5f, [this] { _thief->PlayIdleAnim(true); });
+                .InsertCallback(1.5f, [this] { EndGlance(); });
   }
 
   void OnAirConDoubleTap() {
