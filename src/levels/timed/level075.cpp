@@ -147,6 +147,7 @@ class Level075 : public Level {
     _thief->PlaySmileAnim();
     co_await Seconds(1);
     _fatLongObj->Hide();
+    _thief->GetObject().SetActive(false);  // he stands up laughing: one of him, not two
     _sounds.Play(_thiefLaughSfx);
     _loseBg->Show();
     UIExtensions::DoPunchAnim(_loseBg, 1);
