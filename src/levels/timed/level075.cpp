@@ -20,6 +20,7 @@ constexpr float kFigureSteps = 10;  // a second: enough for fidgeting, and cheap
 constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kPunchLineSeconds = 2.2f;
+constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
 class Level075Girl : public SkeletalAnimator {
@@ -97,6 +98,7 @@ class Level075 : public Level {
     _sounds.Play(_girlScreamSfx);
     Say(_remark, "lv75_intro", kIntroSeconds);
     _fartBar->Restart();
+    StartRoutine(RustleBush());
   }
 
   Routine WaitForWin() override {
@@ -375,6 +377,15 @@ class Level075 : public Level {
     });
   }
 
+  // Now and then the bush shivers: something is in there.
+  Routine RustleBush() {
+    while (true) {
+      co_await Seconds(kRustleEvery);
+      if (!_bush->interactable || HasResult()) co_return;
+      PunchRotation(_bushLeaves, 5, 0.5f, 6);
+    }
+  }
+
   void OpenGarage() {
     if (!_storageDoorTch->interactable) return;
     LogFinishAction("open_garage", StepType::Normal_Step);
@@ -446,6 +457,7 @@ class Level075 : public Level {
   FIELD(Ref<TouchableObject>, _bush);
   FIELD(Ref<Object>, _frogTarget);
   FIELD(Ref<Object>, _frogPeek);
+  FIELD(Ref<Object>, _bushLeaves);
 
   FIELD(Ref<TouchableObject>, _storageDoorTch);
   FIELD(Ref<ScrollableObject>, _storageDoorScr);
