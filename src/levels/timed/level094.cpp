@@ -112,6 +112,7 @@ class Level094 : public Level {
     co_await Seconds(2);
     Say(girlDialog, "lv94_intro_girl", 3);
     sounds.Play(helpSound);
+    SetInteractable(true);  // she may be helped while she still speaks
     co_await Seconds(2);
     ResumeAfterIntro();
     InitializeRoutines();
