@@ -66,7 +66,7 @@ void DraggableObject::OnBeginDrag(const PointerEvent&) {
 }
 
 void DraggableObject::Tick() {
-  if (!_isDragging) return;
+  if (!_isDragging) return HeldStill();
   // It missed its release, having been hidden at the time, and would trail the pointer for good.
   if (_interactable && !Input::PointerHeld()) return SetDragging(false);
   _OnDrag();

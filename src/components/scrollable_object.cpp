@@ -40,7 +40,8 @@ void ScrollableObject::GrabAtPointer() { _lastMousePosition = Input::PointerWorl
 void ScrollableObject::Tick() {
   // After a release that it ignored or missed, a press anywhere would pull it along.
   if (_interactable && !Input::PointerHeld()) _isDragging = false;
-  if (_isDragging) _OnDrag();
+  if (!_isDragging) return HeldStill();
+  _OnDrag();
 }
 
 void ScrollableObject::_OnDrag() {

@@ -12,7 +12,7 @@ void ScrollingEffectController::OnLoaded() {
 
 void ScrollingEffectController::Tick() {
   _sinceStep += Time::Delta();
-  if (fps > 0 && _sinceStep < 1 / fps) return;
+  if (fps > 0 && !Time::StepsAt(fps)) return HeldStill();
   const Vec2 offset =
       image->textureOffset + Vec2{speedFactor, speedFactorY} * std::exchange(_sinceStep, 0.f);
   // Whole pictures make no difference, and would use up the float's precision.

@@ -1,11 +1,15 @@
 #include "components/target_object_ui.h"
 
+#include <algorithm>
+
 #include "core/ui_extensions.h"
 
 namespace quandrel {
 namespace {
 
 constexpr Vec2 kSlotSize{130, 130};
+// A separate picture keeps this much of its frame clear all round.
+constexpr float kFrameMargin = 0.12f;
 
 }  // namespace
 
@@ -14,6 +18,7 @@ REGISTER_COMPONENT(TargetObjectUI);
 void TargetObjectUI::Initialize(Ref<Node> contentRect, Ref<Node> targetRect, Sprite targetSprite,
                                 bool isSeparateObj) {
   ShowPicture(targetSprite);
+  if (isSeparateObj) FitInsideFrame();
   // Measured from the picture's own middle, so that it holds however the picture is panned.
   if (!isSeparateObj) {
     _contentImg->SetLocalPosition(contentRect->AnchoredPosition() +
@@ -57,6 +62,14 @@ void TargetObjectUI::ShowPicture(Sprite sprite) {
   _contentImg->SetSprite(sprite);
   _contentImg->SetNativeSize();
   _maskImgRect->Show();
+}
+
+void TargetObjectUI::FitInsideFrame() {
+  const Vec2 room = _maskImgRect->Size() * (1 - 2 * kFrameMargin);
+  const Vec2 size = _contentImg->Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float scale = std::min({room.x / size.x, room.y / size.y, 1.0f});
+  _contentImg->SetSize(size * scale);
 }
 
 void TargetObjectUI::SetFlying(Ref<Node> part, bool flying) {

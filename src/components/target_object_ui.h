@@ -17,6 +17,8 @@ class TargetObjectUI : public Component {
 
  private:
   void ShowPicture(Sprite sprite);
+  // Shrinks a picture of its own to sit wholly inside the frame, clear of its edges.
+  void FitInsideFrame();
   // In flight the picture is lifted over the scene, out of the strip's mask.
   void SetFlying(Ref<Node> part, bool flying);
 

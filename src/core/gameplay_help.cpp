@@ -86,8 +86,9 @@ void GameplayManager::OnSettingClick() {
 }
 
 void GameplayManager::Tick() {
-  if (Input::PointerPressed()) AnswerPress();
-  CountTowardsAdBreak();
+  const bool pressed = Input::PointerPressed();
+  if (pressed) AnswerPress();
+  if (!CountTowardsAdBreak() && !pressed) HeldStill();
 }
 
 void GameplayManager::AnswerPress() {
@@ -105,15 +106,16 @@ void GameplayManager::OnSpawnClickFx(Vec2 canvasPosition) {
   After(1, [this, effect] { _clickFxPool.Release(effect); }).SetUnscaled();
 }
 
-void GameplayManager::CountTowardsAdBreak() {
+bool GameplayManager::CountTowardsAdBreak() {
   _afkTimeCount += Time::Delta();
   _adbreakTimeCount += Time::Delta();
   if (State != GameState::PLAYING || _afkTimeCount < _afkInterval ||
       _adbreakTimeCount < _adbreakInterval)
-    return;
+    return false;
   const Action restartCounts = [this] { _afkTimeCount = _adbreakTimeCount = 0; };
   restartCounts();
   GameServiceManager::ShowAdBreakInter(this, restartCounts);
+  return true;
 }
 
 }  // namespace quandrel

@@ -37,6 +37,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void StopCountDown();
   // Stops it for good: the state becomes END.
   void StopCountdown();
+  // Its clock is running: the level is under way, past any opening that held it.
+  bool IsCountingDown() const { return _countdownRoutine.IsRunning(); }
   void ShowCountDownUI();
   void HideCountDownUI();
   // The limit less the time left, so more time lowers it.
@@ -86,7 +88,8 @@ class GameplayManager : public Singleton<GameplayManager> {
   void RewardWith(const char* adLocation, Action reward);
   void GrantRequestedTime();
   void AnswerPress();
-  void CountTowardsAdBreak();
+  // Whether it showed an advert.
+  bool CountTowardsAdBreak();
 
   OPTIONAL_FIELD(Ref<LevelHandlerBase>, _levelHandler);  // otherwise the current level is built
   FIELD(Ref<Object>, _levelContainer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace quandrel {
@@ -14,6 +15,14 @@ class Time {
   // Seconds since the engine started.
   static double Now() { return _now; }
   static double UnscaledNow() { return _unscaledNow; }
+
+  // Whether a motion that moves so many steps a second, and holds still between them, steps in
+  // this frame. The steps are those of one clock, so that all that step at one rate, or at rates
+  // that divide each other, step in the same frames and the screen is drawn once for them.
+  static bool StepsAt(float perSecond) {
+    return std::floor(_unscaledNow * perSecond) !=
+           std::floor((_unscaledNow - _unscaledDelta) * perSecond);
+  }
 
   static float Scale() { return _scale; }
   static void SetScale(float scale) { _scale = scale; }

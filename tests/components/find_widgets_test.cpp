@@ -51,6 +51,25 @@ TEST_F(FindWidgets, ACardFramesItsThingHoweverThePictureIsPannedOrZoomed) {
   EXPECT_EQ(Find("maskImgRect")->GetSorting(), Sorting{});
 }
 
+// A thing with a picture of its own sits wholly inside its card, clear of the frame, in its own
+// shape; one that fits already keeps its size.
+TEST_F(FindWidgets, AThingsOwnPictureFitsInsideItsCard) {
+  const auto card = LoadCard();
+  Find("maskImgRect")->SetSize({130, 130});
+  card->Initialize(Find("picture"), Find("thing"), large, true);
+  const Vec2 native = large.Size();
+  const Vec2 shown = Find("contentImg")->Size();
+  ASSERT_GT(native.x, 130);
+  EXPECT_LE(std::max(shown.x, shown.y), 100);
+  EXPECT_NEAR(shown.x / shown.y, native.x / native.y, 0.01);
+
+  const Sprite small = Sprite::Find("icon:coin");
+  Find("maskImgRect")->SetSize({400, 400});
+  ASSERT_LT(std::max(small.Size().x, small.Size().y), 300);
+  card->Initialize(Find("picture"), Find("thing"), small, true);
+  EXPECT_THAT(Find("contentImg")->Size(), IsAt(small.Size().x, small.Size().y));
+}
+
 TEST_F(FindWidgets, ACountedFindComesByWayOfACloseUpAndShrinksToItsSlot) {
   const auto card = LoadCard();
   card->InitializeNoMaskTarget(Find("thing"), large, {0, 1}, 3);

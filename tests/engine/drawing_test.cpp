@@ -1,6 +1,7 @@
 #include "engine/gpu/renderer.h"
 #include "engine/gpu/skyline.h"
 #include "engine/input/hit_test.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/render/label.h"
 #include "engine/render/mask.h"
 #include "engine/render/mesh_graphic.h"
@@ -211,6 +212,27 @@ TEST_F(Drawing, AStillScreenMakesNoDrawList) {
   EXPECT_EQ(framesMaking(10), 1) << "a routine that waits, and then runs on";
   Find<Label>("title")->SetText("Boo!");
   EXPECT_EQ(framesMaking(10), 1) << "a new text";
+}
+
+// Motion held still between its steps makes a list only on them, and all that steps at one rate
+// steps in the same frames, whenever each of them started.
+TEST_F(Drawing, MotionHeldBetweenItsStepsMakesAListOnlyOnTheSteps) {
+  Show(R"(
+      <ParticleEffect name="early" art="disc" rate="30" life="5" fps="10"/>
+      <ParticleEffect name="late" art="disc" rate="30" life="5" fps="10" autoPlay="false"/>
+      <SkeletonGraphic name="held" rig="human" skins="woman no-shadow" scale="0.4" timeScale="0"/>
+      <Image art="quarters" with="Clip" loop="true" speed="0"><track rotation="0: 0, 1: 90"/></Image>)");
+  Step(2);
+  Find<ParticleEffect>("late")->Play();
+  renderer.DrawFrame();
+  const int64_t before = renderer.GetStatistics().listsMade;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    renderer.DrawFrame();
+  }
+  const int64_t made = renderer.GetStatistics().listsMade - before;
+  EXPECT_GE(made, 9);
+  EXPECT_LE(made, 11) << "ten steps in a second";
 }
 
 TEST_F(Drawing, EveryRowEditedSinceTheLastFrameShows) {

@@ -84,7 +84,8 @@ TEST_F(Redraw, WhatChangedLeavesNothingStale) {
   };
   renderer.DrawFrame();
   for (const auto& [name, change] : changes) {
-    change();
+    // As the game's own code would, in work that the engine runs.
+    Engine::Post(change);
     Step();
     EXPECT_TRUE(renderer.DrawFrame()) << name;
     EXPECT_EQ(Stale(), 0) << name;
@@ -172,7 +173,7 @@ TEST_F(Redraw, ALayerOverADriftingBackdropStaysTrue) {
   renderer.DrawFrame();
   int change = 0;
   for (const Action& act : changes) {
-    act();
+    Engine::Post(act);
     Step();
     EXPECT_TRUE(renderer.DrawFrame()) << "change " << change;
     EXPECT_EQ(Stale(), 0) << "change " << change++;

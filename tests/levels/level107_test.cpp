@@ -39,12 +39,14 @@ using testing::StartsWith;
 // The fridge comes first and counts the food pushed aside; then the other covers, in a fixed
 // order, whatever order they are opened in.
 TEST_F(Level107, HintsAtTheFridgeFoodByCountThenAtEachCoverInTurn) {
-  EXPECT_THAT(Hint(), AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("0/3")));
+  EXPECT_THAT(Hint(),
+              AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("moved 0 of the 3 foods")));
   Play(R"(double-tap fridgeDoorTopScroll/touch
           double-tap fridgeFood1Scroll/touch
           double-tap fridgeFood2Scroll/touch
           double-tap bedScroll/touch)");
-  EXPECT_THAT(Hint(), AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("2/3")));
+  EXPECT_THAT(Hint(),
+              AllOf(StartsWith("lv107_hint_fridge_step "), HasSubstr("moved 2 of the 3 foods")));
   Play("double-tap fridgeDoorBottomScroll/touch\ndouble-tap fridgeFood3Scroll/touch");
   EXPECT_THAT(Hint(), StartsWith("lv107_hint_window_step "));
   Play("double-tap windowScroll/touch");
@@ -99,7 +101,7 @@ TEST_F(Level107, TheCupboardFollowsThePushAndEndsAFixedWayAlong) {
           swipe cabinetScroll/pad left 120
           wait 1.5
           expect step move_cabinet)");
-  EXPECT_NEAR(cupboard->LocalPosition().x, against - 200, 1);
+  EXPECT_NEAR(cupboard->LocalPosition().x, against - 80, 1);
 }
 
 // A pull short of its limit springs back and opens nothing.
@@ -118,8 +120,20 @@ TEST_F(Level107, TheBurglarLooksScaredForASecondAfterTheLastOfQuickFinds) {
   EXPECT_TRUE(scared());
   Play("tap trophy_on_the_sill rest=0\nwait 0.7");
   EXPECT_TRUE(scared());
+  // What went to a card is no longer in the room.
+  Play("expect hidden medal_on_the_picture and hidden trophy_on_the_sill");
   Play("wait 0.5");
   EXPECT_FALSE(scared());
+}
+
+// Lost only by the clock, the officer says so while there is still time to hurry, not before.
+TEST_F(Level107, TheOfficerWarnsWhenTimeRunsLow) {
+  constexpr std::string_view kHurry = "Thirty seconds left, find the rest quickly!";
+  Play(fmt::format("wait 85\nexpect not text officerVoice \"{}\"", kHurry));
+  Play(fmt::format("wait-until text officerVoice \"{}\" within=10", kHurry));
+  const int left = GameplayManager::Instance()->RemainingTime();
+  EXPECT_LE(left, 30);
+  EXPECT_GE(left, 25);
 }
 
 TEST_F(Level107, AfterASkipNothingOpensAndNoHintShows) {

@@ -31,6 +31,13 @@ void AudioSource::FadeTo(float volume, float seconds, float delay) {
 }
 
 void AudioSource::Tick() {
+  // Sound changes nothing on the screen, unless its end calls back.
+  const bool wasPlaying = _playing;
+  PlayOn();
+  if (_playing == wasPlaying) HeldStill();
+}
+
+void AudioSource::PlayOn() {
   if (_fade) AdvanceFade();
   if (!_playing || _held || _startFrame == Time::Frame()) return;
   _position += Time::UnscaledDelta();

@@ -42,6 +42,7 @@ class AudioSource : public Component {
   };
 
   void Tick() override;
+  void PlayOn();
   void AdvanceFade();
   void BeginIfDue();
   void End(Playback::State how);

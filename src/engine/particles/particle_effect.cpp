@@ -31,9 +31,10 @@ void ParticleEffect::OnLoaded() {
 }
 
 void ParticleEffect::Animate() {
+  if (!_emitting && _particles.empty()) return HeldStill();
   if (_fps <= 0) return Advance(Time::Delta());
   _sinceStep += Time::Delta();
-  if (_sinceStep < 1 / _fps) return;
+  if (!Time::StepsAt(_fps) || _sinceStep <= 0) return HeldStill();
   Advance(_sinceStep);
   _sinceStep = 0;
 }

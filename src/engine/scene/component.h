@@ -62,6 +62,10 @@ class Component : public Tweener {
 
   bool DeclareOperation(std::string_view name, Action action);
 
+  // Said in a Tick, Animate or LateTick that changed nothing this frame, as motion held still
+  // between its steps does: a frame in which everything held still is not drawn.
+  void HeldStill() { _heldStill = true; }
+
  private:
   friend class Object;
   friend class SceneBuilder;
@@ -84,6 +88,7 @@ class Component : public Tweener {
   bool _started = false;
   bool _destroyed = false;
   bool _ignoredPhase = false;
+  bool _heldStill = false;
 };
 
 }  // namespace quandrel

@@ -65,9 +65,10 @@ void World::Run(Phase phase) {
     if (!component->_running) return false;
     // What is paused is still drawn, so it is still laid out.
     if (phase != Phase::UpdateLayout && component->IsPaused()) return false;
-    // Laying out changes only what others changed, through setters that say so.
-    if (phase != Phase::UpdateLayout) NoteChange();
     Guarded([&] { (*component.*callback)(); });
+    // Laying out changes only what others changed, through setters that say so. The other phases
+    // may change public fields, unless the component held still.
+    if (!std::exchange(component->_heldStill, false) && phase != Phase::UpdateLayout) NoteChange();
     return std::exchange(component->_ignoredPhase, false);
   });
 }

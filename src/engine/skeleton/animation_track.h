@@ -35,6 +35,8 @@ class AnimationTrack {
   float Elapsed() const { return static_cast<float>(_elapsed); }
   // Goes up whenever the current entry changes.
   int Changes() const { return _changes; }
+  // Whether its pose changes as time goes on: not when it is empty or has ended.
+  bool Moves() const { return _current && !Ended(); }
 
  private:
   void Begin(std::shared_ptr<const TrackEntry> entry);

@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
+
 namespace quandrel {
 
 Skeleton::Skeleton(std::shared_ptr<const Rig> rig)
@@ -82,14 +84,24 @@ void Skeleton::ApplyCover(const Rig::Cover& cover) {
   }
 }
 
-void Skeleton::Advance(float seconds, const std::function<bool()>& goOn) {
+bool Skeleton::Advance(float seconds, const std::function<bool()>& goOn) {
+  const bool changed = TrackChanges() != _changesSeen;
   NoticeChanges();
+  const bool moves =
+      _fadeLeft > 0 || !_wornPoses.empty() || std::ranges::any_of(_tracks, &AnimationTrack::Moves);
   _clock += seconds;
   _fadeLeft = std::max(0.f, _fadeLeft - seconds);
   for (AnimationTrack& track : _tracks) {
     if (goOn()) track.Advance(seconds, goOn);
   }
-  _stale |= seconds > 0;
+  _stale |= seconds > 0 && moves;
+  return changed || (seconds > 0 && moves) || TrackChanges() != _changesSeen;
+}
+
+int Skeleton::TrackChanges() const {
+  int changes = 0;
+  for (const AnimationTrack& track : _tracks) changes += track.Changes();
+  return changes;
 }
 
 void Skeleton::SkipCrossFade() {
@@ -99,8 +111,7 @@ void Skeleton::SkipCrossFade() {
 }
 
 void Skeleton::NoticeChanges() {
-  int changes = 0;
-  for (const AnimationTrack& track : _tracks) changes += track.Changes();
+  const int changes = TrackChanges();
   if (changes == _changesSeen) return;
   _changesSeen = changes;
   _stale = true;

@@ -40,8 +40,8 @@ class Skeleton {
   // A later track wins over an earlier one, and over worn poses, for what it keys.
   AnimationTrack& Track(int index) { return _tracks.at(index); }
   const AnimationTrack& Track(int index) const { return _tracks.at(index); }
-  // Moves the tracks on, which runs their callbacks.
-  void Advance(float seconds, const std::function<bool()>& goOn);
+  // Moves the tracks on, which runs their callbacks. Whether the pose may have changed.
+  bool Advance(float seconds, const std::function<bool()>& goOn);
   // Drops the pose being faded from, so that the next change shows at once.
   void SkipCrossFade();
 
@@ -54,6 +54,7 @@ class Skeleton {
   void ComposeDyes(std::vector<Rig::Dye> dyes);
   void ApplyCover(const Rig::Cover& cover);
   void NoticeChanges();
+  int TrackChanges() const;
   void Refresh();
   void CollectPieces();
 

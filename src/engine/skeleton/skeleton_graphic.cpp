@@ -32,9 +32,11 @@ void SkeletonGraphic::OnLoaded() {
 
 void SkeletonGraphic::Animate() {
   const std::shared_ptr<Skeleton> figure = _figure;  // a callback may reset the graphic
-  if (!figure) return;
-  figure->Advance(Time::Delta() * std::max(0.f, timeScale),
-                  [&] { return IsActiveAndEnabled() && figure == _figure; });
+  if (!figure) return HeldStill();
+  // A figure held between the steps of its motion, or with nothing playing, keeps its pose.
+  const float seconds = Time::Delta() * std::max(0.f, timeScale);
+  if (!figure->Advance(seconds, [&] { return IsActiveAndEnabled() && figure == _figure; }))
+    HeldStill();
 }
 
 std::optional<TrackEntry> SkeletonGraphic::EntryFor(std::string_view animation,

@@ -64,7 +64,8 @@ void Clip::Play() {
 void Clip::Stop() { _playing = false; }
 
 void Clip::Animate() {
-  if (!_playing) return;
+  // Held, as between the steps of a motion, it keeps the pose that it has.
+  if (!_playing || Time::Delta() * speed == 0) return HeldStill();
   _time += Time::Delta() * speed;
   for (; _loop && _time >= _length; _time -= _length) {
     if (!RaiseEventsUpTo(_length)) return;

@@ -28,10 +28,10 @@ void TweenRunner::Run() {
   for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
     TweenState& tween = *_tweens[i];
     if (tween.IsNested() || !tween.IsAlive()) continue;
-    World::Current().NoteChange();
     try {
-      tween.Advance();
+      if (tween.Advance()) World::Current().NoteChange();
     } catch (const std::exception& failure) {
+      World::Current().NoteChange();
       LogFailure(failure);
       tween.Kill();
     }

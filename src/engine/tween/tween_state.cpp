@@ -35,12 +35,14 @@ double TweenState::TotalSeconds() const {
   return _loops == kEndless ? kEndlessSeconds : _seconds * _loops;
 }
 
-void TweenState::Advance() {
-  if (!_playing || _owner->IsPaused()) return;
+bool TweenState::Advance() {
+  if (!_playing || _owner->IsPaused()) return false;
   _clock += (_unscaled ? Time::UnscaledDelta() : Time::Delta()) * _timeScale;
-  if (_clock < _delay - kRoundingError) return;
+  if (_clock < _delay - kRoundingError || _shownAt == _clock) return false;
+  _shownAt = _clock;
   Seek(std::max(_clock - _delay, 0.0), true);
   if (_complete && !_keep) Kill();
+  return true;
 }
 
 void TweenState::Finish() {
@@ -53,6 +55,7 @@ void TweenState::Finish() {
 void TweenState::Rewind() {
   ++_rewinds;
   _clock = 0;
+  _shownAt.reset();
   _loopsDone = 0;
   _complete = false;
   if (!_endsRead) return;

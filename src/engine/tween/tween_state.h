@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
@@ -30,7 +32,8 @@ class TweenState : public Tracked {
  public:
   TweenState(Ref<Node> owner, Ref<Node> target, Motion motion, float seconds);
 
-  void Advance();
+  // Whether it may have changed anything: not while it waits, or is held by a time scale of 0.
+  bool Advance();
   void Kill();
   bool IsAlive() const;
   bool IsNested() const { return _nested; }
@@ -80,7 +83,8 @@ class TweenState : public Tracked {
   bool _keep = false;
   Action _onStart, _onUpdate, _onStepComplete, _onComplete;
 
-  double _clock = 0;  // seconds played, the delay included
+  double _clock = 0;               // seconds played, the delay included
+  std::optional<double> _shownAt;  // the clock when Advance last showed it
   int _loopsDone = 0;
   int _rewinds = 0;
   bool _endsRead = false;

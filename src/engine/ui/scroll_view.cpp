@@ -114,7 +114,7 @@ void ScrollView::OnDeactivate() {
 
 void ScrollView::LateTick() {
   const float seconds = Time::UnscaledDelta();
-  if (seconds <= 0) return;
+  if (seconds <= 0) return HeldStill();
   // Whoever handed a drag on may be gone before its end.
   if (Input::Touches().empty()) _finger.reset();
 
@@ -129,7 +129,12 @@ void ScrollView::LateTick() {
     Glide(seconds);
   }
   const Vec2 position = _content->AnchoredPosition();
-  if (std::exchange(_lastPosition, position) != position) onScroll.Raise();
+  // The content moves by its setter, which says so.
+  if (std::exchange(_lastPosition, position) != position) {
+    onScroll.Raise();
+  } else {
+    HeldStill();
+  }
 }
 
 void ScrollView::Glide(float seconds) {

@@ -198,7 +198,7 @@ class Level001_GirlAnimation : public Component {
   FIELD(std::string, happyAnimation);
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
 
 class Level001 : public Level {
  public:

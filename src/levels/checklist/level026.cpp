@@ -11,7 +11,7 @@
 
 namespace quandrel::level026 {
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
 
 class Level026 : public Level {
  public:

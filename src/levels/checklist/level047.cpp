@@ -31,7 +31,7 @@ class Level047_Present : public Component {
   FIELD(Event<>, onLand);
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
 
 class Level047 : public Level {
  public:

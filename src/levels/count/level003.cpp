@@ -48,7 +48,7 @@ struct Zombie {
   FIELD(Sound, sound);
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
 
 class Level003 : public Level {
  public:

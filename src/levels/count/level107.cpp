@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "components/level_dialog.h"
 #include "levels/count/find_records.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
@@ -20,6 +21,11 @@ NAMED_ENUM(StepLevel107, FridgeStep, WindowStep, BlanketStep, CarpetStep, Baseme
 
 constexpr int kFridgeFoods = 3;
 constexpr float kFigureSteps = 6;
+constexpr int kHurryAt = 30;  // seconds left on the clock
+// How far the pushed cupboard goes: up to the foot of the bed, and no further.
+constexpr float kCupboardSlide = -80;
+// An open door seen edge on, as a share of its width.
+constexpr float kOpenDoorEdge = 0.12f;
 
 class Level107 : public HiddenObjectLevel {
  public:
@@ -44,6 +50,10 @@ class Level107 : public HiddenObjectLevel {
     }
     Watch(WaitInteractBed(), WaitInteractWindow(), WaitInteractCarpet(), WaitInteractCabinetDoor(),
           WaitInteractFrigdeTop(), WaitInteractFrigdeBottom());
+    // Only the clock can lose the search: the officer says so while there is time to hurry.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [this] { return AllFound(); },
+        [this] { Say(officerVoice, "lv107_dialog_hurry", 4); }));
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       for (const Ref<SkeletalUIAnimationController>& figure : figures) figure->SetTimeScale(scale);
     }));
@@ -55,10 +65,9 @@ class Level107 : public HiddenObjectLevel {
     if (AllFound()) return;
     if (!stepLevelHints.Empty()) {
       const auto& next = stepLevelHints.Entries().front();
-      const TextParams fridgeCount =
-          next.step == StepLevel107::FridgeStep
-              ? MakeTextParams(fmt::format("{}/{}", _countFrigdeStep, kFridgeFoods))
-              : TextParams{};
+      const TextParams fridgeCount = next.step == StepLevel107::FridgeStep
+                                         ? MakeTextParams(_countFrigdeStep, kFridgeFoods)
+                                         : TextParams{};
       ShowHintWith(next.hintKey, fridgeCount);
     } else if (!itemLevelHints.Empty()) {
       ShowHintWith(itemLevelHints.FirstHint(), {});
@@ -111,6 +120,8 @@ class Level107 : public HiddenObjectLevel {
   void OnTargetObjFound(Ref<ObjectTappable> target) override {
     TakeNextCard()->Initialize(_contentTransform, target->TargetRect(), target->TargetSprite(),
                                target->IsSeparateObj());
+    // Its card takes it out of the room, so nothing is left behind to look like a second one.
+    target->Hide();
     // A kind's hint stays while any target of that kind is still hidden.
     if (--_hiddenOfKind[KindOf(target)] == 0) itemLevelHints.TickOff(KindOf(target));
     faceRoutine.Stop();
@@ -176,7 +187,10 @@ class Level107 : public HiddenObjectLevel {
     co_await Opened(cabinetDoorScroll, "open_cabinet_door");
     stepLevelHints.TickOff(StepLevel107::OpenCabinetStep);
     sounds.Play(cabinetDoorSfx);
-    cabinetDoor->Hide();
+    // The shut front gives way to the open cupboard, rather than vanishing at once.
+    Fade(cabinetDoor, 0, 0.25f).SetEase(Ease::Linear).OnComplete([door = cabinetDoor] {
+      door->Hide();
+    });
     cabinetScroll->Show();
     StartRoutine(WaitInteractCabinet());
   }
@@ -188,9 +202,12 @@ class Level107 : public HiddenObjectLevel {
     give.Stop();
     stepLevelHints.TickOff(StepLevel107::MoveCabinetStep);
     sounds.Play(cabinetSfx);
-    MoveLocal(cabinet, against + Vec2{-200, 0}, 1).SetEase(Ease::Linear);
+    MoveLocal(cabinet, against + Vec2{kCupboardSlide, 0}, 1).SetEase(Ease::Linear);
     itemUnderCabinet->Show();
   }
+
+  // A door turns on its hinge until only its edge shows.
+  void SwingOpen(Ref<Object> door) { ScaleX(door, kOpenDoorEdge, 0.3f).SetEase(Ease::OutQuart); }
 
   // The empty cupboard gives under a push, so the player sees that it can be moved.
   Routine FollowPush(Ref<ScrollableObject> scroll, Ref<Object> picture) {
@@ -205,7 +222,7 @@ class Level107 : public HiddenObjectLevel {
   Routine WaitInteractFrigdeTop() {
     co_await Opened(fridgeDoorTopScroll, "open_frigde_door_top");
     sounds.Play(fridgeSfx);
-    fridgeDoorTop->Hide();
+    SwingOpen(fridgeDoorTop);
     fridgeFood1Scroll->Show();
     fridgeFood2Scroll->Show();
     StartRoutine(WaitInteractFrigdeFood(fridgeFood1Scroll, fridgeFood1, itemUnderFirdge1,
@@ -218,7 +235,7 @@ class Level107 : public HiddenObjectLevel {
     co_await Opened(fridgeDoorBottomScroll, "open_frigde_door_Bottom");
     sounds.Play(fridgeSfx);
     fridgeFood3Scroll->Show();
-    fridgeDoorBottom->Hide();
+    SwingOpen(fridgeDoorBottom);
     StartRoutine(WaitInteractFrigdeFood(fridgeFood3Scroll, fridgeFood3, itemUnderFirdge3,
                                         "open_frigde_food3"));
   }
@@ -245,6 +262,7 @@ class Level107 : public HiddenObjectLevel {
   FIELD(Ref<MixAndMatchGraphic>, boyFace);
   FIELD(Ref<SkeletalUIAnimationController>, officer);
   FIELD(Refs<SkeletalUIAnimationController>, figures);
+  FIELD(Ref<LevelDialog>, officerVoice);
 
   FIELD(Cover, bedScroll);
   FIELD(Cover, windowScroll);

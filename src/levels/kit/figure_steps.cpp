@@ -1,5 +1,6 @@
 #include "levels/kit/figure_steps.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/time.h"
@@ -8,13 +9,17 @@
 namespace quandrel {
 
 Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale) {
-  float sinceStep = 0;
+  float held = 0;  // seconds, while the routine ran
   while (true) {
-    sinceStep += Time::Delta();
-    const bool step = sinceStep >= 1 / stepsPerSecond && Time::Delta() > 0;
-    setTimeScale(step ? sinceStep / Time::Delta() : 0);
-    if (step) sinceStep = 0;
-    co_await NextFrame();
+    // Between steps it holds them without running on, so that a frame in which nothing else
+    // moves is not drawn.
+    co_await Until([&] {
+      held += Time::Delta();
+      const bool step = Time::StepsAt(stepsPerSecond) && Time::Delta() > 0;
+      if (!step) setTimeScale(0);
+      return step;
+    });
+    setTimeScale(std::exchange(held, 0.f) / Time::Delta());
   }
 }
 

@@ -11,6 +11,7 @@ namespace quandrel {
 
 // Runs for as long as the component that starts it. Each frame it hands `setTimeScale` the scale
 // that makes it so: 0 between steps, and on a step the one that makes up for the time held still.
+// The steps are those of the clock (`Time::StepsAt`), shared with all else that steps at that rate.
 Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale);
 
 // A `setTimeScale` for these figures that keeps each at the pace it had when this was made, and

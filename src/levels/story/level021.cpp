@@ -69,7 +69,7 @@ class PsychoAnimator : public IdleAnimator {
   bool _isSleep = false;
 };
 
-constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
+constexpr float kFigureSteps = 10;  // a second, with the idle effects, as a cartoon's figures move
 
 class KillerAnimator : public Component {
  public:

@@ -6,6 +6,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/muffler.h"
 #include "levels/kit/pressure_bar.h"
 #include "levels/kit/trap_warning.h"
 
@@ -20,22 +21,12 @@ constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidget
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kRunOffX = 1500;  // out of sight on the widest screen
 
-// A thing that she farts into, and what it looks like while and after she does.
-struct Muffler {
-  FIELD(FartItemType, type);
-  FIELD(Ref<DraggableObject>, item);
-  FIELD(std::string, step);
-  FIELD(std::string, hint);
-  FIELD(Ref<Object>, doing);
-  FIELD(Ref<Object>, done);
-  FIELD(Sound, noise);  // what covers her
-};
-
 class Level012 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    for (const Muffler& muffler : mufflers) itemCompleteList.Add(muffler.type, muffler.hint);
+    for (const Muffler<FartItemType>& muffler : mufflers)
+      itemCompleteList.Add(muffler.type, muffler.hint);
     itemCompleteList.Add(FartItemType::Poster, "lv12_hint_07");
     itemCompleteList.Add(FartItemType::Fan, "lv12_hint_08");
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
@@ -84,7 +75,7 @@ class Level012 : public Level {
 
   void SetRoutines() {
     SetCoolDownFart();
-    for (const Muffler& muffler : mufflers) Watch(WaitMufflerAreaGirl(muffler));
+    for (const Muffler<FartItemType>& muffler : mufflers) Watch(WaitMufflerAreaGirl(muffler));
     Watch(WaitPosterAreaGirl(), WaitInteractFan(), WaitInteractLocker(), WaitPerfumeAreaGirl(),
           WaitTrumpetAreaGirl());
     StartAnimPatrolRightKiller();
@@ -124,7 +115,7 @@ class Level012 : public Level {
     return canDraggable && DroppedOn(item, girlArea);
   }
 
-  Routine WaitMufflerAreaGirl(Muffler muffler) {
+  Routine WaitMufflerAreaGirl(Muffler<FartItemType> muffler) {
     co_await Until([&] { return DroppedOnGirl(muffler.item); });
     LogFinishAction(muffler.step, StepType::Key_Step);
     canDraggable = false;
@@ -363,7 +354,7 @@ class Level012 : public Level {
     co_await Seconds(1);
   }
 
-  FIELD(std::vector<Muffler>, mufflers);
+  FIELD(std::vector<Muffler<FartItemType>>, mufflers);
   FIELD(Refs<DraggableObject>, pickUps);
   FIELD(Ref<PressureBar>, fartBar);
   FIELD(Ref<Area>, girlArea);

@@ -15,7 +15,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr int kHamburgerWeight = 50, kWheyProteinWeight = 500;
 constexpr int kMoodTrack = 1;  // what all on board feel, over what each of them is doing
 constexpr int kThrownOrder = 50;
-constexpr float kFigureSteps = 15;  // a second, as a cartoon's figures move on fours
+constexpr float kFigureSteps = 10;  // a second, with the idle effects, as a cartoon's figures move
 
 struct Level032_ThrowObject {
   FIELD(Ref<DraggableObject>, throwObj);
@@ -39,8 +39,10 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    // Everyone aboard, the hero and the plane's shaking keep to the same few frames a second.
-    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
+    // Everyone aboard, the hero, the plane's shaking and the hand that shows how to zoom keep to
+    // the same few frames a second.
+    StartRoutine(StepFigures(kFigureSteps, [this, prompt = ScaleEach({}, {handZoom})](float scale) {
+      prompt(scale);
       for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
       heroAnimator->SetTimeScale(scale);
       for (const Tween& shake : shaking) shake.SetTimeScale(scale);

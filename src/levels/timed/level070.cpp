@@ -29,7 +29,7 @@ struct Remedy {
   OPTIONAL_FIELD(Ref<Object>, effect);  // shown while the scene lasts
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
 
 class Level070 : public Level {
  public:

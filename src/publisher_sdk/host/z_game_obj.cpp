@@ -71,7 +71,10 @@ void ZGameObj::StartSequence(std::shared_ptr<publisher::Sequence> sequence) {
 }
 
 void ZGameObj::Tick() {
+  // Only work handed to the main thread can touch the game.
+  const bool idle = ZThreadService::Instance().mainThreadActions.Count() == 0;
   Swallowing([] { HostEvents::Instance().OnUpdate.Raise(); });
+  if (idle) HeldStill();
 }
 
 void ZGameObj::OnAppFocus(bool focused) { SetStopped(!focused); }

@@ -41,7 +41,7 @@ void NativeAdVisualizeUi::Hold(NativeAdPtr nativeAd, std::string_view verb) {
 }
 
 void NativeAdVisualizeUi::Tick() {
-  if (!std::exchange(_nativeAdLoaded, false)) return;
+  if (!std::exchange(_nativeAdLoaded, false)) return HeldStill();
   Draw(_nativeAd);
   if (_nativeAd) RegisterAssets();
 }

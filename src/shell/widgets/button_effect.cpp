@@ -40,7 +40,8 @@ void ButtonEffect::Tick() {
   const bool over = Input::PointerHeld() && _button->IsInteractable() &&
                     WorldBounds().Contains(Input::PointerWorldPosition()) &&
                     HandlerOf<PressHandler>(Hit(Input::PointerPosition())) == GetObject();
-  if (over != _isEnter) ShowPressed(over);
+  if (over == _isEnter) return HeldStill();
+  ShowPressed(over);
 }
 
 void ButtonEffect::ShowPressed(bool pressed) {

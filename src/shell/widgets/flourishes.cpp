@@ -20,11 +20,11 @@ void Sway::OnActivate() {
 void Sway::OnDeactivate() { Pose(0, 0); }
 
 void Sway::Animate() {
+  if (bob == Vec2{} && rock == 0 && pulse == 0 && spin == 0) return HeldStill();
   _elapsed += Time::UnscaledDelta();
-  const float at = fps > 0 ? std::floor(_elapsed * fps) / fps : _elapsed;
-  if (at == _shown) return;
-  _shown = at;
-  Pose(period > 0 ? std::sin((at + offset) / period * 2 * kPi) : 0, spin * at);
+  if (_elapsed == _shown || (fps > 0 && _shown >= 0 && !Time::StepsAt(fps))) return HeldStill();
+  _shown = _elapsed;
+  Pose(period > 0 ? std::sin((_elapsed + offset) / period * 2 * kPi) : 0, spin * _elapsed);
 }
 
 // What does not sway is left to others.

@@ -24,6 +24,7 @@ constexpr float kLongestEndingSeconds = 45;
 constexpr float kLongestIntroSeconds = 120;
 constexpr float kLongestAdvertSeconds = 10;
 constexpr float kPopupSeconds = 0.6f;
+constexpr float kOpeningPollSeconds = 0.1f;
 
 template <class Popup>
 Ref<Popup> OpenPopup() {
@@ -66,6 +67,11 @@ double LevelRun::ProcessorAtRest(double seconds, double settling) {
   BeginPlay();
   // The game runs at this rate from its first screen on.
   Engine::SetTargetFrameRate(Splash::kFrameRate);
+  // An opening that holds the level's clock is not rest: it plays out before the settling starts.
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  for (float waited = 0; !game->IsCountingDown() && waited < kLongestIntroSeconds;
+       waited += kOpeningPollSeconds)
+    _session.PlayInRealTime(kOpeningPollSeconds);
   _session.PlayInRealTime(settling);
   const ProcessorMeter meter;
   _session.PlayInRealTime(seconds);
