@@ -72,6 +72,31 @@ TEST_F(Level012, ASkipWinsAtOnceAndStopsBothClocks) {
 }
 
 // Entered again by Replay, the level takes the flag up so that it does not reach a later level.
+// In the red a clock ticks and she says she can't hold it; help stops it, and so does being caught.
+TEST_F(Level012, InTheRedAClockTicksUntilSheIsHelpedOrCaught) {
+  Play("wait 8.5\nexpect shown chat and animation girl idle2");
+  ASSERT_TRUE(Playing("clock-loop"));
+  Play("drag dgYogaBall girlArea\nwait 0.2");
+  EXPECT_FALSE(Playing("clock-loop"));
+  Play("wait 9\nexpect not animation girl idle_fart");
+  ASSERT_TRUE(Playing("clock-loop"));
+  Play("wait-until animation girl idle_fart within=3");
+  EXPECT_FALSE(Playing("clock-loop"));
+}
+
+// The ending follows the last right thing, whichever it is: here the fan goes first.
+TEST_F(Level012, TheLastRightThingBringsThePoliceWhicheverItIs) {
+  Play(R"(double-tap fanTouch
+          each item in dgTrashBin dgPant dgBottle dgWaterTree dgYogaBall dgTree dgPoster
+            wait-until animation girl idle
+            drag $item girlArea
+          end
+          wait-until animation killer run within=5
+          expect animation girl idle
+          wait 1.5
+          expect animation girl bliss)");
+}
+
 TEST_F(Level012, AReplayUsesUpTheReplayFlag) {
   ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);

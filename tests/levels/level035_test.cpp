@@ -14,23 +14,54 @@ class Level035 : public LevelFixture<35> {
   }
 };
 
+// Every step but the shark's, each thing to the nearest place that it changes.
+constexpr std::string_view kAllButTheShark = R"(drag turtle turtleBoatArea
+    drag rocket boatArea
+    drag ticket1 sternArea
+    drag ticket2 manArea
+    drag ticket3 womanArea
+    drag ticket4 mastArea
+    drag ticket5 skyArea
+    drag cloud1 manSwimArea
+    drag cloud2 womanSwimArea
+    drag ticket6 pullerArea
+    )";
+
 // The walkthrough sees each step add something. Here the sum: the shark's 50 is the least that
 // nothing else waits for, and without it the boat stays short of 1000.
 TEST_F(Level035, OnlyEveryStepTogetherBringsTheBoatUpToSpeed) {
-  Play(R"(drag turtle turtleBoatArea
-          drag rocket boatArea
-          drag ticket1 sternArea
-          drag ticket2 manArea
-          drag ticket3 womanArea
-          drag ticket4 mastArea
-          drag ticket5 skyArea
-          drag cloud1 manSwimArea
-          drag cloud2 womanSwimArea
-          drag ticket6 pullerArea
-          wait 3
-          expect text speedText "950" and not shown popupWin
-          drag shark boatArea
-          wait-until shown popupWin within=5)");
+  Play(std::string(kAllButTheShark) + R"(wait 3
+                                         expect text speedText "950" and not shown popupWin
+                                         drag shark boatArea
+                                         wait-until shown popupWin within=5)");
+}
+
+// Up to speed, the boat races off to the right, past where the turtle was put, before the win is
+// told.
+TEST_F(Level035, TheWinWaitsWhileTheBoatRacesOff) {
+  Play(std::string(kAllButTheShark) + R"(drag shark boatArea
+                                    wait-until text speedText "1000" within=1
+                                    wait-until left-of turtleBoatArea boat within=2
+                                    expect not shown popupWin
+                                    wait-until shown popupWin within=3)");
+}
+
+TEST_F(Level035, ASkipWinsAtOnceAndTheBoatStaysWhereItWas) {
+  Play("drag turtle turtleBoatArea\nwait 1");
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait-until shown popupWin within=3\nexpect left-of boat turtleBoatArea");
+}
+
+// The race is lost only on the clock, so the man calls out thirty seconds before it runs out.
+TEST_F(Level035, TheManCallsOutWhenThirtySecondsAreLeft) {
+  Play(R"(wait 10
+          expect hidden manDialog
+          wait 195
+          expect hidden manDialog
+          wait-until shown manDialog within=10
+          expect text manDialog "Thirty seconds left! Faster, faster!")");
+  EXPECT_LE(GameplayManager::Instance()->RemainingTime(), 30);
+  EXPECT_GT(GameplayManager::Instance()->RemainingTime(), 25);
 }
 
 TEST_F(Level035, TheSharkComesAboardOnlyOnceBothPassengersAreInTheSea) {

@@ -1,4 +1,5 @@
 #include "components/pointer_test.h"
+#include "engine/base/text.h"
 #include "levels/kit/number_meter.h"
 #include "levels/kit/pressure_bar.h"
 
@@ -11,6 +12,8 @@ class PressureKit : public PointerTest {
     Load(R"(<Object>
               <DangerBar name="bar" threat="icon:dashing-away" seconds="2"/>
               <DangerBar name="shaking" threat="icon:dashing-away" seconds="2" shake="10" at="0 300"/>
+              <DangerBar name="staged" threat="icon:dashing-away" seconds="2" calm="#00ff00"
+                         warnColor="#ffff00" at="0 -300"/>
               <Readout name="floor" key="lv32_weight" icon="icon:balance-scale"/>
             </Object>)");
     Step();
@@ -85,6 +88,26 @@ TEST_F(PressureKit, ANearlyFullBarShakesAndComesToRestInPlace) {
   shaking->DrainThenRestart(1);
   Step(30);
   EXPECT_EQ(shaking->LocalPosition(), home);
+}
+
+// A staged bar shows one colour a stage, never a blend, and calls the alarm once a count.
+TEST_F(PressureKit, AStagedBarTurnsGreenYellowRedAndRaisesTheAlarmOnceACount) {
+  const auto staged = Find<PressureBar>("staged");
+  const int& alarms = CountRaises(staged->onAlarm);
+  const auto colour = [&] { return Find<Image>("staged/filling")->color; };
+  staged->Restart();
+  Step(30);  // a quarter
+  EXPECT_EQ(colour(), *ParseColor("#00ff00"));
+  Step(30);  // a half
+  EXPECT_EQ(colour(), *ParseColor("#ffff00"));
+  EXPECT_EQ(alarms, 0);
+  Step(30);  // three quarters
+  EXPECT_EQ(colour(), *ParseColor("#ff4f5e"));
+  Step(20);
+  EXPECT_EQ(alarms, 1);
+  staged->Restart();
+  Step(100);
+  EXPECT_EQ(alarms, 2);
 }
 
 TEST_F(PressureKit, AMeterCountsOnFromWhatItShows) {

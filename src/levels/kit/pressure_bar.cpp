@@ -13,6 +13,7 @@ constexpr float kAlarmStarts = 0.5f, kAlarmFull = 0.75f;
 constexpr float kThrobSize = 0.3f;
 constexpr float kThrobRadiansPerSecond = 8;
 constexpr float kShakeStarts = 0.7f;
+constexpr float kWarningStarts = 0.4f;  // of a staged bar; its alarm starts with the shaking
 constexpr float kShakeRadiansPerSecond = 45;
 
 float Alarm(float share) {
@@ -33,6 +34,7 @@ void PressureBar::Restart() {
   _breather.Kill();
   _elapsed = 0;
   _counting = true;
+  _alarmed = false;
   ShowFill(0);
 }
 
@@ -71,6 +73,10 @@ void PressureBar::Tick() {
   if (!_counting || !LevelIsPlaying()) return;
   _elapsed += Time::Delta();
   Shake(std::min(_elapsed / _seconds, 1.f));
+  if (!_alarmed && _elapsed >= kShakeStarts * _seconds) {
+    _alarmed = true;
+    onAlarm.Raise();
+  }
   // Moved on in small notches, so that a bar at rest is not redrawn on every frame.
   constexpr float kNotches = 120;
   const float share =
@@ -95,7 +101,13 @@ void PressureBar::Shake(float share) {
 
 void PressureBar::ShowFill(float share) {
   _filling->fillAmount = share;
-  _filling->color = Lerp(_calmColor, _alarmColor, Alarm(share));
+  _filling->color = FillColor(share);
+}
+
+Color PressureBar::FillColor(float share) const {
+  if (!_warnColor) return Lerp(_calmColor, _alarmColor, Alarm(share));
+  if (share >= kShakeStarts) return _alarmColor;
+  return share >= kWarningStarts ? *_warnColor : _calmColor;
 }
 
 }  // namespace quandrel

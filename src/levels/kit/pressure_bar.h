@@ -30,10 +30,14 @@ class PressureBar : public Component {
 
   // Raised once more than `seconds` have been counted. The bar then holds.
   FIELD(Event<>, onFull);
+  // Raised once a count, when the bar reaches its last stretch: where it shakes, and where a
+  // staged bar turns to its alarm colour.
+  FIELD(Event<>, onAlarm);
 
  private:
   void Tick() override;
   void ShowFill(float share);
+  Color FillColor(float share) const;
   void Shake(float share);
 
   FIELD(float, _seconds, 10);
@@ -42,12 +46,15 @@ class PressureBar : public Component {
   FIELD(Ref<Object>, _badge);  // throbs near the end
   FIELD(Color, _calmColor);
   FIELD(Color, _alarmColor);
+  // With it, the bar goes calm, warning, alarm in three clear stages instead of blending.
+  FIELD(std::optional<Color>, _warnColor);
   FIELD(float, _shake);  // how far it shakes when nearly full, if at all
 
   std::optional<Vec2> _home;  // where it rests, once it has shaken
 
   float _elapsed = 0;
   bool _counting = false;
+  bool _alarmed = false;  // onAlarm raised for this count
   Tween _draining;
   Tween _breather;
 };

@@ -8,6 +8,7 @@
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/muffler.h"
 #include "levels/kit/pressure_bar.h"
+#include "levels/kit/progress_bar.h"
 #include "levels/kit/trap_warning.h"
 
 namespace quandrel::level012 {
@@ -19,7 +20,9 @@ constexpr float kPatrolX = 255;      // the ends of his beat
 constexpr float kPatrolSeconds = 2;  // from one end to the other
 constexpr float kFigureSteps = 10;   // a second: enough for creeping and fidgeting, and cheap
 constexpr float kIntroSeconds = 3.5f;
-constexpr float kRunOffX = 1500;  // out of sight on the widest screen
+constexpr float kRunOffX = 1500;         // out of sight on the widest screen
+constexpr float kRunSpeed = 750;         // slow enough to be seen going
+constexpr float kCatFaintDegrees = 180;  // belly up, on the arm of the sofa
 
 class Level012 : public Level {
  public:
@@ -29,7 +32,9 @@ class Level012 : public Level {
       itemCompleteList.Add(muffler.type, muffler.hint);
     itemCompleteList.Add(FartItemType::Poster, "lv12_hint_07");
     itemCompleteList.Add(FartItemType::Fan, "lv12_hint_08");
+    thingCount = static_cast<int>(itemCompleteList.Entries().size());
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
+    fartBar->onAlarm.Add(this, [this] { CantHoldIt(); });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
     dgTrashBin->OnStartDrag.Add(this, [this] { TurnOffLayerTrashbin(); });
@@ -60,6 +65,7 @@ class Level012 : public Level {
     Level::ForceWin();
     GameplayManager::Instance()->StopCountDown();
     canDraggable = false;
+    ticking.Stop();
     fartBar->Hold();
   }
 
@@ -86,6 +92,7 @@ class Level012 : public Level {
   // Each right item gives her a breather and starts her count again; the last ends it.
   void SetCoolDownFart() {
     stateAnimGirlRoutine.Stop();
+    ticking.Stop();
     if (itemCompleteList.Empty() || HasResult()) return fartBar->Stop();
     stateAnimGirlRoutine = StartRoutine(CoolDownChangeAnimGirl());
     fartBar->DrainThenRestart(kBreather);
@@ -99,9 +106,18 @@ class Level012 : public Level {
     girlAnim->SetAnimation("idle2");
   }
 
+  // The bar has turned red: she says so, and a clock ticks until she is helped.
+  void CantHoldIt() {
+    if (HasResult()) return;
+    Say(remark, "lv12_cant_hold", 1.5f);
+    ticking.Stop();
+    ticking = sounds.Loop(tickingSound);
+  }
+
   void HeldTooLong() {
     if (_lose || HasResult()) return;
     canDraggable = false;
+    ticking.Stop();
     stateAnimGirlRoutine.Stop();
     girlAnim->SetAnimation("idle_fart");
     longCloud->LetGo();
@@ -197,12 +213,24 @@ class Level012 : public Level {
   void HeShrugsItOff() {
     patrol.Pause();
     killerAnim->SetAnimation("shrug", false);
+    killRectTransform->SetScale(Vec2{-hisWay, 1});  // turns away from her, puzzled
+    puzzledMark->SetScale(Vec2{-hisWay, 1});        // so that it reads the right way round
+    Pop(puzzledMark);
     glance.Kill();
     glance = After(kBreather, [this] {
+      puzzledMark->Hide();
+      killRectTransform->SetScale(Vec2{hisWay, 1});
       if (HasResult() || itemCompleteList.Empty()) return;
       killerAnim->SetAnimation("move");
       patrol.Play();
     });
+  }
+
+  static void Pop(const Ref<Object>& mark) {
+    mark->Show();
+    const Ref<PreparedTween> pop = mark->Get<PreparedTween>();
+    pop->Kill();  // from the size it has now, which may be turned round
+    pop->Play();
   }
 
   // He never hears it, but the cat on the sofa always knows.
@@ -212,7 +240,15 @@ class Level012 : public Level {
     catNap = After(1.2f, [this] { catAnim->SetAnimation(HasResult() ? "scared" : "sleep"); });
   }
 
+  // Each right thing ends the same way, so that it can be told from a wrong one: a tick and her
+  // "Phew!" over her, and one more mark on the bar at the top.
   void ItemDone() {
+    progressBar->ShowDone(thingCount - static_cast<int>(itemCompleteList.Entries().size()),
+                          thingCount);
+    Pop(doneMark);
+    doneMarkAway.Kill();
+    doneMarkAway = After(kBreather, [this] { doneMark->Hide(); });
+    Say(remark, "lv12_phew", kBreather);
     if (itemCompleteList.Empty()) {
       _win = true;
     } else {
@@ -237,6 +273,7 @@ class Level012 : public Level {
 
   void StopTheBarForTrap() {
     canDraggable = false;
+    ticking.Stop();
     stateAnimGirlRoutine.Stop();
     fartBar->Stop();
   }
@@ -287,6 +324,7 @@ class Level012 : public Level {
   // His beat, back and forth in front of her hiding place
 
   void StartAnimPatrolRightKiller() {
+    hisWay = 1;
     killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("move");
     patrol = MoveAnchoredX(killRectTransform, kPatrolX, kPatrolSeconds)
@@ -295,6 +333,7 @@ class Level012 : public Level {
   }
 
   void StartAnimPatrolLeftKiller() {
+    hisWay = -1;
     killRectTransform->SetScale(Vec2{-1, 1});
     patrol = MoveAnchoredX(killRectTransform, -kPatrolX, kPatrolSeconds)
                  .SetEase(Ease::Linear)
@@ -303,26 +342,38 @@ class Level012 : public Level {
 
   // Endings
 
-  // The police come: he freezes in their lights and runs for it, and at last she lets go.
+  // One beat after the last right thing, whichever it was: the police come, he looks round at
+  // their lights, cries out and runs off where she can see him go, and at last she lets go.
   Routine StartWinAnim() {
     canDraggable = false;
+    ticking.Stop();
     glance.Kill();
+    patrol.Kill();
+    puzzledMark->Hide();
+    killerAnim->SetAnimation("idle");
     co_await Seconds(0.5f);
     sounds.Play(soundPolice);
     StartRoutine(StartLightPolice());
-    patrol.Kill();
-    killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("freeze", false);
     co_await Seconds(1);
+    sounds.Play(soundShout);
+    const float x = killRectTransform->LocalPosition().x;
+    const float way = x >= 0 ? 1.f : -1.f;  // the nearer side
+    killRectTransform->SetScale(Vec2{way, 1});
     killerAnim->SetAnimation("run");
-    patrol = MoveAnchoredX(killRectTransform, kRunOffX, 1).SetEase(Ease::Linear);
-    co_await Seconds(1);
+    patrol = MoveAnchoredX(killRectTransform, way * kRunOffX, (kRunOffX - way * x) / kRunSpeed)
+                 .SetEase(Ease::Linear);
+    co_await Seconds(1.2f);
     girlAnim->SetAnimation("bliss");
     longCloud->LetGo();
+    sounds.Play(soundHerLaugh);
     catAnim->SetAnimation("react", false);
-    catAnim->AddAnimation("scared");
     catNap.Kill();
-    co_await Seconds(1.5f);
+    co_await Seconds(0.8f);
+    // and the cat, who smelt every one of them, keels over at this
+    catAnim->SetAnimation("sleep");
+    catNap = RotateLocal(catBody, kCatFaintDegrees, 0.3f).SetEase(Ease::OutBounce);
+    co_await Seconds(1);
   }
 
   // The lights of the car outside, red and blue in turn through the window.
@@ -339,6 +390,7 @@ class Level012 : public Level {
   // He hears it, turns and sees the cloud; she is caught. Nothing worse is shown.
   Routine StartLoseAnim() {
     canDraggable = false;
+    ticking.Stop();
     glance.Kill();
     patrol.Kill();
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
@@ -361,8 +413,12 @@ class Level012 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, girlAnim);
   FIELD(Ref<SkeletalUIAnimationController>, killerAnim);
   FIELD(Ref<SkeletalUIAnimationController>, catAnim);
+  FIELD(Ref<Object>, catBody);
   FIELD(Ref<Object>, killRectTransform);
   FIELD(Ref<LevelDialog>, remark);
+  FIELD(Ref<ProgressBar>, progressBar);
+  FIELD(Ref<Object>, doneMark);
+  FIELD(Ref<Object>, puzzledMark);
 
   FIELD(Ref<DraggableObject>, dgTrashBin);
   FIELD(Ref<Object>, trashBigLayer);
@@ -404,6 +460,9 @@ class Level012 : public Level {
   FIELD(Sound, soundScream);
   FIELD(Sound, soundTrumpet);
   FIELD(Sound, poseSound);
+  FIELD(Sound, tickingSound);
+  FIELD(Sound, soundShout);
+  FIELD(Sound, soundHerLaugh);
 
   ToDoList<FartItemType> itemCompleteList;
   LevelSounds sounds;
@@ -411,6 +470,10 @@ class Level012 : public Level {
   Tween patrol;
   Tween catNap;
   Tween glance;
+  Tween doneMarkAway;
+  SfxHandle ticking;
+  int thingCount = 0;
+  float hisWay = 1;  // the way he faces on his beat
   bool canDraggable = true;
   bool hasUseFan = false;
 };

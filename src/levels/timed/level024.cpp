@@ -5,6 +5,7 @@
 
 #include "components/scrolling_effect_controller.h"
 #include "core/gameplay_manager.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/render/image.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -20,6 +21,15 @@ constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
 constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
 constexpr float kBarIconDrop = 215;
+constexpr float kBeforeTheKiller = 0.3f;
+constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
+constexpr float kWarningTime = 5;
+constexpr float kPasserStop = 290;        // where the passer-by stops, beside her
+constexpr float kPasserHat = -150;        // the top of his hat
+constexpr float kWingWornTime = 0.6f;     // the bare wing seen on her before she flails
+constexpr float kTieTime = 0.5f;          // the ropes going onto the towel
+constexpr Vec2 kTowelCorner = {-60, 40};  // its top left corner, from its middle   // seconds of
+                                          // fall left when she sees the ground coming
 constexpr float kFigureSteps = 10;  // a second: she is drawn on the same few frames as the floors
 
 using Animator = Ref<SkeletalUIAnimationController>;
@@ -120,10 +130,12 @@ class Level024 : public Level {
   // The roof, and the jump
 
   Routine Intro() {
-    co_await Seconds(1);
+    // She is in the picture at once; the beat goes to seeing him before she topples.
+    co_await Seconds(kBeforeTheKiller);
     sounds.Play(soundHunter);
     killerOb->Show();
-    co_await Seconds(0.3f);
+    // A beat to see him, before she topples.
+    co_await Seconds(kSeeTheKiller);
     girlIntroAnimation->Show();
     sounds.Play(soundGirlScream);
     co_await Seconds(1.5f);
@@ -135,6 +147,8 @@ class Level024 : public Level {
     midBg->Show();
     girlSkeletonFalling->Show();
     itemContainer->Show();
+    for (const Ref<DraggableObject>& item : {wingDg, haloDg, towelDg}) item->SetInteractable(true);
+    crane->Show();
     monObject->Hide();
     starObject->Hide();
     ActiveFallingAnimation();
@@ -179,6 +193,7 @@ class Level024 : public Level {
       StreamPast();
       if (remantTime > 0) {
         if (canCaculateTime) ShowFallClock();
+        if (remantTime <= kWarningTime && !warned) WarnOfTheGround();
       } else {
         Girl("falling2");
         Lose();
@@ -195,6 +210,13 @@ class Level024 : public Level {
     // The icon rides one tick behind the fill.
     MoveAnchoredY(iconGirl, processBarFillRec->Size().y * before - kBarIconDrop, speedLoopBg)
         .SetEase(Ease::Linear);
+  }
+
+  // The last seconds before the ground: the bar flashes red and she cries out.
+  void WarnOfTheGround() {
+    warned = true;
+    Say(girlDialog, "lv24_say_nearly", 2.5f);
+    Fade(barAlarm, 1, 0.25f).SetLoops(static_cast<int>(kWarningTime / 0.25f), LoopType::Yoyo);
   }
 
   // Held up, she falls slower: the floors go by at half the pace, and the clock is over.
@@ -218,7 +240,10 @@ class Level024 : public Level {
     LogFinishAction("wing", StepType::Wrong_Step);
     canInteract = false;
     wingDg->Hide();
-    Girl("falling2");
+    // She wears it for a moment, and then it is plain that one wing will not do.
+    Girl("one-wing");
+    co_await Seconds(kWingWornTime);
+    Girl("falling2-wing");
     Lose();
   }
 
@@ -240,6 +265,8 @@ class Level024 : public Level {
     wingDg->Hide();
     haloDg->Hide();
     wingHaloDg->Show();
+    // One wing is no longer alone: her warning about it no longer holds.
+    girlDialog->HideDialog();
     sounds.Play(soundHalo);
   }
 
@@ -255,6 +282,8 @@ class Level024 : public Level {
     wingHaloDg->Hide();
     speedLoopBg = kSlowTick;
     Girl("angel");
+    // The wings only buy time for the ropes, and she says so.
+    Say(girlDialog, "lv24_say_fly", 2);
     sounds.Play(soundHalo);
     sounds.Play(soundAngle);
     itemRope1->Show();
@@ -262,7 +291,7 @@ class Level024 : public Level {
     sounds.Play(soundCorrect);
     co_await Seconds(1);
     MoveAnchored(itemRope1, itemRopeTarget1->AnchoredPosition(), 1).SetEase(Ease::InOutSine);
-    co_await Seconds(1);
+    co_await WingsWearOff(1);
     speedLoopBg = kFastTick;
     sounds.Play(soundGirlScream);
     Girl("falling1");
@@ -270,6 +299,17 @@ class Level024 : public Level {
     ropeDg1->Show();
     canInteract = true;
     co_await RopeBrought();
+  }
+
+  // The wings flicker out over their last moments and shed their feathers.
+  Routine WingsWearOff(float seconds) {
+    constexpr int kFlickers = 6;
+    co_await Seconds(seconds / 2);
+    featherFall->Play();
+    for (int flicker = 0; flicker < kFlickers; ++flicker) {
+      Girl(flicker % 2 == 0 ? "falling1" : "angel");
+      co_await Seconds(seconds / 2 / kFlickers);
+    }
   }
 
   // The rope in the scene, and the second rope
@@ -298,9 +338,21 @@ class Level024 : public Level {
     ++countRope;
     co_await Seconds(0.5f);
     if (countRope != 2) co_return;
+    co_await TieRopesToTheTowel();
     ActiveTowelRopeDg();
     co_await Seconds(1);
     tutorialMergeAnim->Hide();
+  }
+
+  // The ropes go to the towel's two corners, and it is a parachute.
+  Routine TieRopesToTheTowel() {
+    const Vec2 towel = towelDg->AnchoredPosition();
+    for (const auto& [rope, corner] : {std::pair{ropeDg1, kTowelCorner},
+                                       std::pair{ropeDg2, Vec2{-kTowelCorner.x, kTowelCorner.y}}}) {
+      MoveAnchored(rope, towel + corner, kTieTime).SetEase(Ease::InOutSine);
+      ScaleTo(rope, 0.5f, kTieTime).SetEase(Ease::InOutSine);
+    }
+    co_await Seconds(kTieTime);
   }
 
   void ActiveTowelRopeDg() {
@@ -309,6 +361,7 @@ class Level024 : public Level {
     ropeDg2->Hide();
     towelDg->Hide();
     towelRobeDg->Show();
+    PunchScale(towelRobeDg, {0.15f, 0.15f}, 0.35f, 3);
     sounds.Play(soundCorrect);
   }
 
@@ -342,6 +395,21 @@ class Level024 : public Level {
     sounds.Play(soundYee);
     Girl("win");
     co_await Seconds(0.5f);
+    if (!_forceWin) co_await PunchLine();
+  }
+
+  // A passer-by stops to look up at where she came from, and gets her parachute over his head.
+  Routine PunchLine() {
+    passerBy->Show();
+    co_await MoveAnchoredX(passerBy, kPasserStop, 0.6f).SetEase(Ease::Linear);
+    passerBy->SetAnimation("startle", false);
+    fallingCanopy->Show();
+    sounds.Play(soundWindShort);
+    MoveAnchoredY(fallingCanopy, kPasserHat, 0.7f).SetEase(Ease::InQuad);
+    PunchRotation(fallingCanopy, 12, 0.7f, 3);
+    co_await Seconds(0.7f);
+    passerBy->SetAnimation("shrug", false);
+    co_await Seconds(0.8f);
   }
 
   // The crash
@@ -378,6 +446,7 @@ class Level024 : public Level {
     fadeContainer->Show();
     holeContainer->Show();
     itemContainer->Hide();
+    crane->Hide();
     Fade(fadeContainer, 0, 0.5f).SetDelay(0.1f).SetEase(Ease::Linear);
     MoveAnchoredY(BgMainRec, 1500, 1).SetRelative().SetEase(Ease::Linear);
   }
@@ -393,6 +462,7 @@ class Level024 : public Level {
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, wingArea);
   FIELD(Ref<Area>, HaloArea);
+  FIELD(Ref<Object>, crane);  // its cable and hook stay when the rope is taken
   FIELD(Ref<TouchableObject>, robeTouch);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<Object>, itemRope1);
@@ -423,12 +493,16 @@ class Level024 : public Level {
 
   FIELD(Ref<Object>, girlRect);
   FIELD(Animator, girlSkeletonFalling);
+  FIELD(Ref<ParticleEffect>, featherFall);
   FIELD(Ref<Object>, girlIntroAnimation);  // clips, played each time they are shown
   FIELD(Ref<Object>, shakeAnimtaionBG);
   FIELD(Animator, handSkeleton);
+  FIELD(Ref<SkeletalUIAnimationController>, passerBy);
+  FIELD(Ref<Object>, fallingCanopy);
 
   FIELD(Ref<Object>, processBarContainer);
   FIELD(Ref<Image>, processBarFill);
+  FIELD(Ref<Object>, barAlarm);
   FIELD(Ref<Object>, processBarFillRec);
   FIELD(Ref<Object>, iconGirl);
 
@@ -456,7 +530,8 @@ class Level024 : public Level {
   bool canCaculateTime = false;
   bool compeleIntro = false;
   bool clockStarted = false;
-  bool readyToLand = false;  // the glide has had its time before the landing
+  bool readyToLand = false;
+  bool warned = false;  // of the ground coming  // the glide has had its time before the landing
 
   RoutineHandle introRoutine;
   RoutineHandle waitWingRoutine;

@@ -11,6 +11,8 @@
 namespace quandrel::level035 {
 
 constexpr int kGoal = 1000;
+constexpr int kHurryAt = 30;  // seconds left
+constexpr float kRunOff = 1300, kRunOffSeconds = 1.5f;
 constexpr int kTurtleSpeed = 20, kSharkSpeed = 50, kHeroSpeed = 200, kRocketSpeed = 100;
 
 // Something on the scene that a ticket turns into something faster.
@@ -43,13 +45,25 @@ class Level035 : public Level {
       for (Level035_TicketTarget& target : targets) Watch(WaitForTicket(ticket, target));
     }
     speedText->ShowValue(totalSpeed);
+    // Only the clock can lose the race: the man says so while there is still time.
+    Watch(WarnWhenTimeRunsLow(
+        kHurryAt, [] { return false; }, [this] { Say(manDialog, "lv35_dialog_hurry", 4); }));
   }
 
+  void StartLevel() override {
+    Level::StartLevel();
+    if (!replay) StartRoutine(ShowWhatATicketDoes());
+  }
+
+  // Up to speed, the boat races off to the right with its pullers and its flyers before the win is
+  // told. A skip wins at once.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     Play(cheerSound);
     celebration->Show();
-    co_await Seconds(1.5f);
+    for (const Ref<Object>& racer : {boat, turtlePullBoat, hero, heroine})
+      MoveLocalX(racer, racer->LocalPosition().x + kRunOff, kRunOffSeconds).SetEase(Ease::InQuad);
+    co_await Seconds(kRunOffSeconds);
   }
 
   void ShowHint() override { ShowHintText(PickHint(hintKeys, lastHintKey)); }
@@ -57,6 +71,16 @@ class Level035 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // Once, as the race starts: a ticket goes from the board to the mast, and the man says why.
+  Routine ShowWhatATicketDoes() {
+    Say(manDialog, "lv35_dialog_ticket", 4);
+    ticketCue->Show();
+    co_await Seconds(0.4f);
+    co_await Move(ticketCue, mastArea->Position(), 1.2f).SetEase(Ease::InOutQuad);
+    co_await Seconds(0.5f);
+    ticketCue->Hide();
+  }
+
   Routine WaitForTicket(Ref<DraggableObject> ticket, Level035_TicketTarget& target) {
     co_await Until([&, ticket] {
       return target.changed ||
@@ -101,6 +125,8 @@ class Level035 : public Level {
     shark->SetInteractable(false);
     shark->Hide();
     sharkOnBoat->Show();
+    sharkOar->Show();
+    Say(sharkAboardDialog, "lv35_dialog_shark_rows", 3);
   }
 
   Routine WaitForCloudMan(Ref<DraggableObject> cloud) {
@@ -183,7 +209,9 @@ class Level035 : public Level {
   FIELD(Ref<Area>, manSwimArea);
   FIELD(Ref<Area>, womanSwimArea);
   FIELD(Ref<Area>, boatArea);
+  FIELD(Ref<Area>, mastArea);
 
+  FIELD(Ref<Object>, boat);
   FIELD(Ref<Object>, turtlePullBoat);
   FIELD(Ref<Object>, manOnBoat);
   FIELD(Ref<Object>, womanOnBoat);
@@ -194,7 +222,11 @@ class Level035 : public Level {
   FIELD(Ref<Object>, waterExplodeEfx);
   FIELD(Ref<Object>, rocketOnBoat);
   FIELD(Ref<Object>, sharkOnBoat);
+  FIELD(Ref<Object>, sharkOar);
   FIELD(Ref<ParticleEffect>, poof);
+  FIELD(Ref<Object>, ticketCue);
+  FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, sharkAboardDialog);
   FIELD(Ref<Object>, celebration);
 
   FIELD(Sound, turtleSound);
