@@ -86,6 +86,30 @@ TEST_F(Level046, TheThermometerCountsUpByEachThingWorn) {
   EXPECT_FLOAT_EQ(Warmth(), 3.f / 19);
 }
 
+// Her face warms with the thermometer: freezing for the first third, easing for the second, then
+// a smile, and she stops shivering.
+TEST_F(Level046, HerFaceWarmsAsThePileGrows) {
+  const char* items[] = {"vest",   "purpleCoat", "orangeCoat", "newspaper", "tablecloth",
+                         "plant",  "curtain",    "glass",      "catJacket", "catBed",
+                         "pillow", "blanket",    "rug"};
+  const auto face = [] {
+    std::string shown;
+    for (const char* name : {"grandmaColdFace", "grandmaEasingFace", "grandmaSmileFace"})
+      if (Find(name)->IsActiveInHierarchy()) shown += name;
+    return shown;
+  };
+  for (int worn = 0; worn < 13; ++worn) {
+    SCOPED_TRACE(worn);
+    EXPECT_EQ(face(), worn < 7 ? "grandmaColdFace" : "grandmaEasingFace");
+    Wear(items[worn]);
+  }
+  EXPECT_EQ(face(), "grandmaSmileFace");
+  const float tilt = Find("grandmaShiver")->Rotation();
+  Play("wait 0.5");
+  EXPECT_EQ(Find("grandmaShiver")->Rotation(), tilt);
+  EXPECT_FALSE(Won());
+}
+
 // Each layer is larger and higher than the one before; the first keeps its size and sits at 0.
 TEST_F(Level046, EachLayerOfThePileIsLargerAndHigher) {
   const Vec2 first = Find("vestJacket")->Size();

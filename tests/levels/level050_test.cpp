@@ -99,6 +99,33 @@ TEST_F(Level050, TheShoesCountOnlyOnceHisHeadphonesMakeThemMovable) {
           expect step shoes and animation man sick and shown shoesOnFloor)");
 }
 
+// His briefcase and the stinking trainer show from the start; the bin glints only while the full
+// bottle is held, and drinking it leaves his gum and briefcase where they were.
+TEST_F(Level050, EveryTrapAndStepShowsBeforeItCounts) {
+  Play(std::string(kHeadphonesOn) + R"(
+          expect shown bagImage and shown shoesStink and hidden binGlint
+          press bottleDg
+          move girlArea
+          expect shown binGlint and shown chat
+          release
+          expect step bottle_full and hidden binGlint
+          wait 2
+          expect animation man sick and shown gumImage and shown bagImage)");
+}
+
+TEST_F(Level050, AMissedBottleOrShoeDropPutsItsTellBack) {
+  Play(std::string(kHeadphonesOn) + R"(
+          press shoesDg
+          move @0,560
+          expect hidden shoesStink
+          release
+          wait 1
+          expect shown shoesStink
+          drag bottleDg @0,560
+          wait 1
+          expect hidden binGlint and not step bottle_full)");
+}
+
 // First the headphones, then the pouring, then what else opens the way, then what is left.
 TEST_F(Level050, HintsFollowTheStagesAndStopWhenAllIsDone) {
   EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv50_hint_headphone"});

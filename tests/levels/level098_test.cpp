@@ -1,3 +1,4 @@
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -28,6 +29,18 @@ TEST_F(Level098, LeftAloneSheFreezesJustAfterSixteenSeconds) {
 }
 
 // The door blows open for a second and a half before he goes to shut it: too late then to help.
+// Her face follows the meter: blue once it is well on, and warm again when she is handed something.
+TEST_F(Level098, SheTurnsBlueAsTheMeterFillsAndWarmsWithIt) {
+  Ref<MixAndMatchGraphic> look = Engine::Canvas().Find("girl")->Get<MixAndMatchGraphic>();
+  Play("wait 6");
+  EXPECT_FALSE(look->IsSkinAddedToCustomSkin("chilled"));
+  Play("wait 1.5");
+  EXPECT_TRUE(look->IsSkinAddedToCustomSkin("chilled"));
+  Play("drag chilli girlArea\nexpect step chilli\nwait 0.2");
+  EXPECT_FALSE(look->IsSkinAddedToCustomSkin("chilled"));
+  EXPECT_TRUE(look->IsSkinAddedToCustomSkin("with-chilli"));
+}
+
 TEST_F(Level098, TheDoorOpenedTooLateDoesNotSaveHer) {
   Play(R"(wait 15
           double-tap frontDoor
@@ -47,6 +60,50 @@ TEST_F(Level098, WhileSheWarmsUpNothingElseIsTaken) {
           wait-until animation girl shiver within=5
           drag jacket girlArea
           expect step jacket)");
+}
+
+// Both traps speak up while they are held, before any drop; the cup only while it is cold.
+TEST_F(Level098, TheTrapsWarnWhileHeldAndTheHotCupDoesNot) {
+  Play(R"(press phone
+          move girlArea
+          wait 0.3
+          expect shown remark and not step phone
+          expect text remark "If I stop moving to chat, I'll freeze solid!"
+          move @0,400
+          release
+          wait-until still phone
+          wait 2.5
+          drag bottle cupArea
+          wait-until reachable cup within=3
+          wait 1.6
+          double-tap microwave
+          press cup
+          move microwaveArea
+          wait 0.3
+          expect shown remark
+          release
+          expect step heat_water
+          wait 0.3
+          expect hidden remark
+          wait-until shown steam within=3
+          wait 0.5
+          press cup
+          move girlArea
+          wait 0.3
+          expect hidden remark
+          release
+          expect step water)");
+}
+
+// The open door breathes warm air over her until he has shut it again.
+TEST_F(Level098, TheOpenDoorWarmsHerUntilHeShutsIt) {
+  Play(R"(expect hidden warmAir
+          double-tap frontDoor
+          wait 0.8
+          expect shown warmAir and animation girl happy
+          wait-until animation girl stamp within=2
+          wait-until still frontDoor and not animation girl stamp within=8
+          expect hidden warmAir)");
 }
 
 TEST_F(Level098, TheLeverShowsOnlyOnceTheFuseBoxIsOpen) {
@@ -88,6 +145,15 @@ TEST_F(Level098, ASkipStopsTheBarAndTheClock) {
   game->Level()->ForceWin();
   Play("wait-until shown popupWin within=8\nexpect not animation girl tremble");
   EXPECT_FALSE(Engine::Canvas().Find("popupLose")->IsActiveInHierarchy());
+}
+
+// The caught prankster is held on screen for a while before the win is reported, skip or not.
+TEST_F(Level098, TheWinWaitsForThePunchLine) {
+  game->Level()->ForceWin();
+  Play(R"(wait-until animation prankster collapse within=4
+          wait 1.6
+          expect not shown popupWin and animation girl cheer and shown officer
+          wait-until shown popupWin within=3)");
 }
 
 // The bar stands still behind a full-screen advert and while a hint is read.

@@ -25,6 +25,8 @@ class Level001_Ghost : public Component {
  public:
   int Index() const { return index; }
   bool IsFollowGirl() const { return index >= 0; }
+  // Idling in its place in the queue: not moving down it, leaving or in a fury.
+  bool IsWaiting() const { return IsFollowGirl() && !ghostSequence.IsPlaying() && !angry; }
 
   void SetFigureTimeScale(float scale) { figure->SetTimeScale(scale); }
 
@@ -40,6 +42,7 @@ class Level001_Ghost : public Component {
   }
 
   void SetAngry(GhostAngryType angryType) {
+    angry = true;
     figure->SetAnimation("angry");
     Say(dialog, angryType == GhostAngryType::Mirror ? "lv2_fail_mirror" : "lv2_fail_joss_paper", 6);
   }
@@ -166,6 +169,7 @@ class Level001_Ghost : public Component {
   FIELD(Sound, wowSound);
 
   Tween ghostSequence;
+  bool angry = false;
 };
 
 class Level001_GirlAnimation : public Component {
@@ -199,6 +203,9 @@ class Level001_GirlAnimation : public Component {
 };
 
 constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
+// A second, for the ghosts that wait in the queue: their slow float needs fewer, and eight of them
+// fill much of the screen.
+constexpr float kQueueSteps = kFigureSteps / 2;
 
 class Level001 : public Level {
  public:
@@ -211,11 +218,17 @@ class Level001 : public Level {
     girlAnimator->SetNormalSkin();
     girlAnimator->SetIdleAnimation();
     lighter->OnStartDrag.Add(this, [this] { Play(lighterSound); });
-    // The woman, her queue of ghosts and the gentleman ghost move on the same few frames.
+    // The woman, her queue of ghosts and the gentleman ghost move on the same few frames; the
+    // ghosts that only wait in the queue on every other one of them.
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       girlAnimator->SetTimeScale(scale);
       if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
-      for (const Ref<Level001_Ghost>& ghost : ghosts) ghost->SetFigureTimeScale(scale);
+      for (const Ref<Level001_Ghost>& ghost : ghosts)
+        if (!ghost->IsWaiting()) ghost->SetFigureTimeScale(scale);
+    }));
+    StartRoutine(StepFigures(kQueueSteps, [this](float scale) {
+      for (const Ref<Level001_Ghost>& ghost : ghosts)
+        if (ghost->IsWaiting()) ghost->SetFigureTimeScale(scale);
     }));
   }
 

@@ -296,10 +296,10 @@ class Level009 : public Level {
                                  {"rocket", "lv9_hint_rocket"},
                                  {"moon", "lv9_hint_moon"}};
   // The scenery steps as the road's markings and the dust do; the riders and the ghost, which cover
-  // more of the screen, half as often and each on frames of their own, so that no frame draws all.
+  // more of the screen, half as often, on every other one of those frames.
   SteppedMotion sceneryMotion{kSceneryStepsASecond};
-  SteppedMotion ridersMotion{kSceneryStepsASecond / 2, 0.75f};
-  SteppedMotion ghostMotion{kSceneryStepsASecond / 2, 0.25f};
+  SteppedMotion ridersMotion{kSceneryStepsASecond / 2};
+  SteppedMotion ghostMotion{kSceneryStepsASecond / 2};
   int actionCount = 0;
   bool hasResult = false;
   bool playingEffect = false;

@@ -13,13 +13,11 @@ inline Tween BackAndForth(Tween change) {
 }
 
 // Moves what idles in the chase a few times a second and holds it still in between, as drawn
-// animation does, so that a chase left alone is drawn only at those steps. It counts from the
-// level's first frame, as the scenery and the dust do, so that at the same rate all step together;
-// `phase` (a share of a step) puts its steps between theirs.
+// animation does, so that a chase left alone is drawn only at those steps. The steps are those of
+// the clock that the scenery and the dust step on, so that all of it is drawn in the same frames.
 class SteppedMotion {
  public:
-  explicit SteppedMotion(float stepsASecond, float phase = 0)
-      : _step(1 / stepsASecond), _sinceStep(phase * _step) {}
+  explicit SteppedMotion(float stepsASecond) : _stepsASecond(stepsASecond) {}
 
   void Add(Tween tween) { _tweens.push_back(tween); }
   void Add(Ref<SkeletonGraphic> figure) { _figures.push_back(figure); }
@@ -27,10 +25,10 @@ class SteppedMotion {
 
   // Once a frame, before tweens, figures and clips move.
   void Tick() {
-    _sinceStep += Time::Delta();
+    _held += Time::Delta();
     float scale = 0;
-    if (_sinceStep >= _step && Time::Delta() > 0)
-      scale = std::exchange(_sinceStep, 0.f) / Time::Delta();
+    if (Time::StepsAt(_stepsASecond) && Time::Delta() > 0)
+      scale = std::exchange(_held, 0.f) / Time::Delta();
     for (const Tween& tween : _tweens) tween.SetTimeScale(scale);
     for (const Ref<SkeletonGraphic>& figure : _figures)
       if (figure) figure->timeScale = scale;
@@ -39,8 +37,8 @@ class SteppedMotion {
   }
 
  private:
-  float _step;
-  float _sinceStep;
+  float _stepsASecond;
+  float _held = 0;  // seconds since the last step
   std::vector<Tween> _tweens;
   std::vector<Ref<SkeletonGraphic>> _figures;
   std::vector<Ref<Clip>> _clips;

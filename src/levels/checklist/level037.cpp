@@ -12,14 +12,18 @@
 
 namespace quandrel::level037 {
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle loop, and cheap
 
 class Level037 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The cockroach, the pig and the girl move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    // The cockroach on its run, the pig and the girl move on the same few frames.
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
+          figures(scale);
+          cockroachMove.SetTimeScale(scale);
+        }));
     actionCount = std::ssize(hintKeys.Entries());
     CockroachMove();
     Watch(WaitForPig(), WaitForCockroach(), WaitForToothbrush(), WaitForTapToilet(),

@@ -1,9 +1,12 @@
 // A queue for the ladies' room, and she is last in it. Each thing brought to the queue sends the
 // woman at its front away in her own way: the rest shuffle up, and when nobody is left she goes in.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 
 namespace quandrel::level059 {
+
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 class Level059 : public Level {
  public:
@@ -11,6 +14,9 @@ class Level059 : public Level {
     Level::Initialize();
     Watch(WaitForBird(), WaitForBone(), WaitForMoney(), WaitForCrayon(), WaitForTrash(),
           WaitForSun(), WaitForPoster(), WaitForUFO(), WaitForWater());
+    // The queue, the girl, the dog, the pigeon and the baby move on a few frames a second, so
+    // that a still street is not drawn every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
   // A skip wins without the walk into the toilet.
@@ -194,6 +200,7 @@ class Level059 : public Level {
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, women);  // the front first
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Ref<SkeletalUIAnimationController>, dogAnimator);
   FIELD(std::string, womanIdle, "idle");

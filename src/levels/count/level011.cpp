@@ -5,6 +5,7 @@
 #include "components/dynamic_sorting_order_graphic.h"
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/progress_bar.h"
@@ -16,6 +17,8 @@ constexpr float kWarmSeconds = 4;
 constexpr float kCurtainOpenScale = 0.7f;
 // Mended, the lamp is a soft night-light: the room stays dim enough to sleep in.
 constexpr float kNightLightDarkness = 0.4f;
+constexpr float kFigureSteps =
+    10;  // a second: the couple's idle loops, as a cartoon's figures move
 
 // What a hint may name: the keys still to do, less those that wait on another. The man can only be
 // hugged, or the wardrobe opened safely, once he has his pillow; the window hides behind the
@@ -47,6 +50,8 @@ class Level011 : public Level {
     sounds.Loop(conditionerSound);
     sounds.Loop(catSound);
     coldSfx = sounds.Loop(coldSound);
+    // The couple move on a few frames a second, so that a still room is not drawn every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
   Routine WaitForWin() override {
@@ -350,6 +355,7 @@ class Level011 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, manOnBed);
   FIELD(Ref<SkeletalUIAnimationController>, wardrobe);
   FIELD(Ref<SkeletalUIAnimationController>, thirdPerson);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(std::string, lightOn);
   FIELD(std::string, girlSleep);

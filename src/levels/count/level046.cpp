@@ -77,7 +77,7 @@ class Level046 : public Level {
     grandmaSfx.Stop();
     Play(happySfx);
     grandmaAnim->Pause();
-    grandmaColdFace->Hide();
+    for (const Ref<Object>& face : warmingFaces) face->Hide();
     grandmaHappyFace->Show();
     freezingFx->Hide();
     if (!_forceWin) Say(grandmaDialog, "lv46_dialog_warm", 3);
@@ -188,6 +188,7 @@ class Level046 : public Level {
       TweenField(progressBarImg, &Image::fillAmount, done, 0.2f).SetEase(Ease::OutQuad);
       const float warmth = std::clamp(done, 0.f, 1.f);
       progressTxt->color = coldColor + (warmColor - coldColor) * warmth;
+      ShowWarmth(warmth);
       // It counts towards what all the layers so far make, so that a thing worn while the label
       // is still counting adds its degrees in full.
       const int goal = startTemperature + itemCounter * temperatureOffset;
@@ -201,6 +202,15 @@ class Level046 : public Level {
               .SetEase(Ease::OutQuad);
     }
     LogFinishAction(step, type);
+  }
+
+  // Her face follows the thermometer, and she stops shivering once it shows a smile.
+  void ShowWarmth(float warmth) {
+    if (warmingFaces.empty()) return;
+    const auto last = static_cast<int>(warmingFaces.size()) - 1;
+    const int shown = std::min(last, static_cast<int>(warmth * static_cast<float>(last + 1)));
+    for (int i = 0; i <= last; ++i) warmingFaces[i]->SetActive(i == shown);
+    if (shown == last) grandmaAnim->Pause();
   }
 
   void ShowTemperature() { progressTxt->SetText(fmt::format("{}°C", temperatureCounter)); }
@@ -271,7 +281,8 @@ class Level046 : public Level {
   FIELD(Ref<Area>, grandpaArea);
 
   FIELD(Ref<PreparedTween>, grandmaAnim);  // her shivering
-  FIELD(Ref<Object>, grandmaColdFace);     // her head, in front of the pile
+  // Her head, in front of the pile: freezing, then easing, then smiling as the pile warms her.
+  FIELD(Refs<Object>, warmingFaces);
   FIELD(Ref<Object>, grandmaHappyFace);
   FIELD(Refs<SkeletalUIAnimationController>, figures);
   FIELD(Ref<Object>, freezingFx);

@@ -4,10 +4,13 @@
 
 #include "core/sound/bgm.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level069 {
+
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 class Level069 : public FindLevel {
  public:
@@ -16,6 +19,9 @@ class Level069 : public FindLevel {
     SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
     Say(dialog, "lv069_dialog_start", 4);
     Watch(WarnWhenTimeRunsLow(kHurryAt, [this] { return AllFound(); }, [this] { Hurry(); }));
+    // The ghost and the girl move on a few frames a second, so that a still room is not drawn
+    // every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach({ghost, girl})));
   }
 
   // In the frames between the last find and the win there is nothing left to name.

@@ -1,6 +1,7 @@
 // A storm is coming, and the son has shut himself in a sturdy cage in the living room. Everyone and
 // everything the family loves goes in with him: eighteen in all, some of them stuck until a tool
 // frees them. Dad goes nowhere without his tablet, and a hammer bounces off the bars onto the son.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -12,6 +13,7 @@ NAMED_ENUM(ItemLevel085, Dog, Cat, Mom, HangerRack, Bottle, Fish, Durian, Rollin
            LifeBuoy, Mouse, Light, Wrench, Lego);
 
 constexpr int kThingsToLoad = 18;
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 // Dad's place in the cage, and where he stomps off to when his tablet is left behind.
 constexpr Vec2 kDadInTheCage{24, -630};
 constexpr Vec2 kOutsideTheDoor{270, -630};
@@ -20,6 +22,9 @@ class Level085 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The family, their pets and the broken lamp's flicker move on a few frames a second, so that
+    // a still room is not drawn every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {light})));
     ShowCount();
     fishDg->OnStartDrag.Add(this, [this] { ShowFishHeld(true); });
     fishDg->OnReturnToStartPos.Add(this, [this] { ShowFishHeld(false); });
@@ -376,6 +381,7 @@ class Level085 : public Level {
 
   FIELD(Ref<SkeletalUIAnimationController>, dadSkeleton);
   FIELD(Ref<SkeletalUIAnimationController>, sonSkeleton);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<Object>, fishCanvasGroup);
   FIELD(Ref<Object>, ipadCanvasGroup);
   FIELD(Ref<LevelDialog>, dialog);

@@ -2,6 +2,7 @@
 // by layer with whatever the flat has: a fan heater, sandpaper, a shovel, sunlight off a mirror, a
 // drill, salt, a cup of hot water and a screwdriver. Once the last layer is thin enough, she hugs
 // the rest off him. A hammer would shatter the ice, and lose.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -12,12 +13,16 @@ namespace quandrel::level105 {
 // The hint of each tool, by its place in `_hintLocalizeKeyId`; the girl's is the one after them.
 enum ToolHint { kThermalFan, kSandpaper, kShovel, kMirror, kDrill, kSalt, kWaterCup, kScrewdriver };
 
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 constexpr ShakeOptions kToolShake{.vibrato = 10, .randomness = 90, .fadeOut = true};
 
 class Level105 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // He shivers, and she waits, on a few frames a second, so that a still scene is not drawn
+    // every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
@@ -435,6 +440,7 @@ class Level105 : public Level {
 
   FIELD(Ref<RectangleArea>, _boyArea);
   FIELD(Ref<Object>, _boyWithIce);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Refs<Image>, _iceImgArr);
   FIELD(Ref<Object>, _backIceImg);
   FIELD(Sound, _iceMeltSfx);

@@ -1,6 +1,7 @@
 #include "levels/kit/crying_babies.h"
 
 #include "engine/base/random.h"
+#include "levels/kit/figure_steps.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel {
@@ -28,6 +29,15 @@ void BabyRoomLevel::Initialize() {
   GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(Data().ObjectiveLocalizeKey);
   Watch(WaitForRemote());
   WatchBabies();
+  // Those in the room, the babies and the vacuum cleaner on its rounds move on a few frames a
+  // second, so that a still room is not drawn every frame.
+  Refs<SkeletalUIAnimationController> figures = steppedFigures;
+  for (const Ref<CryingBaby>& baby : babies)
+    figures.push_back(baby->Crying()->Get<SkeletalUIAnimationController>());
+  StartRoutine(StepFigures(kFigureSteps, [this, steps = ScaleEach(figures)](float scale) {
+    steps(scale);
+    _vacuumRounds.SetTimeScale(scale);
+  }));
 }
 
 Routine BabyRoomLevel::WaitForWin() {
@@ -87,6 +97,7 @@ Routine BabyRoomLevel::VacuumMove() {
     rounds.Append(MoveLocal(vacuum, next, 2).SetEase(Ease::InOutQuad));
   }
   rounds.SetLoops(kEndless, LoopType::Restart);
+  _vacuumRounds = rounds;
 }
 
 void BabyRoomLevel::PlayBabyLaugh() { sounds.Play(Random::Pick(babyLaughSounds)); }

@@ -14,6 +14,7 @@ namespace quandrel {
 class CryingBaby : public Component {
  public:
   Ref<DraggableObject> Draggable() const { return draggable; }
+  Ref<Object> Crying() const { return cry; }
   // Stops its crying and settles it, unmovable, on `seat`.
   void SettleOn(Ref<Node> seat);
 
@@ -69,6 +70,7 @@ class BabyRoomLevel : public Level {
   FIELD(Ref<Object>, tvOn);
   FIELD(Ref<Object>, tvOff);
   FIELD(Sound, remoteSound);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
   LevelSounds sounds;
@@ -78,8 +80,11 @@ class BabyRoomLevel : public Level {
   // but a place, and starts one watcher for each baby and place. Then they all cry.
   void WatchBabies();
 
+  static constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
+
   std::string _hintPrefix;
   StepType _placeStep;
+  Tween _vacuumRounds;
 };
 
 }  // namespace quandrel

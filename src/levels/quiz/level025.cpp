@@ -1,11 +1,14 @@
 // A gallery of living paintings. Each asks in a riddle for the one thing that it lacks, which the
 // player taps in the tray or drags to it. Three wrong answers lose.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
 #include "shell/popups/popup_hint.h"
 
 namespace quandrel::level025 {
+
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 struct Question {
   FIELD(Ref<Object>, picture);
@@ -18,6 +21,14 @@ class Level025_Selection;
 
 class Level025 : public Level {
  public:
+  void Initialize() override {
+    Level::Initialize();
+    // Everyone in the gallery, in the paintings or out, moves on a few frames a second, so that a
+    // still gallery is not drawn every frame.
+    StartRoutine(
+        StepFigures(kFigureSteps, ScaleEach(GetAllInChildren<SkeletalUIAnimationController>())));
+  }
+
   void ShowHint() override {
     _popupHint->Init({}, questions[currentQuestion].hintSprite, false);
     _popupHint->Show();

@@ -10,9 +10,6 @@ namespace quandrel::level043 {
 
 constexpr float kViewRadius = 5;
 constexpr float kPatchShift = 100;
-// A second, while the race is on: the track, the sky and the runner move together on these few
-// frames, as a cartoon's run does, so that the field is not drawn again every frame.
-constexpr float kRaceSteps = 12;
 
 class HoldButton : public Component, public PressHandler {
  public:

@@ -1,6 +1,8 @@
 // What the runner passes: marks, patches that move her, cover, and the scenery behind it all.
 #pragma once
 
+#include <utility>
+
 #include "components/skeletal/skeletal_animator.h"
 #include "core/extended.h"
 #include "core/ui_extensions.h"
@@ -9,6 +11,10 @@
 
 namespace quandrel::level043 {
 
+// A second, while the race is on: the track, the sky and the runner move together on these few
+// frames, as a cartoon's run does, so that the field is not drawn again every frame.
+constexpr float kRaceSteps = 10;
+
 // A distant layer, which drifts while the track moves.
 class SkyScroll : public Component {
  public:
@@ -16,13 +22,18 @@ class SkyScroll : public Component {
   void SetTimeScale(float scale) { _timeScale = scale; }
 
  private:
-  // After the routines, so that it steps on the same frames as the track.
+  // After the routines, so that it steps on the same frames as the track. A far layer may step
+  // less often, on some of those frames, as its slow drift shows no less for it.
   void LateTick() override {
-    _skyImg->textureOffset.x += _speed * _pace * _timeScale * Time::Delta();
+    _drift += _speed * _pace * _timeScale * Time::Delta();
+    if (_drift == 0 || (_steps > 0 && !Time::StepsAt(_steps))) return HeldStill();
+    _skyImg->textureOffset.x += std::exchange(_drift, 0.f);
   }
 
   FIELD(Ref<Image>, _skyImg);
-  FIELD(float, _pace, 1);  // more for nearer layers
+  FIELD(float, _pace, 1);   // more for nearer layers
+  FIELD(float, _steps, 0);  // a second; 0 is on every step of the track
+  float _drift = 0;
   float _speed = 0;
   float _timeScale = 1;
 };
@@ -61,10 +72,16 @@ class SpecialObstacle : public Component {
 };
 
 class Escalator : public SpecialObstacle {
-  void Tick() override { _whiteLineImg->textureOffset.x += _speed * Time::Delta(); }
+  // The belt runs on the track's steps.
+  void Tick() override {
+    _run += _speed * Time::Delta();
+    if (!Time::StepsAt(kRaceSteps)) return HeldStill();
+    _whiteLineImg->textureOffset.x += std::exchange(_run, 0.f);
+  }
 
   FIELD(Ref<Image>, _whiteLineImg);
   FIELD(float, _speed);
+  float _run = 0;
 };
 
 // Cover, in the shape of its picture. Where a rig is shown instead, the picture is left clear.

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "levels/kit/figure_steps.h"
 #include "levels/story/level055_parts.h"
 
 namespace quandrel::level055 {
@@ -14,6 +15,7 @@ enum FloorIndex { kFloor1, kFloor2, kFloor3, kFloor4 };
 enum class Need { Wall, Floor, Clothes, Items };
 
 constexpr int kItemsNeeded = 2;
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 class Level055 : public Level {
  public:
@@ -29,6 +31,10 @@ class Level055 : public Level {
           WaitForEquipItem1(sword, "sword", girlSword), WaitForEquipItem1(hat, "hat", girlHat));
     Watch(PlayMonsterSoundLoop());
     Arrive();
+    // The girl and the monsters on every floor move on a few frames a second, so that a still
+    // floor is not drawn every frame.
+    StartRoutine(
+        StepFigures(kFigureSteps, ScaleEach(GetAllInChildren<SkeletalUIAnimationController>())));
   }
 
   Routine ShowWinEffect() override {

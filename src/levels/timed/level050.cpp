@@ -47,6 +47,8 @@ class Level050 : public Level {
     tightsDg->OnReturnToStartPos.Add(this, [this] { canActiveAreaGirl = false; });
     WarnOnPickUp(this, shoesDg, remark, "lv50_warn_shoes");
     WarnOnPickUp(this, bottleDg, remark, "lv50_warn_bottle");
+    WhileHeld(bottleDg, binGlint);
+    WhileHeld(shoesDg, shoesStink, false);
     fartBar->onFull.Add(this, [this] { HeldTooLong(); });
     StartRoutine(StepFigures(kFigureSteps, ScaleEach({girlAnim, manAnim, dogAnim})));
   }
@@ -181,6 +183,7 @@ class Level050 : public Level {
     secondHint = true;
     bottleDg->SetInteractable(false);
     bottleDg->Hide();
+    binGlint->Hide();
     bottleFullAnim->Show();
     co_await Seconds(0.5f);
     waterAnim->Show();
@@ -319,6 +322,7 @@ class Level050 : public Level {
     canInteract = false;
     shoesDg->SetInteractable(false);
     shoesDg->Hide();
+    shoesStink->Hide();
     shoesOnFloor->Show();
     socksCloud->LetGo();
     SetLoseGame();
@@ -331,6 +335,7 @@ class Level050 : public Level {
     StopTheBar();
     bottleDg->SetInteractable(false);
     bottleDg->Hide();
+    binGlint->Hide();
     sounds.Play(soundDrinkWater);
     drinkAnim->Show();
     girlAnim->SetAnimation("drink");
@@ -350,9 +355,6 @@ class Level050 : public Level {
     musimAnim->Hide();
     sounds.Play(soundVomiting);
     manAnim->SetAnimation("sick");
-    gumImage->Hide();
-    gumDg->Hide();
-    bagImage->Hide();
     SetAnimDogLose();
     _lose = true;
   }
@@ -388,6 +390,12 @@ class Level050 : public Level {
       item->SetAlpha(0);
       for (const Ref<Object>& picture : resting) picture->Show();
     });
+  }
+
+  // A picture that shows only while the item is held, or (with `held` false) only while it rests.
+  void WhileHeld(const Ref<DraggableObject>& item, const Ref<Object>& picture, bool held = true) {
+    item->OnStartDrag.Add(this, [picture, held] { picture->SetActive(held); });
+    item->OnReturnToStartPos.Add(this, [picture, held] { picture->SetActive(!held); });
   }
 
   static constexpr int kFirstFloor = 1;
@@ -428,6 +436,8 @@ class Level050 : public Level {
   FIELD(Ref<DraggableObject>, leashDg);
   FIELD(Ref<DraggableObject>, shoesDg);
   FIELD(Ref<Object>, shoesOnFloor);
+  FIELD(Ref<Object>, shoesStink);
+  FIELD(Ref<Object>, binGlint);
 
   FIELD(Ref<TouchableObject>, fanTouch);
   FIELD(Ref<Object>, fanTween1);

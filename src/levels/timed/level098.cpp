@@ -20,7 +20,8 @@ NAMED_ENUM(Warmer, Chilli, Jacket, Mouse, Dumbbell, Match, Door, Light, Water);
 constexpr int kWarmers = 8;
 constexpr float kFigureSteps = 12;  // a second: a shiver reads on few frames, and rests cheaply
 constexpr float kRiseSeconds = 0.2f;
-constexpr float kBackScale = 0.73f;  // at the door he is a step further back
+constexpr float kBackScale = 0.73f;     // at the door he is a step further back
+constexpr float kPunchLineSeconds = 2;  // the caught prankster is seen before the result
 
 // Something that she is handed, and how she takes it.
 struct Gift {
@@ -52,6 +53,7 @@ class Level098 : public Level {
           WaitForDoor(), WaitForFuseBox(), WaitForLightSwitch());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach({girl, prankster, closingPrankster, mouse})));
     Shiver();
+    StartRoutine(FollowTheCold());
   }
 
   void StartLevel() override {
@@ -84,17 +86,22 @@ class Level098 : public Level {
     co_await Seconds(0.5f);
     sounds.Play(policeSfx);
     policeSign->Show();
+    officer->SetAnimation("point", false);
     Face(prankster, kDoorSide);
     prankster->SetAnimation("startle", false);
     co_await Seconds(1);
     MoveAnchoredX(door, doorOpenPosX, 0.2f);
+    // He bolts, slips on the ice and lands at the snowman's feet, while she cheers.
     prankster->SetAnimation("flee");
-    MoveAnchored(pranksterRect, killerRunPos->AnchoredPosition(), 1);
     Rise();
     Act("cheer", {});
     freezeCold->Hide();
-    co_await Seconds(1);
+    co_await MoveAnchored(pranksterRect, killerRunPos->AnchoredPosition(), 0.4f);
+    prankster->SetAnimation("collapse", false);
+    officer->SetAnimation("laugh");
+    co_await Seconds(0.6f);
     sounds.Play(winSfx);
+    co_await Seconds(kPunchLineSeconds);
   }
 
   Routine ShowLoseEffect() override {
@@ -248,6 +255,7 @@ class Level098 : public Level {
   Routine Heat() {
     LogFinishAction("heat_water", StepType::Normal_Step);
     isWaterHot = true;
+    remark->HideDialog();  // the cold-water warning no longer holds once it heats
     sounds.Play(microwaveSfx);
     cup->SetInteractable(false);
     cup->Hide();
@@ -271,6 +279,7 @@ class Level098 : public Level {
     BeginAction(Warmer::Door, "door");
     frontDoor->SetInteractable(false);
     windImg->Show();
+    warmAir->Show();
 
     sounds.Play(doorSfx);
     co_await MoveAnchoredX(door, doorOpenPosX, 0.5f);
@@ -280,6 +289,7 @@ class Level098 : public Level {
     windImg->fillAmount = 0;
     TweenField(windImg, &Image::fillAmount, 1, 0.5f);
     prankster->SetAnimation("angry");
+    Act("happy", {});  // the warm air on her face
     co_await Seconds(1);
 
     // He goes to shut it, and she is up on her feet.
@@ -299,6 +309,7 @@ class Level098 : public Level {
     co_await MoveAnchoredX(door, doorClosePosX, 0.5f);
     gust.Kill();
     windImg->Hide();
+    warmAir->Hide();
     closingPrankster->Hide();
     pranksterRect->Show();
     co_await WalkHome();
@@ -361,11 +372,11 @@ class Level098 : public Level {
     Act("shiver", {});
   }
 
-  // Up on her feet, stamping; the seat is under her again when she sits.
+  // Up on her feet, hugging herself and stamping; the seat is under her again when she sits.
   void Rise() {
     MoveAnchored(girlRect, risePos->AnchoredPosition(), kRiseSeconds);
-    Act("dance", {});
     seated = false;
+    Act("stamp", {});
   }
 
   void SitDown() {
@@ -376,12 +387,29 @@ class Level098 : public Level {
 
   // The coat stays on once she has it.
   void Act(std::string_view animation, SkinNames skins) {
+    actSkins = std::move(skins);
+    Dress();
+    girl->SetAnimation(animation);
+  }
+
+  void Dress() {
     SkinNames worn = baseSkins;
     if (seated) worn.push_back("legs-seated");
     if (wearsJacket) worn.push_back(jacketSkin);
-    worn.insert(worn.end(), skins.begin(), skins.end());
+    if (chilled) worn.push_back(chilledSkin);
+    worn.insert(worn.end(), actSkins.begin(), actSkins.end());
     girlLook->ApplySkin(worn, false);
-    girl->SetAnimation(animation);
+  }
+
+  // Her face follows the cold meter: she turns blue as it nears the ice, and warms with it.
+  bool FeelsTheCold() const { return !isHavingItem && freezeBar->Elapsed() >= chillAfter; }
+
+  Routine FollowTheCold() {
+    while (true) {
+      co_await Until([this] { return FeelsTheCold() != chilled; });
+      chilled = !chilled;
+      Dress();
+    }
   }
 
   void Face(Ref<SkeletalUIAnimationController> figure, float side) {
@@ -404,6 +432,8 @@ class Level098 : public Level {
   FIELD(SkinNames, phoneSkins);
   FIELD(SkinNames, cupSkins);
   FIELD(SkinNames, frozenSkins);
+  FIELD(std::string, chilledSkin);
+  FIELD(float, chillAfter, 7);  // seconds of cold before it shows on her face
   FIELD(Ref<Object>, initPos);
   FIELD(Ref<Object>, risePos);
   FIELD(Ref<Area>, girlArea);
@@ -419,6 +449,7 @@ class Level098 : public Level {
   FIELD(Ref<Object>, killerLosePos);
   FIELD(Ref<Object>, killerRunPos);
   FIELD(Ref<Object>, policeSign);
+  FIELD(Ref<SkeletalUIAnimationController>, officer);
   FIELD(Sound, policeSfx);
   FIELD(Sound, laughSfx);
   FIELD(Sound, winSfx);
@@ -451,6 +482,7 @@ class Level098 : public Level {
   FIELD(Ref<TouchableObject>, frontDoor);
   FIELD(Ref<Object>, door);
   FIELD(Ref<Image>, windImg);
+  FIELD(Ref<Object>, warmAir);  // the glow of it over her
   FIELD(float, doorOpenPosX);
   FIELD(float, doorClosePosX);
   FIELD(Sound, doorSfx);
@@ -479,6 +511,8 @@ class Level098 : public Level {
   bool isWaterHot = false;
   bool wearsJacket = false;
   bool seated = true;
+  bool chilled = false;
+  SkinNames actSkins;
 };
 
 REGISTER_COMPONENT(Level098);
