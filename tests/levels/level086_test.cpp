@@ -1,0 +1,126 @@
+#include <filesystem>
+#include <fstream>
+
+#include "level_fixture.h"
+#include "support/content_copy.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level086 : public LevelFixture<86> {
+ protected:
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// The intro holds the clock and the input; the clock starts when it ends, and not before.
+TEST_F(Level086, TheIntroHoldsTheClockUntilItEnds) {
+  Play(R"(wait 1
+          expect text mainGirlDialog "So thirsty... but she's watching me!"
+          wait 1.5)");
+  EXPECT_EQ(game->GetPlayedTime(), 0);
+  EXPECT_FALSE(game->Level()->IsInteractable());
+  Play(R"(wait-until shown objectiveText within=2
+          wait 2)");
+  EXPECT_GE(game->GetPlayedTime(), 1);
+  EXPECT_TRUE(game->Level()->IsInteractable());
+}
+
+TEST_F(Level086, AReplayLeavesOutTheIntro) {
+  Play("wait-until shown objectiveText within=6");
+  ASSERT_TRUE(EnterAsReplay());
+  Play(R"(wait 0.2
+          expect not text mainGirlDialog "So thirsty... but she's watching me!"
+          double-tap colleague
+          expect step ask_colleague
+          wait 1.5)");
+  EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 1);
+}
+
+// The intro must not start the clock, nor lift the cover, of a level that has been skipped.
+TEST_F(Level086, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
+  Play("wait 1");
+  game->SkipLevel();
+  Play("wait 8\nexpect shown popupWin and hidden girlWinning");
+  EXPECT_EQ(game->GetPlayedTime(), 0);
+  EXPECT_EQ(game->State, GameState::END);
+}
+
+// The tea reads one touch object three ways: a single tap while watched only earns a word of
+// warning, a single tap during a trick is a sip, and the colleague stays away until it comes.
+TEST_F(Level086, ASingleTapWarnsWhileWatchedAndSipsDuringATrick) {
+  Play(R"(wait-until shown objectiveText within=6
+          tap bobaTea
+          wait 0.6
+          expect text mainGirlDialog "Not while she's looking! Distract her first."
+          double-tap fireAlarm
+          expect step fire_alarm
+          wait 8
+          expect hidden colleagueSeated and animation girl thirsty
+          tap bobaTea
+          wait-until shown colleagueSeated within=5)");
+  EXPECT_FALSE(game->State == GameState::END);
+}
+
+// The curtain may be drawn and the phone set ringing while another trick plays; the window and
+// the handset wait for it to end.
+TEST_F(Level086, TheFirstStagesGoOnDuringATrickAndTheSecondWaitForIt) {
+  Play(R"(wait-until shown objectiveText within=6
+          double-tap fireAlarm
+          wait 0.5
+          double-tap curtain
+          double-tap phone
+          expect step pull_curtain and step active_phone
+          double-tap window
+          drag phoneDrag colleagueArea
+          expect not step open_window and not step phone)");
+}
+
+TEST_F(Level086, AHintIsNeverForATrickAlreadyUsed) {
+  Play(R"(wait-until shown objectiveText within=6
+          double-tap curtain
+          drag longStraw bobaTeaArea
+          wait 3)");
+  const std::set<std::string> hints = PossibleHints();
+  EXPECT_FALSE(hints.contains("lv86_hint_long_straw"));
+  EXPECT_TRUE(hints.contains("lv86_hint_window"));  // drawing the curtain is not the trick
+  EXPECT_EQ(hints.size(), 8u);
+}
+
+TEST_F(Level086, LeavingTheLevelSilencesWhatItPlays) {
+  Play(R"(wait-until shown objectiveText within=6
+          double-tap phone)");
+  ASSERT_TRUE(Playing("phone-ring"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("phone-ring"));
+}
+
+// The cup's pictures set how many sips win. A cup with a single picture would be won before a
+// sip, and one with more than ten would ask more sips than there are tricks.
+TEST(Level086Template, ACupWithoutAPictureToEmptyOrWithTooManyIsRefused) {
+  constexpr std::string_view kCup = "bobaTeaSprites=\"cupFull cupTwoThirds cupThird cupEmpty\"";
+  const std::string_view cups[] = {
+      "bobaTeaSprites=\"cupFull\"",
+      "bobaTeaSprites=\"cupFull cupFull cupFull cupFull cupFull cupFull cupThird cupThird cupThird "
+      "cupThird cupEmpty\""};
+  for (const std::string_view cup : cups) {
+    SCOPED_TRACE(cup);
+    ErrorTrap errors;
+    const ContentCopy content;
+    const std::string file = ContentFile("levels/086/scene.xml");
+    std::ifstream in(file);
+    std::string scene{std::istreambuf_iterator<char>(in), {}};
+    const size_t at = scene.find(kCup);
+    ASSERT_NE(at, std::string::npos);
+    scene.replace(at, kCup.size(), cup);
+    std::filesystem::remove(file);
+    std::ofstream(file) << scene;
+    Session session{{}};
+    EXPECT_ANY_THROW(LevelRun(session, 86));
+    const std::vector<std::string> logged = errors.Take();
+    ASSERT_FALSE(logged.empty());
+    EXPECT_THAT(logged.front(), testing::HasSubstr("bobaTeaSprites holds"));
+  }
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
