@@ -81,6 +81,8 @@ class Level086 : public Level {
  private:
   Routine Intro() {
     mainGirlAnimator->SetAnimation(mainGirlThirsty, true);
+    // The colleague states the office rule the whole level plays around.
+    Say(colleagueSitDialog, "lv86_dialog_angry", 2.5f);
     Say(mainGirlDialog, "lv86_intro", 2.5f);
     co_await Seconds(3);
     if (HasResult()) co_return;
