@@ -275,10 +275,11 @@ class Level086 : public Level {
     playingEffect = true;
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrink, true);
-    co_await Seconds(1);
+    // She is caught at once, so the cause shows with the very gesture that lost.
     sounds.Play(angrySound);
     colleagueSitAnimator->SetAnimation(colleagueAngry, true);
     Say(colleagueSitDialog, "lv86_dialog_angry", 5);
+    co_await NextFrame();
   }
 
   // A single tap on the tea while she is watched does nothing, but the girl says why.
