@@ -239,7 +239,7 @@ class Level094 : public Level {
 
   Routine BadGuysLeave() {
     playingEffect = true;
-    Say(manDialog, "lv94_dialog_leave", 2);
+    Say(manDialog, "lv94_dialog_leave", 3.5f);
     co_await Seconds(2);
     badGuys->SetActive(true);
     for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
