@@ -4,6 +4,7 @@
 // its C wiped off. Once she has had all four, the pranksters stroll off; she is dug out and put
 // under a sheet, to pay them back as a ghost. The carbon dioxide, the phone and the snake lose.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -224,6 +225,7 @@ class Level094 : public Level {
     co_await Until([this] { return HeldOverGirl(phone); });
     LogFinishAction("phone", StepType::Wrong_Step);
     phone->Hide();
+    sounds.Play(phoneSound);
     LoseBy(phoneAnimation, "lv94_lose_phone", true);
   }
 
@@ -236,6 +238,7 @@ class Level094 : public Level {
 
   void LoseBy(Ref<Object> animation, std::string_view line, bool givesHerAway) {
     if (badGuyLeft) ComeBack();
+    if (givesHerAway) TurnToLook();
     detected = givesHerAway;
     _lose = true;
     breathBar->Hold();
@@ -266,6 +269,16 @@ class Level094 : public Level {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
       friendFigure->SetAnimation("laugh");
     MoveLocalX(badGuys, badGuysHomeX, 0.4f);
+  }
+
+  // Caught out: both swing round to what gave her away, by her head.
+  void TurnToLook() {
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      const Vec2 size = friendFigure->Scale();
+      friendFigure->SetScale(Vec2{-std::abs(size.x), size.y});
+      friendFigure->SetAnimation("startle", false);
+      friendFigure->AddAnimation("point", false);
+    }
   }
 
   Routine WaitForRescueGirl() {
@@ -377,6 +390,7 @@ class Level094 : public Level {
   FIELD(Sound, ahaSound);
   FIELD(Sound, chokeSound);
   FIELD(Sound, helpSound);
+  FIELD(Sound, phoneSound);
   FIELD(Sound, angrySound);
 
   std::vector<std::string> hintKeys{"lv94_hint_fish",   "lv94_hint_straw", "lv94_hint_ant",
