@@ -203,11 +203,11 @@ class Level094 : public Level {
     LogFinishAction("erase_letter_c", StepType::Normal_Step);
     carbonDioxide->SetInteractable(false);
     fabricOxygen->Hide();
+    carbonDioxide->Hide();  // the wipe shows the can as it changes
     cleanLetterCAnimation->Show();
     sounds.Play(wipeSound);
-    co_await Seconds(2);
+    co_await Seconds(2.5f);
     cleanLetterCAnimation->Hide();
-    carbonDioxide->Hide();
     oxygen->Show();
     fabricGirl->Show();
   }
