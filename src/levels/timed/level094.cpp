@@ -252,13 +252,15 @@ class Level094 : public Level {
   Routine BadGuysLeave() {
     playingEffect = true;
     Say(manDialog, "lv94_dialog_leave", 3.5f);
-    co_await Seconds(2);
+    co_await Seconds(1);
     badGuys->SetActive(true);
-    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      FaceSide(friendFigure, 1);
       friendFigure->SetAnimation("walk");
-    MoveLocalX(badGuys, badGuysGoneX, 1.5f);
+    }
+    MoveLocalX(badGuys, badGuysGoneX, 2.5f);
     shovel->SetInteractable(true);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
     playingEffect = false;
     badGuyLeft = true;
     co_await Seconds(1);
@@ -271,11 +273,16 @@ class Level094 : public Level {
     MoveLocalX(badGuys, badGuysHomeX, 0.4f);
   }
 
+  // 1 turns a figure to the right, where the friends walk off; -1 to the left, where she is.
+  static void FaceSide(const Ref<SkeletalUIAnimationController>& figure, float side) {
+    const Vec2 size = figure->Scale();
+    figure->SetScale(Vec2{side * std::abs(size.x), size.y});
+  }
+
   // Caught out: both swing round to what gave her away, by her head.
   void TurnToLook() {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
-      const Vec2 size = friendFigure->Scale();
-      friendFigure->SetScale(Vec2{-std::abs(size.x), size.y});
+      FaceSide(friendFigure, -1);
       friendFigure->SetAnimation("startle", false);
       friendFigure->AddAnimation("point", false);
     }
