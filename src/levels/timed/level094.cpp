@@ -92,6 +92,8 @@ class Level094 : public Level {
       co_await Seconds(2);
       co_return;
     }
+    co_await Seconds(1.2f);  // her cry first, then his, in the same place
+    girlDialog->HideDialog();
     Say(manDialog, "lv94_lose_man", 2.5f);
     sounds.Play(ahaSound);
     co_await Seconds(2);
