@@ -49,10 +49,11 @@ class Level086 : public Level {
     // She holds the empty cup up and says so; the colleague turns round to it.
     mainGirlAnimator->Hide();
     mainGirlWinAnimation->Show();
-    bobaTeaImage->Hide();  // it is in her hand
     mainGirlDialog->HideDialog();
     co_await Seconds(0.8f);
     sounds.Play(winSound);
+    bobaTeaImage->Hide();  // it is in her hand
+    teaDrop->Hide();
     imageWin->Show();
     co_await Fade(imageWin, 1, 0.3f);
     Say(mainGirlDialog, "lv86_win_caption", 5);
