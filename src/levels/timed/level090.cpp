@@ -5,6 +5,7 @@
 // tenth he stays down.
 #include "components/scrollable_object.h"
 #include "engine/tween/prepared_tween.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/pressure_bar.h"
@@ -16,10 +17,11 @@ NAMED_ENUM(StepLevel090, Wardrobe1, Wardrobe2, Manhole, Fan);
 NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletStick, HairCurler,
            Spray, HairDry, Pile);
 
-constexpr float kSunkY = -640;  // the man's body, all of it down the bowl
+constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
-constexpr float kDrainOpensBy = 58;  // how far the grate slides aside
+constexpr float kFigureSteps = 10;     // a second: he sways over the bowl cheaply
+constexpr float kDrainOpensBy = 0.3f;  // world units: how far the grate slides aside
 
 class Level090 : public Level {
  public:
@@ -30,6 +32,7 @@ class Level090 : public Level {
     processBar->onFull.Add(this, [this] { loseGame = true; });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach({killerSkeleton})));
   }
 
   // He comes up once the level is under way, never behind a popup, and on a replay too.
@@ -83,6 +86,7 @@ class Level090 : public Level {
     bowlFront->Hide();
     toiletLayer1->Show();
     sounds.Play(lidSfx);
+    PunchScale(toiletLayer1, Vec2{0.06f, -0.06f}, 0.5f);
     co_await Seconds(0.8f);
   }
 
