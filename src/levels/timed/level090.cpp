@@ -120,6 +120,7 @@ class Level090 : public Level {
     killerSkeleton->SetAnimation("up", false);
     killerSkeleton->AddAnimation("idle");
     co_await Seconds(0.3f);
+    peek->Hide();
     toiletLayer1->Hide();
     toiletLayer2->Show();
     bowlFront->Show();
@@ -142,9 +143,10 @@ class Level090 : public Level {
   }
 
   // He reels, is flushed away, and, unless that was the last blow, comes up again to a full bar.
-  Routine ResetState(std::string nameAnimItem, std::string nameAnimDown) {
+  Routine ResetState(std::string nameAnimItem, std::string nameAnimDown, Ref<Object> onHim) {
     killerSkeleton->SetAnimation(nameAnimItem);
     co_await Seconds(1.3f);
+    if (onHim) onHim->Hide();
     sounds.Play(flushWaterSfx);
     killerSkeleton->SetAnimation(nameAnimDown, false);
     Sink();
@@ -163,8 +165,10 @@ class Level090 : public Level {
     processBar->Restart();
   }
 
-  void React(std::string nameAnimItem, std::string nameAnimDown) {
-    StartRoutine(ResetState(std::move(nameAnimItem), std::move(nameAnimDown)));
+  // `onHim` is what was thrown, clinging to him until he goes down.
+  void React(std::string nameAnimItem, std::string nameAnimDown, Ref<Object> onHim = {}) {
+    if (onHim) onHim->Show();
+    StartRoutine(ResetState(std::move(nameAnimItem), std::move(nameAnimDown), onHim));
   }
 
   bool Dropped(const Ref<DraggableObject>& item) const {
@@ -250,7 +254,7 @@ class Level090 : public Level {
     sounds.Play(mouseSfx);
     Hit(ItemLevel090::Mouse);
     sounds.Play(manScream1Sfx);
-    React("hurt_mouse", "down_mouse");
+    React("hurt_mouse", "down_mouse", mouseOnHim);
   }
 
   Routine WaitInteractCentipede() {
@@ -260,7 +264,7 @@ class Level090 : public Level {
     sounds.Play(centipedeSfx);
     Hit(ItemLevel090::Centipede);
     sounds.Play(manScream2Sfx);
-    React("hurt_centipede", "down_centipede");
+    React("hurt_centipede", "down_centipede", centipedeOnHim);
   }
 
   Routine WaitInteractSliper() {
@@ -270,7 +274,7 @@ class Level090 : public Level {
     sounds.Play(slipperSfx);
     Hit(ItemLevel090::Sliper);
     sounds.Play(manScream3Sfx);
-    React("hurt", "down");
+    React("hurt", "down", slipperOnHim);
   }
 
   Routine WaitInteractHammer() {
@@ -361,6 +365,7 @@ class Level090 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, killerSkeleton);
   FIELD(Ref<Object>, killerBody);
   FIELD(Ref<Object>, toiletLayer1);
+  FIELD(Ref<Object>, peek);  // his eyes under the lid, before he comes up
   FIELD(Ref<Object>, toiletLayer2);
   FIELD(Ref<Object>, bowlFront);
   FIELD(Ref<PressureBar>, processBar);
@@ -403,6 +408,9 @@ class Level090 : public Level {
   FIELD(Ref<Object>, waterHeaterOn);
   FIELD(Ref<Object>, waterHeaterEffect);
   FIELD(Ref<Object>, waterHeaterPartical);
+  FIELD(Ref<Object>, mouseOnHim);
+  FIELD(Ref<Object>, centipedeOnHim);
+  FIELD(Ref<Object>, slipperOnHim);
   FIELD(Ref<Object>, hammerAnim);
   FIELD(Ref<Object>, toiletStickAnim);
   FIELD(Ref<Object>, hairCurlerAnim);
