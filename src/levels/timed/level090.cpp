@@ -129,6 +129,7 @@ class Level090 : public Level {
     sounds.Play(screamSfx);
     killerSkeleton->AddAnimation("idle2");
     canInteract = true;
+    processBar->Show();
     processBar->Restart();
   }
 
