@@ -69,6 +69,18 @@ TEST_F(Level090, HintsNameTheOpenersFirstThenTheBlowsThenNothing) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
+// Behind a hint the bar stands still, however long the player reads.
+TEST_F(Level090, TheBarWaitsBehindAHint) {
+  WaitUntilHeIsUp();
+  game->Level()->ShowHint();
+  Play(R"(wait 20
+          expect shown popupHint and hidden containerBloodhand
+          tap textHintContinueBtn
+          wait 3
+          expect hidden containerBloodhand
+          wait-until shown containerBloodhand within=16)");
+}
+
 // A skip while he reels wins cleanly: he stays down, the bar stays still and the clock stops.
 TEST_F(Level090, ASkipWhileHeReelsKeepsHimDownAndStopsBothClocks) {
   WaitUntilHeIsUp();

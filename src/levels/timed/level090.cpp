@@ -126,6 +126,7 @@ class Level090 : public Level {
     bowlFront->Show();
     Rise();
     co_await Seconds(0.8f);
+    if (HasResult()) co_return;  // skipped while he came up: there is nothing left to count for
     sounds.Play(screamSfx);
     killerSkeleton->AddAnimation("idle2");
     canInteract = true;
