@@ -69,6 +69,31 @@ TEST_F(Level090, HintsNameTheOpenersFirstThenTheBlowsThenNothing) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
+// The plunger holds him longest before the flush; even so the lid comes down only once he is gone.
+TEST_F(Level090, TheLidClosesOnlyOnceTheLastBlowHasFlushedHimAway) {
+  Play(R"(double-tap wardrobe1Touch
+          double-tap wardrobe2Touch
+          double-tap manHoleTouch
+          double-tap fanTouch
+          wait-until shown killer
+          each blow in mouseDg centipedeDg sliperDg hammerDg hairCurlerDg sprayDg hairDryDg
+            wait-until animation killer idle2
+            drag $blow killerArea
+            wait-until not animation killer idle2
+          end
+          wait-until animation killer idle2
+          double-tap waterHeaterTouch
+          wait-until not animation killer idle2
+          wait-until animation killer idle2
+          double-tap waterPileTap
+          wait-until not animation killer idle2
+          wait-until animation killer idle2
+          drag toiletStickDg killerArea
+          wait-until shown toiletLayer1 within=8)");
+  const Ref<Object> body = Engine::Canvas().Find("killerBody");
+  EXPECT_LE(body->LocalPosition().y, -700);  // all of him down the bowl
+}
+
 // Behind a hint the bar stands still, however long the player reads.
 TEST_F(Level090, TheBarWaitsBehindAHint) {
   WaitUntilHeIsUp();

@@ -75,13 +75,14 @@ class Level090 : public Level {
     GameplayManager::Instance()->StopCountDown();
   }
 
-  // The last blow's flush plays out, and down comes the lid on him.
+  // The last blow's flush plays out, and once he is gone down comes the lid.
   Routine ShowWinEffect() override {
     if (_forceWin) {
       co_await Seconds(0.5f);
       co_return;
     }
-    co_await Seconds(3.2f);
+    co_await Until([this] { return downForGood; });
+    co_await Seconds(0.4f);
     toiletLayer2->Hide();
     bowlFront->Hide();
     toiletLayer1->Show();
@@ -152,7 +153,11 @@ class Level090 : public Level {
     sounds.Play(flushWaterSfx);
     killerSkeleton->SetAnimation(nameAnimDown, false);
     Sink();
-    if (itemLevelHints.Empty() || HasResult()) co_return;
+    if (itemLevelHints.Empty() || HasResult()) {
+      co_await Seconds(kSinkSeconds);
+      downForGood = true;
+      co_return;
+    }
     co_await Seconds(1.5f);
     if (HasResult()) co_return;
     sounds.Play(upToiletSfx);
@@ -469,6 +474,7 @@ class Level090 : public Level {
   Tween motion;
   bool loseGame = false;
   bool canInteract = false;
+  bool downForGood = false;  // flushed away after the last blow, for the lid to close on
 };
 
 REGISTER_COMPONENT(Level090);
