@@ -186,6 +186,11 @@ class Level060 : public Level {
     _lose = true;
   }
 
+  // Nothing to touch is left over the ending, nor any gesture tip.
+  void HideFloorThings() {
+    for (const Level060_Floor& floor : floors) floor.things->Hide();
+  }
+
   void StopChase() {
     chase.Stop();
     warning->Hide();
@@ -410,6 +415,7 @@ class Level060 : public Level {
 // police officer is there to stop him.
 Routine Level060::ShowWinEffect() {
   co_await NextFrame();
+  HideFloorThings();
   winScene->SetAlpha(0);
   winScene->Show();
   co_await Fade(winScene, 1, 0.5f);
@@ -439,6 +445,7 @@ Routine Level060::ShowWinEffect() {
 // He has got to her: his masked face, and claw marks across it.
 Routine Level060::ShowLoseEffect() {
   co_await Seconds(1);
+  HideFloorThings();
   sounds.Play(creepyIntroSound);
   loseScene->SetAlpha(0);
   co_await ScratchThePicture(*this, loseScene, scratchImgs, handPrints, soundSlash);
