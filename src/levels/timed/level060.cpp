@@ -172,10 +172,12 @@ class Level060 : public Level {
       co_await NextFrame();
       elapsed += Time::Delta();
       if (elapsed >= kWarnAfterSeconds)
-        warning->SetActive(std::fmod(elapsed - kWarnAfterSeconds, 2 * kBlinkSeconds) < kBlinkSeconds);
+        warning->SetActive(std::fmod(elapsed - kWarnAfterSeconds, 2 * kBlinkSeconds) <
+                           kBlinkSeconds);
       if (Time::StepsAt(kSteps) || elapsed >= kChaseSeconds) {
         const float share = std::min(1.f, elapsed / kChaseSeconds);
-        floor.killer->SetLocalPosition({fromX + chaseDistance * share, floor.killer->LocalPosition().y});
+        floor.killer->SetLocalPosition(
+            {fromX + chaseDistance * share, floor.killer->LocalPosition().y});
       }
     }
     warning->Hide();
@@ -398,10 +400,10 @@ class Level060 : public Level {
   FIELD(Sound, soundSlash);
   FIELD(Sound, handcuffsSound);
 
-  ToDoList<Step> steps{{Step::Peel, "lv60_hint_peel"},         {Step::Banana, "lv60_hint_banana"},
-                       {Step::Milk, "lv60_hint_milk"},         {Step::Dropping, "lv60_hint_dropping"},
-                       {Step::Mask, "lv60_hint_mask"},         {Step::Pocket, "lv60_hint_pocket"},
-                       {Step::Eggs, "lv60_hint_eggs"},         {Step::DogFood, "lv60_hint_dog_food"}};
+  ToDoList<Step> steps{{Step::Peel, "lv60_hint_peel"}, {Step::Banana, "lv60_hint_banana"},
+                       {Step::Milk, "lv60_hint_milk"}, {Step::Dropping, "lv60_hint_dropping"},
+                       {Step::Mask, "lv60_hint_mask"}, {Step::Pocket, "lv60_hint_pocket"},
+                       {Step::Eggs, "lv60_hint_eggs"}, {Step::DogFood, "lv60_hint_dog_food"}};
   LevelSounds sounds;
   RoutineHandle introRoutine;
   RoutineHandle floorChange;
