@@ -100,20 +100,20 @@ class Level060 : public Level {
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
-  // The opening: she runs in and flushes herself away, and he follows her down.
+  // The opening: she sees him and flushes herself away, and he follows her down.
   Routine Intro() {
     sounds.Play(creepyIntroSound);
     co_await Seconds(0.5f);
     sounds.Play(screamGirlSound);
-    girlRecIntro->Show();
-    co_await MoveLocalX(girlRecIntro, introStallX, 1.5f).SetEase(Ease::Linear);
+    girlRecIntroFigure->SetAnimation("flee", true);
+    co_await MoveLocalX(girlRecIntro, introStallX, 0.9f).SetEase(Ease::Linear);
     girlRecIntro->Hide();
     girlToiletIntro->Show();
-    co_await Sink(girlToiletIntro);
-    manRecIntro->Show();
-    co_await MoveLocalX(manRecIntro, introStallX - 200, 1.2f).SetEase(Ease::Linear);
-    manRecIntro->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("think", true);
-    co_await Seconds(0.6f);
+    StartRoutine(Sink(girlToiletIntro));
+    manRecIntroFigure->SetAnimation("run", true);
+    co_await MoveLocalX(manRecIntro, introStallX - 200, 1).SetEase(Ease::Linear);
+    manRecIntroFigure->SetAnimation("think", true);
+    co_await Seconds(0.8f);
     manRecIntro->Hide();
     manToiletIntro->Show();
     co_await Sink(manToiletIntro);
@@ -335,6 +335,8 @@ class Level060 : public Level {
 
   FIELD(Ref<Object>, girlRecIntro);
   FIELD(Ref<Object>, manRecIntro);
+  FIELD(Ref<SkeletalUIAnimationController>, girlRecIntroFigure);
+  FIELD(Ref<SkeletalUIAnimationController>, manRecIntroFigure);
   FIELD(Ref<Object>, girlToiletIntro);
   FIELD(Ref<Object>, manToiletIntro);
   FIELD(float, introStallX);
