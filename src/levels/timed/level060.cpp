@@ -259,8 +259,10 @@ class Level060 : public Level {
     Done(Step::Milk, "milk_baby", StepType::Normal_Step);
     milkDg->Hide();
     babyDrinking->Show();
+    baby->SetAnimation("happy", true);
     sounds.Play(drinkSound);
     co_await Seconds(1);
+    babyDrinking->Hide();
     dirtyWater->SetAlpha(0);
     dirtyWater->Show();
     Fade(dirtyWater, 1, 1);
@@ -359,6 +361,7 @@ class Level060 : public Level {
   FIELD(Ref<Object>, curtainClose);
   FIELD(Ref<Object>, banana);
   FIELD(Ref<Object>, peelOnFloor);
+  FIELD(Ref<SkeletalUIAnimationController>, baby);
   FIELD(Ref<Object>, babyDrinking);
   FIELD(Ref<Object>, dirtyWater);
   FIELD(Ref<Object>, girlHoldsDropping);
