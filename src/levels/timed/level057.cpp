@@ -141,6 +141,7 @@ class Level057 : public Level {
       _croc->SetAnimation(SocksOff() ? _bite : _bite_socks, false);
       _sounds.Play(_biteSound);
       _sounds.Play(_girlScreemingSound, kScreamAfterBite);
+      co_await Seconds(kScreamAfterBite);
       _girl->SetAnimation("jump", false);
       _girl->AddAnimation("tremble");
       _girlLooks->ApplySkin({"face-screaming"}, false);
