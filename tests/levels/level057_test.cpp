@@ -21,7 +21,7 @@ TEST_F(Level057, TheCrocodilesClockStartsTwoSecondsInAndBitesWhenItIsFull) {
   EXPECT_NEAR(Bar()->Elapsed(), 1.9f, 0.05f);
   Play(R"(wait-until animation croc bite within=10.5
           expect not step lose_fish
-          wait-until shown popupLose within=4)");
+          wait-until shown popupLose within=2.1)");
 }
 
 // A step in the first two seconds starts the clock itself; the start that was due must not start
