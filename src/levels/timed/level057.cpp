@@ -27,6 +27,7 @@ class Level057 : public Level {
     for (const Ref<LevelTask>& task : {_winTask, _loseTask})
       for (const Ref<LevelAction>& action : task->Actions)
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
+    _progressBar->onFull.Add(this, [this] { TimeUp(); });
     WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
     OnReleasedOver(this, _gatedItem, _gatedArea, [this] {
       if (!_gatedAction->IsDone()) Say(_girlDialog, _gatedRemark, 2.5f);
@@ -119,10 +120,6 @@ class Level057 : public Level {
     co_await Seconds(kClockAfter);
     // Whatever the template did to the clock in the meantime stands: one clock, never two.
     if (!_clockTouched && !HasResult()) _progressBar->Restart();
-  }
-
-  void OnCreate() override {
-    _progressBar->onFull.Add(this, [this] { TimeUp(); });
   }
 
   void OnDeactivate() override { _sounds.StopAll(); }
