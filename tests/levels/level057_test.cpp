@@ -58,13 +58,14 @@ TEST_F(Level057, HintsNameWhatTheNextStepWaitsForThenTheStepItself) {
   EXPECT_EQ(TakeHint(session), "lv57_hint_pepper");
 }
 
+// Her warning ends on a space that does not break, before "me!".
 TEST_F(Level057, ThePepperTooSoonReturnsWithARemarkAndTheFishWarnsWhenPickedUp) {
   Play(R"(drag pepperDg crocArea
           expect not step pepper and text girlDialog "Its jaws are shut tight. Make it gasp first!"
           wait 3
           press fishDg
           move @-300,100
-          expect text girlDialog "A snack? It'll only want the main course… me!"
+          expect text girlDialog "A snack? It'll only want the main course… me!"
           release
           expect not step lose_fish)");
 }
