@@ -68,6 +68,20 @@ TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
           wait-until shown popupLose within=5)");
 }
 
+// Held, the trumpet says why it is wrong; played, he turns and stares at her with it.
+TEST_F(Level075, TheTrumpetSaysWhyAndHeStaresAtHerWithIt) {
+  Play(R"(wait 4
+          press trumpet
+          move girlArea
+          expect text chat "Not the trumpet! If I play it, he'll see it's ME making the noise!"
+          release
+          wait 0.6
+          expect step trumpet and animation thief stare and shown trumpetOnGirl
+          wait 1.2
+          expect animation thief stare
+          wait-until shown popupLose within=5)");
+}
+
 // The garage door and the window also open when slid far enough; a short slide lets them fall back.
 TEST_F(Level075, SlidingOpensTheGarageAndTheWindowToo) {
   Play(R"(swipe garageDoor up 30

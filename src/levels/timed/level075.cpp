@@ -54,11 +54,14 @@ class Level075Thief : public SkeletalAnimator {
   void PlayLookAwayAnim() { PlayExtraAnim(_lookAwayAnim, false); }
   void PlaySmileAnim() { PlayExtraAnim(_smileAnim, false); }
   void PlayShrugAnim() { PlayExtraAnim(_shrugAnim, false); }
+  // He turns round to her and keeps his eyes on her.
+  void PlayStareAnim() { PlayExtraAnim(_stareAnim, false); }
 
  private:
   FIELD(std::string, _lookAwayAnim);
   FIELD(std::string, _shrugAnim);
   FIELD(std::string, _smileAnim);
+  FIELD(std::string, _stareAnim);
 };
 
 // A hint names one thing to drag, or one thing to touch, or both.
@@ -143,10 +146,11 @@ class Level075 : public Level {
     co_await Seconds(kPunchLineSeconds - 1.2f);
   }
 
-  // He heard it all: he grins, and then he cannot stop laughing.
+  // He heard it all: he grins, and then he cannot stop laughing. Caught with the trumpet, she gets
+  // no grin: he stares at her and it, and then laughs.
   Routine ShowLoseEffect() override {
     co_await Seconds(1);
-    _thief->PlaySmileAnim();
+    if (!_trumpetOnGirl->IsActiveSelf()) _thief->PlaySmileAnim();
     co_await Seconds(1);
     _fatLongObj->Hide();
     _thief->GetObject().SetActive(false);  // he stands up laughing: one of him, not two
@@ -302,6 +306,7 @@ class Level075 : public Level {
       _sounds.Play(_trumpetSfx);
       _fartLeftObj->Puff();
       _girl->PlayActionAnim(false);
+      _thief->PlayStareAnim();
     });
   }
 
