@@ -144,13 +144,15 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
-// The last one unheard: she beams, he shrugs under a "?" and crawls off, and only then is the
-// win shown. A skip has no such wait.
-TEST_F(Level075, TheWinWaitsForHimToShrugAndCrawlOff) {
+// The last one unheard: she beams, he shrugs under a "?", then her smell reaches him and he holds
+// his nose before he crawls off, and only then is the win shown. A skip has no such wait.
+TEST_F(Level075, TheWinWaitsForHimToSmellItAndCrawlOff) {
   Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/075/win.play"));
   Play(R"(wait-until shown puzzledMark within=5
-          expect animation thief shrug and animation girl relief and not shown popupWin
-          wait 1.8
+          expect animation thief shrug and animation girl relief and shown stink
+          wait 1.4
+          expect animation thief stink and not shown popupWin
+          wait 1.2
           expect animation thief crawl and not shown popupWin
           wait-until shown popupWin within=2)");
 }

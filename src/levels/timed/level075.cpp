@@ -20,6 +20,7 @@ constexpr float kFigureSteps = 10;  // a second: enough for fidgeting, and cheap
 constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kPunchLineSeconds = 2.2f;
+constexpr float kHoldsHisNoseSeconds = 1.2f;
 constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
@@ -56,12 +57,15 @@ class Level075Thief : public SkeletalAnimator {
   void PlayShrugAnim() { PlayExtraAnim(_shrugAnim, false); }
   // He turns round to her and keeps his eyes on her.
   void PlayStareAnim() { PlayExtraAnim(_stareAnim, false); }
+  // Her cloud has reached him: he holds his nose, his eyes watering.
+  void PlayStinkAnim() { PlayExtraAnim(_stinkAnim, true); }
 
  private:
   FIELD(std::string, _lookAwayAnim);
   FIELD(std::string, _shrugAnim);
   FIELD(std::string, _smileAnim);
   FIELD(std::string, _stareAnim);
+  FIELD(std::string, _stinkAnim);
 };
 
 // A hint names one thing to drag, or one thing to touch, or both.
@@ -128,8 +132,8 @@ class Level075 : public Level {
     _fartBar->Hold();
   }
 
-  // She lets go at last, beaming; he heard nothing, shrugs, and crawls off the way he came.
-  // A skip wins at once.
+  // She lets go at last, beaming; he heard nothing and shrugs, but the smell drifts over to him:
+  // he holds his nose, eyes watering, and crawls off the way he came. A skip wins at once.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     _girl->PlayExtraAnim(_reliefAnim, true);
@@ -137,13 +141,25 @@ class Level075 : public Level {
     _thief->PlayShrugAnim();
     _puzzledMark->Show();
     UIExtensions::DoPunchAnim(_puzzledMark, 1);
+    DriftStinkToHim();
     co_await Seconds(1.2f);
     _puzzledMark->Hide();
+    _thief->PlayStinkAnim();
+    co_await Seconds(kHoldsHisNoseSeconds);
     const Vec2 facing = _thiefBody->Scale();
     _thiefBody->SetScale(Vec2{std::abs(facing.x), facing.y});
     _thief->PlayActionAnim(false);
     Move(_thiefBody, _crawlTarget->Position(), 1).SetEase(Ease::InQuad);
+    Fade(_stink, 0, 0.8f);
     co_await Seconds(kPunchLineSeconds - 1.2f);
+  }
+
+  void DriftStinkToHim() {
+    _stink->SetAlpha(0);
+    _stink->Show();
+    Fade(_stink, 0.9f, 0.4f);
+    Move(_stink, _thiefNose->Position(), 1.1f).SetEase(Ease::OutQuad);
+    ScaleTo(_stink, 1.4f, 1.1f);
   }
 
   // He heard it all: he grins, and then he cannot stop laughing. Caught with the trumpet, she gets
@@ -431,6 +447,8 @@ class Level075 : public Level {
   FIELD(Ref<Level075Thief>, _thief);
   FIELD(Ref<Node>, _thiefBody);
   FIELD(Ref<Object>, _crawlTarget);
+  FIELD(Ref<Object>, _stink);
+  FIELD(Ref<Object>, _thiefNose);
   FIELD(Ref<Object>, _puzzledMark);
   FIELD(Ref<Object>, _noiseMarks);
   FIELD(std::string, _reliefAnim);
