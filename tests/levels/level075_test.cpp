@@ -20,6 +20,22 @@ TEST_F(Level075, TheBarEasesOutAndLosesAfterTwelveSeconds) {
   Play("wait 0.6\nexpect shown fatLong\nwait-until shown popupLose within=5");
 }
 
+// Once the bar turns red she strains and says she cannot hold it; each thing done takes one mark
+// off the row at once, and the row has a mark for each.
+TEST_F(Level075, SheWarnsWhenTheBarTurnsRedAndTheRowCountsEachMoveAtOnce) {
+  Play(R"(wait 9
+          expect text chat "I can't hold it much longer!" and animation girl strain
+          drag trashBag girlArea
+          wait 0.4
+          expect hidden toCome9 and shown toCome8
+          wait 2.4
+          each item in balloon cola shoppingBags trousers
+            drag $item girlArea
+            wait 2.8
+          end
+          expect shown toCome4 and hidden toCome5)");
+}
+
 // A right thing with the bar nearly full saves her: it stops at once and runs down.
 TEST_F(Level075, AMaskedFartWithTheBarNearlyFullSavesHer) {
   Play("wait 10.5\npress cola\nmove girlArea\nwait 0.5\nrelease\nexpect step coke_bottle");
@@ -149,7 +165,7 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
 TEST_F(Level075, TheWinWaitsForHimToSmellItAndCrawlOff) {
   Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/075/win.play"));
   Play(R"(wait-until shown puzzledMark within=5
-          expect animation thief shrug and animation girl relief and shown stink
+          expect animation thief shrug and animation girl relief and shown stink and hidden toCome1
           wait 1.4
           expect animation thief stink and not shown popupWin
           wait 1.2

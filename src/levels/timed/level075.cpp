@@ -21,6 +21,7 @@ constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kPunchLineSeconds = 2.2f;
 constexpr float kHoldsHisNoseSeconds = 1.2f;
+constexpr float kCantHoldSeconds = 2;
 constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
@@ -182,6 +183,7 @@ class Level075 : public Level {
 
   void RegisterEvents() {
     _fartBar->onFull.Add(this, [this] { HeldTooLong(); });
+    _fartBar->onAlarm.Add(this, [this] { CantHoldIt(); });
     for (const Muffler& muffler : _mufflers)
       muffler.item->OnStopDrag.Add(this, [this, muffler] { OnMufflerStopDrag(muffler); });
     for (const Ref<DraggableObject>& item : _pickUps)
@@ -219,6 +221,13 @@ class Level075 : public Level {
 
   // The bar
 
+  // The bar has turned red: she strains, and says so.
+  void CantHoldIt() {
+    if (HasResult() || _isInAction) return;
+    Say(_remark, "lv75_cant_hold", kCantHoldSeconds);
+    _girl->PlayExtraAnim(_strainAnim, true);
+  }
+
   void HeldTooLong() {
     if (HasResult()) return;
     _lose = true;
@@ -231,8 +240,8 @@ class Level075 : public Level {
     return DroppedOn(item, area) && !_isInAction && !HasResult();
   }
 
-  // One let go unheard: the bar runs down, she sighs with relief and moves along, and the row of
-  // those still to come moves on by one. The last one leaves the bar empty for good.
+  // One let go unheard: the row of those still to come loses one at once, the bar runs down, and
+  // she sighs with relief and moves along. The last one leaves the bar empty for good.
   void OnFart(std::string_view step, Ref<DraggableObject> item, Ref<Object> onGirl,
               Ref<FartCloud> cloud, Action onComplete) {
     LogFinishAction(step, StepType::Key_Step);
@@ -248,6 +257,8 @@ class Level075 : public Level {
     }
     _scene.Kill();
     _scene = Sequence()
+                 .InsertCallback(0, [this] { FadeOutFirstInQueue(); })
+                 .InsertCallback(0.2f, [this] { MoveQueueOn(); })
                  .InsertCallback(0.4f,
                                  [this, cloud, glance = bool(onGirl)] {
                                    cloud->Puff();
@@ -264,8 +275,6 @@ class Level075 : public Level {
                                    if (onComplete) onComplete();
                                  })
                  .InsertCallback(1.6f, [this] { EndGlance(); })
-                 .InsertCallback(2.5f, [this] { MoveQueueOn(); })
-                 .InsertCallback(2.6f, [this] { FadeOutFirstInQueue(); })
                  .InsertCallback(2.7f, [this] { EndFartScene(); });
   }
 
@@ -288,7 +297,8 @@ class Level075 : public Level {
   }
 
   void FadeOutFirstInQueue() {
-    if (_counter < static_cast<int>(_girlsArr.size())) Fade(_girlsArr[_counter], 0, 0.2f);
+    if (_counter >= static_cast<int>(_girlsArr.size())) return;
+    Fade(_girlsArr[_counter], 0, 0.2f).OnComplete([mark = _girlsArr[_counter]] { mark->Hide(); });
   }
 
   // The next one starts to build as soon as she is back in her place, however many the row
@@ -452,6 +462,7 @@ class Level075 : public Level {
   FIELD(Ref<Object>, _puzzledMark);
   FIELD(Ref<Object>, _noiseMarks);
   FIELD(std::string, _reliefAnim);
+  FIELD(std::string, _strainAnim);
   FIELD(Ref<Object>, _loseBg);
 
   FIELD(Ref<DraggableObject>, _trumpet);
