@@ -58,9 +58,12 @@ TEST_F(Level075, DuringAFartSceneOnlyTheOpenersWork) {
           expect step coke_bottle)");
 }
 
+// Picked up, the ball names the window it is for.
 TEST_F(Level075, TheBallBreaksTheWindowAndHeLooksAwayBeforeSheLetsGo) {
-  Play(R"(press tennisBall
+  Play(R"(wait 4
+          press tennisBall
           move neighbourWindow
+          expect text chat "If this smashed the neighbour's window over there, he'd look that way!"
           release
           expect shown brokenWindow and animation thief look-away
           wait 0.3

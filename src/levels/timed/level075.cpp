@@ -22,6 +22,7 @@ constexpr float kIntroSeconds = 3.5f;
 constexpr float kPunchLineSeconds = 2.2f;
 constexpr float kHoldsHisNoseSeconds = 1.2f;
 constexpr float kCantHoldSeconds = 2;
+constexpr float kBallCueSeconds = 2.5f;
 constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
@@ -192,6 +193,7 @@ class Level075 : public Level {
     _trashBag->OnReturnToStartPos.Add(this, [this] { _trashBagObj->Show(); });
     _trumpet->OnStopDrag.Add(this, [this] { OnTrumpetStopDrag(); });
     _sweetPotato->OnStopDrag.Add(this, [this] { OnSweetPotatoStopDrag(); });
+    _tennisBall->OnStartDrag.Add(this, [this] { Say(_remark, "lv75_ball_cue", kBallCueSeconds); });
     _tennisBall->OnStopDrag.Add(this, [this] { OnTennisBallStopDrag(); });
     _windowScr->onStopDrag = [this] {
       if (_windowScr->Position().x >= _windowThreshold->Position().x) OpenWindow();
