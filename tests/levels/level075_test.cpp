@@ -72,7 +72,8 @@ TEST_F(Level075, TheBallBreaksTheWindowAndHeLooksAwayBeforeSheLetsGo) {
           expect animation thief idle)");
 }
 
-// The sweet potato is behind the window, and the window opens only after the fan has run.
+// The sweet potato is behind the window, and the window opens only after the fan has run. She
+// eats it, and only then does the worst of it come out.
 TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
   Play(R"(double-tap windowPane
           wait 1
@@ -83,7 +84,9 @@ TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
           wait 1
           expect step open_window
           drag sweetPotato girlArea
-          expect step sweet_potato
+          expect step sweet_potato and shown potatoOnGirl and animation girl eat and hidden fatLong
+          wait 1.5
+          expect shown fatLong and not shown popupLose
           wait-until shown popupLose within=5)");
 }
 

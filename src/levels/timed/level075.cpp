@@ -23,6 +23,7 @@ constexpr float kPunchLineSeconds = 2.2f;
 constexpr float kHoldsHisNoseSeconds = 1.2f;
 constexpr float kCantHoldSeconds = 2;
 constexpr float kBallCueSeconds = 2.5f;
+constexpr float kEatingSeconds = 1.4f;
 constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
@@ -338,15 +339,23 @@ class Level075 : public Level {
     });
   }
 
+  // She eats it, and what follows is worse than anything she has held in.
   void OnSweetPotatoStopDrag() {
     if (!IsDropItemOnPosition(_sweetPotato, _girlArea)) return;
     LogFinishAction("sweet_potato", StepType::Wrong_Step);
-    _lose = true;
+    _isInAction = true;
     _sweetPotato->Hide();
     _fartBar->Hold();
-    _longCloud->LetGo();
-    _fatLongObj->Show();
-    _girl->PlayActionAnim(false);
+    _potatoOnGirl->Show();
+    _girl->PlayExtraAnim(_eatAnim, true);
+    _scene = After(kEatingSeconds, [this] {
+      _potatoOnGirl->Hide();
+      if (HasResult()) return;
+      _lose = true;
+      _worseCloud->LetGo();
+      _fatLongObj->Show();
+      _girl->PlayActionAnim(false);
+    });
   }
 
   // What covers the noise
@@ -470,6 +479,9 @@ class Level075 : public Level {
   FIELD(Ref<DraggableObject>, _trumpet);
   FIELD(Ref<Object>, _trumpetOnGirl);
   FIELD(Ref<DraggableObject>, _sweetPotato);
+  FIELD(Ref<Object>, _potatoOnGirl);
+  FIELD(Ref<FartCloud>, _worseCloud);
+  FIELD(std::string, _eatAnim);
 
   FIELD(Ref<TouchableObject>, _windowTch);
   FIELD(Ref<ScrollableObject>, _windowScr);
