@@ -29,6 +29,7 @@ class Level106Draggable : public DraggableObject {
   void ShowDialogue() {
     if (!_disableInteractable) SetInteractable(true);
     const std::string line = Localized(_dialogueLocalizeKeyId);
+    _characterTxt->Show();
     _characterTxt->ShowDialog(line, _showTxtTime);
     _characterTxt->messageText->TypeText(line, 1).SetEase(Ease::Linear);
   }
@@ -40,7 +41,7 @@ class Level106Draggable : public DraggableObject {
 
   // Scared out of their wits: the wits float off, and the friend is left standing crooked.
   void ShowSoul() {
-    _characterTxt->HideDialog();
+    HideDialogue();
     figure->SetAnimation("tremble");
     _soulImg->SetScale(0);
     _soulImg->Show();
@@ -50,7 +51,11 @@ class Level106Draggable : public DraggableObject {
   }
 
   void Act(std::string_view animation) { figure->SetAnimation(animation); }
-  void HideDialogue() { _characterTxt->HideDialog(); }
+  // At once: a bubble left fading over the scene would hide what is under it.
+  void HideDialogue() {
+    _characterTxt->HideDialog();
+    _characterTxt->Hide();
+  }
   Ref<LevelDialog> CharacterTxt() const { return _characterTxt; }
   Vec2 QueuePlace() const { return queuePlace; }
 
@@ -359,6 +364,7 @@ class Level106 : public Level {
       _liam->SetInteractable(false);
       LogFinishAction("liam_on_boat", StepType::Normal_Step);
       _hasLiamOnBoat = true;
+      _liam->HideDialogue();
       sounds.Play(_liamOnBoatSfx);
       _liam->SetParent(_boat);
       _liam->SetLocalPosition(liamSeat->LocalPosition());
