@@ -229,6 +229,7 @@ class Level106 : public Level {
     turnDecided = true;
     _ghostSeq.Stop();
     spotlight->Hide();
+    character->HideDialogue();
     return true;
   }
 
@@ -250,7 +251,6 @@ class Level106 : public Level {
     if (!Decide(character)) return false;
     LogFinishAction(std::string(step), StepType::Key_Step);
     _ghost->StopFollowing();
-    character->HideDialogue();
     character->Act("happy");
     NextTurn();
     return true;
@@ -529,6 +529,7 @@ class Level106 : public Level {
     character->ShowStun();
     splash->SetPosition(_drownPos->Position());
     splash->Show();
+    After(1.2f, [this] { splash->Hide(); });
     Move(character, _drownPos->Position(), 0.5f).OnComplete([this, character] {
       sounds.Play(_screamSfx);
       sounds.Play(_ghostLaughSfx);
