@@ -591,6 +591,7 @@ class Level106 : public Level {
     _shoes->SetInteractable(false);
     _shoes->SetParent(_lisa);
     _shoes->SetLocalPosition({12, -90});
+    _shoes->SetScale(0.6f);  // on her feet, not held up to be seen
     lisaHasShoes = true;
     // Only in her turn: a friend who is not up does not walk off.
     if (_lisa == Current() && !turnDecided) _lisa->SetInteractable(true);
