@@ -158,8 +158,11 @@ class Level106 : public Level {
   Routine ShowWinEffect() override {
     co_await Seconds(0.5f);
     sounds.Play(_winSfx);
+    // Nobody left to chase: it sulks off into the night.
     _ghost->StopFollowing();
-    co_await Seconds(1);
+    MoveLocalY(_ghost, _ghost->LocalPosition().y + 900, 1.2f).SetEase(Ease::InSine);
+    Fade(_ghost, 0, 1.2f);
+    co_await Seconds(1.2f);
   }
 
   Routine ShowLoseEffect() override {
