@@ -426,7 +426,7 @@ class Level106 : public Level {
       _leo->SetInteractable(false);
       _leo->SetPosition(_weapon->Position());
       _weapon->SetParent(_leo);
-      _weapon->SetLocalPosition({79, -51});
+      _weapon->SetLocalPosition({42, -22});  // in his hand
       _leo->Act("proud");
       return true;
     }
