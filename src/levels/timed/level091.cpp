@@ -498,7 +498,7 @@ void Level091_Mouse::MouseRunAway() {
 
 // Each leg turns the mouse its way at once and takes it there in about two seconds.
 Tween Level091_Mouse::Walk(const Refs<Object>& waypoints) {
-  Tween walk = Sequence();
+  Tween walk = Sequence().SetTarget(this);
   for (const Ref<Object>& waypoint : waypoints) {
     walk.AppendCallback([this, waypoint] { render->SetScale(waypoint->Scale()); });
     walk.Append(
