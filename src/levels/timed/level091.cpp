@@ -298,6 +298,8 @@ class Level091 : public Level {
     sounds.Play(interactSound);
     sounds.Play(snipSound);
     yarnOnGirl->Hide();
+    girlTied->Hide();
+    girlFree->Show();
     cutRopeAnimation->Show();
     co_await Seconds(1.2f);
     if (HasResult()) co_return;
@@ -390,6 +392,8 @@ class Level091 : public Level {
 
   FIELD(Ref<Object>, girlSeated);
   FIELD(Ref<Object>, yarnOnGirl);
+  FIELD(Ref<Object>, girlTied);
+  FIELD(Ref<Object>, girlFree);
   FIELD(Ref<Object>, rubbish);
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
