@@ -150,7 +150,7 @@ TEST_F(Level091, ASkipDuringTheGuideWinsWithoutAnEscapeOrAClock) {
   DismissWarning();
   Play("wait 1");
   game->SkipLevel();
-  Play("wait 8\nexpect shown popupWin and hidden girlRunner");
+  Play("wait 8\nexpect shown popupWin and hidden girlRunner and hidden guidePaper");
   EXPECT_EQ(game->GetPlayedTime(), 0);
   EXPECT_EQ(Count(), "10");
 }

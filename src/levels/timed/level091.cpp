@@ -87,6 +87,7 @@ class Level091 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     introRoutine.Stop();
+    if (guidePaper->IsActiveSelf()) CloseGuide();
   }
 
   Routine WaitForWin() override {
@@ -144,6 +145,9 @@ class Level091 : public Level {
     sounds.Play(eatSound);
     if (TickOff("lv91_hint_" + foodName)) LogFinishAction(foodName, StepType::Key_Step);
   }
+
+  // The mice squeak through the level, so that their sounds end with it.
+  void PlaySound(const Sound& sound) { sounds.Play(sound); }
 
   // The mice and the clock step on the figures' few frames a second.
   Tween Stepped(Tween tween) {
@@ -359,10 +363,10 @@ class Level091 : public Level {
   Routine WaitForGarden() {
     co_await Until([this] { return !HasResult() && Tapped(window); });
     window->Hide();
+    openWindow->Show();
     sounds.Play(openWindowSound);
     if (Caught("open_window")) co_return;
     LogFinishAction("open_window", StepType::Normal_Step);
-    openWindow->Show();
     co_await Until(
         [this] { return !HasResult() && hintKeys.size() == 1 && HeldOver(candle, gardenArea); });
     candle->Hide();
@@ -494,7 +498,7 @@ void Level091_Mouse::MouseMove() { mouseMove = level->Stepped(Walk(targets).SetL
 
 void Level091_Mouse::MouseRunAway() {
   if (std::exchange(isRunningAway, true)) return;
-  Play(mouseSound);
+  level->PlaySound(mouseSound);
   mouseMove.Kill();
   mouseMove =
       level->Stepped(Walk(runAwayTargets).OnComplete([this] { GetObject().SetActive(false); }));
