@@ -376,6 +376,7 @@ class Level091 : public Level {
     LogFinishAction("burn_garden", StepType::Key_Step);
     TickOff(std::string(kBurnGardenHint));
     isMomRunningOut = true;
+    momAwayFigure->SetAnimation(momStartle, false);
     Say(momDialog, "lv91_dialog_garden", 1);
     sounds.Play(ohNoSound);
     co_await Seconds(1);
@@ -402,6 +403,8 @@ class Level091 : public Level {
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
   FIELD(Ref<Object>, headLookBackward);
+  FIELD(Ref<SkeletalUIAnimationController>, momAwayFigure);
+  FIELD(std::string, momStartle);
   FIELD(Ref<Object>, headLookForward);
   FIELD(Ref<Object>, cleanFloorAnimation);
   FIELD(Ref<Object>, lockedCabinet);
