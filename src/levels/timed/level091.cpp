@@ -48,6 +48,8 @@ class Level091_Mouse : public Component {
   FIELD(Refs<Object>, runAwayTargets);
   FIELD(Ref<Area>, area);
   FIELD(Sound, mouseSound);
+  FIELD(Ref<Object>, squeak);
+  FIELD(Refs<Object>, squeakAt);  // the legs that take it squeaking towards mom
 
   Level091* level = nullptr;
   Tween mouseMove;
@@ -70,6 +72,7 @@ class Level091 : public Level {
     }));
     for (const Ref<DraggableObject>& food : {chocolate, jam, cream})
       food->OnStartDrag.Add(this, [this, food] { movedFoods.insert(food.Pointer()); });
+    chocolate->OnStartDrag.Add(this, [this] { chocolateGlint->Hide(); });
     if (replay) StartGame();
   }
 
@@ -208,6 +211,8 @@ class Level091 : public Level {
     const Level091_Mouse::Foods foods{{chocolate, "chocolate"}, {jam, "jam"}, {cream, "cream"}};
     for (const Ref<Level091_Mouse>& mouse : mouses) mouse->Initialize(this, foods);
     Watch(WaitForGuide());
+    // Why the mice matter: their squeaks would turn mom round.
+    Say(girlDialog, "lv91_dialog_mice", 4);
   }
 
   // The clock: ten seconds with mom looking away, the alarm, and her look.
@@ -393,6 +398,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, guidePaper);
   FIELD(Ref<LevelDialog>, momDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, chocolateGlint);
   FIELD(Refs<Level091_Mouse>, mouses);
 
   FIELD(Ref<Object>, girlSeated);
@@ -502,6 +508,7 @@ void Level091_Mouse::MouseMove() { mouseMove = level->Stepped(Walk(targets).SetL
 void Level091_Mouse::MouseRunAway() {
   if (std::exchange(isRunningAway, true)) return;
   level->PlaySound(mouseSound);
+  squeak->Hide();
   mouseMove.Kill();
   mouseMove =
       level->Stepped(Walk(runAwayTargets).OnComplete([this] { GetObject().SetActive(false); }));
@@ -511,7 +518,11 @@ void Level091_Mouse::MouseRunAway() {
 Tween Level091_Mouse::Walk(const Refs<Object>& waypoints) {
   Tween walk = Sequence().SetTarget(this);
   for (const Ref<Object>& waypoint : waypoints) {
-    walk.AppendCallback([this, waypoint] { render->SetScale(waypoint->Scale()); });
+    const bool squeaks = std::ranges::find(squeakAt, waypoint) != squeakAt.end();
+    walk.AppendCallback([this, waypoint, squeaks] {
+      render->SetScale(waypoint->Scale());
+      squeak->SetActive(squeaks);
+    });
     walk.Append(
         Move(this, waypoint->Position(), Random::Float(1.8f, 2.2f)).SetEase(Ease::InOutSine));
     walk.Join(RotateLocal(this, waypoint->LocalRotation(), 0.1f));
