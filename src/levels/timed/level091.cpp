@@ -381,13 +381,15 @@ class Level091 : public Level {
     LogFinishAction("burn_garden", StepType::Key_Step);
     TickOff(std::string(kBurnGardenHint));
     isMomRunningOut = true;
+    headLookBackward->Hide();
+    headLookForward->Hide();
+    momAlarmed->Show();
     momAwayFigure->SetAnimation(momStartle, false);
     Say(momDialog, "lv91_dialog_garden", 1);
     sounds.Play(ohNoSound);
     co_await Seconds(1);
     if (HasResult()) co_return;
-    headLookBackward->Hide();
-    headLookForward->Hide();
+    momAlarmed->Hide();
     noticeIcon->SetScale(0);
     momRunOutAnimation->Show();
   }
@@ -409,6 +411,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
   FIELD(Ref<Object>, headLookBackward);
+  FIELD(Ref<Object>, momAlarmed);
   FIELD(Ref<SkeletalUIAnimationController>, momAwayFigure);
   FIELD(std::string, momStartle);
   FIELD(Ref<Object>, headLookForward);
