@@ -110,7 +110,7 @@ class Level091 : public Level {
   }
 
   Routine ShowLoseEffect() override {
-    Say(momDialog, "lv91_dialog_lose", 5);
+    if (!caughtSaid) Say(momDialog, "lv91_dialog_lose", 5);
     co_await Seconds(2);
     sounds.Play(jumpScareSound);
     loseImage->SetAlpha(0);
@@ -278,13 +278,23 @@ class Level091 : public Level {
     sounds.Play(mysterySound);
     noticeIcon->SetScale(0);
     ShowMomLooking(true);
+    // She turns to what she has caught her at, and says so.
+    caughtSaid = true;
+    Say(momDialog, step == "run_fail" ? "lv91_dialog_lose" : "lv91_dialog_caught", 5);
   }
 
   // Uses the thing up, and tells whether mom saw it.
-  bool Caught(std::string_view failStep) {
+  bool Caught(std::string_view failStep, Ref<DraggableObject> heldUp = {}) {
     if (!isMomLookingForward) return false;
     ActionFail(std::string(failStep) + "_fail");
+    if (heldUp) ShowCaughtWith(heldUp);
     return true;
+  }
+
+  // What she was caught with stays in her hand's place, for the catch to show what she was at.
+  static void ShowCaughtWith(Ref<DraggableObject> thing) {
+    thing->SetInteractable(false);
+    thing->Show();
   }
 
   bool TickOff(const std::string& key) {
@@ -301,7 +311,7 @@ class Level091 : public Level {
   Routine WaitForCutRope() {
     co_await Until([this] { return !HasResult() && HeldOver(scissors, ropeArea); });
     scissors->Hide();
-    if (Caught("cut_rope")) co_return;
+    if (Caught("cut_rope", scissors)) co_return;
     LogFinishAction("cut_rope", StepType::Key_Step);
     TickOff("lv91_hint_cut_rope");
     sounds.Play(interactSound);
@@ -318,7 +328,11 @@ class Level091 : public Level {
     co_await Until([this] { return !HasResult() && runButton->isTap(); });
     runButton->Hide();
     SoundManager::PlayButtonSound();
-    if (!isMomRunningOut) co_return ActionFail("run_fail");
+    if (!isMomRunningOut) {
+      girlSeated->Hide();
+      girlCaughtAtDoor->Show();
+      co_return ActionFail("run_fail");
+    }
     LogFinishAction("click_button_run", StepType::Key_Step);
     _win = true;
   }
@@ -326,7 +340,7 @@ class Level091 : public Level {
   Routine WaitForCleanFloor() {
     co_await Until([this] { return !HasResult() && HeldOver(broom, rubbishArea); });
     broom->Hide();
-    if (Caught("clean_floor")) co_return;
+    if (Caught("clean_floor", broom)) co_return;
     LogFinishAction("clean_floor", StepType::Key_Step);
     TickOff("lv91_hint_clean_floor");
     sounds.Play(interactSound);
@@ -349,7 +363,7 @@ class Level091 : public Level {
     co_await Until([this] { return !HasResult() && HeldOver(key, lockArea); });
     key->Hide();
     unlockCabinetAnimation->Show();
-    if (Caught("unlock_by_key")) co_return;
+    if (Caught("unlock_by_key", key)) co_return;
     LogFinishAction("unlock_by_key", StepType::Normal_Step);
     sounds.Play(unlockSound);
     co_await Seconds(1.2f);
@@ -377,7 +391,7 @@ class Level091 : public Level {
     candle->Hide();
     burnGardenAnimation->Show();
     sounds.Play(burnSound);
-    if (Caught("burn_garden")) co_return;
+    if (Caught("burn_garden", candle)) co_return;
     LogFinishAction("burn_garden", StepType::Key_Step);
     TickOff(std::string(kBurnGardenHint));
     isMomRunningOut = true;
@@ -392,6 +406,7 @@ class Level091 : public Level {
     momAlarmed->Hide();
     noticeIcon->SetScale(0);
     momRunOutAnimation->Show();
+    runWaiting->Hide();
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -423,6 +438,8 @@ class Level091 : public Level {
   FIELD(Ref<Object>, burnGardenAnimation);
   FIELD(Ref<Object>, momRunOutAnimation);
   FIELD(Ref<Object>, girlRunOutAnimation);
+  FIELD(Ref<Object>, girlCaughtAtDoor);
+  FIELD(Ref<Object>, runWaiting);
 
   FIELD(Ref<Object>, clockNeedle);
   FIELD(Ref<Object>, noticeIcon);
@@ -471,6 +488,7 @@ class Level091 : public Level {
   std::string lastHintKey = "lv91_hint_default";
   bool isMomLookingForward = false;
   bool isMomRunningOut = false;
+  bool caughtSaid = false;
   RoutineHandle momLookingRoutine;
   RoutineHandle introRoutine;
   std::set<const DraggableObject*> movedFoods;
