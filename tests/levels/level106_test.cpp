@@ -57,6 +57,24 @@ TEST_F(Level106, AFriendTakenByTheGhostCannotBeLedAwayAfterwards) {
           expect step luna_window)");
 }
 
+// Carried over a place that would cost him, a friend says so, and can still be taken elsewhere.
+TEST_F(Level106, AFriendHeldOverATrapSaysSoBeforeTheDrop) {
+  Play(R"(wait-until shown jackBubble within=5
+          press jack
+          move treeArea
+          wait 1.5
+          expect text jackBubble "I can't climb that!"
+          move waterArea
+          wait 1.5
+          expect text jackBubble "I can't swim!"
+          move @0,-300
+          release
+          wait 1
+          expect not step jack_tree and not step jack_water
+          drag jack doorArea
+          expect step jack_house)");
+}
+
 // A skip in the breather between two turns starts no more of them.
 TEST_F(Level106, NoTurnComesAfterASkip) {
   Play("wait-until shown jackBubble within=5\ndrag jack doorArea\nexpect step jack_house");

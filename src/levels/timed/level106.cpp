@@ -129,6 +129,7 @@ class Level106 : public Level {
     _ghost->SetSounds(&sounds);
     RegisterEvents();
     Watch(ShowCarKey(), ShowWeaponBox());
+    StartRoutine(CueTrapsWhileHeld());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
@@ -285,6 +286,38 @@ class Level106 : public Level {
                  [this] { return !_hasUsedPaddle; });
     WarnOnPickUp(this, _lily, _lily->CharacterTxt(), "lv106_warn_water",
                  [this] { return !_hasLifeBuoy; });
+  }
+
+  // A friend held over a place that would cost them says so, once each time it comes over it,
+  // before it can be let go there.
+  Routine CueTrapsWhileHeld() {
+    std::string_view said;
+    while (true) {
+      co_await NextFrame();
+      const Ref<Level106Draggable> held = Current();
+      const bool holding = held && !turnDecided && held->IsDragging() && InPlay();
+      const std::string_view trap = holding ? TrapUnder(held) : std::string_view();
+      carLock->SetActive(holding && held == _albert && !_hasCarKey);
+      if (!trap.empty() && trap != said) {
+        Say(held->CharacterTxt(), trap, 2);
+        if (held == _lisa) {
+          paddleNudge.Complete();
+          paddleNudge = PunchScale(_paddle, {0.15f, 0.15f}, 0.4f, 5);
+        }
+      }
+      said = trap;
+    }
+  }
+
+  // The remark for the place under the friend that is a trap for them, in the order the drop
+  // tries them; none where the drop would rescue them or do nothing.
+  std::string_view TrapUnder(Ref<Level106Draggable> held) const {
+    if (held == _albert && !_hasCarKey && Over(held, _carArea)) return "lv106_warn_car";
+    if (held == _lisa && !_hasUsedPaddle && Over(held, _bridgeArea)) return "lv106_warn_bridge";
+    if (held != _annie && Over(held, _treeArea)) return "lv106_warn_tree";
+    if (held == _lily && !_hasLifeBuoy && Over(held, _waterArea)) return "lv106_warn_water";
+    if (held != _liam && held != _lily && Over(held, _waterArea)) return "lv106_warn_swim";
+    return {};
   }
 
   // A friend's drop that is neither its way out nor a wrong place sends it back to the front.
@@ -683,6 +716,7 @@ class Level106 : public Level {
   FIELD(Ref<Object>, liamSeat);
   FIELD(Ref<Object>, paddleRest);
   FIELD(Ref<Object>, splash);
+  FIELD(Ref<Object>, carLock);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, _fallSfx);
@@ -711,6 +745,7 @@ class Level106 : public Level {
   RoutineHandle _ghostSeq;  // the turn's timer
   SfxHandle engineLoop;
   Tween carShake;
+  Tween paddleNudge;  // in Lisa's way
   int _counter = 0;
   bool turnsBegun = false;
   bool turnDecided = true;
