@@ -98,6 +98,15 @@ class Level106Ghost : public Component {
     figure->SetAnimation("happy");
   }
 
+  // Squirted: the sheet runs with water, and the chains it floated on wind round it.
+  void Soak() {
+    StopFollowing();
+    chains->Hide();
+    tangledChains->Show();
+    drips->Show();
+    MoveLocalY(drips, drips->LocalPosition().y - 40, 0.6f).SetLoops(3);
+  }
+
   void SetSounds(LevelSounds* levelSounds) { sounds = levelSounds; }
 
  private:
@@ -115,6 +124,9 @@ class Level106Ghost : public Component {
   FIELD(Ref<Object>, _gruntFace);
   FIELD(Sound, _gruntSfx);
   FIELD(Ref<SkeletalUIAnimationController>, figure);
+  FIELD(Ref<Object>, chains);
+  FIELD(Ref<Object>, tangledChains);
+  FIELD(Ref<Object>, drips);
   Ref<Node> _currentCharacter;
   bool _isFollowing = false;
   LevelSounds* sounds = nullptr;
@@ -158,6 +170,7 @@ class Level106 : public Level {
 
   Routine ShowWinEffect() override {
     co_await Seconds(0.5f);
+    if (leoArmed) co_await SoakTheGhost();
     sounds.Play(_winSfx);
     // Nobody left to chase: it sulks off into the night.
     _ghost->StopFollowing();
@@ -171,6 +184,27 @@ class Level106 : public Level {
     sounds.Play(_loseSfx);
     _ghost->Laugh();
     co_await Seconds(1);
+  }
+
+  // The last word is Leo's: the ghost comes for him and gets the water pistol full in the face.
+  Routine SoakTheGhost() {
+    const Vec2 leo = _leo->LocalPosition();
+    MoveLocal(_ghost, leo + ghostBeforeLeo, 0.6f).SetEase(Ease::OutSine);
+    _ghost->Laugh();
+    _leo->Act("proud");
+    co_await Seconds(0.7f);
+    sounds.Play(_weaponSfx);
+    waterJet->SetLocalPosition(leo + _weapon->LocalPosition() + jetFromPistol);
+    waterJet->SetScale({0, 1});
+    waterJet->Show();
+    ScaleTo(waterJet, 1, 0.2f);
+    co_await Seconds(0.25f);
+    _ghost->Soak();
+    co_await Seconds(0.9f);
+    waterJet->Hide();
+    _leo->Act("run");
+    MoveLocalX(_leo, leo.x + 700, 0.8f).SetEase(Ease::InSine).OnComplete([this] { _leo->Hide(); });
+    co_await Seconds(0.9f);
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -461,6 +495,7 @@ class Level106 : public Level {
       _weapon->SetParent(_leo);
       _weapon->SetLocalPosition({42, -22});  // in his hand
       _leo->Act("proud");
+      leoArmed = true;
       return true;
     }
     return WrongPlaces(_leo, "leo", true, true);
@@ -717,6 +752,9 @@ class Level106 : public Level {
   FIELD(Ref<Object>, paddleRest);
   FIELD(Ref<Object>, splash);
   FIELD(Ref<Object>, carLock);
+  FIELD(Ref<Object>, waterJet);
+  FIELD(Vec2, ghostBeforeLeo);  // where the ghost comes for Leo, from him
+  FIELD(Vec2, jetFromPistol);   // the middle of his shot, from the pistol
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, _fallSfx);
@@ -751,6 +789,7 @@ class Level106 : public Level {
   bool turnDecided = true;
   bool someoneLost = false;
   bool lisaHasShoes = false;
+  bool leoArmed = false;
   bool _hasUsedPaddle = false;
   bool _hasLiamOnBoat = false;
   bool _hasCarKey = false;
