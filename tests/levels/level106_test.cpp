@@ -57,13 +57,15 @@ TEST_F(Level106, AFriendTakenByTheGhostCannotBeLedAwayAfterwards) {
           expect step luna_window)");
 }
 
-// Carried over a place that would cost him, a friend says so, and can still be taken elsewhere.
+// Carried over a place that would cost him, a friend says so, and can still be taken elsewhere;
+// by the tree at the stage's edge the ghost keeps to his other side.
 TEST_F(Level106, AFriendHeldOverATrapSaysSoBeforeTheDrop) {
   Play(R"(wait-until shown jackBubble within=5
           press jack
           move treeArea
           wait 1.5
           expect text jackBubble "I can't climb that!"
+          expect left-of ghost jack
           move waterArea
           wait 1.5
           expect text jackBubble "I can't swim!"

@@ -47,7 +47,9 @@ class Level106Draggable : public DraggableObject {
     _soulImg->Show();
     ScaleTo(_soulImg, 1, 0.5f);
     MoveLocalY(_soulImg, _soulImg->LocalPosition().y + 60, 2).SetEase(Ease::OutSine);
-    Rotate(figure, static_cast<float>(Random::Int(-45, 45)), 0.5f);
+    // Leaning towards the middle of the stage, so that nobody falls out of it.
+    const float lean = static_cast<float>(std::abs(Random::Int(-45, 45)));
+    Rotate(figure, LocalPosition().x < 0 ? -lean : lean, 0.5f);
   }
 
   void Act(std::string_view animation) { figure->SetAnimation(animation); }
@@ -113,13 +115,23 @@ class Level106Ghost : public Component {
   // It floats on the figures' steps, as they move, and closes in by a share of the way each step.
   void Tick() override {
     if (!_isFollowing || !_currentCharacter || !Time::StepsAt(kFigureSteps)) return HeldStill();
-    const Vec2 target = Parent()->WorldToLocal(_currentCharacter->Position()) + _offset;
+    const Vec2 target = Beside(Parent()->WorldToLocal(_currentCharacter->Position()));
     const Vec2 here = LocalPosition();
     if (Distance(target, here) < 1) return HeldStill();
     SetLocalPosition(here + (target - here) * std::clamp(_followRate / kFigureSteps, 0.f, 1.f));
   }
 
+  // Off to the friend's side, on the other side where that would take it past the stage's edge,
+  // so that it neither leaves the stage nor covers the friend.
+  Vec2 Beside(Vec2 friendAt) const {
+    Vec2 target = friendAt + _offset;
+    if (std::abs(target.x) > _sideLimit) target.x = friendAt.x - _offset.x;
+    target.x = std::clamp(target.x, -_sideLimit, _sideLimit);
+    return target;
+  }
+
   FIELD(Vec2, _offset);
+  FIELD(float, _sideLimit, 400);     // its middle, from the stage's
   FIELD(float, _followRate, 0.75f);  // of the way, a second
   FIELD(Ref<Object>, _gruntFace);
   FIELD(Sound, _gruntSfx);
