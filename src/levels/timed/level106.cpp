@@ -178,6 +178,7 @@ class Level106 : public Level {
     Level::ForceWin();
     _ghostSeq.Stop();
     turnDecided = true;
+    waySign->Hide();
   }
 
   Routine ShowWinEffect() override {
@@ -249,8 +250,19 @@ class Level106 : public Level {
         .OnComplete([this, friendNow] {
           if (friendNow != Current() || turnDecided) return;
           friendNow->ShowDialogue();
+          ShowWayOut();
           if (friendNow == _lisa && lisaHasShoes) _lisa->SetInteractable(true);
         });
+  }
+
+  // A sign over the way out of the friend whose turn it is.
+  void ShowWayOut() {
+    if (_counter >= std::ssize(wayMarks)) return;
+    const Ref<Object> mark = wayMarks[_counter];
+    waySign->SetPosition(mark->Position());
+    waySign->SetRotation(mark->Rotation());
+    waySign->Show();
+    PunchScale(waySign, {0.3f, 0.3f}, 0.4f, 3);
   }
 
   Routine TurnTimer(Ref<Level106Draggable> friendNow) {
@@ -279,6 +291,7 @@ class Level106 : public Level {
     turnDecided = true;
     _ghostSeq.Stop();
     spotlight->Hide();
+    waySign->Hide();
     character->HideDialogue();
     return true;
   }
@@ -764,6 +777,8 @@ class Level106 : public Level {
   FIELD(Ref<Object>, paddleRest);
   FIELD(Ref<Object>, splash);
   FIELD(Ref<Object>, carLock);
+  FIELD(Ref<Object>, waySign);
+  FIELD(Refs<Object>, wayMarks);  // in turn order
   FIELD(Ref<Object>, waterJet);
   FIELD(Vec2, ghostBeforeLeo);  // where the ghost comes for Leo, from him
   FIELD(Vec2, jetFromPistol);   // the middle of his shot, from the pistol
