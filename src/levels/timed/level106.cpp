@@ -46,7 +46,9 @@ class Level106Draggable : public DraggableObject {
     _soulImg->SetScale(0);
     _soulImg->Show();
     ScaleTo(_soulImg, 1, 0.5f);
+    // Off and gone: the wits of a queue of lost friends would pile over what is still to touch.
     MoveLocalY(_soulImg, _soulImg->LocalPosition().y + 60, 2).SetEase(Ease::OutSine);
+    Fade(_soulImg, 0, 0.6f).SetDelay(1.6f);
     // Leaning towards the middle of the stage, so that nobody falls out of it.
     const float lean = static_cast<float>(std::abs(Random::Int(-45, 45)));
     Rotate(figure, LocalPosition().x < 0 ? -lean : lean, 0.5f);
