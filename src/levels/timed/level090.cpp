@@ -3,6 +3,7 @@
 // flush, and when he comes up again the bar starts afresh. Three of them are hidden: the mouse
 // behind the fan, the centipede under the drain and the bucket in the right cupboard. After the
 // tenth he stays down.
+#include "components/level_dialog.h"
 #include "components/scrollable_object.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/figure_steps.h"
@@ -133,6 +134,7 @@ class Level090 : public Level {
     canInteract = true;
     processBar->Show();
     processBar->Restart();
+    Say(dialog, "lv90_dialog_start", 2.5f);
   }
 
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
@@ -376,6 +378,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, toiletLayer2);
   FIELD(Ref<Object>, bowlFront);
   FIELD(Ref<PressureBar>, processBar);
+  FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Ref<DraggableObject>, mouseDg);
   FIELD(Ref<DraggableObject>, centipedeDg);
