@@ -46,6 +46,8 @@ class Level090 : public Level {
     Watch(WaitInteractWaterHeater(), WaitInteractMouse(), WaitInteractCentipede(),
           WaitInteractSliper(), WaitInteractHammer(), WaitInteractToiletStick(),
           WaitInteractHairCurler(), WaitInteractSpray(), WaitInteractHairDry(), WaitInteractPile());
+    StartRoutine(AnswerTries(flushTouch, leverSfx, "lv90_dialog_flush"));
+    StartRoutine(AnswerTries(lidTouch, rattleSfx, "lv90_dialog_lid"));
   }
 
   Routine WaitForWin() override {
@@ -182,6 +184,16 @@ class Level090 : public Level {
 
   bool Dropped(const Ref<DraggableObject>& item) const {
     return canInteract && DroppedOn(item, killerArea);
+  }
+
+  // A press on something that will not do it gets a sound and a line, every time, and no more.
+  Routine AnswerTries(Ref<TouchableObject> pad, Sound sound, std::string key) {
+    while (!HasResult()) {
+      co_await Until([this, pad] { return pad->isTap() || HasResult(); });
+      if (HasResult()) break;
+      sounds.Play(sound);
+      Say(dialog, key, 2.5f);
+    }
   }
 
   // The openers
@@ -371,6 +383,8 @@ class Level090 : public Level {
 
   FIELD(Refs<DraggableObject>, pickUps);
   FIELD(Ref<Area>, killerArea);
+  FIELD(Ref<TouchableObject>, flushTouch);
+  FIELD(Ref<TouchableObject>, lidTouch);
   FIELD(Ref<SkeletalUIAnimationController>, killerSkeleton);
   FIELD(Ref<Object>, killerBody);
   FIELD(Ref<Object>, toiletLayer1);
@@ -458,6 +472,8 @@ class Level090 : public Level {
   FIELD(Sound, laughSfx);
   FIELD(Sound, handSfx);
   FIELD(Sound, lidSfx);
+  FIELD(Sound, leverSfx);
+  FIELD(Sound, rattleSfx);
 
   ToDoList<ItemLevel090> itemLevelHints{{ItemLevel090::WaterHeater, "lv90_hint_water_heater"},
                                         {ItemLevel090::Mouse, "lv90_hint_mouse"},
