@@ -21,6 +21,9 @@ NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletSt
 constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
+constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
+constexpr float kClimbSeconds = 0.7f;
+constexpr float kLoomScale = 1.25f;
 constexpr float kFigureSteps = 10;     // a second: he sways over the bowl cheaply
 constexpr float kDrainOpensBy = 0.3f;  // world units: how far the grate slides aside
 
@@ -94,13 +97,18 @@ class Level090 : public Level {
     co_await Seconds(0.8f);
   }
 
-  // He has got you: he laughs, and his paint-wet hands slap the screen.
+  // He has got you: he climbs right out of the bowl, laughs, and slaps his gloves on the screen.
   Routine ShowLoseEffect() override {
     co_await Seconds(0.5f);
-    killerSkeleton->SetAnimation("gloat");
+    killerSkeleton->SetAnimation("up", false);
+    killerSkeleton->AddAnimation("gloat");
+    sounds.Play(upToiletSfx);
+    motion = MoveLocalY(killerBody, kClimbedOutY, kClimbSeconds).SetEase(Ease::OutBack);
+    ScaleTo(killerBody, kLoomScale, kClimbSeconds).SetEase(Ease::OutSine);
+    co_await Seconds(kClimbSeconds);
     containerBloodhand->Show();
     sounds.Play(screamSfx);
-    co_await Seconds(1);
+    co_await Seconds(0.6f);
     bloodHandLeft->Show();
     ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
       sounds.Play(handSfx);
@@ -111,7 +119,7 @@ class Level090 : public Level {
     });
     co_await Seconds(0.3f);
     sounds.Play(laughSfx);
-    co_await Seconds(1);
+    co_await Seconds(1.2f);
   }
 
  private:
