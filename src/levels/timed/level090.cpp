@@ -24,8 +24,10 @@ constexpr float kSinkSeconds = 0.9f;
 constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
 constexpr float kClimbSeconds = 0.7f;
 constexpr float kLoomScale = 1.25f;
-constexpr float kFigureSteps = 10;     // a second: he sways over the bowl cheaply
-constexpr float kDrainOpensBy = 0.3f;  // world units: how far the grate slides aside
+constexpr float kSwirlSeconds = 0.9f;    // the water goes on whirling once he is gone
+constexpr float kLidHeldSeconds = 1.5f;  // the closed lid, long enough to be seen
+constexpr float kFigureSteps = 10;       // a second: he sways over the bowl cheaply
+constexpr float kDrainOpensBy = 0.3f;    // world units: how far the grate slides aside
 
 class Level090 : public Level {
  public:
@@ -88,13 +90,13 @@ class Level090 : public Level {
       co_return;
     }
     co_await Until([this] { return downForGood; });
-    co_await Seconds(0.4f);
+    flushSwirl->Hide();
     toiletLayer2->Hide();
     bowlFront->Hide();
     toiletLayer1->Show();
     sounds.Play(lidSfx);
-    PunchScale(toiletLayer1, Vec2{0.06f, -0.06f}, 0.5f);
-    co_await Seconds(0.8f);
+    PunchScale(toiletLayer1, Vec2{0.1f, -0.1f}, 0.5f);
+    co_await Seconds(kLidHeldSeconds);
   }
 
   // He has got you: he climbs right out of the bowl, laughs, and slaps his gloves on the screen.
@@ -147,6 +149,13 @@ class Level090 : public Level {
     Say(dialog, "lv90_dialog_start", 2.5f);
   }
 
+  // The last flush: the water whirls round the bowl as he goes, big enough to be heard out.
+  void FlushForGood() {
+    sounds.Play(flushWaterSfx);
+    flushSwirl->Show();
+    PunchScale(flushSwirl, Vec2{0.3f, 0.3f}, kSwirlSeconds);
+  }
+
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
   void Sink() { motion = MoveLocalY(killerBody, kSunkY, kSinkSeconds).SetEase(Ease::InBack); }
 
@@ -166,7 +175,8 @@ class Level090 : public Level {
     killerSkeleton->SetAnimation(nameAnimDown, false);
     Sink();
     if (itemLevelHints.Empty() || HasResult()) {
-      co_await Seconds(kSinkSeconds);
+      if (!_forceWin) FlushForGood();
+      co_await Seconds(kSinkSeconds + kSwirlSeconds);
       downForGood = true;
       co_return;
     }
@@ -399,6 +409,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, peek);  // his eyes under the lid, before he comes up
   FIELD(Ref<Object>, toiletLayer2);
   FIELD(Ref<Object>, bowlFront);
+  FIELD(Ref<Object>, flushSwirl);
   FIELD(Ref<PressureBar>, processBar);
   FIELD(Ref<LevelDialog>, dialog);
 
