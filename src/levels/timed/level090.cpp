@@ -321,12 +321,9 @@ class Level090 : public Level {
     hammerDg->Hide();
     LogFinishAction("hammer", StepType::Key_Step);
     Hit(ItemLevel090::Hammer);
-    hammerAnim->Show();
-    co_await Seconds(0.3f);
-    hammerAnim->Hide();
     sounds.Play(hammerSfx);
     sounds.Play(manScream1Sfx);
-    React("hurt", "down");
+    React("hurt", "down", hammerAnim);
   }
 
   Routine WaitInteractToiletStick() {
@@ -348,12 +345,9 @@ class Level090 : public Level {
     hairCurlerDg->Hide();
     LogFinishAction("hair_curler", StepType::Key_Step);
     Hit(ItemLevel090::HairCurler);
-    hairCurlerAnim->Show();
     sounds.Play(haircurlerSfx);
-    React("burn1", "down_burn");
+    React("burn1", "down_burn", hairCurlerAnim);
     sounds.Play(manScremHotSfx);
-    co_await Seconds(1);
-    hairCurlerAnim->Hide();
   }
 
   Routine WaitInteractSpray() {
@@ -361,6 +355,7 @@ class Level090 : public Level {
     sprayDg->Hide();
     LogFinishAction("spray", StepType::Key_Step);
     Hit(ItemLevel090::Spray);
+    killerSkeleton->SetAnimation("hurt");
     sprayTween1->Show();
     sprayTween1->GetInChildren<PreparedTween>()->Restart();
     sprayTween2->Get<PreparedTween>()->Restart();
@@ -368,7 +363,7 @@ class Level090 : public Level {
     co_await Seconds(1);
     sprayTween1->Hide();
     sounds.Play(manScream1Sfx);
-    React("hurt", "down");
+    React("hurt", "down", sprayOnHim);
   }
 
   Routine WaitInteractHairDry() {
@@ -376,12 +371,12 @@ class Level090 : public Level {
     hairDryDg->Hide();
     LogFinishAction("hair_dry", StepType::Key_Step);
     Hit(ItemLevel090::HairDry);
+    killerSkeleton->SetAnimation("hurt");
     hairDryAnim->Show();
     sounds.Play(hairDrySfx);
     co_await Seconds(1.5f);
-    hairDryAnim->Hide();
     sounds.Play(manScream2Sfx);
-    React("hurt", "down");
+    React("hurt", "down", hairDryAnim);
   }
 
   Routine WaitInteractPile() {
@@ -462,6 +457,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, waterPileAnim);
   FIELD(Ref<Object>, sprayTween1);
   FIELD(Ref<Object>, sprayTween2);
+  FIELD(Ref<Object>, sprayOnHim);
 
   FIELD(Ref<Object>, containerBloodhand);
   FIELD(Ref<Object>, bloodHandLeft);
