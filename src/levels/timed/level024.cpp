@@ -46,13 +46,14 @@ class Level024 : public Level {
     canInteract = true;
     canCaculateTime = true;
     StartAllRoutine();
-    // The floors and the clouds move on her steps, so that the screen is drawn only then.
+    // The floors move on her steps, so that the screen is drawn only then; the clouds, far
+    // behind, on every other one of them (their own `fps`).
     StartRoutine(
         StepFigures(kFigureSteps,
                     [this, figures = ScaleEach({girlSkeletonFalling, handSkeleton})](float scale) {
                       figures(scale);
                       imageHotelLoop->speedFactorY = hotelSpeed * scale;
-                      imageCloundLoop->speedFactorY = cloudSpeed * scale;
+                      imageCloundLoop->speedFactorY = cloudSpeed;
                     }));
   }
 
