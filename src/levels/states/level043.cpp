@@ -117,13 +117,16 @@ class Level043 : public Level {
     }
     SetLayoutSequence();
     const float runnerPace = _player->GetSkeletonGraphic()->timeScale;
-    StartRoutine(StepFigures(kRaceSteps, [this, runnerPace](float scale) {
-      if (HasResult()) scale = 1;
-      _layoutSeq.SetTimeScale(scale);
-      _shift.SetTimeScale(scale);
-      _player->GetSkeletonGraphic()->timeScale = runnerPace * scale;
-      for (const Ref<SkyScroll>& layer : _skyScroll) layer->SetTimeScale(scale);
-    }));
+    // The farmhands by the track idle on the same frames.
+    StartRoutine(
+        StepFigures(kRaceSteps, [this, runnerPace, farmhands = ScaleEach(_farmhands)](float scale) {
+          farmhands(scale);
+          if (HasResult()) scale = 1;
+          _layoutSeq.SetTimeScale(scale);
+          _shift.SetTimeScale(scale);
+          _player->GetSkeletonGraphic()->timeScale = runnerPace * scale;
+          for (const Ref<SkyScroll>& layer : _skyScroll) layer->SetTimeScale(scale);
+        }));
     MoveAnchoredX(_player, 0, 2).OnComplete([this] {
       if (HasResult()) return;
       _holdBtn->Show();
@@ -242,6 +245,7 @@ class Level043 : public Level {
   FIELD(float, _duration);
   FIELD(Ref<Image>, _wayRun);
   FIELD(Refs<SkyScroll>, _skyScroll);
+  FIELD(Refs<SkeletalUIAnimationController>, _farmhands);
   FIELD(float, _skyScrollSpeed);
   FIELD(Ref<Object>, _threshold);
   FIELD(Refs<DollTrigger>, _listTrigger);
