@@ -215,12 +215,14 @@ TEST_F(Drawing, AStillScreenMakesNoDrawList) {
 }
 
 // Motion held still between its steps makes a list only on them, and all that steps at one rate
-// steps in the same frames, whenever each of them started.
+// steps in the same frames, whenever each of them started. What a held figure carries holds too.
 TEST_F(Drawing, MotionHeldBetweenItsStepsMakesAListOnlyOnTheSteps) {
   Show(R"(
       <ParticleEffect name="early" art="disc" rate="30" life="5" fps="10"/>
       <ParticleEffect name="late" art="disc" rate="30" life="5" fps="10" autoPlay="false"/>
-      <SkeletonGraphic name="held" rig="human" skins="woman no-shadow" scale="0.4" timeScale="0"/>
+      <SkeletonGraphic name="held" rig="human" skins="woman no-shadow" scale="0.4" timeScale="0">
+        <Image art="disc" with="BoneFollower" bone="gripR"/>
+      </SkeletonGraphic>
       <Image art="quarters" with="Clip" loop="true" speed="0"><track rotation="0: 0, 1: 90"/></Image>)");
   Step(2);
   Find<ParticleEffect>("late")->Play();
