@@ -210,6 +210,8 @@ TEST_F(Drawing, AStillScreenMakesNoDrawList) {
   EXPECT_EQ(framesMaking(10), 5) << "fading, a list each step";
   card->StartRoutine([]() -> Routine { co_await Seconds(3 * kFrame); });
   EXPECT_EQ(framesMaking(10), 1) << "a routine that waits, and then runs on";
+  card->After(3 * kFrame, [] {});
+  EXPECT_EQ(framesMaking(10), 1) << "a delayed call that waits, and then runs";
   Find<Label>("title")->SetText("Boo!");
   EXPECT_EQ(framesMaking(10), 1) << "a new text";
 }
