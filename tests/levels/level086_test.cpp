@@ -86,6 +86,25 @@ TEST_F(Level086, AHintIsNeverForATrickAlreadyUsed) {
   EXPECT_EQ(hints.size(), 8u);
 }
 
+// A sip that leaves tea in the cup names the next trick left, the plainest first, and none that
+// is used; the last sip, that wins, names nothing.
+TEST_F(Level086, EachSipShortOfTheLastNamesATrickStillLeft) {
+  Play(R"(wait-until shown objectiveText within=6
+          drag longStraw bobaTeaArea
+          wait 2.2
+          expect text mainGirlDialog "More! That fire alarm would empty the room!"
+          double-tap fireAlarm
+          wait-until animation girl thirsty within=4
+          tap bobaTea
+          wait 2.2
+          expect text mainGirlDialog "More! She'd rush off with that report!"
+          wait 4
+          double-tap colleague
+          wait 5.8
+          expect not text mainGirlDialog "More! She'd rush off with that report!"
+          wait-until shown popupWin within=8)");
+}
+
 TEST_F(Level086, LeavingTheLevelSilencesWhatItPlays) {
   Play(R"(wait-until shown objectiveText within=6
           double-tap phone)");

@@ -1,3 +1,4 @@
+#include "engine/skeleton/skeleton_graphic.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -9,6 +10,11 @@ class Level094 : public LevelFixture<94> {
   void SitThroughTheJoke() {
     DismissWarning();
     Play("wait-until shown breathBar within=12");
+  }
+
+  static bool Gasping() {
+    const auto& worn = Engine::Canvas().Find("girl")->Get<SkeletonGraphic>()->Worn();
+    return std::ranges::find(worn, "face-dizzy") != worn.end();
   }
 
   Ref<GameplayManager> game = GameplayManager::Instance();
@@ -41,15 +47,20 @@ TEST_F(Level094, AReplaySkipsTheJokeAndTheBarRunsAtOnce) {
 }
 
 // The bar that runs out while the ants are still digging waits for her breath, and that breath
-// gives her a full fifteen seconds again.
+// gives her a full fifteen seconds again. Her face shows the last of her air, and the breath clears
+// it.
 TEST_F(Level094, ABreathOnItsWayAtTheLastMomentSavesHerAndFillsTheBar) {
   SitThroughTheJoke();
-  Play(R"(wait 14.3
+  Play("wait 9");
+  EXPECT_FALSE(Gasping());
+  Play(R"(wait 5.3
           double-tap ant
-          expect step ant
-          wait 3.5
-          expect not shown popupLose
-          wait 14
+          expect step ant)");
+  EXPECT_TRUE(Gasping());
+  Play(R"(wait 3.5
+          expect not shown popupLose)");
+  EXPECT_FALSE(Gasping());
+  Play(R"(wait 14
           expect not shown popupLose
           wait-until shown popupLose within=8)");
 }

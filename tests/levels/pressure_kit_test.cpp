@@ -14,6 +14,8 @@ class PressureKit : public PointerTest {
               <DangerBar name="shaking" threat="icon:dashing-away" seconds="2" shake="10" at="0 300"/>
               <DangerBar name="staged" threat="icon:dashing-away" seconds="2" calm="#00ff00"
                          warnColor="#ffff00" at="0 -300"/>
+              <DangerBar name="supply" threat="icon:dashing-away" seconds="2" empties="true"
+                         fill="right" at="0 -500"/>
               <Readout name="floor" key="lv32_weight" icon="icon:balance-scale"/>
             </Object>)");
     Step();
@@ -108,6 +110,26 @@ TEST_F(PressureKit, AStagedBarTurnsGreenYellowRedAndRaisesTheAlarmOnceACount) {
   staged->Restart();
   Step(100);
   EXPECT_EQ(alarms, 2);
+}
+
+// A supply shows what is left: full from a restart, running down, and full again after a drain,
+// while its colour and its end follow the count as any bar's do.
+TEST_F(PressureKit, ASupplyBarRunsDownAndADrainFillsItBack) {
+  const auto supply = Find<PressureBar>("supply");
+  const int& fulls = CountRaises(supply->onFull);
+  const auto left = [&] { return Find<Image>("supply/filling")->fillAmount; };
+  supply->Restart();
+  EXPECT_EQ(left(), 1);
+  Step(90);
+  EXPECT_NEAR(left(), 0.25f, 0.02f);
+  EXPECT_NEAR(Find<Image>("supply/filling")->color.g, ParseColor("#ff4f5e")->g, 0.01f);
+  supply->Drain(0.5f);
+  Step(40);
+  EXPECT_EQ(left(), 1);
+  supply->Restart();
+  Step(125);
+  EXPECT_EQ(left(), 0);
+  EXPECT_EQ(fulls, 1);
 }
 
 TEST_F(PressureKit, AMeterCountsOnFromWhatItShows) {

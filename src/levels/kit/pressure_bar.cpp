@@ -48,8 +48,7 @@ void PressureBar::Hold() {
 void PressureBar::Drain(float drainSeconds) {
   Hold();
   _draining.Kill();
-  _draining =
-      TweenValue(_filling->fillAmount, 0, drainSeconds, [this](float share) { ShowFill(share); });
+  _draining = TweenValue(_share, 0, drainSeconds, [this](float share) { ShowFill(share); });
 }
 
 void PressureBar::RestartAfter(float pauseSeconds) {
@@ -81,7 +80,7 @@ void PressureBar::Tick() {
   constexpr float kNotches = 120;
   const float share =
       std::round(Evaluate(_ease, std::min(_elapsed / _seconds, 1.f)) * kNotches) / kNotches;
-  if (share == _filling->fillAmount && _elapsed <= _seconds) return;
+  if (share == _share && _elapsed <= _seconds) return;
   ShowFill(share);
   const float throb = std::abs(std::sin(_elapsed * kThrobRadiansPerSecond));
   _badge->SetScale(Vec2{1, 1} * (1 + kThrobSize * Alarm(share) * throb));
@@ -100,7 +99,8 @@ void PressureBar::Shake(float share) {
 }
 
 void PressureBar::ShowFill(float share) {
-  _filling->fillAmount = share;
+  _share = share;
+  _filling->fillAmount = _empties ? 1 - share : share;
   _filling->color = FillColor(share);
 }
 

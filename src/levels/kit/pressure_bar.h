@@ -49,10 +49,13 @@ class PressureBar : public Component {
   // With it, the bar goes calm, warning, alarm in three clear stages instead of blending.
   FIELD(std::optional<Color>, _warnColor);
   FIELD(float, _shake);  // how far it shakes when nearly full, if at all
+  // Shows what is left instead of what has been counted: a supply running out.
+  FIELD(bool, _empties, false);
 
   std::optional<Vec2> _home;  // where it rests, once it has shaken
 
   float _elapsed = 0;
+  float _share = 0;  // of the count, whichever way the filling shows it
   bool _counting = false;
   bool _alarmed = false;  // onAlarm raised for this count
   Tween _draining;

@@ -23,6 +23,7 @@ constexpr float kIntroSeconds = 3.5f;
 constexpr float kRunOffX = 1500;         // out of sight on the widest screen
 constexpr float kRunSpeed = 750;         // slow enough to be seen going
 constexpr float kCatFaintDegrees = 180;  // belly up, on the arm of the sofa
+constexpr float kLockerRemarkSeconds = 2.5f;
 
 class Level012 : public Level {
  public:
@@ -269,6 +270,8 @@ class Level012 : public Level {
     lockerClosed->Hide();
     lockerPerfumeLayer->Show();
     perfumeLayer->Show();
+    // What is in it is no help, and she says so before it can be tried.
+    Say(remark, "lv12_locker_perfume", kLockerRemarkSeconds);
   }
 
   void StopTheBarForTrap() {

@@ -1,6 +1,8 @@
 // A thirsty girl at her desk, and a colleague across it who watches her. The player sends the
 // colleague's eyes elsewhere, by tricks or by simply asking, and the girl sips her boba tea while
 // nobody looks. Drinking in front of the colleague ends it.
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/particles/particle_effect.h"
@@ -15,6 +17,10 @@ using Animator = Ref<SkeletalUIAnimationController>;
 
 constexpr size_t kMostCupPictures = 10;
 constexpr float kFigureSteps = 15;  // a second: enough for people at their desks
+constexpr float kIdeaSeconds = 3;
+// After a sip that does not empty the cup she thinks of the next trick left, the plainest first.
+constexpr std::array kIdeas{"fire_alarm", "document",     "phone",      "window", "circuit_breaker",
+                            "socks",      "sweet_potato", "long_straw", "ask"};
 
 class Level086 : public Level {
  public:
@@ -340,6 +346,16 @@ class Level086 : public Level {
     const size_t last = bobaTeaSprites.size() - 1;
     bobaTeaImage->SetSprite(bobaTeaSprites[std::min(currentBobaTeaSpriteIndex, last)]);
     if (currentBobaTeaSpriteIndex >= last && !HasResult()) _win = true;
+    if (!HasResult()) ThinkOfTheNextTrick();
+  }
+
+  // Named by what the player can see, so that a sip that leaves tea in the cup shows the way on.
+  void ThinkOfTheNextTrick() {
+    for (const std::string_view trick : kIdeas) {
+      if (!hintKeys.Contains(std::string(trick))) continue;
+      Say(mainGirlDialog, fmt::format("lv86_idea_{}", trick), kIdeaSeconds);
+      return;
+    }
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);

@@ -1,11 +1,12 @@
 // Her friends have buried her to the neck in the sand for a joke and stand by to watch her puff.
-// A heart and a bar show how long her breath lasts: each of four things gives her air and fills
+// Her lungs and a bar show how much air she has left: each of four things gives her air and fills
 // it again. The fish has to be lured with the worm, and the oxygen is the carbon-dioxide can with
 // its C wiped off. Once she has had all four, the pranksters stroll off; she is dug out and put
 // under a sheet, to pay them back as a ghost. The carbon dioxide, the phone and the snake lose.
 #include <algorithm>
 
 #include "engine/particles/particle_effect.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -19,6 +20,7 @@ constexpr float kBreathSeconds = 2.5f;
 constexpr float kFigureSteps = 10;  // a second: the idle figures rest cheaply
 const std::string kShovelHint = "lv94_hint_shovel";
 const std::string kFabricHint = "lv94_hint_fabric";
+const std::string kGaspingFace = "face-dizzy";
 
 // Something that gives her air: brought to her, or tapped where it lies.
 struct Level094_BreathObject {
@@ -35,6 +37,7 @@ class Level094 : public Level {
   void Initialize() override {
     Level::Initialize();
     breathBar->onFull.Add(this, [this] { OnBreathRunOut(); });
+    breathBar->onAlarm.Add(this, [this] { GaspForAir(); });
     for (const Ref<DraggableObject>& item : pickUps)
       item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
     WarnOnPickUp(this, carbonDioxide, girlDialog, "lv94_warn_co2",
@@ -137,9 +140,15 @@ class Level094 : public Level {
     sounds.Play(chokeSound);
   }
 
+  // Near the end of her air her face shows it, until the next breath.
+  void GaspForAir() {
+    if (!HasResult()) girlFigure->Wear({kGaspingFace});
+  }
+
   Routine GirlBreath(float duration) {
     playingEffect = true;
     breathBar->Hold();
+    girlFigure->Wear({});
     girlBreathFace->Show();
     girlGruntFace->Hide();
     sounds.Play(breathSound);
@@ -310,6 +319,7 @@ class Level094 : public Level {
   FIELD(Ref<Object>, heartbeat);
   FIELD(Refs<DraggableObject>, pickUps);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Ref<SkeletonGraphic>, girlFigure);
 
   FIELD(Ref<LevelDialog>, manDialog);
   FIELD(Ref<LevelDialog>, dollDialog);

@@ -1,0 +1,224 @@
+// A crocodile rises at the end of the jetty and sizes her up. What the player drops on it finishes
+// an action of the template, whose areas also say how the crocodile takes it; two tasks of the
+// template say when that has saved her, or cost her a bite. The level runs the crocodile's clock.
+#include <algorithm>
+
+#include "components/task_system.h"
+#include "core/sound/bgm.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/pressure_bar.h"
+#include "levels/kit/task_hint.h"
+#include "levels/kit/trap_warning.h"
+
+namespace quandrel::level057 {
+
+constexpr float kClockAfter = 2;  // seconds in which it only looks at her
+constexpr float kBiteWhenTimeUp = 0.1f;
+constexpr float kLoseWhenTimeUp = 0.5f;
+constexpr float kScreamAfterBite = 0.2f;
+constexpr float kFleeDistance = -7;  // world units: off the stage, to the far bank
+constexpr float kFleeSeconds = 1.2f;
+
+class Level057 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    for (const Ref<LevelTask>& task : {_winTask, _loseTask})
+      for (const Ref<LevelAction>& action : task->Actions)
+        action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
+    _progressBar->onFull.Add(this, [this] { TimeUp(); });
+    WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    OnReleasedOver(this, _gatedItem, _gatedArea, [this] {
+      if (!_gatedAction->IsDone()) Say(_girlDialog, _gatedRemark, 2.5f);
+    });
+  }
+
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+    _sounds.Play(_crocSound);
+    StartRoutine(StartTheClockSoon());
+  }
+
+  void ShowHint() override {
+    if (HasResult()) return;
+    ShowHintText(TaskHint(*_winTask));
+  }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    _progressBar->Hold();
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return _win || _winTask->IsDone(); });
+    _win = true;
+    _progressBar->Hold();
+    SetInteractable(false);
+  }
+
+  // Lost when the lose task is done, or when the clock, once it runs, is used up. A win is
+  // never taken for a loss.
+  Routine WaitForLose() override {
+    co_await Until([this] {
+      _lose = !_win && (_loseTask->IsDone() || _timeUp);
+      return _lose;
+    });
+  }
+
+  Routine ShowWinEffect() override {
+    co_await Seconds(1.5f);
+    _winAnimation->Show();
+    MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InQuad);
+    _girl->SetAnimation("cheer");
+    _girlLooks->ApplySkin({"face-laughing"}, false);
+    co_await Seconds(_winDuration);
+  }
+
+  Routine ShowLoseEffect() override { co_await Seconds(_loseDuration); }
+
+  // Operations that the template's areas call when their actions finish.
+
+  OPERATION(ResetCountDown) {
+    _clockTouched = true;
+    _progressBar->Hold();
+  }
+  OPERATION(ContinueCouting) {
+    if (HasResult()) return;
+    _clockTouched = true;
+    _progressBar->Restart();
+  }
+  OPERATION(StopBGM) {
+    if (const Ref<Bgm> music = Bgm::Instance()) music->Stop();
+  }
+  OPERATION(PlaySfxGirlBreathing) {
+    if (!_win) _sounds.Play(_girlBreathingSound);
+  }
+  OPERATION(PlaySfxGirlScreeming) { _sounds.Play(_girlScreemingSound); }
+  OPERATION(SetCrocFire) { _crocLooks->ApplySkin(_fireEyeSkin); }
+  OPERATION(SetCrocHeart) { _crocLooks->ApplySkin(_heartEyeSkin); }
+  OPERATION(SetCrocStun) { _crocLooks->ApplySkin(_stunEyeSkin); }
+  OPERATION(SetCrocAnimScare1) { _croc->SetAnimation(SocksOff() ? _scare1 : _scare1_socks); }
+  OPERATION(SetCrocAnimScare2) {
+    _crocLooks->ApplySkin({"default"}, false);
+    _croc->SetAnimation(SocksOff() ? _scare2 : _scare2_socks);
+  }
+  // The bite that the template asks for comes `_biteDelay` seconds later.
+  OPERATION(SetCrocAnimBite) { BiteAfter(_biteDelay); }
+  OPERATION(SetCrocAnimBurn) { _croc->SetAnimation(_burn); }
+  OPERATION(SetCrocScare1NoSocks) { _croc->SetAnimation(_scare1); }
+  OPERATION(SetCrocScare2NoSocks) { UnlessBiting(_scare2); }
+  OPERATION(SetCrocScare2Socks) { UnlessBiting(_scare2_socks); }
+
+  // The action's name less "Action_": a step of the win task is a key step, one whose name says
+  // "lose" a wrong one, and any other a normal one.
+  void LogActionEvent(const LevelAction& action);
+
+ private:
+  Routine StartTheClockSoon() {
+    co_await Seconds(kClockAfter);
+    // Whatever the template did to the clock in the meantime stands: one clock, never two.
+    if (!_clockTouched && !HasResult()) _progressBar->Restart();
+  }
+
+  void OnDeactivate() override { _sounds.StopAll(); }
+
+  void TimeUp() {
+    _timeUp = !_win;
+    if (_win || Biting()) return;
+    SetInteractable(false);
+    BiteAfter(kBiteWhenTimeUp);
+    _loseDuration = kLoseWhenTimeUp;
+  }
+
+  void BiteAfter(float delay) {
+    StartRoutine([this, delay]() -> Routine {
+      co_await Seconds(delay);
+      _croc->SetAnimation(SocksOff() ? _bite : _bite_socks, false);
+      _sounds.Play(_biteSound);
+      _sounds.Play(_girlScreemingSound, kScreamAfterBite);
+      co_await Seconds(kScreamAfterBite);
+      _girl->SetAnimation("jump", false);
+      _girl->AddAnimation("tremble");
+      _girlLooks->ApplySkin({"face-screaming"}, false);
+    });
+  }
+
+  void UnlessBiting(std::string_view animation) {
+    if (!Biting()) _croc->SetAnimation(animation);
+  }
+
+  bool Biting() const;
+  bool SocksOff() const { return _socksAction->IsDone(); }
+
+  FIELD(Ref<LevelTask>, _winTask);
+  FIELD(Ref<LevelTask>, _loseTask);
+  FIELD(Ref<LevelAction>, _socksAction);
+
+  FIELD(Ref<SkeletalUIAnimationController>, _croc);
+  FIELD(Ref<MixAndMatchGraphic>, _crocLooks);
+  FIELD(std::string, _scare1);
+  FIELD(std::string, _scare2);
+  FIELD(std::string, _bite);
+  FIELD(std::string, _burn);
+  FIELD(std::string, _scare1_socks);
+  FIELD(std::string, _scare2_socks);
+  FIELD(std::string, _bite_socks);
+  FIELD(SkinNames, _fireEyeSkin);
+  FIELD(SkinNames, _stunEyeSkin);
+  FIELD(SkinNames, _heartEyeSkin);
+  FIELD(float, _biteDelay, 0.3f);
+
+  FIELD(Ref<SkeletalUIAnimationController>, _girl);
+  FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
+  FIELD(Ref<LevelDialog>, _girlDialog);
+  // The trap speaks up when picked up; the step that waits for another, when tried too soon.
+  FIELD(Ref<DraggableObject>, _trap);
+  FIELD(std::string, _trapWarning);
+  FIELD(Ref<DraggableObject>, _gatedItem);
+  FIELD(Ref<Area>, _gatedArea);
+  FIELD(Ref<LevelAction>, _gatedAction);
+  FIELD(std::string, _gatedRemark);
+
+  FIELD(Sound, _crocSound);
+  FIELD(Sound, _biteSound);
+  FIELD(Sound, _girlBreathingSound);
+  FIELD(Sound, _girlScreemingSound);
+
+  FIELD(Ref<Object>, _winAnimation);
+  FIELD(float, _winDuration);
+  FIELD(float, _loseDuration);
+  FIELD(Ref<PressureBar>, _progressBar);
+
+  LevelSounds _sounds;
+  bool _clockTouched = false;  // started, held or restarted by a step
+  bool _timeUp = false;
+};
+
+REGISTER_COMPONENT(Level057);
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower{text};
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+}  // namespace
+
+bool Level057::Biting() const {
+  return Lower(_croc->GetSkeletonGraphic()->CurrentAnimation()).find("bite") != std::string::npos;
+}
+
+void Level057::LogActionEvent(const LevelAction& action) {
+  std::string step{action.Name()};
+  if (Lower(step).starts_with("action_")) step.erase(0, std::string_view{"action_"}.size());
+  const StepType type = Holds(_winTask->Actions, action)                ? StepType::Key_Step
+                        : Lower(step).find("lose") != std::string::npos ? StepType::Wrong_Step
+                                                                        : StepType::Normal_Step;
+  LogFinishAction(step, type);
+}
+
+}  // namespace quandrel::level057

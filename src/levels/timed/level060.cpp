@@ -1,0 +1,464 @@
+// A masked prowler has chased her into the toilets, so she flushes herself down the pipe, and on
+// every floor below he comes out of the stairwell after her. Five floors, top to bottom: on each,
+// one thing there stops him before he reaches her stall, and then she flushes herself on down.
+// The banana peel trips him, the baby's dropping turns his stomach, the ogre mask frightens him,
+// the eggs from the coat's pocket hit him, and the dog she is given food for licks her and growls
+// at him. On the way out at the bottom the police are waiting for him. If he reaches her, he
+// wins. Each floor's things come to life only while she is on it, so none is taken out of turn.
+#include <algorithm>
+
+#include "engine/time.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/scratched_picture.h"
+#include "levels/kit/sliding_cover.h"
+#include "shell/localization/localize_text.h"
+
+namespace quandrel::level060 {
+
+constexpr float kChaseSeconds = 15;
+constexpr float kWarnAfterSeconds = 7;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
+
+// One floor of the stack, as the template lays it out.
+struct Level060_Floor {
+  FIELD(Ref<Object>, things);  // what can be touched there: live only while she is on this floor
+  FIELD(Ref<SkeletalUIAnimationController>, girl);  // in the stall, behind its low door
+  FIELD(Ref<Object>, killer);                       // comes out of the stairwell, towards her
+  FIELD(Ref<SkeletalUIAnimationController>, killerFigure);
+  FIELD(std::string, killerStopped);  // what he does when this floor's trick gets him
+  FIELD(Sound, killerSound);
+};
+
+enum class Step { Peel, Banana, Milk, Dropping, Mask, Pocket, Eggs, DogFood };
+
+class Level060 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
+        Data().ObjectiveLocalizeKey);
+    for (const Ref<DraggableObject>& item : pickUps)
+      item->OnStartDrag.Add(this, [this] { sounds.Play(pickItemSound); });
+    StartRoutine(StepFigures(kSteps, ScaleEach(steppedFigures)));
+    Watch(WaitInteractCurtain(), WaitInteractBanana(), WaitInteractBananaGirl(), WaitInteractBaby(),
+          WaitInteractShit(), WaitInteractMask(), WaitInteractPocket(), WaitInteractEggGirl(eggDg1),
+          WaitInteractEggGirl(eggDg2), WaitFullEggGirl(), WaitInteractDogFoodAndGirl());
+  }
+
+  // The opening begins once the level has started, never behind the warning, and holds the clock
+  // until she is up on the first floor and he is coming.
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+    HoldForIntro();
+    introRoutine = StartRoutine(Intro());
+  }
+
+  // The first step not yet done. The curtain is a step she may skip, so it is never hinted.
+  void ShowHint() override {
+    if (HasResult()) return;
+    ShowHintText(steps.FirstHint());
+  }
+
+  // A skip wins there and then: no chase may run out behind it.
+  void ForceWin() override {
+    Level::ForceWin();
+    canInteract = false;
+    introRoutine.Stop();
+    floorChange.Stop();
+    StopChase();
+    const Ref<GameplayManager> game = GameplayManager::Instance();
+    game->StopCountDown();
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return _win; });
+    StopChase();
+    canInteract = false;
+  }
+
+  Routine WaitForLose() override {
+    co_await Until([this] { return _lose; });
+    StopChase();
+    canInteract = false;
+  }
+
+  Routine ShowWinEffect() override;
+  Routine ShowLoseEffect() override;
+
+  int CurrentFloor() const { return current; }
+  bool AcceptsDrops() const { return canInteract; }
+  const Refs<Object> FloorThings() const {
+    Refs<Object> things;
+    for (const Level060_Floor& floor : floors) things.push_back(floor.things);
+    return things;
+  }
+
+ private:
+  void OnDeactivate() override { sounds.StopAll(); }
+
+  // The opening: she sees him and flushes herself away, and he follows her down.
+  Routine Intro() {
+    sounds.Play(creepyIntroSound);
+    co_await Seconds(0.5f);
+    sounds.Play(screamGirlSound);
+    girlRecIntroFigure->SetAnimation("flee", true);
+    co_await MoveLocalX(girlRecIntro, introStallX, 0.9f).SetEase(Ease::Linear);
+    girlRecIntro->Hide();
+    girlToiletIntro->Show();
+    StartRoutine(Sink(girlToiletIntro));
+    manRecIntroFigure->SetAnimation("run", true);
+    co_await MoveLocalX(manRecIntro, introStallX - 200, 1).SetEase(Ease::Linear);
+    manRecIntroFigure->SetAnimation("think", true);
+    co_await Seconds(0.8f);
+    manRecIntro->Hide();
+    manToiletIntro->Show();
+    co_await Sink(manToiletIntro);
+    co_await MoveDownFloor(0);
+  }
+
+  // Down behind the stall's door with a flush.
+  Routine Sink(Ref<Object> figure) {
+    sounds.Play(toiletFlushSound);
+    MoveLocalY(figure, figure->LocalPosition().y - sinkDepth, 0.8f).SetEase(Ease::InBack);
+    co_await Fade(figure, 0, 0.8f);
+    figure->Hide();
+  }
+
+  // The view goes down a floor, she drops down the pipe and comes up in its toilet, and the
+  // prowler comes out after her.
+  Routine MoveDownFloor(int to) {
+    canInteract = false;
+    StopChase();
+    if (current >= 0) floors[current].things->Hide();
+    current = to;
+    co_await MoveLocalY(containerFloor, containerFloor->LocalPosition().y + floorHeight, 1)
+        .SetEase(Ease::Linear);
+    girlDrop->SetLocalPosition({girlDrop->LocalPosition().x, dropFromY});
+    girlDrop->Show();
+    sounds.Play(fallingSound);
+    co_await MoveLocalY(girlDrop, dropToY, 0.6f).SetEase(Ease::InQuad);
+    girlDrop->Hide();
+    sounds.Play(upToiletSound);
+    const Level060_Floor& floor = floors[to];
+    floor.things->Show();
+    const Ref<Object> girl(&floor.girl->GetObject());
+    const Vec2 home = girl->LocalPosition();
+    girl->SetLocalPosition(home - Vec2{0, sinkDepth});
+    girl->SetAlpha(0);
+    girl->Show();
+    floor.girl->SetAnimation("scream", true);
+    MoveLocal(girl, home, 0.5f).SetEase(Ease::OutBack);
+    co_await Fade(girl, 1, 0.5f);
+    floor.girl->SetAnimation("tremble", true);
+    if (HasResult()) co_return;
+    if (to == 0) ResumeAfterIntro();
+    chase = StartRoutine(Chase(floor));
+    canInteract = true;
+  }
+
+  // The chase clock of a floor: he reaches her stall in fifteen seconds, and a warning blinks
+  // for the last eight. He steps along a few times a second, as the figures do.
+  Routine Chase(Level060_Floor floor) {
+    floor.killer->Show();
+    floor.killerFigure->SetAnimation("sneak", true);
+    sounds.Play(ohNoKillerSound);
+    const float fromX = floor.killer->LocalPosition().x;
+    float elapsed = 0;
+    while (elapsed < kChaseSeconds) {
+      co_await NextFrame();
+      elapsed += Time::Delta();
+      if (elapsed >= kWarnAfterSeconds)
+        warning->SetActive(std::fmod(elapsed - kWarnAfterSeconds, 2 * kBlinkSeconds) <
+                           kBlinkSeconds);
+      if (Time::StepsAt(kSteps) || elapsed >= kChaseSeconds) {
+        const float share = std::min(1.f, elapsed / kChaseSeconds);
+        floor.killer->SetLocalPosition(
+            {fromX + chaseDistance * share, floor.killer->LocalPosition().y});
+      }
+    }
+    warning->Hide();
+    if (HasResult() || GameplayManager::Instance()->State != GameState::PLAYING) co_return;
+    floor.killerFigure->SetAnimation("attack", true);
+    floor.girl->SetAnimation("scream", true);
+    sounds.Play(screamKillerSound);
+    _lose = true;
+  }
+
+  // Nothing to touch is left over the ending, nor any gesture tip.
+  void HideFloorThings() {
+    for (const Level060_Floor& floor : floors) floor.things->Hide();
+  }
+
+  void StopChase() {
+    chase.Stop();
+    warning->Hide();
+  }
+
+  // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
+  Routine Escape(std::string_view girlAnimation, float wait) {
+    canInteract = false;
+    StopChase();
+    const Level060_Floor floor = floors[current];
+    floor.killerFigure->SetAnimation(floor.killerStopped, floor.killerStopped != "collapse");
+    sounds.Play(floor.killerSound);
+    floor.girl->SetAnimation(girlAnimation, true);
+    co_await Seconds(wait);
+    co_await Sink(Ref<Object>(&floor.girl->GetObject()));
+    if (current + 1 < static_cast<int>(floors.size()))
+      floorChange = StartRoutine(MoveDownFloor(current + 1));
+    else
+      winGame = _win = true;
+  }
+
+  bool DroppedOnGirl(Ref<DraggableObject> item) const {
+    return canInteract && !HasResult() && DroppedOn(item, girlArea);
+  }
+
+  void Done(Step step, std::string_view name, StepType type) {
+    steps.TickOff(step);
+    LogFinishAction(std::string(name), type);
+  }
+
+  // The steps, floor by floor
+
+  Routine WaitInteractCurtain() {
+    co_await Until([this] { return curtainCover->IsWorked(); });
+    sounds.Play(curtainSound);
+    LogFinishAction("curtain", StepType::Normal_Step);
+    curtain->Hide();
+    curtainClose->Show();
+    curtainCover->GetObject().Hide();
+  }
+
+  Routine WaitInteractBanana() {
+    co_await Until([this] { return bananaCover->IsWorked(); });
+    sounds.Play(peelBananaSound);
+    Done(Step::Peel, "peel_banana", StepType::Normal_Step);
+    banana->Hide();
+    bananaCover->GetObject().Hide();
+    bananaDg->Show();
+  }
+
+  Routine WaitInteractBananaGirl() {
+    co_await Until([this] { return DroppedOnGirl(bananaDg); });
+    bananaDg->Hide();
+    Done(Step::Banana, "banana_girl", StepType::Key_Step);
+    const Ref<Object> killer = floors[current].killer;
+    peelOnFloor->SetLocalPosition({killer->LocalPosition().x + 90, peelOnFloor->LocalPosition().y});
+    peelOnFloor->Show();
+    sounds.Play(slipSound);
+    co_await Escape("laugh", 1.2f);
+  }
+
+  Routine WaitInteractBaby() {
+    co_await Until([this] { return canInteract && !HasResult() && DroppedOn(milkDg, babeArea); });
+    Done(Step::Milk, "milk_baby", StepType::Normal_Step);
+    milkDg->Hide();
+    babyDrinking->Show();
+    baby->SetAnimation("happy", true);
+    sounds.Play(drinkSound);
+    co_await Seconds(1);
+    babyDrinking->Hide();
+    dirtyWater->SetAlpha(0);
+    dirtyWater->Show();
+    Fade(dirtyWater, 1, 1);
+    sounds.Play(fartWaterSound);
+    shitDg->Show();
+  }
+
+  Routine WaitInteractShit() {
+    co_await Until([this] { return DroppedOnGirl(shitDg); });
+    shitDg->Hide();
+    Done(Step::Dropping, "baby_girl", StepType::Key_Step);
+    girlHoldsDropping->Show();
+    co_await Escape("disgusted", 1.2f);
+  }
+
+  Routine WaitInteractMask() {
+    co_await Until([this] { return DroppedOnGirl(maskDg); });
+    maskDg->Hide();
+    Done(Step::Mask, "mask_girl", StepType::Key_Step);
+    girlMask->Show();
+    co_await Escape("angry", 1.2f);
+  }
+
+  Routine WaitInteractPocket() {
+    co_await Until([this] { return pocketCover->IsWorked(); });
+    sounds.Play(pocketSound);
+    Done(Step::Pocket, "pocket", StepType::Normal_Step);
+    pocketCover->GetObject().Hide();
+    eggDg1->Show();
+    eggDg2->Show();
+  }
+
+  Routine WaitInteractEggGirl(Ref<DraggableObject> egg) {
+    co_await Until([this, egg] { return DroppedOnGirl(egg); });
+    sounds.Play(pickItemSound);
+    egg->Hide();
+    const bool first = egg == eggDg1;
+    (first ? eggToilet1 : eggToilet2)->Show();
+    LogFinishAction(first ? "egg_girl1" : "egg_girl2", StepType::Key_Step);
+  }
+
+  Routine WaitFullEggGirl() {
+    co_await Until([this] { return eggToilet1->IsActiveSelf() && eggToilet2->IsActiveSelf(); });
+    steps.TickOff(Step::Eggs);
+    eggToilet1->Hide();
+    eggToilet2->Hide();
+    sounds.Play(splatSound);
+    eggSplat->Show();
+    co_await Escape("laugh", 1.5f);
+  }
+
+  Routine WaitInteractDogFoodAndGirl() {
+    co_await Until([this] { return DroppedOnGirl(dogFoodDg); });
+    dogFoodDg->Hide();
+    Done(Step::DogFood, "dog_food_girl", StepType::Key_Step);
+    sounds.Play(dogLickSound);
+    dogIdle->Hide();
+    dogLick->Show();
+    co_await Escape("laugh", 2);
+  }
+
+  FIELD(Ref<Object>, containerFloor);
+  FIELD(float, floorHeight, 1330);
+  FIELD(std::vector<Level060_Floor>, floors);
+  FIELD(Ref<Object>, girlDrop);
+  FIELD(float, dropFromY);
+  FIELD(float, dropToY);
+  FIELD(float, sinkDepth, 160);
+  FIELD(float, chaseDistance);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<DraggableObject>, pickUps);
+
+  FIELD(Ref<Object>, girlRecIntro);
+  FIELD(Ref<Object>, manRecIntro);
+  FIELD(Ref<SkeletalUIAnimationController>, girlRecIntroFigure);
+  FIELD(Ref<SkeletalUIAnimationController>, manRecIntroFigure);
+  FIELD(Ref<Object>, girlToiletIntro);
+  FIELD(Ref<Object>, manToiletIntro);
+  FIELD(float, introStallX);
+  FIELD(Ref<Object>, warning);
+
+  FIELD(Ref<Area>, girlArea);
+  FIELD(Ref<Area>, babeArea);
+  FIELD(Ref<DraggableObject>, bananaDg);
+  FIELD(Ref<DraggableObject>, milkDg);
+  FIELD(Ref<DraggableObject>, shitDg);
+  FIELD(Ref<DraggableObject>, maskDg);
+  FIELD(Ref<DraggableObject>, eggDg1);
+  FIELD(Ref<DraggableObject>, eggDg2);
+  FIELD(Ref<DraggableObject>, dogFoodDg);
+  FIELD(Ref<SlidingCover>, curtainCover);
+  FIELD(Ref<SlidingCover>, bananaCover);
+  FIELD(Ref<SlidingCover>, pocketCover);
+
+  FIELD(Ref<Object>, curtain);
+  FIELD(Ref<Object>, curtainClose);
+  FIELD(Ref<Object>, banana);
+  FIELD(Ref<Object>, peelOnFloor);
+  FIELD(Ref<SkeletalUIAnimationController>, baby);
+  FIELD(Ref<Object>, babyDrinking);
+  FIELD(Ref<Object>, dirtyWater);
+  FIELD(Ref<Object>, girlHoldsDropping);
+  FIELD(Ref<Object>, girlMask);
+  FIELD(Ref<Object>, eggToilet1);
+  FIELD(Ref<Object>, eggToilet2);
+  FIELD(Ref<Object>, eggSplat);
+  FIELD(Ref<Object>, dogIdle);
+  FIELD(Ref<Object>, dogLick);
+
+  FIELD(Ref<Object>, winScene);
+  FIELD(Ref<Object>, winGirl);
+  FIELD(Ref<Object>, winKiller);
+  FIELD(Ref<Object>, winPolice);
+  FIELD(Ref<Object>, fight);
+  FIELD(Ref<Object>, killerTie);
+  FIELD(float, winGirlX);
+  FIELD(float, winKillerX);
+  FIELD(Ref<Object>, loseScene);
+  FIELD(Refs<Image>, scratchImgs);
+  FIELD(Refs<Object>, handPrints);
+
+  FIELD(Sound, curtainSound);
+  FIELD(Sound, yesGirlSound);
+  FIELD(Sound, screamGirlSound);
+  FIELD(Sound, screamKillerSound);
+  FIELD(Sound, ohNoKillerSound);
+  FIELD(Sound, combatSound);
+  FIELD(Sound, peelBananaSound);
+  FIELD(Sound, pickItemSound);
+  FIELD(Sound, fartWaterSound);
+  FIELD(Sound, drinkSound);
+  FIELD(Sound, toiletFlushSound);
+  FIELD(Sound, fallingSound);
+  FIELD(Sound, upToiletSound);
+  FIELD(Sound, creepyIntroSound);
+  FIELD(Sound, dogLickSound);
+  FIELD(Sound, slipSound);
+  FIELD(Sound, splatSound);
+  FIELD(Sound, pocketSound);
+  FIELD(Sound, soundSlash);
+  FIELD(Sound, handcuffsSound);
+
+  ToDoList<Step> steps{{Step::Peel, "lv60_hint_peel"}, {Step::Banana, "lv60_hint_banana"},
+                       {Step::Milk, "lv60_hint_milk"}, {Step::Dropping, "lv60_hint_dropping"},
+                       {Step::Mask, "lv60_hint_mask"}, {Step::Pocket, "lv60_hint_pocket"},
+                       {Step::Eggs, "lv60_hint_eggs"}, {Step::DogFood, "lv60_hint_dog_food"}};
+  LevelSounds sounds;
+  RoutineHandle introRoutine;
+  RoutineHandle floorChange;
+  RoutineHandle chase;
+  int current = -1;  // the floor she is on, from the top; none during the opening
+  bool canInteract = true;
+  bool winGame = false;
+};
+
+// Out at the bottom of the building she runs into the street, he comes out after her, and a
+// police officer is there to stop him.
+Routine Level060::ShowWinEffect() {
+  co_await NextFrame();
+  HideFloorThings();
+  winScene->SetAlpha(0);
+  winScene->Show();
+  co_await Fade(winScene, 1, 0.5f);
+  sounds.Play(screamGirlSound);
+  co_await MoveLocalX(winGirl, winGirlX, 0.9f).SetEase(Ease::InOutSine);
+  winGirl->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("worried", true);
+  winKiller->Show();
+  sounds.Play(screamKillerSound);
+  co_await MoveLocalX(winKiller, winKillerX, 0.6f).SetEase(Ease::InOutSine);
+  winPolice->Show();
+  sounds.Play(ohNoKillerSound);
+  co_await Seconds(0.4f);
+  winKiller->Hide();
+  winPolice->Hide();
+  fight->Show();
+  sounds.Play(combatSound);
+  co_await Seconds(1.4f);
+  fight->Hide();
+  killerTie->Show();
+  sounds.Play(handcuffsSound);
+  winGirl->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("cheer", true);
+  co_await Seconds(0.5f);
+  sounds.Play(yesGirlSound);
+  co_await Seconds(1);
+}
+
+// He has got to her: his masked face, and claw marks across it.
+Routine Level060::ShowLoseEffect() {
+  co_await Seconds(1);
+  HideFloorThings();
+  sounds.Play(creepyIntroSound);
+  loseScene->SetAlpha(0);
+  co_await ScratchThePicture(*this, loseScene, scratchImgs, handPrints, soundSlash);
+  co_await Seconds(1.5f);
+}
+
+REGISTER_COMPONENT(Level060);
+
+}  // namespace quandrel::level060
