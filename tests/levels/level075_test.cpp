@@ -20,6 +20,22 @@ TEST_F(Level075, TheBarEasesOutAndLosesAfterTwelveSeconds) {
   Play("wait 0.6\nexpect shown fatLong\nwait-until shown popupLose within=5");
 }
 
+// Once the bar turns red she strains and says she cannot hold it; each thing done takes one mark
+// off the row at once, and the row has a mark for each.
+TEST_F(Level075, SheWarnsWhenTheBarTurnsRedAndTheRowCountsEachMoveAtOnce) {
+  Play(R"(wait 9
+          expect text chat "I can't hold it much longer!" and animation girl strain
+          drag trashBag girlArea
+          wait 0.4
+          expect hidden toCome9 and shown toCome8
+          wait 2.4
+          each item in balloon cola shoppingBags trousers
+            drag $item girlArea
+            wait 2.8
+          end
+          expect shown toCome4 and hidden toCome5)");
+}
+
 // A right thing with the bar nearly full saves her: it stops at once and runs down.
 TEST_F(Level075, AMaskedFartWithTheBarNearlyFullSavesHer) {
   Play("wait 10.5\npress cola\nmove girlArea\nwait 0.5\nrelease\nexpect step coke_bottle");
@@ -42,9 +58,12 @@ TEST_F(Level075, DuringAFartSceneOnlyTheOpenersWork) {
           expect step coke_bottle)");
 }
 
+// Picked up, the ball names the window it is for.
 TEST_F(Level075, TheBallBreaksTheWindowAndHeLooksAwayBeforeSheLetsGo) {
-  Play(R"(press tennisBall
+  Play(R"(wait 4
+          press tennisBall
           move neighbourWindow
+          expect text chat "If this smashed the neighbour's window over there, he'd look that way!"
           release
           expect shown brokenWindow and animation thief look-away
           wait 0.3
@@ -53,7 +72,8 @@ TEST_F(Level075, TheBallBreaksTheWindowAndHeLooksAwayBeforeSheLetsGo) {
           expect animation thief idle)");
 }
 
-// The sweet potato is behind the window, and the window opens only after the fan has run.
+// The sweet potato is behind the window, and the window opens only after the fan has run. She
+// eats it, and only then does the worst of it come out.
 TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
   Play(R"(double-tap windowPane
           wait 1
@@ -64,7 +84,23 @@ TEST_F(Level075, TheSweetPotatoWaitsForTheFanAndThenTheWindow) {
           wait 1
           expect step open_window
           drag sweetPotato girlArea
-          expect step sweet_potato
+          expect step sweet_potato and shown potatoOnGirl and animation girl eat and hidden fatLong
+          wait 1.5
+          expect shown fatLong and not shown popupLose
+          wait-until shown popupLose within=5)");
+}
+
+// Held, the trumpet says why it is wrong; played, he turns and stares at her with it.
+TEST_F(Level075, TheTrumpetSaysWhyAndHeStaresAtHerWithIt) {
+  Play(R"(wait 4
+          press trumpet
+          move girlArea
+          expect text chat "Not the trumpet! If I play it, he'll see it's ME making the noise!"
+          release
+          wait 0.6
+          expect step trumpet and animation thief stare and shown trumpetOnGirl
+          wait 1.2
+          expect animation thief stare
           wait-until shown popupLose within=5)");
 }
 
@@ -130,13 +166,15 @@ TEST_F(Level075, ASkipMidSceneWinsAndStopsBothClocks) {
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
-// The last one unheard: she beams, he shrugs under a "?" and crawls off, and only then is the
-// win shown. A skip has no such wait.
-TEST_F(Level075, TheWinWaitsForHimToShrugAndCrawlOff) {
+// The last one unheard: she beams, he shrugs under a "?", then her smell reaches him and he holds
+// his nose before he crawls off, and only then is the win shown. A skip has no such wait.
+TEST_F(Level075, TheWinWaitsForHimToSmellItAndCrawlOff) {
   Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/075/win.play"));
   Play(R"(wait-until shown puzzledMark within=5
-          expect animation thief shrug and animation girl relief and not shown popupWin
-          wait 1.8
+          expect animation thief shrug and animation girl relief and shown stink and hidden toCome1
+          wait 1.4
+          expect animation thief stink and not shown popupWin
+          wait 1.2
           expect animation thief crawl and not shown popupWin
           wait-until shown popupWin within=2)");
 }

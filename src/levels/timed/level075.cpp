@@ -20,6 +20,10 @@ constexpr float kFigureSteps = 10;  // a second: enough for fidgeting, and cheap
 constexpr float kQueueStep = 69;    // how far the row of farts to come moves on
 constexpr float kIntroSeconds = 3.5f;
 constexpr float kPunchLineSeconds = 2.2f;
+constexpr float kHoldsHisNoseSeconds = 1.2f;
+constexpr float kCantHoldSeconds = 2;
+constexpr float kBallCueSeconds = 2.5f;
+constexpr float kEatingSeconds = 1.4f;
 constexpr float kRustleEvery = 3;  // seconds between the bush's rustles, while the frog is in it
 
 // She shuffles along a little after each one, and is back in her place for the next.
@@ -54,11 +58,17 @@ class Level075Thief : public SkeletalAnimator {
   void PlayLookAwayAnim() { PlayExtraAnim(_lookAwayAnim, false); }
   void PlaySmileAnim() { PlayExtraAnim(_smileAnim, false); }
   void PlayShrugAnim() { PlayExtraAnim(_shrugAnim, false); }
+  // He turns round to her and keeps his eyes on her.
+  void PlayStareAnim() { PlayExtraAnim(_stareAnim, false); }
+  // Her cloud has reached him: he holds his nose, his eyes watering.
+  void PlayStinkAnim() { PlayExtraAnim(_stinkAnim, true); }
 
  private:
   FIELD(std::string, _lookAwayAnim);
   FIELD(std::string, _shrugAnim);
   FIELD(std::string, _smileAnim);
+  FIELD(std::string, _stareAnim);
+  FIELD(std::string, _stinkAnim);
 };
 
 // A hint names one thing to drag, or one thing to touch, or both.
@@ -125,8 +135,8 @@ class Level075 : public Level {
     _fartBar->Hold();
   }
 
-  // She lets go at last, beaming; he heard nothing, shrugs, and crawls off the way he came.
-  // A skip wins at once.
+  // She lets go at last, beaming; he heard nothing and shrugs, but the smell drifts over to him:
+  // he holds his nose, eyes watering, and crawls off the way he came. A skip wins at once.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     _girl->PlayExtraAnim(_reliefAnim, true);
@@ -134,19 +144,32 @@ class Level075 : public Level {
     _thief->PlayShrugAnim();
     _puzzledMark->Show();
     UIExtensions::DoPunchAnim(_puzzledMark, 1);
+    DriftStinkToHim();
     co_await Seconds(1.2f);
     _puzzledMark->Hide();
+    _thief->PlayStinkAnim();
+    co_await Seconds(kHoldsHisNoseSeconds);
     const Vec2 facing = _thiefBody->Scale();
     _thiefBody->SetScale(Vec2{std::abs(facing.x), facing.y});
     _thief->PlayActionAnim(false);
     Move(_thiefBody, _crawlTarget->Position(), 1).SetEase(Ease::InQuad);
+    Fade(_stink, 0, 0.8f);
     co_await Seconds(kPunchLineSeconds - 1.2f);
   }
 
-  // He heard it all: he grins, and then he cannot stop laughing.
+  void DriftStinkToHim() {
+    _stink->SetAlpha(0);
+    _stink->Show();
+    Fade(_stink, 0.9f, 0.4f);
+    Move(_stink, _thiefNose->Position(), 1.1f).SetEase(Ease::OutQuad);
+    ScaleTo(_stink, 1.4f, 1.1f);
+  }
+
+  // He heard it all: he grins, and then he cannot stop laughing. Caught with the trumpet, she gets
+  // no grin: he stares at her and it, and then laughs.
   Routine ShowLoseEffect() override {
     co_await Seconds(1);
-    _thief->PlaySmileAnim();
+    if (!_trumpetOnGirl->IsActiveSelf()) _thief->PlaySmileAnim();
     co_await Seconds(1);
     _fatLongObj->Hide();
     _thief->GetObject().SetActive(false);  // he stands up laughing: one of him, not two
@@ -162,6 +185,7 @@ class Level075 : public Level {
 
   void RegisterEvents() {
     _fartBar->onFull.Add(this, [this] { HeldTooLong(); });
+    _fartBar->onAlarm.Add(this, [this] { CantHoldIt(); });
     for (const Muffler& muffler : _mufflers)
       muffler.item->OnStopDrag.Add(this, [this, muffler] { OnMufflerStopDrag(muffler); });
     for (const Ref<DraggableObject>& item : _pickUps)
@@ -170,6 +194,7 @@ class Level075 : public Level {
     _trashBag->OnReturnToStartPos.Add(this, [this] { _trashBagObj->Show(); });
     _trumpet->OnStopDrag.Add(this, [this] { OnTrumpetStopDrag(); });
     _sweetPotato->OnStopDrag.Add(this, [this] { OnSweetPotatoStopDrag(); });
+    _tennisBall->OnStartDrag.Add(this, [this] { Say(_remark, "lv75_ball_cue", kBallCueSeconds); });
     _tennisBall->OnStopDrag.Add(this, [this] { OnTennisBallStopDrag(); });
     _windowScr->onStopDrag = [this] {
       if (_windowScr->Position().x >= _windowThreshold->Position().x) OpenWindow();
@@ -199,6 +224,13 @@ class Level075 : public Level {
 
   // The bar
 
+  // The bar has turned red: she strains, and says so.
+  void CantHoldIt() {
+    if (HasResult() || _isInAction) return;
+    Say(_remark, "lv75_cant_hold", kCantHoldSeconds);
+    _girl->PlayExtraAnim(_strainAnim, true);
+  }
+
   void HeldTooLong() {
     if (HasResult()) return;
     _lose = true;
@@ -211,8 +243,8 @@ class Level075 : public Level {
     return DroppedOn(item, area) && !_isInAction && !HasResult();
   }
 
-  // One let go unheard: the bar runs down, she sighs with relief and moves along, and the row of
-  // those still to come moves on by one. The last one leaves the bar empty for good.
+  // One let go unheard: the row of those still to come loses one at once, the bar runs down, and
+  // she sighs with relief and moves along. The last one leaves the bar empty for good.
   void OnFart(std::string_view step, Ref<DraggableObject> item, Ref<Object> onGirl,
               Ref<FartCloud> cloud, Action onComplete) {
     LogFinishAction(step, StepType::Key_Step);
@@ -228,6 +260,8 @@ class Level075 : public Level {
     }
     _scene.Kill();
     _scene = Sequence()
+                 .InsertCallback(0, [this] { FadeOutFirstInQueue(); })
+                 .InsertCallback(0.2f, [this] { MoveQueueOn(); })
                  .InsertCallback(0.4f,
                                  [this, cloud, glance = bool(onGirl)] {
                                    cloud->Puff();
@@ -244,8 +278,6 @@ class Level075 : public Level {
                                    if (onComplete) onComplete();
                                  })
                  .InsertCallback(1.6f, [this] { EndGlance(); })
-                 .InsertCallback(2.5f, [this] { MoveQueueOn(); })
-                 .InsertCallback(2.6f, [this] { FadeOutFirstInQueue(); })
                  .InsertCallback(2.7f, [this] { EndFartScene(); });
   }
 
@@ -268,7 +300,8 @@ class Level075 : public Level {
   }
 
   void FadeOutFirstInQueue() {
-    if (_counter < static_cast<int>(_girlsArr.size())) Fade(_girlsArr[_counter], 0, 0.2f);
+    if (_counter >= static_cast<int>(_girlsArr.size())) return;
+    Fade(_girlsArr[_counter], 0, 0.2f).OnComplete([mark = _girlsArr[_counter]] { mark->Hide(); });
   }
 
   // The next one starts to build as soon as she is back in her place, however many the row
@@ -302,18 +335,27 @@ class Level075 : public Level {
       _sounds.Play(_trumpetSfx);
       _fartLeftObj->Puff();
       _girl->PlayActionAnim(false);
+      _thief->PlayStareAnim();
     });
   }
 
+  // She eats it, and what follows is worse than anything she has held in.
   void OnSweetPotatoStopDrag() {
     if (!IsDropItemOnPosition(_sweetPotato, _girlArea)) return;
     LogFinishAction("sweet_potato", StepType::Wrong_Step);
-    _lose = true;
+    _isInAction = true;
     _sweetPotato->Hide();
     _fartBar->Hold();
-    _longCloud->LetGo();
-    _fatLongObj->Show();
-    _girl->PlayActionAnim(false);
+    _potatoOnGirl->Show();
+    _girl->PlayExtraAnim(_eatAnim, true);
+    _scene = After(kEatingSeconds, [this] {
+      _potatoOnGirl->Hide();
+      if (HasResult()) return;
+      _lose = true;
+      _worseCloud->LetGo();
+      _fatLongObj->Show();
+      _girl->PlayActionAnim(false);
+    });
   }
 
   // What covers the noise
@@ -426,14 +468,20 @@ class Level075 : public Level {
   FIELD(Ref<Level075Thief>, _thief);
   FIELD(Ref<Node>, _thiefBody);
   FIELD(Ref<Object>, _crawlTarget);
+  FIELD(Ref<Object>, _stink);
+  FIELD(Ref<Object>, _thiefNose);
   FIELD(Ref<Object>, _puzzledMark);
   FIELD(Ref<Object>, _noiseMarks);
   FIELD(std::string, _reliefAnim);
+  FIELD(std::string, _strainAnim);
   FIELD(Ref<Object>, _loseBg);
 
   FIELD(Ref<DraggableObject>, _trumpet);
   FIELD(Ref<Object>, _trumpetOnGirl);
   FIELD(Ref<DraggableObject>, _sweetPotato);
+  FIELD(Ref<Object>, _potatoOnGirl);
+  FIELD(Ref<FartCloud>, _worseCloud);
+  FIELD(std::string, _eatAnim);
 
   FIELD(Ref<TouchableObject>, _windowTch);
   FIELD(Ref<ScrollableObject>, _windowScr);
