@@ -65,7 +65,7 @@ TEST_F(Level057, ThePepperTooSoonReturnsWithARemarkAndTheFishWarnsWhenPickedUp) 
           wait 3
           press fishDg
           move @-300,100
-          expect text girlDialog "A snack? It'll only want the main course… me!"
+          expect text girlDialog "A snack? That'll just make it hungry for the main course: me!"
           release
           expect not step lose_fish)");
 }

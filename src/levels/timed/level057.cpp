@@ -20,6 +20,7 @@ constexpr float kLoseWhenTimeUp = 0.5f;
 constexpr float kScreamAfterBite = 0.2f;
 constexpr float kFleeDistance = -7;  // world units: off the stage, to the far bank
 constexpr float kFleeSeconds = 1.2f;
+constexpr float kOpeningLineSeconds = 5;
 constexpr float kJawsWide = 40;     // degrees the bar's jaws stand open once it is full
 constexpr float kCreep = 90;        // canvas units it creeps towards her as the bar fills
 constexpr float kCreepRate = 2.5f;  // of the way still to go, each second
@@ -44,6 +45,7 @@ class Level057 : public Level {
     Level::StartLevel();
     PauseBehindPopups();
     _sounds.Play(_crocSound);
+    Say(_girlDialog, _openingLine, kOpeningLineSeconds);
     StartRoutine(StartTheClockSoon());
   }
 
@@ -209,6 +211,7 @@ class Level057 : public Level {
   FIELD(Ref<Area>, _gatedArea);
   FIELD(Ref<LevelAction>, _gatedAction);
   FIELD(std::string, _gatedRemark);
+  FIELD(std::string, _openingLine);  // what she says as it starts: the clue to the first step
 
   FIELD(Sound, _crocSound);
   FIELD(Sound, _biteSound);
