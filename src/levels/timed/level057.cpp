@@ -18,8 +18,10 @@ constexpr float kClockAfter = 2;  // seconds in which it only looks at her
 constexpr float kBiteWhenTimeUp = 0.1f;
 constexpr float kLoseWhenTimeUp = 0.5f;
 constexpr float kScreamAfterBite = 0.2f;
-constexpr float kFleeDistance = -7;  // world units: off the stage, to the far bank
-constexpr float kFleeSeconds = 1.2f;
+constexpr float kFleeDistance = -0.6f;  // world units, back from her as it leaps
+constexpr float kFleeSeconds = 1.4f;    // to where it plunges in
+constexpr float kUnderAfter = 1.1f;     // of its leap, when it reaches the water
+constexpr float kFadeUnder = 0.25f;     // as it goes under the water line
 constexpr float kOpeningLineSeconds = 5;
 constexpr float kJawsWide = 40;     // degrees the bar's jaws stand open once it is full
 constexpr float kCreep = 90;        // canvas units it creeps towards her as the bar fills
@@ -77,8 +79,11 @@ class Level057 : public Level {
 
   Routine ShowWinEffect() override {
     co_await Seconds(1.5f);
+    _girlDialog->HideDialog();
     _winAnimation->Show();
-    MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InQuad);
+    _croc->SetAnimation(_leap, false);
+    MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InOutQuad);
+    Fade(_croc, 0, kFadeUnder).SetDelay(kUnderAfter);
     _girl->SetAnimation("cheer");
     _girlLooks->ApplySkin({"face-laughing"}, false);
     co_await Seconds(_winDuration);
@@ -191,6 +196,7 @@ class Level057 : public Level {
   FIELD(std::string, _scare2);
   FIELD(std::string, _bite);
   FIELD(std::string, _burn);
+  FIELD(std::string, _leap);  // the punch line: it leaps and plunges away
   FIELD(std::string, _scare1_socks);
   FIELD(std::string, _scare2_socks);
   FIELD(std::string, _bite_socks);
