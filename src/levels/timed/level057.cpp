@@ -23,8 +23,8 @@ constexpr float kFleeSeconds = 1.4f;    // to where it plunges in
 constexpr float kUnderAfter = 1.1f;     // of its leap, when it reaches the water
 constexpr float kFadeUnder = 0.25f;     // as it goes under the water line
 constexpr float kOpeningLineSeconds = 5;
-constexpr float kJawsWide = 40;     // degrees the bar's jaws stand open once it is full
-constexpr float kCreep = 90;        // canvas units it creeps towards her as the bar fills
+constexpr float kJawsWide = 34;     // degrees the bar's jaws stand open once it is full
+constexpr float kCreep = 70;        // canvas units it creeps towards her as the bar fills
 constexpr float kCreepRate = 2.5f;  // of the way still to go, each second
 constexpr float kLickFrom = 0.4f;   // of the bar: from here it licks its lips
 
