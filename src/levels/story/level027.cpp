@@ -129,7 +129,7 @@ class Level027 : public Level {
     });
     windowScroll->SetInteractable(false);
     windowTap->SetInteractable(false);
-    MoveX(windowScroll, windowScroll->Position().x + kCurtainSlide, 1.5f).SetEase(Ease::Linear);
+    MoveLocalX(windowScroll, windowScroll->LocalPosition().x + kCurtainSlide, 1.5f).SetEase(Ease::Linear);
     Play(soundCurtain);
     LogFinishAction("open_curtain", StepType::Normal_Step);
     RemoveItem(ItemLevel27::Curtain);
@@ -144,7 +144,7 @@ class Level027 : public Level {
     whipDrag->SetInteractable(false);
     whipTap->SetInteractable(false);
     whipScroll->Hide();
-    MoveX(whipRec, whipRec->Position().x + kGuitarSlide, 0.5f).SetEase(Ease::Linear);
+    MoveLocalX(whipRec, whipRec->LocalPosition().x + kGuitarSlide, 0.5f).SetEase(Ease::Linear);
     Play(soundPullObject);
     LogFinishAction("Touch_Whip", StepType::Normal_Step);
     RemoveItem(ItemLevel27::Pull_Guitar);
