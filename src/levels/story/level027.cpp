@@ -129,7 +129,8 @@ class Level027 : public Level {
     });
     windowScroll->SetInteractable(false);
     windowTap->SetInteractable(false);
-    MoveLocalX(windowScroll, windowScroll->LocalPosition().x + kCurtainSlide, 1.5f).SetEase(Ease::Linear);
+    MoveLocalX(windowScroll, windowScroll->LocalPosition().x + kCurtainSlide, 1.5f)
+        .SetEase(Ease::Linear);
     Play(soundCurtain);
     LogFinishAction("open_curtain", StepType::Normal_Step);
     RemoveItem(ItemLevel27::Curtain);
