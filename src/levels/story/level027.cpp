@@ -27,7 +27,7 @@ struct Place {
 
 constexpr float kFigureSteps = 10;
 constexpr float kCurtainSlide = 700;
-constexpr float kGuitarSlide = 79;
+constexpr float kGuitarSlide = 150;
 
 class Level027 : public Level {
  public:
