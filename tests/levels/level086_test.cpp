@@ -47,8 +47,12 @@ TEST_F(Level086, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
 
 // The tea reads one touch object three ways: a single tap while watched only earns a word of
 // warning, a single tap during a trick is a sip, and the colleague stays away until it comes.
+// Before any touch, as play begins, the tea glints and she gives the warning once.
 TEST_F(Level086, ASingleTapWarnsWhileWatchedAndSipsDuringATrick) {
   Play(R"(wait-until shown objectiveText within=6
+          expect shown teaGlint and text mainGirlDialog "Not while she's looking! Distract her first."
+          wait 3.5
+          expect hidden teaGlint and hidden mainGirlDialog
           tap bobaTea
           wait 0.6
           expect text mainGirlDialog "Not while she's looking! Distract her first."
@@ -87,21 +91,25 @@ TEST_F(Level086, AHintIsNeverForATrickAlreadyUsed) {
 }
 
 // A sip that leaves tea in the cup names the next trick left, the plainest first, and none that
-// is used; the last sip, that wins, names nothing.
+// is used, once the colleague it is played on is back in her seat; the last sip, that wins,
+// names nothing.
 TEST_F(Level086, EachSipShortOfTheLastNamesATrickStillLeft) {
   Play(R"(wait-until shown objectiveText within=6
           drag longStraw bobaTeaArea
           wait 2.2
-          expect text mainGirlDialog "More! That fire alarm would empty the room!"
+          expect text mainGirlDialog "Another sip! That fire alarm would empty the room!"
           double-tap fireAlarm
           wait-until animation girl thirsty within=4
           tap bobaTea
           wait 2.2
-          expect text mainGirlDialog "More! She'd rush off with that report!"
+          expect hidden colleagueSeated and not text mainGirlDialog "Another sip! She'd rush off with that report!"
+          wait-until shown colleagueSeated within=3
+          wait 0.2
+          expect text mainGirlDialog "Another sip! She'd rush off with that report!"
           wait 4
           double-tap colleague
           wait 5.8
-          expect not text mainGirlDialog "More! She'd rush off with that report!"
+          expect not text mainGirlDialog "Another sip! She'd rush off with that report!"
           wait-until shown popupWin within=8)");
 }
 

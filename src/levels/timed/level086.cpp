@@ -18,6 +18,7 @@ using Animator = Ref<SkeletalUIAnimationController>;
 constexpr size_t kMostCupPictures = 10;
 constexpr float kFigureSteps = 15;  // a second: enough for people at their desks
 constexpr float kIdeaSeconds = 3;
+constexpr float kWarningSeconds = 3;
 // After a sip that does not empty the cup she thinks of the next trick left, the plainest first.
 constexpr std::array kIdeas{"fire_alarm", "document",     "phone",      "window", "circuit_breaker",
                             "socks",      "sweet_potato", "long_straw", "ask"};
@@ -45,21 +46,24 @@ class Level086 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
+    // She holds the empty cup up and says so; the colleague turns round to it.
     mainGirlAnimator->Hide();
     mainGirlWinAnimation->Show();
-    co_await Seconds(2);
-    // The last trick's come-back may still be on its way; the seated colleague turns round.
+    mainGirlDialog->HideDialog();
+    co_await Seconds(0.8f);
+    sounds.Play(winSound);
+    bobaTeaImage->Hide();  // it is in her hand
+    teaDrop->Hide();
+    imageWin->Show();
+    co_await Fade(imageWin, 1, 0.3f);
+    Say(mainGirlDialog, "lv86_win_caption", 5);
+    co_await Seconds(1.5f);
+    // The last trick's come-back may still be on its way.
     co_await Until([this] { return colleagueSitAnimator->IsActiveSelf(); });
     sounds.Play(gaspSound);
     colleagueSitAnimator->SetAnimation(colleagueTurn, true);
     Say(colleagueSitDialog, "lv86_dialog_detect", 4);
-    co_await Seconds(2);
-    sounds.Play(winSound);
-    imageWin->Show();
-    co_await Fade(imageWin, 1, 0.2f);
-    co_await Seconds(1.5f);
-    sounds.Play(drinkSound);
-    co_await Seconds(1);
+    co_await Seconds(3.5f);
   }
 
   Routine ShowLoseEffect() override {
@@ -106,6 +110,15 @@ class Level086 : public Level {
     Watch(WaitForSweetPotato(), WaitForLongStraw(), WaitForSocks(), WaitForDocument(),
           WaitForWindow(), WaitForFireAlarm(), WaitForCircuitBreaker(), WaitForPhone(),
           WaitForAsking(), WaitForBobaTea(), WarnWhileWatched());
+    StartRoutine(WarnOfTheTea());
+  }
+
+  // Before the tea can cost anything it glints and she says why it must wait.
+  Routine WarnOfTheTea() {
+    teaGlint->Show();
+    Say(mainGirlDialog, "lv86_dialog_watched", kWarningSeconds);
+    co_await Seconds(kWarningSeconds);
+    teaGlint->Hide();
   }
 
   bool Free() const { return !HasResult() && !playingEffect; }
@@ -115,6 +128,8 @@ class Level086 : public Level {
     LogFinishAction(step, StepType::Key_Step);
     hintKeys.TickOff(std::string(trick));
     playingEffect = true;
+    teaGlint->Hide();
+    mainGirlDialog->HideDialog();  // a warning or a nudge no longer holds
   }
 
   // The tricks
@@ -309,6 +324,7 @@ class Level086 : public Level {
     co_await Seconds(1.2f);
     Move(colleagueWalk, colleagueWalkLeft->Position(), 1.5f);
     co_await Seconds(1);
+    colleagueStandDialog->HideDialog();  // she has gone with her words
   }
 
   // The girl waits for the player's tap to drink; the colleague stays away until then.
@@ -322,13 +338,20 @@ class Level086 : public Level {
     AdvanceCup();
   }
 
+  // The colleague turns to look away, and a straw is too thin to catch her eye anyway.
   Routine StrawSip() {
+    const Vec2 facing = colleagueSitAnimator->Scale();
+    colleagueSitAnimator->SetScale(Vec2{-facing.x, facing.y});
+    colleagueSitAnimator->SetAnimation(colleagueGlanceAway, true);
+    Say(mainGirlDialog, "lv86_dialog_straw", 2);
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrinkLongStraw, true);
     longStrawDrinkingRender->Show();
     co_await Seconds(2);
     mainGirlAnimator->SetAnimation(mainGirlIdle, true);
     longStrawDrinkingRender->Hide();
+    colleagueSitAnimator->SetScale(facing);
+    colleagueSitAnimator->SetAnimation(colleagueIdle, true);
     AdvanceCup();
   }
 
@@ -345,17 +368,26 @@ class Level086 : public Level {
     ++currentBobaTeaSpriteIndex;
     const size_t last = bobaTeaSprites.size() - 1;
     bobaTeaImage->SetSprite(bobaTeaSprites[std::min(currentBobaTeaSpriteIndex, last)]);
+    PunchScale(bobaTeaImage, {0.12f, -0.12f}, 0.4f, 5);  // the tea level drops
+    teaDrop->Hide();
+    teaDrop->Show();
     if (currentBobaTeaSpriteIndex >= last && !HasResult()) _win = true;
     if (!HasResult()) ThinkOfTheNextTrick();
   }
 
   // Named by what the player can see, so that a sip that leaves tea in the cup shows the way on.
+  // Every trick is played on the colleague, so the idea waits for her to be back in her seat.
   void ThinkOfTheNextTrick() {
     for (const std::string_view trick : kIdeas) {
       if (!hintKeys.Contains(std::string(trick))) continue;
-      Say(mainGirlDialog, fmt::format("lv86_idea_{}", trick), kIdeaSeconds);
+      StartRoutine(SayOnceSeated(fmt::format("lv86_idea_{}", trick)));
       return;
     }
+  }
+
+  Routine SayOnceSeated(std::string key) {
+    co_await Until([this] { return HasResult() || colleagueSitAnimator->IsActiveSelf(); });
+    if (!HasResult()) Say(mainGirlDialog, key, kIdeaSeconds);
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -374,6 +406,7 @@ class Level086 : public Level {
   FIELD(std::string, colleagueTurn);
   FIELD(std::string, colleagueAngry);
   FIELD(std::string, colleagueBlow);
+  FIELD(std::string, colleagueGlanceAway);
   FIELD(std::string, colleagueStand);
   FIELD(std::string, colleagueStandDocument);
   FIELD(std::string, colleagueStandVomit);
@@ -414,6 +447,8 @@ class Level086 : public Level {
   FIELD(Ref<Object>, longStrawDrinkingRender);
   FIELD(Ref<Object>, phoneCallingEffect);
   FIELD(Ref<Object>, mainGirlWinAnimation);
+  FIELD(Ref<Object>, teaGlint);
+  FIELD(Ref<Object>, teaDrop);
   FIELD(Sound, interactSound);
   FIELD(Sound, pullCurtainSound);
   FIELD(Sound, openWindowSound);

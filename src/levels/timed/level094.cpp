@@ -4,6 +4,7 @@
 // its C wiped off. Once she has had all four, the pranksters stroll off; she is dug out and put
 // under a sheet, to pay them back as a ghost. The carbon dioxide, the phone and the snake lose.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/particles/particle_effect.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -91,6 +92,8 @@ class Level094 : public Level {
       co_await Seconds(2);
       co_return;
     }
+    co_await Seconds(1.2f);  // her cry first, then his, in the same place
+    girlDialog->HideDialog();
     Say(manDialog, "lv94_lose_man", 2.5f);
     sounds.Play(ahaSound);
     co_await Seconds(2);
@@ -202,11 +205,11 @@ class Level094 : public Level {
     LogFinishAction("erase_letter_c", StepType::Normal_Step);
     carbonDioxide->SetInteractable(false);
     fabricOxygen->Hide();
+    carbonDioxide->Hide();  // the wipe shows the can as it changes
     cleanLetterCAnimation->Show();
     sounds.Play(wipeSound);
-    co_await Seconds(2);
+    co_await Seconds(2.5f);
     cleanLetterCAnimation->Hide();
-    carbonDioxide->Hide();
     oxygen->Show();
     fabricGirl->Show();
   }
@@ -224,6 +227,7 @@ class Level094 : public Level {
     co_await Until([this] { return HeldOverGirl(phone); });
     LogFinishAction("phone", StepType::Wrong_Step);
     phone->Hide();
+    sounds.Play(phoneSound);
     LoseBy(phoneAnimation, "lv94_lose_phone", true);
   }
 
@@ -236,6 +240,7 @@ class Level094 : public Level {
 
   void LoseBy(Ref<Object> animation, std::string_view line, bool givesHerAway) {
     if (badGuyLeft) ComeBack();
+    if (givesHerAway) TurnToLook();
     detected = givesHerAway;
     _lose = true;
     breathBar->Hold();
@@ -249,13 +254,15 @@ class Level094 : public Level {
   Routine BadGuysLeave() {
     playingEffect = true;
     Say(manDialog, "lv94_dialog_leave", 3.5f);
-    co_await Seconds(2);
+    co_await Seconds(1);
     badGuys->SetActive(true);
-    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      FaceSide(friendFigure, 1);
       friendFigure->SetAnimation("walk");
-    MoveLocalX(badGuys, badGuysGoneX, 1.5f);
+    }
+    MoveLocalX(badGuys, badGuysGoneX, 2.5f);
     shovel->SetInteractable(true);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
     playingEffect = false;
     badGuyLeft = true;
     co_await Seconds(1);
@@ -266,6 +273,21 @@ class Level094 : public Level {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
       friendFigure->SetAnimation("laugh");
     MoveLocalX(badGuys, badGuysHomeX, 0.4f);
+  }
+
+  // 1 turns a figure to the right, where the friends walk off; -1 to the left, where she is.
+  static void FaceSide(const Ref<SkeletalUIAnimationController>& figure, float side) {
+    const Vec2 size = figure->Scale();
+    figure->SetScale(Vec2{side * std::abs(size.x), size.y});
+  }
+
+  // Caught out: both swing round to what gave her away, by her head.
+  void TurnToLook() {
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      FaceSide(friendFigure, -1);
+      friendFigure->SetAnimation("startle", false);
+      friendFigure->AddAnimation("point", false);
+    }
   }
 
   Routine WaitForRescueGirl() {
@@ -377,6 +399,7 @@ class Level094 : public Level {
   FIELD(Sound, ahaSound);
   FIELD(Sound, chokeSound);
   FIELD(Sound, helpSound);
+  FIELD(Sound, phoneSound);
   FIELD(Sound, angrySound);
 
   std::vector<std::string> hintKeys{"lv94_hint_fish",   "lv94_hint_straw", "lv94_hint_ant",

@@ -1,0 +1,731 @@
+// A ghost haunts the park by night. Eight friends must each get away from it in turn, before it
+// gets to them: into the house, out through the window, up the tree, off in the boat, off in the
+// car, armed with a water pistol, over the bridge and down the river on a life buoy. Most of the
+// ways need something found or done first, and that can be done at any time. A friend lost to the
+// ghost or to a wrong place does not end the level: it ends once every friend has had a turn.
+#include <algorithm>
+
+#include "components/scrollable_object.h"
+#include "components/touchable_object.h"
+#include "engine/base/random.h"
+#include "engine/time.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/sliding_cover.h"
+#include "levels/kit/trap_warning.h"
+#include "shell/localization/localize_text.h"
+#include "shell/localization/text_key.h"
+
+namespace quandrel::level106 {
+
+constexpr float kFigureSteps = 10;  // a second: the figures and the ghost move on the same frames
+constexpr float kBreather = 1;      // between one turn and the next
+constexpr float kStepOut = 0.5f;    // from the queue to the front
+
+// A friend: a figure to drag away, with a line of its own, and the marks the ghost leaves on it.
+class Level106Draggable : public DraggableObject {
+ public:
+  void ShowDialogue() {
+    if (!_disableInteractable) SetInteractable(true);
+    const std::string line = Localized(_dialogueLocalizeKeyId);
+    _characterTxt->Show();
+    _characterTxt->ShowDialog(line, _showTxtTime);
+    _characterTxt->messageText->TypeText(line, 1).SetEase(Ease::Linear);
+  }
+
+  void ShowStun() {
+    _stunObj->Show();
+    figure->SetAnimation("dizzy");
+  }
+
+  // Scared out of their wits: the wits float off, and the friend is left standing crooked.
+  void ShowSoul() {
+    HideDialogue();
+    figure->SetAnimation("tremble");
+    _soulImg->SetScale(0);
+    _soulImg->Show();
+    ScaleTo(_soulImg, 1, 0.5f);
+    MoveLocalY(_soulImg, _soulImg->LocalPosition().y + 60, 2).SetEase(Ease::OutSine);
+    Rotate(figure, static_cast<float>(Random::Int(-45, 45)), 0.5f);
+  }
+
+  void Act(std::string_view animation) { figure->SetAnimation(animation); }
+  // At once: a bubble left fading over the scene would hide what is under it.
+  void HideDialogue() {
+    _characterTxt->HideDialog();
+    _characterTxt->Hide();
+  }
+  Ref<LevelDialog> CharacterTxt() const { return _characterTxt; }
+  Vec2 QueuePlace() const { return queuePlace; }
+
+ protected:
+  void OnLoaded() override {
+    DraggableObject::OnLoaded();
+    queuePlace = LocalPosition();
+  }
+
+ private:
+  FIELD(std::string, _dialogueLocalizeKeyId);
+  FIELD(Ref<LevelDialog>, _characterTxt);
+  FIELD(float, _showTxtTime, 3);
+  FIELD(bool, _disableInteractable);
+  FIELD(Ref<Object>, _stunObj);
+  FIELD(Ref<Object>, _soulImg);
+  FIELD(Ref<SkeletalUIAnimationController>, figure);
+  Vec2 queuePlace;
+};
+
+// The ghost drifts after the friend whose turn it is, and sulks when that friend gets away.
+class Level106Ghost : public Component {
+ public:
+  void GetCharacterPos(Ref<Node> character) {
+    _currentCharacter = character;
+    _isFollowing = true;
+    if (_gruntFace->IsActiveSelf()) _gruntFace->Hide();
+    figure->SetAnimation("reach");
+  }
+
+  void StopFollowing() {
+    _isFollowing = false;
+    sounds->Play(_gruntSfx);
+    _gruntFace->Show();
+    figure->SetAnimation("angry");
+  }
+
+  void Laugh() {
+    _isFollowing = false;
+    figure->SetAnimation("happy");
+  }
+
+  void SetSounds(LevelSounds* levelSounds) { sounds = levelSounds; }
+
+ private:
+  // It floats on the figures' steps, as they move, and closes in by a share of the way each step.
+  void Tick() override {
+    if (!_isFollowing || !_currentCharacter || !Time::StepsAt(kFigureSteps)) return HeldStill();
+    const Vec2 target = Parent()->WorldToLocal(_currentCharacter->Position()) + _offset;
+    const Vec2 here = LocalPosition();
+    if (Distance(target, here) < 1) return HeldStill();
+    SetLocalPosition(here + (target - here) * std::clamp(_followRate / kFigureSteps, 0.f, 1.f));
+  }
+
+  FIELD(Vec2, _offset);
+  FIELD(float, _followRate, 0.75f);  // of the way, a second
+  FIELD(Ref<Object>, _gruntFace);
+  FIELD(Sound, _gruntSfx);
+  FIELD(Ref<SkeletalUIAnimationController>, figure);
+  Ref<Node> _currentCharacter;
+  bool _isFollowing = false;
+  LevelSounds* sounds = nullptr;
+};
+
+class Level106 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
+        Data().ObjectiveLocalizeKey);
+    _ghost->SetSounds(&sounds);
+    RegisterEvents();
+    Watch(ShowCarKey(), ShowWeaponBox());
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+  }
+
+  // The turns begin with play, so that nothing counts down behind a popup before it.
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+    if (std::exchange(turnsBegun, true)) return;
+    StartRoutine([this]() -> Routine {
+      co_await Seconds(kBreather);
+      StartTurn();
+    });
+  }
+
+  // The hint for the friend whose turn it is or is next; none once all have had theirs.
+  void ShowHint() override {
+    if (_counter < 0 || _counter >= std::ssize(_hintLocalizeKeyId)) return;
+    ShowHintText(_hintLocalizeKeyId[_counter]);
+  }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    _ghostSeq.Stop();
+    turnDecided = true;
+  }
+
+  Routine ShowWinEffect() override {
+    co_await Seconds(0.5f);
+    sounds.Play(_winSfx);
+    // Nobody left to chase: it sulks off into the night.
+    _ghost->StopFollowing();
+    MoveLocalY(_ghost, _ghost->LocalPosition().y + 900, 1.2f).SetEase(Ease::InSine);
+    Fade(_ghost, 0, 1.2f);
+    co_await Seconds(1.2f);
+  }
+
+  Routine ShowLoseEffect() override {
+    co_await Seconds(0.5f);
+    sounds.Play(_loseSfx);
+    _ghost->Laugh();
+    co_await Seconds(1);
+  }
+
+  void OnDeactivate() override { sounds.StopAll(); }
+
+ private:
+  int Turns() const { return static_cast<int>(_hintLocalizeKeyId.size()); }
+  bool InPlay() const {
+    return !HasResult() && GameplayManager::Instance()->State != GameState::END;
+  }
+  Ref<Level106Draggable> Current() const {
+    return _counter < std::ssize(_characterArr) ? _characterArr[_counter]
+                                                : Ref<Level106Draggable>();
+  }
+
+  // Turns
+
+  void StartTurn() {
+    if (!InPlay() || _counter >= Turns()) return;
+    const Ref<Level106Draggable> friendNow = Current();
+    turnDecided = false;
+    friendNow->GetObject().SetAsLastSibling();
+    _ghost->GetObject().SetAsLastSibling();
+    spotlight->Show();
+    _ghost->GetCharacterPos(friendNow);
+    friendNow->Act("worried");
+    _ghostSeq = StartRoutine(TurnTimer(friendNow));
+    // Once out in front, the friend can be led away.
+    MoveLocal(friendNow, turnSpot->LocalPosition(), kStepOut)
+        .SetEase(Ease::OutSine)
+        .OnComplete([this, friendNow] {
+          if (friendNow != Current() || turnDecided) return;
+          friendNow->ShowDialogue();
+          if (friendNow == _lisa && lisaHasShoes) _lisa->SetInteractable(true);
+        });
+  }
+
+  Routine TurnTimer(Ref<Level106Draggable> friendNow) {
+    co_await Seconds(_timePerCharacter);
+    if (!InPlay() || !Decide(friendNow)) co_return;
+    sounds.Play(_ghostLaughSfx);
+    sounds.Play(_screamSfx);
+    _ghost->Laugh();
+    // Whatever the finger was doing with the friend, the ghost has them now.
+    friendNow->SetDragging(false);
+    friendNow->SetInteractable(false);
+    friendNow->ShowStun();
+    friendNow->ShowSoul();
+    Lose();
+    NextTurn();
+    // Back to the queue, out of the way of the next friend; Liam stays aboard.
+    if (friendNow == _liam && _hasLiamOnBoat) co_return;
+    After(kBreather, [this, friendNow] {
+      MoveLocal(friendNow, friendNow->QueuePlace(), kStepOut).SetEase(Ease::InOutSine);
+    });
+  }
+
+  // Only the friend whose turn it is can end it, and only once.
+  bool Decide(Ref<Level106Draggable> character) {
+    if (turnDecided || character != Current()) return false;
+    turnDecided = true;
+    _ghostSeq.Stop();
+    spotlight->Hide();
+    character->HideDialogue();
+    return true;
+  }
+
+  void NextTurn() {
+    ++_counter;
+    if (_counter >= Turns()) {
+      (someoneLost ? _lose : _win) = true;
+      return;
+    }
+    StartRoutine([this]() -> Routine {
+      co_await Seconds(kBreather);
+      StartTurn();
+    });
+  }
+
+  void Lose() { someoneLost = true; }
+
+  bool Rescue(Ref<Level106Draggable> character, std::string_view step) {
+    if (!Decide(character)) return false;
+    LogFinishAction(std::string(step), StepType::Key_Step);
+    _ghost->StopFollowing();
+    character->Act("happy");
+    NextTurn();
+    return true;
+  }
+
+  // Drops
+
+  void RegisterEvents() {
+    OnDrop(_jack, [this] { return DropJack(); });
+    OnDrop(_luna, [this] { return DropLuna(); });
+    OnDrop(_annie, [this] { return DropAnnie(); });
+    OnDrop(_liam, [this] { return DropLiam(); });
+    OnDrop(_albert, [this] { return DropAlbert(); });
+    OnDrop(_leo, [this] { return DropLeo(); });
+    OnDrop(_lisa, [this] { return DropLisa(); });
+    OnDrop(_lily, [this] { return DropLily(); });
+    _paddle->OnStopDrag.Add(this, [this] { DropPaddle(); });
+    _carKey->OnStopDrag.Add(this, [this] { DropCarKey(); });
+    _shoes->OnStopDrag.Add(this, [this] { DropShoes(); });
+    _lifeBuoy->OnStopDrag.Add(this, [this] { DropLifeBuoy(); });
+    _window->onSecondTap = [this] { OpenWindow(); };
+    _weaponBox->onSecondTap = [this] { OpenWeaponBox(); };
+    for (const Ref<DraggableObject> item : {_paddle, _carKey, _shoes, _lifeBuoy}) {
+      item->OnStartDrag.Add(this, [] { SoundManager::PlayPickItemSound(); });
+    }
+    WarnOnPickUp(this, _albert, _albert->CharacterTxt(), "lv106_warn_car",
+                 [this] { return !_hasCarKey; });
+    WarnOnPickUp(this, _lisa, _lisa->CharacterTxt(), "lv106_warn_bridge",
+                 [this] { return !_hasUsedPaddle; });
+    WarnOnPickUp(this, _lily, _lily->CharacterTxt(), "lv106_warn_water",
+                 [this] { return !_hasLifeBuoy; });
+  }
+
+  // A friend's drop that is neither its way out nor a wrong place sends it back to the front.
+  void OnDrop(Ref<Level106Draggable> character, std::function<bool()> handled) {
+    character->OnStopDrag.Add(this, [this, character, handled] {
+      if (character != Current() || turnDecided) return;
+      handled();
+    });
+  }
+
+  // Tries the wrong places that are not the friend's own, tree first.
+  bool WrongPlaces(Ref<Level106Draggable> character, std::string_view name, bool tree, bool water) {
+    if (tree && Over(character, _treeArea)) return FallFromTree(character, name), true;
+    if (water && Over(character, _waterArea))
+      return Drown(character, std::string(name) + "_water"), true;
+    return false;
+  }
+
+  bool DropJack() {
+    if (Over(_jack, _doorArea)) {
+      if (!Rescue(_jack, "jack_house")) return false;
+      _jack->SetInteractable(false);
+      Sequence()
+          .AppendCallback([this] {
+            sounds.Play(_openDoorSfx);
+            _door->Show();
+          })
+          .AppendInterval(0.2f)
+          .Append(Move(_jack, _jackPos->Position(), 0.5f).SetEase(Ease::InBack))
+          .Join(ScaleTo(_jack, 0, 0.5f).SetEase(Ease::InBack))
+          .AppendInterval(0.2f)
+          .AppendCallback([this] {
+            sounds.Play(_closeDoorSfx);
+            _door->Hide();
+            _jack->Hide();
+          });
+      return true;
+    }
+    return WrongPlaces(_jack, "jack", true, true);
+  }
+
+  bool DropLuna() {
+    if (Over(_luna, _windowArea) && _hasOpenWindow) {
+      if (!Rescue(_luna, "luna_window")) return false;
+      _luna->SetInteractable(false);
+      Sequence()
+          .AppendInterval(0.2f)
+          .Append(Move(_luna, _windowArea->Position(), 0.5f).SetEase(Ease::InBack))
+          .Join(ScaleTo(_luna, 0, 0.5f).SetEase(Ease::InBack))
+          .AppendInterval(0.2f)
+          .AppendCallback([this] {
+            sounds.Play(_closeDoorSfx);
+            _windowOpen->Hide();
+            _hasOpenWindow = false;
+            _luna->Hide();
+            if (_lifeBuoy->IsActiveSelf()) _lifeBuoy->Hide();
+          });
+      return true;
+    }
+    return WrongPlaces(_luna, "luna", true, true);
+  }
+
+  bool DropAnnie() {
+    if (Over(_annie, _treeArea)) {
+      if (!Rescue(_annie, "annie_tree")) return false;
+      _annie->SetInteractable(false);
+      _annie->SetPosition(_annieStartPos->Position());
+      sounds.Play(_climbTreeSfx);
+      _annie->Act("climb");
+      MoveY(_annie, _annieEndPos->Position().y, 0.75f).SetEase(Ease::InBack).OnComplete([this] {
+        _annie->Hide();
+      });
+      return true;
+    }
+    return WrongPlaces(_annie, "annie", false, true);
+  }
+
+  bool DropLiam() {
+    if (Over(_liam, _waterArea)) {
+      _liam->SetInteractable(false);
+      LogFinishAction("liam_on_boat", StepType::Normal_Step);
+      _hasLiamOnBoat = true;
+      _liam->HideDialogue();
+      sounds.Play(_liamOnBoatSfx);
+      _liam->SetParent(_boat);
+      _liam->SetLocalPosition(liamSeat->LocalPosition());
+      _liam->Act("wave");
+      SailWhenReady();
+      return true;
+    }
+    return WrongPlaces(_liam, "liam", true, false);
+  }
+
+  // The boat goes with the second of Liam and the paddle, whichever that is.
+  void SailWhenReady() {
+    if (!_hasLiamOnBoat || !_hasUsedPaddle) return;
+    // Liam may have been taken aboard, waiting for the paddle: then it sails off with him, for
+    // nothing.
+    if (Rescue(_liam, "liam_paddle")) _liam->Act("cheer");
+    sounds.Play(_boatSfx);
+    Move(_boat, _liamEscapePos->Position(), 0.5f).SetEase(Ease::InBack).OnComplete([this] {
+      _boat->Hide();
+    });
+  }
+
+  bool DropAlbert() {
+    if (!Over(_albert, _carArea)) return WrongPlaces(_albert, "albert", true, true);
+    _albert->SetInteractable(false);
+    if (!_hasCarKey) {
+      Decide(_albert);
+      LogFinishAction("albert_car_no_key", StepType::Wrong_Step);
+      sounds.Play(_ghostLaughSfx);
+      _albert->ShowStun();
+      Lose();
+      After(1, [this] {
+        sounds.Play(_screamSfx);
+        _albert->ShowSoul();
+        NextTurn();
+      });
+      return true;
+    }
+    if (!Rescue(_albert, "albert_car")) return false;
+    _albert->SetParent(_car);
+    _albert->SetLocalPosition({0, 0});
+    _albert->Hide();
+    if (engineLoop) engineLoop.Stop();
+    sounds.Play(_carSfx);
+    carShake.Kill();
+    Move(_car, _albertEscapePos->Position(), 0.5f).SetEase(Ease::InBack).OnComplete([this] {
+      _car->Hide();
+    });
+    return true;
+  }
+
+  bool DropLeo() {
+    if (Over(_leo, _weaponArea) && _hasShownWeapon) {
+      if (!Rescue(_leo, "leo_weapon")) return false;
+      sounds.Play(_weaponSfx);
+      _leo->SetInteractable(false);
+      _leo->SetPosition(_weapon->Position());
+      _weapon->SetParent(_leo);
+      _weapon->SetLocalPosition({42, -22});  // in his hand
+      _leo->Act("proud");
+      return true;
+    }
+    return WrongPlaces(_leo, "leo", true, true);
+  }
+
+  bool DropLisa() {
+    if (!Over(_lisa, _bridgeArea)) return WrongPlaces(_lisa, "lisa", true, true);
+    _lisa->SetInteractable(false);
+    if (!_hasUsedPaddle) {
+      Decide(_lisa);
+      LogFinishAction("lisa_crash_paddle", StepType::Wrong_Step);
+      Lose();
+      _crashImg->SetScale(0);
+      _crashImg->SetAlpha(1);
+      _crashImg->Show();
+      sounds.Play(_crashSfx);
+      Sequence()
+          .Append(ScaleTo(_crashImg, 1, 0.5f).SetEase(Ease::OutBack))
+          .Append(Fade(_crashImg, 0, 0.5f))
+          .AppendCallback([this] {
+            _crashImg->Hide();
+            _lisa->ShowStun();
+          })
+          .AppendInterval(1)
+          .AppendCallback([this] {
+            sounds.Play(_ghostLaughSfx);
+            sounds.Play(_screamSfx);
+            _lisa->ShowSoul();
+            NextTurn();
+          });
+      return true;
+    }
+    if (!Rescue(_lisa, "lisa_shoes")) return false;
+    sounds.Play(_runSfx);
+    _lisa->Act("run");
+    Move(_lisa, _lisaEscapePos->Position(), 0.75f).SetEase(Ease::InBack).OnComplete([this] {
+      _lisa->Hide();
+    });
+    return true;
+  }
+
+  bool DropLily() {
+    if (!Over(_lily, _waterArea)) return WrongPlaces(_lily, "lily", true, false);
+    _lily->SetInteractable(false);
+    if (!_hasLifeBuoy) {
+      Decide(_lily);
+      LogFinishAction("lily_no_lifebuoy", StepType::Wrong_Step);
+      Lose();
+      Sink(_lily);
+      return true;
+    }
+    if (!Rescue(_lily, "lily_lifebuoy")) return false;
+    sounds.Play(_swimSfx);
+    _lily->SetParent(_lifeBuoyOnWater);
+    _lily->SetLocalPosition({0, 57});
+    _lily->Act("happy");
+    Move(_lifeBuoyOnWater, _lilyEscapePos->Position(), 0.5f)
+        .SetEase(Ease::InBack)
+        .OnComplete([this] { _lifeBuoyOnWater->Hide(); });
+    return true;
+  }
+
+  // Wrong places
+
+  void FallFromTree(Ref<Level106Draggable> character, std::string_view name) {
+    Decide(character);
+    LogFinishAction(std::string(name) + "_tree", StepType::Wrong_Step);
+    Lose();
+    character->SetInteractable(false);
+    character->SetPosition(_annieStartPos->Position());
+    sounds.Play(_climbTreeSfx);
+    character->Act("climb");
+    Sequence()
+        .Append(MoveY(character, _annieEndPos->Position().y, 0.75f).SetEase(Ease::InBack))
+        .AppendInterval(0.25f)
+        .AppendCallback([this, character] {
+          sounds.Play(_fallSfx);
+          character->ShowStun();
+        })
+        .AppendInterval(0.75f)
+        .AppendCallback([this] { sounds.Play(_landFallSfx); })
+        .Append(MoveY(character, _annieStartPos->Position().y, 0.5f).SetEase(Ease::OutBounce))
+        .AppendCallback([this, character] {
+          sounds.Play(_screamSfx);
+          sounds.Play(_ghostLaughSfx);
+          character->ShowSoul();
+          NextTurn();
+        });
+  }
+
+  void Drown(Ref<Level106Draggable> character, const std::string& step) {
+    Decide(character);
+    LogFinishAction(step, StepType::Wrong_Step);
+    Lose();
+    character->SetInteractable(false);
+    Sink(character);
+  }
+
+  // A splash, a soaked friend and a shriek.
+  void Sink(Ref<Level106Draggable> character) {
+    sounds.Play(_drowningSfx);
+    character->ShowStun();
+    splash->SetPosition(_drownPos->Position());
+    splash->Show();
+    After(1.2f, [this] { splash->Hide(); });
+    Move(character, _drownPos->Position(), 0.5f).OnComplete([this, character] {
+      sounds.Play(_screamSfx);
+      sounds.Play(_ghostLaughSfx);
+      character->ShowSoul();
+      NextTurn();
+    });
+  }
+
+  // Preparations, for any time
+
+  Routine ShowCarKey() {
+    co_await Until([this] { return _carKeyBush->IsWorked(); });
+    LogFinishAction("show_car_key", StepType::Normal_Step);
+    SlideAside(_carKeyBush, _carKeyBushLimit);
+    co_await Seconds(0.5f);
+    _carKey->SetInteractable(true);
+  }
+
+  Routine ShowWeaponBox() {
+    co_await Until([this] { return _weaponBush->IsWorked(); });
+    LogFinishAction("show_weapon_box", StepType::Normal_Step);
+    SlideAside(_weaponBush, _weaponBushLimit);
+    co_await Seconds(0.5f);
+    _weaponBox->SetInteractable(true);
+  }
+
+  void SlideAside(Ref<SlidingCover> bush, Ref<Object> limit) {
+    if (bush->touch) bush->touch->SetInteractable(false);
+    bush->scroll->SetInteractable(false);
+    SoundManager::PlayPickItemSound();
+    MoveX(bush->scroll, limit->Position().x, 0.5f);
+  }
+
+  void DropCarKey() {
+    if (!Over(_carKey, _carArea)) return;
+    LogFinishAction("get_car_key", StepType::Normal_Step);
+    sounds.Play(_carKeySfx);
+    engineLoop = sounds.Loop(_carEngineSfx);
+    _carKey->SetInteractable(false);
+    _carKey->Hide();
+    carShake = ShakePosition(_car, 0.2f, {4, 4}, {.vibrato = 1, .randomness = 0}).SetLoops(-1);
+    _hasCarKey = true;
+  }
+
+  void OpenWeaponBox() {
+    if (_hasShownWeapon) return;
+    LogFinishAction("show_weapon", StepType::Normal_Step);
+    _hasShownWeapon = true;
+    SoundManager::PlayPickItemSound();
+    _weaponBox->SetInteractable(false);
+    _weaponBox->Hide();
+    _weapon->Show();
+  }
+
+  void DropShoes() {
+    if (!Over(_shoes, _lisaArea)) return;
+    LogFinishAction("lisa_gets_shoes", StepType::Normal_Step);
+    sounds.Play(_shoesSfx);
+    _shoes->SetInteractable(false);
+    _shoes->SetParent(_lisa);
+    _shoes->SetLocalPosition({12, -90});
+    _shoes->SetScale(0.6f);  // on her feet, not held up to be seen
+    lisaHasShoes = true;
+    // Only in her turn: a friend who is not up does not walk off.
+    if (_lisa == Current() && !turnDecided) _lisa->SetInteractable(true);
+  }
+
+  void OpenWindow() {
+    LogFinishAction("open_window", StepType::Normal_Step);
+    _hasOpenWindow = true;
+    sounds.Play(_openDoorSfx);
+    _windowOpen->Show();
+    if (!_hasLifeBuoy) _lifeBuoy->Show();
+  }
+
+  void DropLifeBuoy() {
+    if (!Over(_lifeBuoy, _waterArea)) return;
+    LogFinishAction("drop_lifebuoy", StepType::Normal_Step);
+    sounds.Play(_lifeBuoySfx);
+    _hasLifeBuoy = true;
+    _lifeBuoy->SetInteractable(false);
+    _lifeBuoy->Hide();
+    _lifeBuoyOnWater->Show();
+  }
+
+  void DropPaddle() {
+    if (!Over(_paddle, _waterArea)) return;
+    _hasUsedPaddle = true;
+    _paddle->SetInteractable(false);
+    _paddle->SetParent(_boat);
+    _paddle->SetLocalPosition(paddleRest->LocalPosition());
+    _paddle->SetRotation(paddleRest->Rotation());
+    sounds.Play(_liamOnBoatSfx);
+    SailWhenReady();
+  }
+
+  FIELD(Refs<Level106Draggable>, _characterArr);
+  FIELD(std::vector<std::string>, _hintLocalizeKeyId);
+  FIELD(Ref<Level106Ghost>, _ghost);
+  FIELD(float, _timePerCharacter);
+
+  FIELD(Ref<Level106Draggable>, _jack);
+  FIELD(Ref<Level106Draggable>, _luna);
+  FIELD(Ref<Level106Draggable>, _annie);
+  FIELD(Ref<Level106Draggable>, _liam);
+  FIELD(Ref<Level106Draggable>, _albert);
+  FIELD(Ref<Level106Draggable>, _leo);
+  FIELD(Ref<Level106Draggable>, _lisa);
+  FIELD(Ref<Level106Draggable>, _lily);
+
+  FIELD(Ref<Area>, _doorArea);
+  FIELD(Ref<Area>, _windowArea);
+  FIELD(Ref<Area>, _treeArea);
+  FIELD(Ref<Area>, _waterArea);
+  FIELD(Ref<Area>, _carArea);
+  FIELD(Ref<Area>, _weaponArea);
+  FIELD(Ref<Area>, _lisaArea);
+  FIELD(Ref<Area>, _bridgeArea);
+
+  FIELD(Ref<DraggableObject>, _paddle);
+  FIELD(Ref<DraggableObject>, _carKey);
+  FIELD(Ref<DraggableObject>, _shoes);
+  FIELD(Ref<DraggableObject>, _lifeBuoy);
+  FIELD(Ref<SlidingCover>, _carKeyBush);
+  FIELD(Ref<SlidingCover>, _weaponBush);
+  FIELD(Ref<TouchableObject>, _weaponBox);
+  FIELD(Ref<TouchableObject>, _window);
+
+  FIELD(Ref<Object>, _drownPos);
+  FIELD(Ref<Object>, _jackPos);
+  FIELD(Ref<Object>, _annieStartPos);
+  FIELD(Ref<Object>, _annieEndPos);
+  FIELD(Ref<Object>, _boat);
+  FIELD(Ref<Object>, _liamEscapePos);
+  FIELD(Ref<Object>, _carKeyBushLimit);
+  FIELD(Ref<Object>, _car);
+  FIELD(Ref<Object>, _albertEscapePos);
+  FIELD(Ref<Object>, _weaponBushLimit);
+  FIELD(Ref<Object>, _weapon);
+  FIELD(Ref<Object>, _lisaEscapePos);
+  FIELD(Ref<Object>, _lilyEscapePos);
+  FIELD(Ref<Object>, _door);
+  FIELD(Ref<Object>, _windowOpen);
+  FIELD(Ref<Object>, _lifeBuoyOnWater);
+  FIELD(Ref<Object>, _crashImg);
+  FIELD(Ref<Object>, turnSpot);
+  FIELD(Ref<Object>, spotlight);
+  FIELD(Ref<Object>, liamSeat);
+  FIELD(Ref<Object>, paddleRest);
+  FIELD(Ref<Object>, splash);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+
+  FIELD(Sound, _fallSfx);
+  FIELD(Sound, _landFallSfx);
+  FIELD(Sound, _screamSfx);
+  FIELD(Sound, _ghostLaughSfx);
+  FIELD(Sound, _drowningSfx);
+  FIELD(Sound, _winSfx);
+  FIELD(Sound, _loseSfx);
+  FIELD(Sound, _openDoorSfx);
+  FIELD(Sound, _closeDoorSfx);
+  FIELD(Sound, _climbTreeSfx);
+  FIELD(Sound, _liamOnBoatSfx);
+  FIELD(Sound, _boatSfx);
+  FIELD(Sound, _carKeySfx);
+  FIELD(Sound, _carEngineSfx);
+  FIELD(Sound, _carSfx);
+  FIELD(Sound, _weaponSfx);
+  FIELD(Sound, _shoesSfx);
+  FIELD(Sound, _runSfx);
+  FIELD(Sound, _crashSfx);
+  FIELD(Sound, _lifeBuoySfx);
+  FIELD(Sound, _swimSfx);
+
+  LevelSounds sounds;
+  RoutineHandle _ghostSeq;  // the turn's timer
+  SfxHandle engineLoop;
+  Tween carShake;
+  int _counter = 0;
+  bool turnsBegun = false;
+  bool turnDecided = true;
+  bool someoneLost = false;
+  bool lisaHasShoes = false;
+  bool _hasUsedPaddle = false;
+  bool _hasLiamOnBoat = false;
+  bool _hasCarKey = false;
+  bool _hasShownWeapon = false;
+  bool _hasOpenWindow = false;
+  bool _hasLifeBuoy = false;
+};
+
+REGISTER_COMPONENT(Level106Draggable);
+REGISTER_COMPONENT(Level106Ghost);
+REGISTER_COMPONENT(Level106);
+
+}  // namespace quandrel::level106
