@@ -49,8 +49,9 @@ TEST_F(Level027, ACardCountsOnlyWhereItsPlaceIsReady) {
        drag card loveSeatArea
        drag card whipArea
        expect not step love_chair and not step whip and not step bed and not step carpet
-       drag card girlFaceArea rest=0.6
-       expect step hair_girl and not step face_girl
+       drag card girlFaceArea rest=0.1)");
+  EXPECT_TRUE(Playing("magic") || Playing("sparkle") || Playing("poof"));
+  Play(R"(expect step hair_girl and not step face_girl
        drag card girlFaceArea rest=0.6
        expect step face_girl)");
   EXPECT_EQ(CardsLeft(), 10);

@@ -57,7 +57,7 @@ class Level027 : public Level {
   }
 
   void ShowHint() override {
-    if (HasResult() || _forceWin) return;
+    if (HasResult()) return;
     if (itemCompleteList.Empty()) return ShowHintText("lv27_hint_15");
     if (!isLiveStreamChange) return ShowHintText("lv27_hint_1");
     if (!isCurtainOpen) return ShowHintText("lv27_hint_11");
