@@ -217,9 +217,15 @@ class Level060 : public Level {
 
   const Level060_Floor& Here() const { return floors[current]; }
 
-  // He lies where he fell, or wherever the floor's trick has left him, for the rest of the level.
-  void LayHimDown(std::string_view animation) {
-    Here().killerFigure->SetAnimation(std::string(animation), animation != "collapse");
+  // A moment after the trick he turns away and goes down, head towards her stall so that he lies
+  // out in the room, and what is on his head goes down with it; he lies there for the rest of
+  // the level.
+  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead, Vec2 headDown) {
+    co_await Seconds(after);
+    floor.killer->SetScale({-1, 1});
+    floor.killerFigure->SetAnimation("collapse", false);
+    MoveLocalX(floor.killer, floor.killer->LocalPosition().x + fallForward, 0.5f);
+    MoveLocal(onHisHead, headDown, 0.5f).SetEase(Ease::InQuad);
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -227,7 +233,7 @@ class Level060 : public Level {
     canInteract = false;
     StopChase();
     const Level060_Floor floor = floors[current];
-    LayHimDown(floor.killerStopped);
+    floor.killerFigure->SetAnimation(floor.killerStopped, floor.killerStopped != "collapse");
     sounds.Play(floor.killerSound);
     floor.girl->SetAnimation(girlAnimation, true);
     co_await Seconds(wait);
@@ -314,9 +320,9 @@ class Level060 : public Level {
     MoveLocal(stinkOnHim, reeled + stinkOverHead, 1).SetEase(Ease::InOutSine);
     co_await Seconds(0.5f);
     MoveLocal(killer, reeled, 0.6f).SetEase(Ease::OutQuad);
+    StartRoutine(
+        KnockDown(Here(), 1.1f, stinkOnHim, reeled + Vec2{fallForward - lyingHead.x, lyingHead.y}));
     co_await Escape("laugh", 1.2f);
-    LayHimDown("collapse");
-    MoveLocal(stinkOnHim, reeled + lyingHead, 0.5f);
   }
 
   Routine WaitInteractMask() {
@@ -333,7 +339,7 @@ class Level060 : public Level {
     co_await Seconds(0.6f);
     floor.killerFigure->SetAnimation("flee", true);
     floor.killer->SetScale({-1, 1});
-    co_await MoveLocalX(floor.killer, fleeToX, 0.5f).SetEase(Ease::Linear);
+    co_await MoveLocalX(floor.killer, fleeToX, 0.8f).SetEase(Ease::Linear);
     floor.killer->Hide();
   }
 
@@ -362,9 +368,8 @@ class Level060 : public Level {
     eggToilet2->Hide();
     sounds.Play(splatSound);
     eggSplat->Show();
+    StartRoutine(KnockDown(Here(), 0.9f, eggSplat, lyingHead));
     co_await Escape("laugh", 1.5f);
-    LayHimDown("collapse");
-    MoveLocal(eggSplat, lyingHead, 0.5f);
   }
 
   Routine WaitInteractDogFoodAndGirl() {
@@ -381,6 +386,7 @@ class Level060 : public Level {
     dogLickFigure->SetAnimation("run", true);
     co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
     dogLickFigure->SetAnimation("happy", true);
+    dogLickFigure->GetObject().SetScale({-1, 1});  // turned back towards his face
     sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
@@ -395,6 +401,7 @@ class Level060 : public Level {
   FIELD(float, chaseDistance);
   FIELD(float, slideDistance);
   FIELD(float, reelDistance);
+  FIELD(float, fallForward);
   FIELD(float, fleeToX);
   FIELD(Ref<Object>, stinkOnHim);
   FIELD(Vec2, stinkFrom);
