@@ -386,7 +386,6 @@ class Level060 : public Level {
     dogLickFigure->SetAnimation("run", true);
     co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
     dogLickFigure->SetAnimation("happy", true);
-    dogLickFigure->GetObject().SetScale({-1, 1});  // turned back towards his face
     sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
