@@ -386,6 +386,7 @@ class Level060 : public Level {
     dogLickFigure->SetAnimation("run", true);
     co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
     dogLickFigure->SetAnimation("happy", true);
+    dogLickFigure->GetObject().SetScale({1, 1});  // turned round to his face
     sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
