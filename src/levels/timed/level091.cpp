@@ -110,7 +110,7 @@ class Level091 : public Level {
   }
 
   Routine ShowLoseEffect() override {
-    if (!caughtSaid) Say(momDialog, "lv91_dialog_lose", 5);
+    if (!caughtSaid) Say(momDialog, "lv91_dialog_time_up", 5);  // the clock ran out
     co_await Seconds(2);
     sounds.Play(jumpScareSound);
     loseImage->SetAlpha(0);
