@@ -25,7 +25,29 @@ struct Place {
   OPTIONAL_FIELD(Event<>, changes);
 };
 
+// What her parents spot first when they come in too soon, and what they say about it: the first
+// of these with anything still in sight.
+struct Giveaway {
+  std::vector<ItemLevel27> items;
+  std::string_view line;
+};
+
+const std::vector<Giveaway>& Giveaways() {
+  using enum ItemLevel27;
+  static const std::vector<Giveaway> giveaways{
+      {{Live_Stream_stand}, "lv27_caught_stream"},
+      {{Guitar, Pull_Guitar}, "lv27_caught_guitar"},
+      {{Curtain}, "lv27_caught_curtain"},
+      {{Amp_Stack, Drum_Kit}, "lv27_caught_alcove"},
+      {{Girl_Hair, Girl_Face, Girl_Clothers, Girl_Socks}, "lv27_caught_looks"},
+      {{Bed, Carpet, Floor, Lamp, Pillow}, "lv27_caught_room"},
+  };
+  return giveaways;
+}
+
 constexpr float kFigureSteps = 10;
+constexpr float kSpotDelay = 0.5f;
+constexpr float kLineSeconds = 3;
 constexpr float kCurtainSlide = 700;
 constexpr float kGuitarSlide = 150;
 
@@ -50,11 +72,8 @@ class Level027 : public Level {
     co_await Seconds(_forceWin ? 0.5f : 2);
   }
 
-  Routine ShowLoseEffect() override {
-    co_await Seconds(2.5f);
-    loseContainer->Show();
-    co_await Seconds(2.5f);
-  }
+  // The parents walk in, stop, see what is left and say so before the result.
+  Routine ShowLoseEffect() override { co_await Seconds(1 + kSpotDelay + kLineSeconds + 0.5f); }
 
   void ShowHint() override {
     if (HasResult()) return;
@@ -197,12 +216,32 @@ class Level027 : public Level {
     }
     MoveX(dad, dadTarget->Position().x, 1).SetEase(Ease::Linear);
     co_await MoveX(mom, momTarget->Position().x, 1).SetEase(Ease::Linear);
-    for (const auto& parent : {mom, dad}) parent->SetAnimation(caught ? "angry" : "happy");
-    if (caught) {
-      Play(soundDad);
-      Play(soundMom);
-      girl->SetAnimation("startle", false);
+    for (const auto& parent : {mom, dad}) parent->SetAnimation("happy");
+    if (caught) co_await Spot();
+  }
+
+  // Their smiles drop as they spot the first thing still in sight; Mum points at it and says what
+  // it is.
+  Routine Spot() {
+    co_await Seconds(kSpotDelay);
+    Play(soundMom);
+    girl->SetAnimation("startle", false);
+    girl->AddAnimation("worried");
+    dad->SetAnimation("angry");
+    mom->SetAnimation("point", false);
+    mom->AddAnimation("angry");
+    Say(momDialog, GiveawayLine(), kLineSeconds);
+    co_await Seconds(1);
+    Play(soundDad);
+  }
+
+  std::string_view GiveawayLine() const {
+    for (const Giveaway& giveaway : Giveaways()) {
+      if (std::ranges::any_of(giveaway.items, [this](auto item) { return Listed(item); })) {
+        return giveaway.line;
+      }
     }
+    return Giveaways().back().line;
   }
 
   bool Listed(ItemLevel27 item) const {
@@ -248,7 +287,8 @@ class Level027 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, dad);
   FIELD(Ref<Object>, momTarget);
   FIELD(Ref<Object>, dadTarget);
-  FIELD(Ref<Object>, loseContainer);
+  FIELD(Ref<LevelDialog>, momDialog);
+  FIELD(Ref<LevelDialog>, dadDialog);
 
   FIELD(Sound, soundCurtain);
   FIELD(Sound, soundPullObject);
