@@ -188,7 +188,6 @@ class Level027 : public Level {
     Play(soundKnock);
     fx->Show();
     co_await Seconds(0.2f);
-    fx->SetScale(0.8f);
     fx->Hide();
   }
 
@@ -244,6 +243,12 @@ class Level027 : public Level {
     return Giveaways().back().line;
   }
 
+  // Nothing is left to hide: the door may be opened.
+  void Unlock() {
+    doorLock->Hide();
+    Play(soundUnlock);
+  }
+
   bool Listed(ItemLevel27 item) const {
     return std::ranges::find(listItemCanUse, item) != listItemCanUse.end();
   }
@@ -251,6 +256,7 @@ class Level027 : public Level {
   void RemoveItem(ItemLevel27 item) {
     std::erase(listItemCanUse, item);
     itemCompleteList.TickOff(item);
+    if (listItemCanUse.empty()) Unlock();
   }
 
   FIELD(Ref<CardStack>, cardStack);
@@ -281,6 +287,7 @@ class Level027 : public Level {
   FIELD(Ref<Object>, door);
   FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, buttonOpen);
+  FIELD(Ref<Object>, doorLock);
   FIELD(Ref<Object>, doorFx1);
   FIELD(Ref<Object>, doorFx2);
   FIELD(Ref<SkeletalUIAnimationController>, mom);
@@ -293,6 +300,7 @@ class Level027 : public Level {
   FIELD(Sound, soundCurtain);
   FIELD(Sound, soundPullObject);
   FIELD(Sound, soundKnock);
+  FIELD(Sound, soundUnlock);
   FIELD(Sound, soundNo);
   FIELD(Sound, soundDad);
   FIELD(Sound, soundMom);
