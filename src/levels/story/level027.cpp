@@ -98,6 +98,8 @@ class Level027 : public Level {
     LogFinishAction(place->step, StepType::Key_Step);
     Turn(*place);
     cardStack->Spend();
+    dragCue->Hide();
+    if (cardStack->CardsLeft() == 0) cardShine->Hide();
     RemoveItem(place->item);
   }
 
@@ -261,6 +263,8 @@ class Level027 : public Level {
 
   FIELD(Ref<CardStack>, cardStack);
   FIELD(std::vector<Place>, places);
+  FIELD(Ref<Object>, dragCue);
+  FIELD(Ref<Object>, cardShine);
   FIELD(std::vector<ItemLevel27>, listItemCanUse);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
