@@ -48,6 +48,7 @@ const std::vector<Giveaway>& Giveaways() {
 constexpr float kFigureSteps = 10;
 constexpr float kSpotDelay = 0.5f;
 constexpr float kLineSeconds = 3;
+constexpr float kRemarkSeconds = 2;
 constexpr float kCurtainSlide = 700;
 constexpr float kGuitarSlide = 150;
 
@@ -91,10 +92,15 @@ class Level027 : public Level {
  private:
   // The cards
 
+  // A card let go on a place that is not ready yet goes back, and she says what comes first.
   Routine WaitForCard(Place* place) {
-    co_await Until([=, this] {
-      return canInteract && IsReady(place->item) && cardStack->DroppedOn(place->area, place->notIn);
-    });
+    while (true) {
+      co_await Until(
+          [=, this] { return canInteract && cardStack->DroppedOn(place->area, place->notIn); });
+      if (IsReady(place->item)) break;
+      Say(girlDialog, WhatComesFirst(place->item), kRemarkSeconds);
+      co_await NextFrame();
+    }
     LogFinishAction(place->step, StepType::Key_Step);
     Turn(*place);
     cardStack->Spend();
@@ -117,6 +123,13 @@ class Level027 : public Level {
     }
   }
 
+  std::string_view WhatComesFirst(ItemLevel27 item) const {
+    if (!isLiveStreamChange) return "lv27_first_stream";
+    if (item == ItemLevel27::Guitar) return "lv27_first_guitar";
+    if (item == ItemLevel27::Girl_Face) return "lv27_first_hair";
+    return "lv27_first_curtain";
+  }
+
   void Turn(Place& place) {
     place.changes.Raise();
     switch (place.item) {
@@ -129,6 +142,7 @@ class Level027 : public Level {
       case ItemLevel27::Girl_Hair:
         isChangeHairGirl = true;
         Dress(hairSkin);
+        Say(girlDialog, "lv27_first_hair", kRemarkSeconds);
         break;
       case ItemLevel27::Girl_Face: Dress(faceSkin); break;
       case ItemLevel27::Girl_Clothers: Dress(shirtSkin); break;
