@@ -46,6 +46,7 @@ const std::vector<Giveaway>& Giveaways() {
 }
 
 constexpr float kFigureSteps = 10;
+constexpr float kWalkIn = 1;
 constexpr float kSpotDelay = 0.5f;
 constexpr float kLineSeconds = 3;
 constexpr float kRemarkSeconds = 2;
@@ -65,16 +66,27 @@ class Level027 : public Level {
     Say(girlDialog, "lv27_dialog_start", 4);
   }
 
+  // Mum sees her daughter dressed as she is, and Dad beams, before the result.
   Routine ShowWinEffect() override {
-    if (!_forceWin) {
-      for (const auto& parent : {mom, dad}) parent->SetAnimation("proud");
-      girl->SetAnimation("wave");
+    if (_forceWin) {
+      co_await Seconds(0.5f);
+      co_return;
     }
-    co_await Seconds(_forceWin ? 0.5f : 2);
+    co_await Seconds(kWalkIn + 0.1f);
+    girl->SetAnimation("wave");
+    mom->SetAnimation("happy");
+    Say(momDialog, "lv27_win_mum", kLineSeconds);
+    co_await Seconds(kLineSeconds);
+    dad->SetAnimation("thumbs-up", false);
+    dad->AddAnimation("proud");
+    Say(dadDialog, "lv27_win_dad", kLineSeconds);
+    co_await Seconds(kLineSeconds);
   }
 
   // The parents walk in, stop, see what is left and say so before the result.
-  Routine ShowLoseEffect() override { co_await Seconds(1 + kSpotDelay + kLineSeconds + 0.5f); }
+  Routine ShowLoseEffect() override {
+    co_await Seconds(kWalkIn + kSpotDelay + kLineSeconds + 0.5f);
+  }
 
   void ShowHint() override {
     if (HasResult()) return;
@@ -229,8 +241,8 @@ class Level027 : public Level {
       parent->Show();
       parent->SetAnimation("walk");
     }
-    MoveX(dad, dadTarget->Position().x, 1).SetEase(Ease::Linear);
-    co_await MoveX(mom, momTarget->Position().x, 1).SetEase(Ease::Linear);
+    MoveX(dad, dadTarget->Position().x, kWalkIn).SetEase(Ease::Linear);
+    co_await MoveX(mom, momTarget->Position().x, kWalkIn).SetEase(Ease::Linear);
     for (const auto& parent : {mom, dad}) parent->SetAnimation("happy");
     if (caught) co_await Spot();
   }
