@@ -51,7 +51,8 @@ constexpr float kSpotDelay = 0.5f;
 constexpr float kLineSeconds = 3;
 constexpr float kRemarkSeconds = 2;
 constexpr float kCurtainSlide = 700;
-constexpr float kGuitarSlide = 150;
+// Pulled out, the guitar lies on the floor in front of the bed.
+constexpr float kGuitarLaidDown = 30;
 
 class Level027 : public Level {
  public:
@@ -192,7 +193,8 @@ class Level027 : public Level {
     whipDrag->SetInteractable(false);
     whipTap->SetInteractable(false);
     whipScroll->Hide();
-    MoveLocalX(whipRec, whipRec->LocalPosition().x + kGuitarSlide, 0.5f).SetEase(Ease::Linear);
+    Move(whipRec, guitarOut->Position(), 0.5f).SetEase(Ease::OutQuad);
+    RotateLocal(whipRec, kGuitarLaidDown, 0.5f);
     Play(soundPullObject);
     LogFinishAction("Touch_Whip", StepType::Normal_Step);
     RemoveItem(ItemLevel27::Pull_Guitar);
@@ -310,6 +312,7 @@ class Level027 : public Level {
   FIELD(Ref<ScrollableObject>, whipDrag);
   FIELD(Ref<TouchableObject>, whipTap);
   FIELD(Ref<Object>, whipRec);
+  FIELD(Ref<Object>, guitarOut);
   FIELD(Ref<Object>, targetLeftWhip);
   FIELD(Ref<Object>, targetRightWhip);
 
