@@ -1,5 +1,7 @@
 #include "levels/kit/card_stack.h"
 
+#include <algorithm>
+
 #include "levels/kit/drop_tests.h"
 #include "levels/kit/level.h"
 
@@ -28,6 +30,14 @@ void CardStack::OnStart() {
 bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
+
+bool CardStack::DroppedOnlyOn(Ref<Area> area, const Refs<Area>& besides) const {
+  return DroppedOn(area) && std::ranges::none_of(besides, [this](const Ref<Area>& other) {
+           return Over(Top(), other);
+         });
+}
+
+bool CardStack::HeldOver(Ref<Area> area) const { return Top() && quandrel::HeldOver(Top(), area); }
 
 void CardStack::Spend() {
   if (const Ref<StackedCard> card = Take()) card->Hide();

@@ -23,6 +23,10 @@ class CardStack : public Component {
   // True in the frame in which the top card is let go there, unless it has been spent by then: of
   // two watchers whose areas overlap, only the first gets the card.
   bool DroppedOn(Ref<Area> area) const;
+  // The same, but not where one of `besides` covers the spot: those areas belong to other things.
+  bool DroppedOnlyOn(Ref<Area> area, const Refs<Area>& besides) const;
+  // While the top card is carried over the area.
+  bool HeldOver(Ref<Area> area) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
