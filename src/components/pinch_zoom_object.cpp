@@ -23,7 +23,7 @@ bool PinchZoomObject::IsTouching(Vec2 screenPosition) const {
 
 void PinchZoomObject::Tick() {
   const std::span<const Touch> touches = Input::Touches();
-  if (!interactable || touches.size() != 2) return;
+  if (!interactable || touches.size() != 2) return HeldStill();
   const auto either = [&](TouchPhase phase) {
     return touches[0].phase == phase || touches[1].phase == phase;
   };

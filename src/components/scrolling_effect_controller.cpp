@@ -16,7 +16,10 @@ void ScrollingEffectController::Tick() {
   const Vec2 offset =
       image->textureOffset + Vec2{speedFactor, speedFactorY} * std::exchange(_sinceStep, 0.f);
   // Whole pictures make no difference, and would use up the float's precision.
-  image->textureOffset = {std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)};
+  const Vec2 wrapped{std::fmod(offset.x, 1.f), std::fmod(offset.y, 1.f)};
+  // Held at a speed of 0, as between the steps that a level gives it, it changes nothing.
+  if (wrapped == image->textureOffset) return HeldStill();
+  image->textureOffset = wrapped;
 }
 
 void ScrollingEffectController::ChangeSpeedFactor(float newSpeedX, float duration) {

@@ -2,6 +2,7 @@
 #include "components/clip_rect_to_target.h"
 #include "components/scrolling_effect_controller.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace quandrel {
@@ -74,6 +75,14 @@ TEST_F(Presentation, SteppedScrollingHoldsStillBetweenStepsAndKeepsItsPace) {
   Step(4);
   EXPECT_GT(steady->image->textureOffset.x, steadyBefore);
   EXPECT_EQ(stepped->image->textureOffset.x, stepBefore);
+
+  // Held at a speed of 0, as a level holds it between steps of its own, it leaves the screen still.
+  stepped->GetObject().Hide();
+  steady->speedFactor = 0;
+  Step();
+  const uint64_t changes = World::Current().Changes();
+  Step(4);
+  EXPECT_EQ(World::Current().Changes(), changes);
 }
 
 TEST_F(Presentation, ClippingFollowsTheTargetWhileEnabled) {

@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_players.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/temporary_folder.h"
@@ -121,6 +122,18 @@ TEST_F(SoundSystem, LeavingASceneEndsItsLoopsAndUndoesItsFade) {
   EnterScene();
   EXPECT_EQ(Bgm::Instance()->audioSource->Volume(), 1);
   EXPECT_FALSE(loop.IsPlaying());
+}
+
+// A sound that plays on, once or in a loop, waits for its end without changing anything on the
+// screen each frame, which would have a still screen drawn again for nothing.
+TEST_F(SoundSystem, PlayingSoundsLeaveAStillScreenStill) {
+  EnterScene();
+  const SfxHandle once = SoundManager::PlaySfx(knock), loop = SoundManager::PlaySfx(rain, true);
+  Step(2);
+  const uint64_t before = World::Current().Changes();
+  Step(10);
+  EXPECT_EQ(World::Current().Changes(), before);
+  EXPECT_TRUE(once.IsPlaying() && loop.IsPlaying());
 }
 
 TEST_F(SoundSystem, SettingsBecomeDecibelsAndAreStored) {

@@ -210,17 +210,21 @@ TEST_F(Drawing, AStillScreenMakesNoDrawList) {
   EXPECT_EQ(framesMaking(10), 5) << "fading, a list each step";
   card->StartRoutine([]() -> Routine { co_await Seconds(3 * kFrame); });
   EXPECT_EQ(framesMaking(10), 1) << "a routine that waits, and then runs on";
+  card->After(3 * kFrame, [] {});
+  EXPECT_EQ(framesMaking(10), 1) << "a delayed call that waits, and then runs";
   Find<Label>("title")->SetText("Boo!");
   EXPECT_EQ(framesMaking(10), 1) << "a new text";
 }
 
 // Motion held still between its steps makes a list only on them, and all that steps at one rate
-// steps in the same frames, whenever each of them started.
+// steps in the same frames, whenever each of them started. What a held figure carries holds too.
 TEST_F(Drawing, MotionHeldBetweenItsStepsMakesAListOnlyOnTheSteps) {
   Show(R"(
       <ParticleEffect name="early" art="disc" rate="30" life="5" fps="10"/>
       <ParticleEffect name="late" art="disc" rate="30" life="5" fps="10" autoPlay="false"/>
-      <SkeletonGraphic name="held" rig="human" skins="woman no-shadow" scale="0.4" timeScale="0"/>
+      <SkeletonGraphic name="held" rig="human" skins="woman no-shadow" scale="0.4" timeScale="0">
+        <Image art="disc" with="BoneFollower" bone="gripR"/>
+      </SkeletonGraphic>
       <Image art="quarters" with="Clip" loop="true" speed="0"><track rotation="0: 0, 1: 90"/></Image>)");
   Step(2);
   Find<ParticleEffect>("late")->Play();

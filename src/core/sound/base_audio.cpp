@@ -28,7 +28,7 @@ void BaseAudio::Stop() {
 }
 
 Routine BaseAudio::WatchForFinish(SoundCallback onComplete) {
-  while (audioSource->IsPlaying()) co_await NextFrame();
+  co_await Until([this] { return !audioSource->IsPlaying(); });
   onComplete();
   // The callback may have freed this player and been given it again for another sound.
   if (!audioSource->IsPlaying()) Stop();

@@ -33,7 +33,7 @@ void Bgm::FadePause(bool pause, float duration) {
 
 // Or leaving a level while its music is faded out would silence all later music.
 Routine Bgm::RestoreVolumeWhenGone(Ref<Object> scene) {
-  while (scene) co_await NextFrame();
+  co_await Until([&] { return !scene; });
   audioSource->SetVolume(1);
 }
 

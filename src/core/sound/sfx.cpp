@@ -12,9 +12,10 @@ void Sfx::Play(Sound clip, bool isLoop, float delay, SoundCallback onComplete) {
   if (const Ref<Object> scene = Scenes::ActiveRoot()) StartRoutine(StopWhenGone(scene));
 }
 
-// Or a player who quits a level in the rain would hear it in the menu for ever.
+// Or a player who quits a level in the rain would hear it in the menu for ever. It waits without
+// running on each frame, which would have the screen drawn again for nothing.
 Routine Sfx::StopWhenGone(Ref<Object> scene) {
-  while (scene) co_await NextFrame();
+  co_await Until([&] { return !scene; });
   Stop();
 }
 

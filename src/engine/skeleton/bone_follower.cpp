@@ -23,6 +23,9 @@ void BoneFollower::Follow(Ref<SkeletonGraphic> figure, std::string bone, Vec2 of
 }
 
 void BoneFollower::LateTick() {
+  // It moves its object only through setters, which tell of a change themselves: on a figure that
+  // holds still, a still screen stays still.
+  HeldStill();
   const int bone = _figure ? IndexOf(_figure->GetRig()->bones, _bone) : Rig::kNone;
   if (bone == Rig::kNone || !Parent()->LocalToWorld().Invertible()) return;
   const Affine local = Parent()->LocalToWorld().Inverse() * _figure->LocalToWorld() *

@@ -35,14 +35,19 @@ double TweenState::TotalSeconds() const {
   return _loops == kEndless ? kEndlessSeconds : _seconds * _loops;
 }
 
+// Motions set and callbacks run: a tween that only waits, as a delayed call does until its
+// time, changes nothing.
+static uint64_t actions = 0;
+
 bool TweenState::Advance() {
   if (!_playing || _owner->IsPaused()) return false;
   _clock += (_unscaled ? Time::UnscaledDelta() : Time::Delta()) * _timeScale;
   if (_clock < _delay - kRoundingError || _shownAt == _clock) return false;
   _shownAt = _clock;
+  const uint64_t before = actions;
   Seek(std::max(_clock - _delay, 0.0), true);
   if (_complete && !_keep) Kill();
-  return true;
+  return actions != before;
 }
 
 void TweenState::Finish() {
@@ -90,7 +95,10 @@ void TweenState::Add(double start, TweenState& tween) {
 // False when the callback killed or rewound this tween, so that the caller must leave it alone.
 bool TweenState::Notify(const Action& callback) {
   const int rewinds = _rewinds;
-  if (callback) Guarded(callback);
+  if (callback) {
+    ++actions;
+    Guarded(callback);
+  }
   return IsAlive() && rewinds == _rewinds;
 }
 
@@ -138,6 +146,7 @@ void TweenState::Show(float progress, bool notify) {
   if (_motion.shape) value = _motion.shape(_from, _to, t);
   if (_loopType == LoopType::Incremental)
     value = value + (_to - _from) * static_cast<float>(_loopsDone);
+  ++actions;
   _motion.set(value);
 }
 

@@ -223,6 +223,7 @@ class Level001 : public Level {
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       girlAnimator->SetTimeScale(scale);
       if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
+      mirrorGhost->timeScale = scale;
       for (const Ref<Level001_Ghost>& ghost : ghosts)
         if (!ghost->IsWaiting()) ghost->SetFigureTimeScale(scale);
     }));
@@ -312,10 +313,11 @@ class Level001 : public Level {
 
   Routine WaitForSock() {
     const Vec2 onHerFeet = sock->LocalPosition();
-    while (!sock->Touched() || waitForGhostReact) {
+    co_await Until([&] {
+      if (sock->Touched() && !waitForGhostReact) return true;
       sock->SetLocalPosition(onHerFeet);
-      co_await NextFrame();
-    }
+      return false;
+    });
     LogFinishAction("take_off_socks", StepType::Normal_Step);
     sockImage->Show();
     stinkSockEfx->Play();
@@ -553,6 +555,7 @@ class Level001 : public Level {
   FIELD(Ref<Object>, darkBg);
   FIELD(Ref<Object>, darkCover);
   FIELD(Ref<Object>, mirrorCanvasGroup);
+  FIELD(Ref<SkeletonGraphic>, mirrorGhost);  // in the mirror, on the figures' steps
   FIELD(Ref<Object>, jumpScare);
   FIELD(Ref<Object>, jumpScareInMirror);
   FIELD(Ref<Object>, jumpScareEfx);

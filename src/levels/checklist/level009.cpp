@@ -66,7 +66,10 @@ class Level009 : public Level {
   }
 
  private:
+  // It only sets the pace of what moves, which shows when that moves; and the rocket's size while
+  // it is dragged, through a setter.
   void Tick() override {
+    HeldStill();
     for (SteppedMotion* motion : {&sceneryMotion, &ridersMotion, &ghostMotion}) motion->Tick();
     if (rocket->Interactable() && (rocket->IsDragging() || rocket->IsReturnPosition()))
       ScaleRocketByDistance();

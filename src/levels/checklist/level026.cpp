@@ -18,7 +18,7 @@ class Level026 : public Level {
   void Initialize() override {
     Level::Initialize();
     // The ghost and the boy move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     Watch(WaitForTurnOnLight(), WaitForDoor(), WaitForCeilingPanel(), WaitForAntenna(),
           WaitForRoomLadder(), WaitForRoofLadder(), AnswerEarlyRemote());
     traps = {StartRoutine(WaitForDoll()), StartRoutine(WaitForTouchGhost()),
@@ -389,6 +389,7 @@ class Level026 : public Level {
   FIELD(Sound, boyTryPullingSound);
   FIELD(Sound, pickItemSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);  // the screen's static, with the figures
 
   ToDoList<std::string> hintKeys{
       {"lv26_hint_light", "lv26_hint_light"},

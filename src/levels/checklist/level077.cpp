@@ -29,7 +29,7 @@ class Level077 : public Level {
   void Initialize() override {
     Level::Initialize();
     // The woman in the shower moves on a few frames a second.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     ladder.emplace(ladderSteps, girlTransform, girlAnimator, girlClimb, girlIdle);
     key->OnStartDrag.Add(this, [this] { PickUpKey(); });
     bottle->OnStartDrag.Add(this, [this] { PickUpBottle(); });
@@ -353,6 +353,7 @@ class Level077 : public Level {
   FIELD(Sound, tentacleGrabSound);
   FIELD(std::vector<Sound>, gruntSounds);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);  // what stirs in the water, on the figures' steps
 
   ToDoList<std::string> hintKeys{
       {"lv77_hint_umbrella", "lv77_hint_umbrella"},

@@ -171,7 +171,9 @@ class Level011 : public Level {
   }
 
   // The curtain's cloth is as wide as its edge is far from the left end of the rod.
+  // It moves the curtain only through setters, which tell of a change themselves.
   void Tick() override {
+    HeldStill();
     if (!curtain->Interactable()) return;
     const float left = curtain->LeftLimit()->Position().x;
     const float span = curtain->RightLimit()->Position().x - left;
@@ -280,13 +282,14 @@ class Level011 : public Level {
   // A touch on the wardrobe that leaves it shut, while he is still up, has him say why it must
   // wait.
   Routine WarnAtTheWardrobe() {
-    while (!manSleep && !hasResult) {
-      if (wardrobeTouch->isTap() && !manSleep) {
+    co_await Until([this] {
+      if (manSleep || hasResult) return true;
+      if (wardrobeTouch->isTap()) {
         Play(wardrobeRattleSound);
         Say(manDialog, "lv11_dialog_wardrobe", 2.5f);
       }
-      co_await NextFrame();
-    }
+      return false;
+    });
   }
 
   // Each key goes once; a second removal does nothing.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/random.h"
+
 #include "levels/kit/drop_tests.h"
 #include "levels/kit/level.h"
 
@@ -31,10 +33,9 @@ bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
 
-bool CardStack::DroppedOnlyOn(Ref<Area> area, const Refs<Area>& besides) const {
-  return DroppedOn(area) && std::ranges::none_of(besides, [this](const Ref<Area>& other) {
-           return Over(Top(), other);
-         });
+bool CardStack::DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const {
+  return DroppedOn(area) &&
+         std::ranges::none_of(notIn, [this](const Ref<Area>& other) { return Over(Top(), other); });
 }
 
 bool CardStack::HeldOver(Ref<Area> area) const { return Top() && quandrel::HeldOver(Top(), area); }
@@ -47,6 +48,7 @@ Ref<StackedCard> CardStack::Take() {
   const Ref<StackedCard> card = Top();
   if (!card) return nullptr;
   SetLive(*card, false);
+  if (!_spendSounds.empty()) Play(Random::Pick(_spendSounds));
   _cards.pop_back();
   FreeTopCard();
   return card;

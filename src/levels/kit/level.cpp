@@ -44,10 +44,15 @@ Routine Level::WarnWhenTimeRunsLow(int secondsLeft, std::function<bool()> settle
 
 void Level::PauseBehindPopups() {
   // The manager runs this, as a paused level could not wake itself.
+  // It wakes only when that changes, so that it has no still screen drawn again.
   GameplayManager::Instance()->StartRoutine([level = Ref(this)]() -> Routine {
+    const auto behind = [&] {
+      return PopupSortingOrder::AnyShown() && !level->_win && !level->_lose;
+    };
     while (level) {
-      level->SetPaused(PopupSortingOrder::AnyShown() && !level->_win && !level->_lose);
-      co_await NextFrame();
+      const bool paused = behind();
+      level->SetPaused(paused);
+      co_await Until([&] { return !level || behind() != paused; });
     }
   });
 }

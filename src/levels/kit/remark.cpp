@@ -10,7 +10,9 @@ class Remark : public Component {
     if (_area) OnReleasedOver(this, _item, _area, [this] { Speak(); });
   }
 
+  // It only starts a wobble and a line, which show through their own tweens and setters.
   void Tick() override {
+    HeldStill();
     if (_area || !_item->Touched() || _item->Interactable()) return;
     if (!_wobble.IsActive()) _wobble = PunchRotation(_item, 6, 0.3f);
     Speak();

@@ -117,13 +117,17 @@ class Level043 : public Level {
     }
     SetLayoutSequence();
     const float runnerPace = _player->GetSkeletonGraphic()->timeScale;
-    StartRoutine(StepFigures(kRaceSteps, [this, runnerPace](float scale) {
-      if (HasResult()) scale = 1;
-      _layoutSeq.SetTimeScale(scale);
-      _shift.SetTimeScale(scale);
-      _player->GetSkeletonGraphic()->timeScale = runnerPace * scale;
-      for (const Ref<SkyScroll>& layer : _skyScroll) layer->SetTimeScale(scale);
-    }));
+    // Those by the track idle on the same frames.
+    StartRoutine(
+        StepFigures(kRaceSteps, [this, runnerPace, trackside = ScaleEach(_trackside)](float scale) {
+          trackside(scale);
+          _crow->Step(scale);
+          if (HasResult()) scale = 1;
+          _layoutSeq.SetTimeScale(scale);
+          _shift.SetTimeScale(scale);
+          _player->GetSkeletonGraphic()->timeScale = runnerPace * scale;
+          for (const Ref<SkyScroll>& layer : _skyScroll) layer->SetTimeScale(scale);
+        }));
     MoveAnchoredX(_player, 0, 2).OnComplete([this] {
       if (HasResult()) return;
       _holdBtn->Show();
@@ -131,7 +135,11 @@ class Level043 : public Level {
     });
   }
 
-  void Tick() override { _wayRun->fillAmount = _layoutRect->LocalPosition().x / _layoutTarget; }
+  void Tick() override {
+    const float run = _layoutRect->LocalPosition().x / _layoutTarget;
+    if (run == _wayRun->fillAmount) return HeldStill();
+    _wayRun->fillAmount = run;
+  }
 
   void EndRace() {
     _holdBtn->Hide();
@@ -242,6 +250,8 @@ class Level043 : public Level {
   FIELD(float, _duration);
   FIELD(Ref<Image>, _wayRun);
   FIELD(Refs<SkyScroll>, _skyScroll);
+  FIELD(Refs<SkeletalUIAnimationController>, _trackside);
+  FIELD(Ref<Bird>, _crow);
   FIELD(float, _skyScrollSpeed);
   FIELD(Ref<Object>, _threshold);
   FIELD(Refs<DollTrigger>, _listTrigger);

@@ -38,7 +38,11 @@ class FieldOfView : public Component {
 
  private:
   void OnStart() override;
-  void LateTick() override { DrawFieldOfView(); }
+  // A shut eye's empty fan changes nothing.
+  void LateTick() override {
+    if (viewRadius <= 0 && viewMesh->vertices.empty()) return HeldStill();
+    DrawFieldOfView();
+  }
 
   Routine FindTargetsWithDelay(float delay);
   void FindVisibleTargets();

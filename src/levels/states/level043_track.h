@@ -48,7 +48,7 @@ class DollTrigger : public Component {
 
  private:
   void Tick() override {
-    if (_isTriggered || !_threshold || Position().x > _threshold->Position().x) return;
+    if (_isTriggered || !_threshold || Position().x > _threshold->Position().x) return HeldStill();
     _isTriggered = true;
     _onReached(_showTutorial);
   }
@@ -94,10 +94,13 @@ class Obstacles : public Component {
 
 class Bird : public Obstacles {
  public:
+  // On the track's steps: 0 between them, and on a step what makes up for the time held.
+  void Step(float scale) { _skeletalAnimator->SetTimeScale(_pace * scale); }
+
   void PlaySurprise() {
     if (std::exchange(_found, true)) return;
     _snoring->Hide();
-    _skeletalAnimator->SetTimeScale(0.5f);
+    _pace = 0.5f;
     _skeletalAnimator->PlayActionAnim(false, [this] { FlyAway(); });
   }
 
@@ -113,6 +116,7 @@ class Bird : public Obstacles {
   FIELD(Ref<Object>, _shadow);
   FIELD(Ref<Object>, _snoring);
   FIELD(Sound, _flySfx);
+  float _pace = 1;
   bool _found = false;
 };
 

@@ -69,7 +69,7 @@ class Level008 : public Level {
   Routine WaitForCard(Thing* thing) {
     co_await Until([=, this] {
       return (thing->item != DemonItemType::Chest || isOpenChest) && Playing() &&
-             draggableCard->DroppedOnlyOn(thing->area, thing->besides);
+             draggableCard->DroppedOn(thing->area, thing->besides);
     });
     if (thing->item == DemonItemType::Picture) pictureChange = true;
     thing->turns.Raise();

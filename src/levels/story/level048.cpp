@@ -95,18 +95,21 @@ class Level048 : public Level {
     TakeTheCredit();
   }
 
+  // These answer as they watch, and wake only to end, so that a still screen stays still.
   Routine TurnCatsAway(const Excuse* excuse) {
-    while (excuse->obstacle->IsActiveSelf()) {
+    co_await Until([excuse, this] {
+      if (!excuse->obstacle->IsActiveSelf()) return true;
       if (CatDroppedOn(excuse->area)) GirlSays(excuse->line);
-      co_await NextFrame();
-    }
+      return false;
+    });
   }
 
   Routine WaitForSleeperTouched() {
-    while (!_win) {
+    co_await Until([this] {
+      if (_win) return true;
       if (sleepers->isHold() && draggableCat->CardsLeft() > 1) GirlSays("lv48_dialog_asleep");
-      co_await NextFrame();
-    }
+      return false;
+    });
   }
 
   bool CatDroppedOn(Ref<Area> area) const { return !_win && draggableCat->DroppedOn(area); }

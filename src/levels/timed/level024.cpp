@@ -46,13 +46,14 @@ class Level024 : public Level {
     canInteract = true;
     canCaculateTime = true;
     StartAllRoutine();
-    // The floors and the clouds move on her steps, so that the screen is drawn only then.
+    // The floors move on her steps, so that the screen is drawn only then; the clouds, far
+    // behind, on every other one of them (their own `fps`).
     StartRoutine(
         StepFigures(kFigureSteps,
                     [this, figures = ScaleEach({girlSkeletonFalling, handSkeleton})](float scale) {
                       figures(scale);
                       imageHotelLoop->speedFactorY = hotelSpeed * scale;
-                      imageCloundLoop->speedFactorY = cloudSpeed * scale;
+                      imageCloundLoop->speedFactorY = cloudSpeed;
                     }));
   }
 
@@ -203,13 +204,13 @@ class Level024 : public Level {
     }
   }
 
+  // A tick at a time, as the floors go by: the bar moves a pixel or so each.
   void ShowFallClock() {
     const float before = processBarFill->fillAmount;
-    TweenField(processBarFill, &Image::fillAmount, remantTime / totalTime, speedLoopBg)
-        .SetEase(Ease::Linear);
+    processBarFill->fillAmount = remantTime / totalTime;
     // The icon rides one tick behind the fill.
-    MoveAnchoredY(iconGirl, processBarFillRec->Size().y * before - kBarIconDrop, speedLoopBg)
-        .SetEase(Ease::Linear);
+    const Vec2 icon = iconGirl->AnchoredPosition();
+    iconGirl->SetAnchoredPosition({icon.x, processBarFillRec->Size().y * before - kBarIconDrop});
   }
 
   // The last seconds before the ground: the bar flashes red and she cries out.

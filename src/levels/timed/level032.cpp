@@ -39,13 +39,15 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    // Everyone aboard, the hero, the plane's shaking and the hand that shows how to zoom keep to
-    // the same few frames a second.
+    // The hero, the plane's shaking and the hand that shows how to zoom keep to the same few
+    // frames a second; everyone aboard, who only sits and frets, to every other one of them.
     StartRoutine(StepFigures(kFigureSteps, [this, prompt = ScaleEach({}, {handZoom})](float scale) {
       prompt(scale);
-      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
       heroAnimator->SetTimeScale(scale);
       for (const Tween& shake : shaking) shake.SetTimeScale(scale);
+    }));
+    StartRoutine(StepFigures(kFigureSteps / 2, [this](float scale) {
+      for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
     }));
   }
 

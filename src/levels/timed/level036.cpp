@@ -31,9 +31,12 @@ class Level036 : public Level {
                           .SetLoops(kEndless, LoopType::Yoyo)
                           .SetEase(Ease::OutSine));
     // All that rides along moves on the same few frames a second, and holds still between.
-    StartRoutine(StepFigures(kMotionSteps, [this](float scale) {
-      for (const Tween& tween : bobbing) tween.SetTimeScale(scale * motion);
-    }));
+    StartRoutine(StepFigures(kMotionSteps,
+                             [this, pace = driver->Get<SkeletonGraphic>()->timeScale](float scale) {
+                               for (const Tween& tween : bobbing)
+                                 tween.SetTimeScale(scale * motion);
+                               driver->Get<SkeletonGraphic>()->timeScale = pace * scale;
+                             }));
   }
 
   Routine ShowWinEffect() override {

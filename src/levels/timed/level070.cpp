@@ -48,12 +48,19 @@ class Level070 : public Level {
     }
     introRoutine = StartRoutine(Intro());
     // The man, the moon, the news as it comes on and the sheep on the little screen move on the
-    // same few frames.
-    StartRoutine(StepFigures(kFigureSteps,
-                             [this, figures = ScaleEach(steppedFigures, {tvIntro})](float scale) {
-                               figures(scale);
-                               ewe->speed = scale;
-                             }));
+    // same few frames; the two on the news, which fill much of the screen, on every other one.
+    // The moon in the window waits while the news, grown to its full size, hides it.
+    StartRoutine(StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures, {tvIntro}),
+                                            moonSteps = ScaleEach({moon})](float scale) {
+      figures(scale);
+      moonSteps(NewsHidesTheMoon() ? 0 : scale);
+      ewe->speed = scale;
+    }));
+    StartRoutine(StepFigures(kFigureSteps / 2, ScaleEach(newsFigures)));
+  }
+
+  bool NewsHidesTheMoon() const {
+    return tvIntro->IsActiveInHierarchy() && newsCloseUp->Scale().x >= 1;
   }
 
   void StartLevel() override {
@@ -236,6 +243,7 @@ class Level070 : public Level {
   FIELD(std::vector<Remedy>, remedies);
   FIELD(Ref<PressureBar>, sleepBar);
   FIELD(Ref<Object>, tvIntro);
+  FIELD(Ref<Object>, newsCloseUp);
 
   FIELD(Ref<SkeletalUIAnimationController>, manSkeleton);
   FIELD(Ref<MixAndMatchGraphic>, mixSkinMan);
@@ -259,6 +267,7 @@ class Level070 : public Level {
 
   FIELD(Ref<SkeletalUIAnimationController>, moon);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<SkeletalUIAnimationController>, newsFigures);
   FIELD(Ref<Clip>, ewe);
   FIELD(Ref<Object>, supper);
   FIELD(Ref<LevelDialog>, chatMoon);
