@@ -35,5 +35,26 @@ TEST_F(Level008, TheGirlTakesNoCardWhileHerMaskWaitsForATap) {
   EXPECT_EQ(CardsLeft(), 10);
 }
 
+// With every thing turned, the hint falls back on the door rather than reading an empty list.
+TEST_F(Level008, OnceAllIsScaryTheHintPointsAtTheDoor) {
+  Play(R"(double-tap chestTappable
+          each place in chestArea tableArea bedArea windowArea pictureArea lampArea bearArea backgroundRoomArea
+            drag card $place rest=0.6
+          end
+          drag card girlArea rest=0.6
+          drag card girlArea rest=0.6
+          tap girlTappable
+          drag card girlArea rest=0.6)");
+  EXPECT_EQ(CardsLeft(), 1);
+  EXPECT_THAT(PossibleHints(), testing::ElementsAre("lv8_hint_13"));
+}
+
+// A skip, even with a card already on its way, wins at once: nobody walks in afterwards.
+TEST_F(Level008, ASkipWinsWithoutTheManComingIn) {
+  Play("drag card tableArea rest=0.6");
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait 6\nexpect shown popupWin and hidden manContainer and not step dark_door");
+}
+
 }  // namespace
 }  // namespace quandrel::playtest

@@ -34,13 +34,14 @@ class Level008 : public Level {
   }
 
   Routine ShowWinEffect() override {
-    if (!_forceWin) co_await StartAnimMan();
-    co_await Seconds(1);
-    co_await Seconds(1.3f);
+    if (_forceWin) co_return;
+    co_await StartAnimMan();
+    co_await Seconds(2.3f);
   }
 
   Routine ShowLoseEffect() override {
     co_await Seconds(0.5f);
+    doorScary->Hide();
     loseContainer->Show();
     Play(soundLose);
     Say(manDialog, "lv8_dialog_lose", 3);
