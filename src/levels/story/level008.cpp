@@ -155,7 +155,7 @@ class Level008 : public Level {
     doorScary->Hide();
     manContainer->Show();
     man->SetAnimation("walk-scared");
-    MoveX(manContainer, manStop->Position().x, 1.3f).SetEase(Ease::Linear).OnComplete([this] {
+    MoveX(manWalker, manStop->Position().x, 1.3f).SetEase(Ease::Linear).OnComplete([this] {
       man->SetAnimation("tremble");
       Play(soundMan);
     });
@@ -182,6 +182,7 @@ class Level008 : public Level {
   FIELD(std::vector<std::string>, _listGirlHintByID);
   FIELD(Ref<Object>, manContainer);
   FIELD(Ref<SkeletalUIAnimationController>, man);
+  FIELD(Ref<Object>, manWalker);
   FIELD(Ref<Object>, manStop);
   FIELD(Ref<Object>, loseContainer);
   FIELD(Ref<LevelDialog>, girlDialog);
