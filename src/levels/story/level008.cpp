@@ -31,6 +31,8 @@ class Level008 : public Level {
     itemCompleteList.Add(DemonItemType::Girl, "lv8_hint_09");
     Watch(WaitOpenChest(), WaitGirlAreaDettect(), WaitFaceTapped(), WaitDoorAreaDettect(),
           WarnAtTheDoor());
+    // After the watchers, so that a card taken on is gone before this sees it.
+    Watch(SayWhyACardFliesBack());
   }
 
   Routine ShowWinEffect() override {
@@ -125,6 +127,17 @@ class Level008 : public Level {
     }
   }
 
+  // A card let go on the shut chest, or on her before her mask has grinned, comes back with a word.
+  Routine SayWhyACardFliesBack() {
+    while (Playing()) {
+      if (!isOpenChest && draggableCard->DroppedOn(chestArea))
+        Say(girlDialog, "lv8_dialog_chest_shut", 2.5f);
+      if (currentDemonGirlType == DemonGirlType::Demon_Face && draggableCard->DroppedOn(girlArea))
+        Say(girlDialog, "lv8_dialog_tap_mask", 2.5f);
+      co_await NextFrame();
+    }
+  }
+
   void SetStateDemon(DemonGirlType stage) {
     currentDemonGirlType = stage;
     switch (stage) {
@@ -167,6 +180,7 @@ class Level008 : public Level {
   FIELD(Ref<CardStack>, draggableCard);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, girlArea);
+  FIELD(Ref<Area>, chestArea);
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<TouchableObject>, chestTappable);
   FIELD(Ref<TouchableObject>, girlTappable);
