@@ -37,6 +37,26 @@ TEST_F(Level090, NothingLandsWhileHeReels) {
           expect step hammer)");
 }
 
+// The flush handle and the lid are what anyone tries first: each says why not, every time, and
+// neither is a blow nor holds the bar.
+TEST_F(Level090, TheFlushAndTheLidOnlySayWhyNot) {
+  const Ref<PressureBar> bar = Engine::Canvas().Find("bar")->Get<PressureBar>();
+  WaitUntilHeIsUp();
+  Play(R"(wait 3
+          tap flushTouch
+          wait 0.2
+          expect text dialog "The flush is broken! I'll have to hit him back down myself."
+          tap lidTouch
+          wait 0.2
+          expect text dialog "He's holding it open!"
+          wait 3
+          tap lidTouch
+          wait 0.2
+          expect text dialog "He's holding it open!" and animation killer idle2)");
+  EXPECT_GE(bar->Elapsed(), 6);  // still running down from when he came up
+  EXPECT_EQ(PossibleHints().size(), 4u);
+}
+
 // The mouse, the centipede and the bucket come out only from behind what hides them.
 TEST_F(Level090, EachHiddenThingComesOutOnlyWithItsOpener) {
   for (const auto& [opener, hidden] :

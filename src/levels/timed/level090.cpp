@@ -3,6 +3,7 @@
 // flush, and when he comes up again the bar starts afresh. Three of them are hidden: the mouse
 // behind the fan, the centipede under the drain and the bucket in the right cupboard. After the
 // tenth he stays down.
+#include "components/level_dialog.h"
 #include "components/scrollable_object.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/figure_steps.h"
@@ -20,8 +21,13 @@ NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletSt
 constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
-constexpr float kFigureSteps = 10;     // a second: he sways over the bowl cheaply
-constexpr float kDrainOpensBy = 0.3f;  // world units: how far the grate slides aside
+constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
+constexpr float kClimbSeconds = 0.7f;
+constexpr float kLoomScale = 1.25f;
+constexpr float kSwirlSeconds = 0.9f;    // the water goes on whirling once he is gone
+constexpr float kLidHeldSeconds = 1.5f;  // the closed lid, long enough to be seen
+constexpr float kFigureSteps = 10;       // a second: he sways over the bowl cheaply
+constexpr float kDrainOpensBy = 0.3f;    // world units: how far the grate slides aside
 
 class Level090 : public Level {
  public:
@@ -45,6 +51,8 @@ class Level090 : public Level {
     Watch(WaitInteractWaterHeater(), WaitInteractMouse(), WaitInteractCentipede(),
           WaitInteractSliper(), WaitInteractHammer(), WaitInteractToiletStick(),
           WaitInteractHairCurler(), WaitInteractSpray(), WaitInteractHairDry(), WaitInteractPile());
+    StartRoutine(AnswerTries(flushTouch, leverSfx, "lv90_dialog_flush"));
+    StartRoutine(AnswerTries(lidTouch, rattleSfx, "lv90_dialog_lid"));
   }
 
   Routine WaitForWin() override {
@@ -82,22 +90,27 @@ class Level090 : public Level {
       co_return;
     }
     co_await Until([this] { return downForGood; });
-    co_await Seconds(0.4f);
+    flushSwirl->Hide();
     toiletLayer2->Hide();
     bowlFront->Hide();
     toiletLayer1->Show();
     sounds.Play(lidSfx);
-    PunchScale(toiletLayer1, Vec2{0.06f, -0.06f}, 0.5f);
-    co_await Seconds(0.8f);
+    PunchScale(toiletLayer1, Vec2{0.1f, -0.1f}, 0.5f);
+    co_await Seconds(kLidHeldSeconds);
   }
 
-  // He has got you: he laughs, and his paint-wet hands slap the screen.
+  // He has got you: he climbs right out of the bowl, laughs, and slaps his gloves on the screen.
   Routine ShowLoseEffect() override {
     co_await Seconds(0.5f);
-    killerSkeleton->SetAnimation("gloat");
+    killerSkeleton->SetAnimation("up", false);
+    killerSkeleton->AddAnimation("gloat");
+    sounds.Play(upToiletSfx);
+    motion = MoveLocalY(killerBody, kClimbedOutY, kClimbSeconds).SetEase(Ease::OutBack);
+    ScaleTo(killerBody, kLoomScale, kClimbSeconds).SetEase(Ease::OutSine);
+    co_await Seconds(kClimbSeconds);
     containerBloodhand->Show();
     sounds.Play(screamSfx);
-    co_await Seconds(1);
+    co_await Seconds(0.6f);
     bloodHandLeft->Show();
     ScaleTo(bloodHandLeft, 1, 0.3f).SetEase(Ease::InSine).OnComplete([this] {
       sounds.Play(handSfx);
@@ -108,7 +121,7 @@ class Level090 : public Level {
     });
     co_await Seconds(0.3f);
     sounds.Play(laughSfx);
-    co_await Seconds(1);
+    co_await Seconds(1.2f);
   }
 
  private:
@@ -133,6 +146,14 @@ class Level090 : public Level {
     canInteract = true;
     processBar->Show();
     processBar->Restart();
+    Say(dialog, "lv90_dialog_start", 2.5f);
+  }
+
+  // The last flush: the water whirls round the bowl as he goes, big enough to be heard out.
+  void FlushForGood() {
+    sounds.Play(flushWaterSfx);
+    flushSwirl->Show();
+    PunchScale(flushSwirl, Vec2{0.3f, 0.3f}, kSwirlSeconds);
   }
 
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
@@ -154,7 +175,8 @@ class Level090 : public Level {
     killerSkeleton->SetAnimation(nameAnimDown, false);
     Sink();
     if (itemLevelHints.Empty() || HasResult()) {
-      co_await Seconds(kSinkSeconds);
+      if (!_forceWin) FlushForGood();
+      co_await Seconds(kSinkSeconds + kSwirlSeconds);
       downForGood = true;
       co_return;
     }
@@ -180,6 +202,16 @@ class Level090 : public Level {
 
   bool Dropped(const Ref<DraggableObject>& item) const {
     return canInteract && DroppedOn(item, killerArea);
+  }
+
+  // A press on something that will not do it gets a sound and a line, every time, and no more.
+  Routine AnswerTries(Ref<TouchableObject> pad, Sound sound, std::string key) {
+    while (!HasResult()) {
+      co_await Until([this, pad] { return pad->isTap() || HasResult(); });
+      if (HasResult()) break;
+      sounds.Play(sound);
+      Say(dialog, key, 2.5f);
+    }
   }
 
   // The openers
@@ -289,12 +321,9 @@ class Level090 : public Level {
     hammerDg->Hide();
     LogFinishAction("hammer", StepType::Key_Step);
     Hit(ItemLevel090::Hammer);
-    hammerAnim->Show();
-    co_await Seconds(0.3f);
-    hammerAnim->Hide();
     sounds.Play(hammerSfx);
     sounds.Play(manScream1Sfx);
-    React("hurt", "down");
+    React("hurt", "down", hammerAnim);
   }
 
   Routine WaitInteractToiletStick() {
@@ -316,12 +345,9 @@ class Level090 : public Level {
     hairCurlerDg->Hide();
     LogFinishAction("hair_curler", StepType::Key_Step);
     Hit(ItemLevel090::HairCurler);
-    hairCurlerAnim->Show();
     sounds.Play(haircurlerSfx);
-    React("burn1", "down_burn");
+    React("burn1", "down_burn", hairCurlerAnim);
     sounds.Play(manScremHotSfx);
-    co_await Seconds(1);
-    hairCurlerAnim->Hide();
   }
 
   Routine WaitInteractSpray() {
@@ -329,6 +355,7 @@ class Level090 : public Level {
     sprayDg->Hide();
     LogFinishAction("spray", StepType::Key_Step);
     Hit(ItemLevel090::Spray);
+    killerSkeleton->SetAnimation("hurt");
     sprayTween1->Show();
     sprayTween1->GetInChildren<PreparedTween>()->Restart();
     sprayTween2->Get<PreparedTween>()->Restart();
@@ -336,7 +363,7 @@ class Level090 : public Level {
     co_await Seconds(1);
     sprayTween1->Hide();
     sounds.Play(manScream1Sfx);
-    React("hurt", "down");
+    React("hurt", "down", sprayOnHim);
   }
 
   Routine WaitInteractHairDry() {
@@ -344,12 +371,12 @@ class Level090 : public Level {
     hairDryDg->Hide();
     LogFinishAction("hair_dry", StepType::Key_Step);
     Hit(ItemLevel090::HairDry);
+    killerSkeleton->SetAnimation("hurt");
     hairDryAnim->Show();
     sounds.Play(hairDrySfx);
     co_await Seconds(1.5f);
-    hairDryAnim->Hide();
     sounds.Play(manScream2Sfx);
-    React("hurt", "down");
+    React("hurt", "down", hairDryAnim);
   }
 
   Routine WaitInteractPile() {
@@ -369,13 +396,17 @@ class Level090 : public Level {
 
   FIELD(Refs<DraggableObject>, pickUps);
   FIELD(Ref<Area>, killerArea);
+  FIELD(Ref<TouchableObject>, flushTouch);
+  FIELD(Ref<TouchableObject>, lidTouch);
   FIELD(Ref<SkeletalUIAnimationController>, killerSkeleton);
   FIELD(Ref<Object>, killerBody);
   FIELD(Ref<Object>, toiletLayer1);
   FIELD(Ref<Object>, peek);  // his eyes under the lid, before he comes up
   FIELD(Ref<Object>, toiletLayer2);
   FIELD(Ref<Object>, bowlFront);
+  FIELD(Ref<Object>, flushSwirl);
   FIELD(Ref<PressureBar>, processBar);
+  FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Ref<DraggableObject>, mouseDg);
   FIELD(Ref<DraggableObject>, centipedeDg);
@@ -426,6 +457,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, waterPileAnim);
   FIELD(Ref<Object>, sprayTween1);
   FIELD(Ref<Object>, sprayTween2);
+  FIELD(Ref<Object>, sprayOnHim);
 
   FIELD(Ref<Object>, containerBloodhand);
   FIELD(Ref<Object>, bloodHandLeft);
@@ -455,6 +487,8 @@ class Level090 : public Level {
   FIELD(Sound, laughSfx);
   FIELD(Sound, handSfx);
   FIELD(Sound, lidSfx);
+  FIELD(Sound, leverSfx);
+  FIELD(Sound, rattleSfx);
 
   ToDoList<ItemLevel090> itemLevelHints{{ItemLevel090::WaterHeater, "lv90_hint_water_heater"},
                                         {ItemLevel090::Mouse, "lv90_hint_mouse"},
