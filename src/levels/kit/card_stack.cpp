@@ -29,6 +29,14 @@ bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
 
+int CardStack::FirstDroppedOn(const Refs<Area>& areas) const {
+  if (!Top() || Top()->IsDragging() || Top()->IsReturnPosition()) return -1;
+  for (size_t i = 0; i < areas.size(); ++i) {
+    if (areas[i]->IsActiveInHierarchy() && Over(Top(), areas[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void CardStack::Spend() {
   if (const Ref<StackedCard> card = Take()) card->Hide();
 }

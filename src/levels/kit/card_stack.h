@@ -23,6 +23,9 @@ class CardStack : public Component {
   // True in the frame in which the top card is let go there, unless it has been spent by then: of
   // two watchers whose areas overlap, only the first gets the card.
   bool DroppedOn(Ref<Area> area) const;
+  // Of places that lie one over another, the first shown one that the top card is let go over,
+  // in the frame of its release: -1 when none is. Their order decides, so list the smaller first.
+  int FirstDroppedOn(const Refs<Area>& areas) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
