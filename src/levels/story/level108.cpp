@@ -73,9 +73,10 @@ class Level108 : public Level {
     Watch(WaitForMoneys(), WaitForDoor());
   }
 
-  // Only the top note of the pile is live; each one spent frees the next.
+  // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
+  // only once it has started, which on a replay is after this does.
   Routine WaitForMoneys() {
-    while (moneys->Top() && !HasResult()) {
+    while (!HasResult()) {
       Level108_Object* thing = nullptr;
       co_await Until([this, &thing] { return (thing = GetObjectDropMoneyTo()) != nullptr; });
     }
