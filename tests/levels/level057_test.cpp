@@ -1,3 +1,5 @@
+#include "engine/screen.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "level_fixture.h"
 #include "levels/kit/pressure_bar.h"
 #include "levels/kit/task_hint.h"
@@ -65,9 +67,36 @@ TEST_F(Level057, ThePepperTooSoonReturnsWithARemarkAndTheFishWarnsWhenPickedUp) 
           wait 3
           press fishDg
           move @-300,100
-          expect text girlDialog "A snack? It'll only want the main course… me!"
+          expect text girlDialog "A snack? That'll just make it hungry for the main course: me!"
           release
           expect not step lose_fish)");
+}
+
+// Its bite is told by the bar's jaws and by the crocodile itself: both close in as the bar fills,
+// and back off when its clock starts again.
+TEST_F(Level057, TheBitesComingShowsInTheBarsJawsAndInHowCloseTheCrocodileCreeps) {
+  Play(
+      "expect text girlDialog \"It's sniffing for me… if only I could block its nose with "
+      "something\u00a0smelly!\"");
+  const Ref<Object> croc = Engine::Canvas().Find("croc");
+  const Ref<Object> jaw = Engine::Canvas().Find("badgeJaw");
+  const float home = croc->LocalPosition().x;
+  Play("wait 8");
+  const float crept = croc->LocalPosition().x - home;
+  EXPECT_GT(crept, 25);
+  EXPECT_LT(jaw->LocalRotation(), -12);  // open, snout up
+  Play("drag socksDg crocArea\nwait 1");
+  EXPECT_LT(croc->LocalPosition().x - home, crept / 2);
+  EXPECT_GT(jaw->LocalRotation(), -12);
+}
+
+// Its lunge ends on her, not past the edge of the stage.
+TEST_F(Level057, TheBiteStaysInsideTheStage) {
+  Play("wait-until animation croc bite within=15\nwait 1");
+  const Ref<Object> croc = Engine::Canvas().Find("croc");
+  const float right = croc->Position().x * kCanvasUnitsPerWorldUnit +
+                      croc->Get<SkeletonGraphic>()->PoseBounds().max.x * croc->TotalScale().x;
+  EXPECT_LT(right, kStageSize.x / 2 - 20);
 }
 
 // Skipped before its clock has started, it is won, and the clock never runs nor bites.

@@ -2,6 +2,7 @@
 // an action of the template, whose areas also say how the crocodile takes it; two tasks of the
 // template say when that has saved her, or cost her a bite. The level runs the crocodile's clock.
 #include <algorithm>
+#include <cmath>
 
 #include "components/task_system.h"
 #include "core/sound/bgm.h"
@@ -17,13 +18,21 @@ constexpr float kClockAfter = 2;  // seconds in which it only looks at her
 constexpr float kBiteWhenTimeUp = 0.1f;
 constexpr float kLoseWhenTimeUp = 0.5f;
 constexpr float kScreamAfterBite = 0.2f;
-constexpr float kFleeDistance = -7;  // world units: off the stage, to the far bank
-constexpr float kFleeSeconds = 1.2f;
+constexpr float kFleeDistance = -0.6f;  // world units, back from her as it leaps
+constexpr float kFleeSeconds = 1.4f;    // to where it plunges in
+constexpr float kUnderAfter = 1.1f;     // of its leap, when it reaches the water
+constexpr float kFadeUnder = 0.25f;     // as it goes under the water line
+constexpr float kOpeningLineSeconds = 5;
+constexpr float kJawsWide = 34;     // degrees the bar's jaws stand open once it is full
+constexpr float kCreep = 70;        // canvas units it creeps towards her as the bar fills
+constexpr float kCreepRate = 2.5f;  // of the way still to go, each second
+constexpr float kLickFrom = 0.4f;   // of the bar: from here it licks its lips
 
 class Level057 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    _home = _croc->LocalPosition();
     for (const Ref<LevelTask>& task : {_winTask, _loseTask})
       for (const Ref<LevelAction>& action : task->Actions)
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
@@ -38,6 +47,7 @@ class Level057 : public Level {
     Level::StartLevel();
     PauseBehindPopups();
     _sounds.Play(_crocSound);
+    Say(_girlDialog, _openingLine, kOpeningLineSeconds);
     StartRoutine(StartTheClockSoon());
   }
 
@@ -69,8 +79,11 @@ class Level057 : public Level {
 
   Routine ShowWinEffect() override {
     co_await Seconds(1.5f);
+    _girlDialog->HideDialog();
     _winAnimation->Show();
-    MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InQuad);
+    _croc->SetAnimation(_leap, false);
+    MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InOutQuad);
+    Fade(_croc, 0, kFadeUnder).SetDelay(kUnderAfter);
     _girl->SetAnimation("cheer");
     _girlLooks->ApplySkin({"face-laughing"}, false);
     co_await Seconds(_winDuration);
@@ -124,6 +137,23 @@ class Level057 : public Level {
 
   void OnDeactivate() override { _sounds.StopAll(); }
 
+  // The bite coming: the bar's jaws open with it, and the crocodile creeps nearer, licking its
+  // lips. Once it lunges it closes in all the way; once she is saved it stays where it is.
+  void Tick() override {
+    if (_win) return;
+    const float share = _lunging ? 1 : _barFilling->fillAmount;
+    if (share != _shownShare) {
+      _shownShare = share;
+      _badgeJaw->SetLocalRotation(-kJawsWide * share);
+    }
+    const float to = _home.x + kCreep * share;
+    const Vec2 at = _croc->LocalPosition();
+    if (std::abs(to - at.x) > 0.5f)
+      _croc->SetLocalPosition(
+          {at.x + (to - at.x) * std::min(1.f, kCreepRate * Time::Delta()), at.y});
+    if (share >= kLickFrom && AnimationIs(_lurk)) _croc->SetAnimation(_lick);
+  }
+
   void TimeUp() {
     _timeUp = !_win;
     if (_win || Biting()) return;
@@ -135,6 +165,7 @@ class Level057 : public Level {
   void BiteAfter(float delay) {
     StartRoutine([this, delay]() -> Routine {
       co_await Seconds(delay);
+      _lunging = true;
       _croc->SetAnimation(SocksOff() ? _bite : _bite_socks, false);
       _sounds.Play(_biteSound);
       _sounds.Play(_girlScreemingSound, kScreamAfterBite);
@@ -150,6 +181,9 @@ class Level057 : public Level {
   }
 
   bool Biting() const;
+  bool AnimationIs(std::string_view name) const {
+    return _croc->GetSkeletonGraphic()->CurrentAnimation() == name;
+  }
   bool SocksOff() const { return _socksAction->IsDone(); }
 
   FIELD(Ref<LevelTask>, _winTask);
@@ -162,6 +196,7 @@ class Level057 : public Level {
   FIELD(std::string, _scare2);
   FIELD(std::string, _bite);
   FIELD(std::string, _burn);
+  FIELD(std::string, _leap);  // the punch line: it leaps and plunges away
   FIELD(std::string, _scare1_socks);
   FIELD(std::string, _scare2_socks);
   FIELD(std::string, _bite_socks);
@@ -169,6 +204,8 @@ class Level057 : public Level {
   FIELD(SkinNames, _stunEyeSkin);
   FIELD(SkinNames, _heartEyeSkin);
   FIELD(float, _biteDelay, 0.3f);
+  FIELD(std::string, _lurk);
+  FIELD(std::string, _lick);
 
   FIELD(Ref<SkeletalUIAnimationController>, _girl);
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
@@ -180,6 +217,7 @@ class Level057 : public Level {
   FIELD(Ref<Area>, _gatedArea);
   FIELD(Ref<LevelAction>, _gatedAction);
   FIELD(std::string, _gatedRemark);
+  FIELD(std::string, _openingLine);  // what she says as it starts: the clue to the first step
 
   FIELD(Sound, _crocSound);
   FIELD(Sound, _biteSound);
@@ -190,10 +228,15 @@ class Level057 : public Level {
   FIELD(float, _winDuration);
   FIELD(float, _loseDuration);
   FIELD(Ref<PressureBar>, _progressBar);
+  FIELD(Ref<Image>, _barFilling);
+  FIELD(Ref<Object>, _badgeJaw);
 
   LevelSounds _sounds;
   bool _clockTouched = false;  // started, held or restarted by a step
   bool _timeUp = false;
+  bool _lunging = false;
+  Vec2 _home;
+  float _shownShare = -1;
 };
 
 REGISTER_COMPONENT(Level057);
