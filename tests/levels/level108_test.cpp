@@ -49,7 +49,7 @@ TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   EXPECT_EQ(NotesLeft(), 12);
   Play("drag note windowArea rest=0.8\nexpect not step wall");
   EXPECT_EQ(NotesLeft(), 12);
-  Play("drag note wallArea@250,210\nexpect step wall");
+  Play("drag note wallArea@-240,-80\nexpect step wall");
   EXPECT_EQ(NotesLeft(), 11);
 }
 
@@ -65,15 +65,31 @@ TEST_F(Level108, TheQuiltWaitsForTheBedAndTheMother) {
           expect step blanket)");
 }
 
-// The daughter is outside until the door is opened, which is no step and can be done at once.
+// The daughter is outside until the door is opened, which is no step and can be done at once. A
+// note brought to the shut door is not spent on the wall around it.
 TEST_F(Level108, TheDaughterIsBoughtForOnlyOnceTheDoorIsOpen) {
   Play(R"(wait 1.5
           drag note door rest=0.5
-          expect not step girl
-          double-tap door
+          expect text womanDialog "That's our daughter knocking! Open the door.")");
+  EXPECT_EQ(NotesLeft(), 13);
+  Play(R"(double-tap door
           expect shown girlAppearAnimation and not step door
           drag note girlArea
           expect step girl)");
+}
+
+TEST_F(Level108, TheDaughterKnocksUntilSheIsLetIn) {
+  const auto knocking = [] { return Playing("knock"); };
+  EXPECT_TRUE(session.WaitUntil(knocking, 10));
+  Play("wait 1\ndouble-tap door");
+  EXPECT_FALSE(session.WaitUntil(knocking, 20));
+}
+
+TEST_F(Level108, LeavingTheLevelSilencesTheKnock) {
+  const auto knocking = [] { return Playing("knock"); };
+  ASSERT_TRUE(session.WaitUntil(knocking, 10));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(knocking());
 }
 
 TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
@@ -82,7 +98,7 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
   Play("drag note windowArea rest=0.5");
   EXPECT_THAT(PossibleHints(), SizeIs(12));
   Play(R"(double-tap door
-          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@250,210
+          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@-240,-80
             drag note $place rest=0.4
           end
           drag note floorArea@-350,0 rest=0.1)");

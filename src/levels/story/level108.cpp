@@ -20,6 +20,7 @@ struct Level108_Object {
 
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
+constexpr float kKnockSeconds = 7;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
 
 class Level108 : public Level {
@@ -70,7 +71,7 @@ class Level108 : public Level {
 
   void InitializeRoutines() {
     if (replay) Say(womanDialog, "lv108_dialog_start", 3);
-    Watch(WaitForMoneys(), WaitForDoor());
+    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn());
   }
 
   // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
@@ -133,6 +134,27 @@ class Level108 : public Level {
     girlAppearAnimation->Show();
   }
 
+  bool LetIn() const { return girlAppearAnimation->IsActiveSelf(); }
+
+  // A note brought to the shut door buys nothing yet: the mother says who is behind it.
+  Routine AnswerNotesAtTheDoor() {
+    co_await Until([this] {
+      if (LetIn() || HasResult()) return true;
+      if (moneys->DroppedOn(doorArea)) Say(womanDialog, "lv108_dialog_door", 3);
+      return false;
+    });
+  }
+
+  // Until she is let in, the daughter knocks now and then, and the door shakes with it.
+  Routine KnockUntilLetIn() {
+    while (true) {
+      co_await Seconds(kKnockSeconds);
+      if (LetIn() || HasResult()) co_return;
+      sounds.Play(knockSound);
+      PunchRotation(door, 3, 0.4f);
+    }
+  }
+
   FIELD(std::vector<Level108_Object>, objs);
   FIELD(Ref<CardStack>, moneys);
   FIELD(Ref<Area>, blanketArea);
@@ -140,6 +162,8 @@ class Level108 : public Level {
   FIELD(Ref<Object>, girlAppearAnimation);
   FIELD(Sound, upgradeSound);
   FIELD(Sound, openDoorSound);
+  FIELD(Sound, knockSound);
+  FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
