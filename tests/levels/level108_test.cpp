@@ -43,7 +43,8 @@ TEST_F(Level108, AReplayPlaysAtOnce) {
 }
 
 // The wall lies behind everything: a note over the window buys the window, and over a window
-// already bought it is not taken, neither by the window nor by the wall behind it.
+// already bought it is not taken, neither by the window nor by the wall behind it. The floor is
+// bought anywhere clear of the things on it, beside the bed too.
 TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   Play("wait 1.5\ndrag note windowArea rest=0.5\nexpect step window and not step wall");
   EXPECT_EQ(NotesLeft(), 12);
@@ -51,6 +52,7 @@ TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   EXPECT_EQ(NotesLeft(), 12);
   Play("drag note wallArea@-240,-80\nexpect step wall");
   EXPECT_EQ(NotesLeft(), 11);
+  Play("drag note floorByTheBed\nexpect step floor");
 }
 
 // The quilt's place lies on the bed and the mother: until both are bought a note there buys the
