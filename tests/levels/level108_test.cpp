@@ -38,7 +38,9 @@ TEST_F(Level108, AReplayPlaysAtOnce) {
   ASSERT_TRUE(EnterAsReplay());
   game = GameplayManager::Instance();
   EXPECT_TRUE(game->Level()->IsInteractable());
-  Play("wait 0.2\ndrag note windowArea rest=0.5");
+  Play(
+      "wait 0.2\nexpect shown objectiveText and text objectiveText \"Spend the money to make their "
+      "home cosy!\"\ndrag note windowArea rest=0.5");
   EXPECT_EQ(NotesLeft(), 12);
 }
 

@@ -5,6 +5,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "shell/localization/localize_text.h"
 
 namespace quandrel::level108 {
 
@@ -70,6 +71,8 @@ class Level108 : public Level {
   }
 
   void InitializeRoutines() {
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
+        Data().ObjectiveLocalizeKey);
     if (replay) Say(womanDialog, "lv108_dialog_start", 3);
     Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn());
   }
