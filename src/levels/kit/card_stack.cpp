@@ -1,5 +1,9 @@
 #include "levels/kit/card_stack.h"
 
+#include <algorithm>
+
+#include "engine/base/random.h"
+
 #include "levels/kit/drop_tests.h"
 #include "levels/kit/level.h"
 
@@ -29,10 +33,14 @@ bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
 
+bool CardStack::DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const {
+  return DroppedOn(area) &&
+         std::ranges::none_of(notIn, [this](const Ref<Area>& other) { return Over(Top(), other); });
+}
+
 int CardStack::FirstDroppedOn(const Refs<Area>& areas) const {
-  if (!Top() || Top()->IsDragging() || Top()->IsReturnPosition()) return -1;
   for (size_t i = 0; i < areas.size(); ++i) {
-    if (areas[i]->IsActiveInHierarchy() && Over(Top(), areas[i])) return static_cast<int>(i);
+    if (areas[i]->IsActiveInHierarchy() && DroppedOn(areas[i])) return static_cast<int>(i);
   }
   return -1;
 }
@@ -45,6 +53,7 @@ Ref<StackedCard> CardStack::Take() {
   const Ref<StackedCard> card = Top();
   if (!card) return nullptr;
   SetLive(*card, false);
+  if (!_spendSounds.empty()) Play(Random::Pick(_spendSounds));
   _cards.pop_back();
   FreeTopCard();
   return card;

@@ -23,6 +23,9 @@ class CardStack : public Component {
   // True in the frame in which the top card is let go there, unless it has been spent by then: of
   // two watchers whose areas overlap, only the first gets the card.
   bool DroppedOn(Ref<Area> area) const;
+  // The same, unless it is let go over one of `notIn` too: a place that lies on top of another
+  // takes the card for itself.
+  bool DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const;
   // Of places that lie one over another, the first shown one that the top card is let go over,
   // in the frame of its release: -1 when none is. Their order decides, so list the smaller first.
   int FirstDroppedOn(const Refs<Area>& areas) const;
@@ -36,6 +39,8 @@ class CardStack : public Component {
   void FreeTopCard();
 
   OPTIONAL_FIELD(Sound, _pickSound);
+  // One of them, picked at random, as each card is spent or taken.
+  OPTIONAL_FIELD(std::vector<Sound>, _spendSounds);
 
   Refs<StackedCard> _cards;
 };
