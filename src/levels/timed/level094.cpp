@@ -81,6 +81,8 @@ class Level094 : public Level {
     if (_forceWin && !wonByPlay) co_return;
     co_await Seconds(4.6f);  // they are back, and see the ghost, first
     co_await Fade(opacity, 1, 0.5f);
+    ghostStand->Hide();  // the picture draws them afresh
+    badGuys->SetActive(false);
     win->Show();
     co_await Fade(opacity, 0, 0.5f);
     sounds.Play(screamSound);
