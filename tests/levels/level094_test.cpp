@@ -104,6 +104,30 @@ TEST_F(Level094, HintsNameTheBreathsThenTheShovelThenTheSheet) {
   EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv94_hint_fabric"}));
 }
 
+// Heard after they have gone, they come straight back to her heap and tip more sand on her.
+TEST_F(Level094, APhoneAfterTheyHaveGoneBringsThemBackToBuryHerDeeper) {
+  SitThroughTheJoke();
+  Play(R"(double-tap ant
+          wait-until hidden antsDig within=6
+          drag straw girlArea
+          wait-until hidden strawIn within=6
+          drag worm poolArea
+          drag fish girlArea
+          wait-until hidden fishBlows within=6
+          drag fabricOxygen carbonDioxideArea
+          wait-until shown oxygen within=4
+          drag oxygen girlArea
+          wait-until hidden oxygenOn within=6
+          wait 5)");
+  const Ref<Object> friends = Engine::Canvas().Find("friends");
+  ASSERT_GT(friends->LocalPosition().x, 600);
+  Play(R"(drag phone girlArea
+          expect step phone
+          wait 2.5)");
+  EXPECT_LT(friends->LocalPosition().x, 0);
+  Play("expect shown scare and not shown popupWin\nwait-until shown popupLose within=8");
+}
+
 // A skip during the joke wins: the clock is not started again and the cover stays.
 TEST_F(Level094, ASkipDuringTheJokeWinsAndLeavesTheClockStopped) {
   DismissWarning();
