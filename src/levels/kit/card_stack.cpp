@@ -29,6 +29,10 @@ bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
 
+bool CardStack::DroppedOnOnly(Ref<Area> area, Ref<Area> notIn) const {
+  return DroppedOn(area) && !(notIn && Over(Top(), notIn));
+}
+
 void CardStack::Spend() {
   if (const Ref<StackedCard> card = Take()) card->Hide();
 }

@@ -23,6 +23,9 @@ class CardStack : public Component {
   // True in the frame in which the top card is let go there, unless it has been spent by then: of
   // two watchers whose areas overlap, only the first gets the card.
   bool DroppedOn(Ref<Area> area) const;
+  // The same, unless it is let go over `notIn` too: where a place overlaps another that the card
+  // belongs to. No `notIn` is no exception.
+  bool DroppedOnOnly(Ref<Area> area, Ref<Area> notIn) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
