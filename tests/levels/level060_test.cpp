@@ -138,6 +138,33 @@ TEST_F(Level060, AKeyStepAtTheLastMomentSavesHer) {
           expect not shown popupLose and reachable milkDg)");
 }
 
+// The hint sends the peel in front of him, so it works there as well as given to her.
+TEST_F(Level060, ThePeelWorksDroppedInFrontOfHim) {
+  ReachFloor(0);
+  Play(R"(double-tap bananaCover/handle/touch
+          drag bananaDg peelArea
+          expect step banana_girl and shown peelOnFloor
+          wait-until reachable milkDg within=10)");
+}
+
+// What stopped him on a floor keeps him stopped: he still lies there, or has fled, when she is
+// on the floor below, where its strip can be seen above.
+TEST_F(Level060, EveryProwlerIsLeftStoppedWhereTheTrickGotHim) {
+  const std::vector<std::string> stopped = {
+      "animation killer5Figure collapse", "animation killer4Figure collapse and shown stinkOnHim",
+      "hidden killer3", "animation killer2Figure collapse and shown eggSplat"};
+  ReachFloor(0);
+  for (size_t floor = 0; floor < stopped.size(); ++floor) {
+    SCOPED_TRACE(kFloors[floor].name);
+    Play(kFloors[floor].save);
+    Play("wait-until reachable " + kFloors[floor + 1].things[0] + " within=20");
+    Play("wait 5\nexpect " + stopped[floor]);
+  }
+  Play(R"(drag dogFoodDg girlArea
+          wait 2
+          expect animation killer1Figure collapse and shown dogLick and not shown popupWin)");
+}
+
 // Half a floor's work does not stop him: the milk alone, or one egg of two.
 TEST_F(Level060, HalfAFloorsWorkDoesNotStopHim) {
   struct Case {

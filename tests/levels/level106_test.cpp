@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/files.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -57,6 +61,40 @@ TEST_F(Level106, AFriendTakenByTheGhostCannotBeLedAwayAfterwards) {
           expect step luna_window)");
 }
 
+// Carried over a place that would cost him, a friend says so, and can still be taken elsewhere;
+// by the tree at the stage's edge the ghost keeps to his other side.
+TEST_F(Level106, AFriendHeldOverATrapSaysSoBeforeTheDrop) {
+  Play(R"(wait-until shown jackBubble within=5
+          press jack
+          move treeArea
+          wait 1.5
+          expect text jackBubble "I can't climb that!"
+          expect left-of ghost jack
+          move waterArea
+          wait 1.5
+          expect text jackBubble "I can't swim!"
+          move @0,-300
+          release
+          wait 1
+          expect not step jack_tree and not step jack_water
+          drag jack doorArea
+          expect step jack_house)");
+}
+
+// After the last rescue Leo has the last word: the ghost is soaked and tangled, and Leo has run
+// off, before the result shows.
+TEST_F(Level106, LeoSoaksTheGhostBeforeTheResult) {
+  std::ifstream file(ContentFile("levels/106/win.play"));
+  std::string win{std::istreambuf_iterator<char>(file), {}};
+  win = win.substr(0, win.rfind("wait-until shown popupWin"));
+  ASSERT_FALSE(win.empty());
+  Play(win + R"(wait-until shown ghostTangled within=4
+                expect shown ghostDrips and hidden ghostChains and hidden popupWin
+                wait-until hidden leo within=3
+                expect hidden popupWin
+                wait-until shown popupWin within=8)");
+}
+
 // A skip in the breather between two turns starts no more of them.
 TEST_F(Level106, NoTurnComesAfterASkip) {
   Play("wait-until shown jackBubble within=5\ndrag jack doorArea\nexpect step jack_house");
@@ -64,7 +102,8 @@ TEST_F(Level106, NoTurnComesAfterASkip) {
   Play(R"(wait 2.5
           expect hidden lunaBubble
           wait 30
-          expect shown popupWin and not shown popupLose and hidden lunaStun)");
+          expect shown popupWin and not shown popupLose and hidden lunaStun
+          expect hidden ghostTangled)");
 }
 
 // Reading a hint holds the ghost; the hint is the current friend's, and none is left at the end.

@@ -1,5 +1,9 @@
 #include "levels/kit/card_stack.h"
 
+#include <algorithm>
+
+#include "engine/base/random.h"
+
 #include "levels/kit/drop_tests.h"
 #include "levels/kit/level.h"
 
@@ -29,8 +33,9 @@ bool CardStack::DroppedOn(Ref<Area> area) const {
   return Top() && quandrel::DroppedOn(Top(), area);
 }
 
-bool CardStack::DroppedOnOnly(Ref<Area> area, Ref<Area> notIn) const {
-  return DroppedOn(area) && !(notIn && Over(Top(), notIn));
+bool CardStack::DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const {
+  return DroppedOn(area) &&
+         std::ranges::none_of(notIn, [this](const Ref<Area>& other) { return Over(Top(), other); });
 }
 
 void CardStack::Spend() {
@@ -41,6 +46,7 @@ Ref<StackedCard> CardStack::Take() {
   const Ref<StackedCard> card = Top();
   if (!card) return nullptr;
   SetLive(*card, false);
+  if (!_spendSounds.empty()) Play(Random::Pick(_spendSounds));
   _cards.pop_back();
   FreeTopCard();
   return card;

@@ -23,9 +23,9 @@ class CardStack : public Component {
   // True in the frame in which the top card is let go there, unless it has been spent by then: of
   // two watchers whose areas overlap, only the first gets the card.
   bool DroppedOn(Ref<Area> area) const;
-  // The same, unless it is let go over `notIn` too: where a place overlaps another that the card
-  // belongs to. No `notIn` is no exception.
-  bool DroppedOnOnly(Ref<Area> area, Ref<Area> notIn) const;
+  // The same, unless it is let go over one of `notIn` too: a place that lies on top of another
+  // takes the card for itself.
+  bool DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
@@ -36,6 +36,8 @@ class CardStack : public Component {
   void FreeTopCard();
 
   OPTIONAL_FIELD(Sound, _pickSound);
+  // One of them, picked at random, as each card is spent or taken.
+  OPTIONAL_FIELD(std::vector<Sound>, _spendSounds);
 
   Refs<StackedCard> _cards;
 };

@@ -20,7 +20,7 @@ NAMED_ENUM(ItemLevel40, Girl, Pillow, Whip, Socks, Food, Man, Tv, Pc, Lamp, Shel
 struct Thing {
   FIELD(ItemLevel40, item);
   FIELD(Ref<Area>, area);
-  OPTIONAL_FIELD(Ref<Area>, unlessIn);  // a drop there belongs to something else
+  OPTIONAL_FIELD(Refs<Area>, unlessIn);  // a drop there belongs to something else
   FIELD(Refs<Object>, hide);
   OPTIONAL_FIELD(Refs<Object>, show);
   OPTIONAL_FIELD(Ref<Object>, cellarCopy);
@@ -120,7 +120,7 @@ class Level040 : public Level {
   // The boxes
 
   bool BoxDroppedOn(const Thing& thing) const {
-    if (!canInteract || !draggableBox->DroppedOnOnly(thing.area, thing.unlessIn)) return false;
+    if (!canInteract || !draggableBox->DroppedOn(thing.area, thing.unlessIn)) return false;
     return thing.item != ItemLevel40::Whip || isPillowChange;
   }
 

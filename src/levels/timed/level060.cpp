@@ -1,12 +1,14 @@
 // A masked prowler has chased her into the toilets, so she flushes herself down the pipe, and on
 // every floor below he comes out of the stairwell after her. Five floors, top to bottom: on each,
 // one thing there stops him before he reaches her stall, and then she flushes herself on down.
-// The banana peel trips him, the baby's dropping turns his stomach, the ogre mask frightens him,
-// the eggs from the coat's pocket hit him, and the dog she is given food for licks her and growls
-// at him. On the way out at the bottom the police are waiting for him. If he reaches her, he
+// The banana peel trips him, the baby's dirty nappy turns his stomach, the ogre mask sends him
+// running, the eggs from the coat's pocket knock him flat, and the dog she feeds bounds onto him
+// and licks his face. Each stays where the trick left him. On the way out at the bottom the police
+// are waiting for him. If he reaches her, he
 // wins. Each floor's things come to life only while she is on it, so none is taken out of turn.
 #include <algorithm>
 
+#include "components/level_dialog.h"
 #include "engine/time.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -20,6 +22,9 @@ namespace quandrel::level060 {
 constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
+constexpr float kComingSeconds = 2;
+constexpr float kPunchLineSeconds = 3;
+constexpr int kBabyFloor = 1;
 constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
 
 // One floor of the stack, as the template lays it out.
@@ -144,7 +149,6 @@ class Level060 : public Level {
     girlDrop->Hide();
     sounds.Play(upToiletSound);
     const Level060_Floor& floor = floors[to];
-    floor.things->Show();
     const Ref<Object> girl(&floor.girl->GetObject());
     const Vec2 home = girl->LocalPosition();
     girl->SetLocalPosition(home - Vec2{0, sinkDepth});
@@ -156,8 +160,18 @@ class Level060 : public Level {
     floor.girl->SetAnimation("tremble", true);
     if (HasResult()) co_return;
     if (to == 0) ResumeAfterIntro();
+    floor.things->Show();
     chase = StartRoutine(Chase(floor));
     canInteract = true;
+    lines = StartRoutine(SayOnArriving(to));
+  }
+
+  // She sees him coming on every floor; by the baby she also sees what might stop him.
+  Routine SayOnArriving(int floor) {
+    Say(comingDialog, "lv60_line_coming", kComingSeconds);
+    if (floor != kBabyFloor) co_return;
+    co_await Seconds(kComingSeconds);
+    Say(babyDialog, "lv60_line_baby", 4);
   }
 
   // The chase clock of a floor: he reaches her stall in fifteen seconds, and a warning blinks
@@ -195,7 +209,23 @@ class Level060 : public Level {
 
   void StopChase() {
     chase.Stop();
+    lines.Stop();
+    comingDialog->HideDialog();
+    babyDialog->HideDialog();
     warning->Hide();
+  }
+
+  const Level060_Floor& Here() const { return floors[current]; }
+
+  // A moment after the trick he turns away and goes down, head towards her stall so that he lies
+  // out in the room, and what is on his head goes down with it; he lies there for the rest of
+  // the level.
+  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead, Vec2 headDown) {
+    co_await Seconds(after);
+    floor.killer->SetScale({-1, 1});
+    floor.killerFigure->SetAnimation("collapse", false);
+    MoveLocalX(floor.killer, floor.killer->LocalPosition().x + fallForward, 0.5f);
+    MoveLocal(onHisHead, headDown, 0.5f).SetEase(Ease::InQuad);
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -244,13 +274,17 @@ class Level060 : public Level {
   }
 
   Routine WaitInteractBananaGirl() {
-    co_await Until([this] { return DroppedOnGirl(bananaDg); });
+    co_await Until([this] {
+      return DroppedOnGirl(bananaDg) || (canInteract && DroppedOn(bananaDg, peelArea));
+    });
     bananaDg->Hide();
     Done(Step::Banana, "banana_girl", StepType::Key_Step);
     const Ref<Object> killer = floors[current].killer;
     peelOnFloor->SetLocalPosition({killer->LocalPosition().x + 90, peelOnFloor->LocalPosition().y});
     peelOnFloor->Show();
     sounds.Play(slipSound);
+    // His foot finds the peel and he slides on it, out into the room, and goes down flat.
+    MoveLocalX(killer, killer->LocalPosition().x + slideDistance, 0.5f).SetEase(Ease::OutQuad);
     co_await Escape("laugh", 1.2f);
   }
 
@@ -275,7 +309,20 @@ class Level060 : public Level {
     shitDg->Hide();
     Done(Step::Dropping, "baby_girl", StepType::Key_Step);
     girlHoldsDropping->Show();
-    co_await Escape("disgusted", 1.2f);
+    // She holds it out, its smell drifts over to him and he gags and reels back from it.
+    const Ref<Object> killer = Here().killer;
+    const Vec2 reeled = killer->LocalPosition() - Vec2{reelDistance, 0};
+    stinkOnHim->SetLocalPosition(stinkFrom);
+    stinkOnHim->SetAlpha(0);
+    stinkOnHim->Show();
+    Fade(stinkOnHim, 1, 0.4f);
+    sounds.Play(fartWaterSound);
+    MoveLocal(stinkOnHim, reeled + stinkOverHead, 1).SetEase(Ease::InOutSine);
+    co_await Seconds(0.5f);
+    MoveLocal(killer, reeled, 0.6f).SetEase(Ease::OutQuad);
+    StartRoutine(
+        KnockDown(Here(), 1.1f, stinkOnHim, reeled + Vec2{fallForward - lyingHead.x, lyingHead.y}));
+    co_await Escape("laugh", 1.2f);
   }
 
   Routine WaitInteractMask() {
@@ -283,7 +330,17 @@ class Level060 : public Level {
     maskDg->Hide();
     Done(Step::Mask, "mask_girl", StepType::Key_Step);
     girlMask->Show();
+    StartRoutine(FleeFromTheMask(Here()));
     co_await Escape("angry", 1.2f);
+  }
+
+  // A start, and then he turns and runs back into the stairwell.
+  Routine FleeFromTheMask(Level060_Floor floor) {
+    co_await Seconds(0.6f);
+    floor.killerFigure->SetAnimation("flee", true);
+    floor.killer->SetScale({-1, 1});
+    co_await MoveLocalX(floor.killer, fleeToX, 0.8f).SetEase(Ease::Linear);
+    floor.killer->Hide();
   }
 
   Routine WaitInteractPocket() {
@@ -311,6 +368,7 @@ class Level060 : public Level {
     eggToilet2->Hide();
     sounds.Play(splatSound);
     eggSplat->Show();
+    StartRoutine(KnockDown(Here(), 0.9f, eggSplat, lyingHead));
     co_await Escape("laugh", 1.5f);
   }
 
@@ -318,9 +376,18 @@ class Level060 : public Level {
     co_await Until([this] { return DroppedOnGirl(dogFoodDg); });
     dogFoodDg->Hide();
     Done(Step::DogFood, "dog_food_girl", StepType::Key_Step);
-    sounds.Play(dogLickSound);
+    // The dog eats, then bounds onto him and licks his face while he lies giggling on the floor.
     dogIdle->Hide();
+    dogBowl->Show();
     dogLick->Show();
+    dogLickFigure->SetAnimation("eat", true);
+    co_await Seconds(1);
+    const Ref<Object> killer = Here().killer;
+    dogLickFigure->SetAnimation("run", true);
+    co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
+    dogLickFigure->SetAnimation("happy", true);
+    dogLickFigure->GetObject().SetScale({1, 1});  // turned round to his face
+    sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
 
@@ -332,6 +399,20 @@ class Level060 : public Level {
   FIELD(float, dropToY);
   FIELD(float, sinkDepth, 160);
   FIELD(float, chaseDistance);
+  FIELD(float, slideDistance);
+  FIELD(float, reelDistance);
+  FIELD(float, fallForward);
+  FIELD(float, fleeToX);
+  FIELD(Ref<Object>, stinkOnHim);
+  FIELD(Vec2, stinkFrom);
+  FIELD(Vec2, stinkOverHead);
+  FIELD(Vec2, lyingHead);  // where his head is, from his feet, once he has gone down
+  FIELD(Ref<Area>, peelArea);
+  FIELD(Ref<LevelDialog>, comingDialog);
+  FIELD(Ref<LevelDialog>, babyDialog);
+  FIELD(Ref<Object>, dogBowl);
+  FIELD(Ref<SkeletalUIAnimationController>, dogLickFigure);
+  FIELD(Vec2, dogOnHim);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Refs<DraggableObject>, pickUps);
 
@@ -413,6 +494,7 @@ class Level060 : public Level {
   RoutineHandle introRoutine;
   RoutineHandle floorChange;
   RoutineHandle chase;
+  RoutineHandle lines;
   int current = -1;  // the floor she is on, from the top; none during the opening
   bool canInteract = true;
   bool winGame = false;
@@ -446,7 +528,8 @@ Routine Level060::ShowWinEffect() {
   winGirl->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("cheer", true);
   co_await Seconds(0.5f);
   sounds.Play(yesGirlSound);
-  co_await Seconds(1);
+  sounds.Play(dogLickSound);
+  co_await Seconds(kPunchLineSeconds);
 }
 
 // He has got to her: his masked face, and claw marks across it.

@@ -46,8 +46,12 @@ class Level106Draggable : public DraggableObject {
     _soulImg->SetScale(0);
     _soulImg->Show();
     ScaleTo(_soulImg, 1, 0.5f);
+    // Off and gone: the wits of a queue of lost friends would pile over what is still to touch.
     MoveLocalY(_soulImg, _soulImg->LocalPosition().y + 60, 2).SetEase(Ease::OutSine);
-    Rotate(figure, static_cast<float>(Random::Int(-45, 45)), 0.5f);
+    Fade(_soulImg, 0, 0.6f).SetDelay(1.6f);
+    // Leaning towards the middle of the stage, so that nobody falls out of it.
+    const float lean = static_cast<float>(std::abs(Random::Int(-45, 45)));
+    Rotate(figure, LocalPosition().x < 0 ? -lean : lean, 0.5f);
   }
 
   void Act(std::string_view animation) { figure->SetAnimation(animation); }
@@ -98,23 +102,45 @@ class Level106Ghost : public Component {
     figure->SetAnimation("happy");
   }
 
+  // Squirted: the sheet runs with water, and the chains it floated on wind round it.
+  void Soak() {
+    StopFollowing();
+    chains->Hide();
+    tangledChains->Show();
+    drips->Show();
+    MoveLocalY(drips, drips->LocalPosition().y - 40, 0.6f).SetLoops(3);
+  }
+
   void SetSounds(LevelSounds* levelSounds) { sounds = levelSounds; }
 
  private:
   // It floats on the figures' steps, as they move, and closes in by a share of the way each step.
   void Tick() override {
     if (!_isFollowing || !_currentCharacter || !Time::StepsAt(kFigureSteps)) return HeldStill();
-    const Vec2 target = Parent()->WorldToLocal(_currentCharacter->Position()) + _offset;
+    const Vec2 target = Beside(Parent()->WorldToLocal(_currentCharacter->Position()));
     const Vec2 here = LocalPosition();
     if (Distance(target, here) < 1) return HeldStill();
     SetLocalPosition(here + (target - here) * std::clamp(_followRate / kFigureSteps, 0.f, 1.f));
   }
 
+  // Off to the friend's side, on the other side where that would take it past the stage's edge,
+  // so that it neither leaves the stage nor covers the friend.
+  Vec2 Beside(Vec2 friendAt) const {
+    Vec2 target = friendAt + _offset;
+    if (std::abs(target.x) > _sideLimit) target.x = friendAt.x - _offset.x;
+    target.x = std::clamp(target.x, -_sideLimit, _sideLimit);
+    return target;
+  }
+
   FIELD(Vec2, _offset);
+  FIELD(float, _sideLimit, 400);     // its middle, from the stage's
   FIELD(float, _followRate, 0.75f);  // of the way, a second
   FIELD(Ref<Object>, _gruntFace);
   FIELD(Sound, _gruntSfx);
   FIELD(Ref<SkeletalUIAnimationController>, figure);
+  FIELD(Ref<Object>, chains);
+  FIELD(Ref<Object>, tangledChains);
+  FIELD(Ref<Object>, drips);
   Ref<Node> _currentCharacter;
   bool _isFollowing = false;
   LevelSounds* sounds = nullptr;
@@ -129,6 +155,7 @@ class Level106 : public Level {
     _ghost->SetSounds(&sounds);
     RegisterEvents();
     Watch(ShowCarKey(), ShowWeaponBox());
+    StartRoutine(CueTrapsWhileHeld());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
@@ -153,10 +180,12 @@ class Level106 : public Level {
     Level::ForceWin();
     _ghostSeq.Stop();
     turnDecided = true;
+    waySign->Hide();
   }
 
   Routine ShowWinEffect() override {
     co_await Seconds(0.5f);
+    if (leoArmed) co_await SoakTheGhost();
     sounds.Play(_winSfx);
     // Nobody left to chase: it sulks off into the night.
     _ghost->StopFollowing();
@@ -170,6 +199,27 @@ class Level106 : public Level {
     sounds.Play(_loseSfx);
     _ghost->Laugh();
     co_await Seconds(1);
+  }
+
+  // The last word is Leo's: the ghost comes for him and gets the water pistol full in the face.
+  Routine SoakTheGhost() {
+    const Vec2 leo = _leo->LocalPosition();
+    MoveLocal(_ghost, leo + ghostBeforeLeo, 0.6f).SetEase(Ease::OutSine);
+    _ghost->Laugh();
+    _leo->Act("proud");
+    co_await Seconds(0.7f);
+    sounds.Play(_weaponSfx);
+    waterJet->SetLocalPosition(leo + _weapon->LocalPosition() + jetFromPistol);
+    waterJet->SetScale({0, 1});
+    waterJet->Show();
+    ScaleTo(waterJet, 1, 0.2f);
+    co_await Seconds(0.25f);
+    _ghost->Soak();
+    co_await Seconds(0.9f);
+    waterJet->Hide();
+    _leo->Act("run");
+    MoveLocalX(_leo, leo.x + 700, 0.8f).SetEase(Ease::InSine).OnComplete([this] { _leo->Hide(); });
+    co_await Seconds(0.9f);
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -202,8 +252,19 @@ class Level106 : public Level {
         .OnComplete([this, friendNow] {
           if (friendNow != Current() || turnDecided) return;
           friendNow->ShowDialogue();
+          ShowWayOut();
           if (friendNow == _lisa && lisaHasShoes) _lisa->SetInteractable(true);
         });
+  }
+
+  // A sign over the way out of the friend whose turn it is.
+  void ShowWayOut() {
+    if (_counter >= std::ssize(wayMarks)) return;
+    const Ref<Object> mark = wayMarks[_counter];
+    waySign->SetPosition(mark->Position());
+    waySign->SetRotation(mark->Rotation());
+    waySign->Show();
+    PunchScale(waySign, {0.3f, 0.3f}, 0.4f, 3);
   }
 
   Routine TurnTimer(Ref<Level106Draggable> friendNow) {
@@ -232,6 +293,7 @@ class Level106 : public Level {
     turnDecided = true;
     _ghostSeq.Stop();
     spotlight->Hide();
+    waySign->Hide();
     character->HideDialogue();
     return true;
   }
@@ -285,6 +347,38 @@ class Level106 : public Level {
                  [this] { return !_hasUsedPaddle; });
     WarnOnPickUp(this, _lily, _lily->CharacterTxt(), "lv106_warn_water",
                  [this] { return !_hasLifeBuoy; });
+  }
+
+  // A friend held over a place that would cost them says so, once each time it comes over it,
+  // before it can be let go there.
+  Routine CueTrapsWhileHeld() {
+    std::string_view said;
+    while (true) {
+      co_await NextFrame();
+      const Ref<Level106Draggable> held = Current();
+      const bool holding = held && !turnDecided && held->IsDragging() && InPlay();
+      const std::string_view trap = holding ? TrapUnder(held) : std::string_view();
+      carLock->SetActive(holding && held == _albert && !_hasCarKey);
+      if (!trap.empty() && trap != said) {
+        Say(held->CharacterTxt(), trap, 2);
+        if (held == _lisa) {
+          paddleNudge.Complete();
+          paddleNudge = PunchScale(_paddle, {0.15f, 0.15f}, 0.4f, 5);
+        }
+      }
+      said = trap;
+    }
+  }
+
+  // The remark for the place under the friend that is a trap for them, in the order the drop
+  // tries them; none where the drop would rescue them or do nothing.
+  std::string_view TrapUnder(Ref<Level106Draggable> held) const {
+    if (held == _albert && !_hasCarKey && Over(held, _carArea)) return "lv106_warn_car";
+    if (held == _lisa && !_hasUsedPaddle && Over(held, _bridgeArea)) return "lv106_warn_bridge";
+    if (held != _annie && Over(held, _treeArea)) return "lv106_warn_tree";
+    if (held == _lily && !_hasLifeBuoy && Over(held, _waterArea)) return "lv106_warn_water";
+    if (held != _liam && held != _lily && Over(held, _waterArea)) return "lv106_warn_swim";
+    return {};
   }
 
   // A friend's drop that is neither its way out nor a wrong place sends it back to the front.
@@ -428,6 +522,7 @@ class Level106 : public Level {
       _weapon->SetParent(_leo);
       _weapon->SetLocalPosition({42, -22});  // in his hand
       _leo->Act("proud");
+      leoArmed = true;
       return true;
     }
     return WrongPlaces(_leo, "leo", true, true);
@@ -683,6 +778,12 @@ class Level106 : public Level {
   FIELD(Ref<Object>, liamSeat);
   FIELD(Ref<Object>, paddleRest);
   FIELD(Ref<Object>, splash);
+  FIELD(Ref<Object>, carLock);
+  FIELD(Ref<Object>, waySign);
+  FIELD(Refs<Object>, wayMarks);  // in turn order
+  FIELD(Ref<Object>, waterJet);
+  FIELD(Vec2, ghostBeforeLeo);  // where the ghost comes for Leo, from him
+  FIELD(Vec2, jetFromPistol);   // the middle of his shot, from the pistol
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, _fallSfx);
@@ -711,11 +812,13 @@ class Level106 : public Level {
   RoutineHandle _ghostSeq;  // the turn's timer
   SfxHandle engineLoop;
   Tween carShake;
+  Tween paddleNudge;  // in Lisa's way
   int _counter = 0;
   bool turnsBegun = false;
   bool turnDecided = true;
   bool someoneLost = false;
   bool lisaHasShoes = false;
+  bool leoArmed = false;
   bool _hasUsedPaddle = false;
   bool _hasLiamOnBoat = false;
   bool _hasCarKey = false;
