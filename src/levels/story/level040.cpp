@@ -74,6 +74,7 @@ class Level040 : public Level {
     co_await Seconds(1.5f);
     sounds.Play(soundILoveU);
     winContainer->Show();
+    Say(wifeDialog, "lv40_dialog_tulip", 3);
     co_await Seconds(1.5f);
   }
 
@@ -81,6 +82,7 @@ class Level040 : public Level {
     co_await Seconds(1.5f);
     sounds.Play(soundScold);
     loseContainer->Show();
+    Say(wifeDialog, "lv40_dialog_broom", 3);
     co_await Seconds(1.5f);
   }
 
@@ -327,6 +329,7 @@ class Level040 : public Level {
   FIELD(Ref<Object>, manNormal);
   FIELD(Ref<Object>, manWithFlower);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, wifeDialog);
 
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
