@@ -274,13 +274,16 @@ class Level040 : public Level {
     }
   }
 
-  // Her shadow under the door, pacing on the figures' few frames a second.
+  // Her outline in the door's pane and her feet in the light under it, pacing on the figures'
+  // few frames a second.
   Routine WifeCheckDoor() {
-    const Vec2 home = recWifeDoor->LocalPosition();
+    std::vector<Vec2> homes;
+    for (const Ref<Object>& part : wifePacing) homes.push_back(part->LocalPosition());
     for (int step = 0;; ++step) {
       const int phase = step % kPaceSteps;
       const int along = phase < kPaceSteps / 2 ? phase : kPaceSteps - phase;
-      recWifeDoor->SetLocalPosition(home + Vec2(along * kPaceStride - kPaceReach, 0));
+      for (size_t i = 0; i < homes.size(); ++i)
+        wifePacing[i]->SetLocalPosition(homes[i] + Vec2(along * kPaceStride - kPaceReach, 0));
       co_await Seconds(1 / kFigureSteps);
     }
   }
@@ -348,6 +351,7 @@ class Level040 : public Level {
   FIELD(Ref<Object>, pillowHide);
 
   FIELD(Ref<Object>, recWifeDoor);
+  FIELD(Refs<Object>, wifePacing);
   FIELD(Ref<Object>, recWifeRoom);
   FIELD(Refs<Object>, wifePath);
   FIELD(Ref<Object>, doorChain);
