@@ -35,6 +35,17 @@ TEST_F(Level040, BoxesDoNothingUntilTheRugIsOpenAndTheMicrophoneWaitsForTheCushi
   EXPECT_EQ(BoxesLeft(), 10);
 }
 
+// Pulled down, the rug would open only once the room takes boxes, which it does not until the rug
+// is open: only pushing it back or a double tap opens it.
+TEST_F(Level040, TheRugOpensWhenPushedBackNotWhenPulledDown) {
+  Play(R"(swipe rugTouchableClose down 160
+          wait 0.5
+          expect not step open_rug
+          swipe rugTouchableClose up 160
+          wait 0.5
+          expect step open_rug and shown rugOpen)");
+}
+
 TEST_F(Level040, WhereTheSofaAndTheManOverlapTheBoxTakesTheMan) {
   Play(R"(double-tap rugTouchableClose
           drag box @-200,-210 rest=1
@@ -69,6 +80,13 @@ TEST_F(Level040, ASkipDuringHerWalkWinsWithoutHerVerdict) {
   Play("drag box doorArea\nwait 1");
   game->SkipLevel();
   Play("wait 8\nexpect not step open_door_lose and not step open_door_win and shown popupWin");
+}
+
+TEST_F(Level040, LeavingTheLevelSilencesHerSteps) {
+  Play("drag box doorArea rest=0.1");
+  ASSERT_TRUE(Playing("footsteps"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("footsteps"));
 }
 
 }  // namespace

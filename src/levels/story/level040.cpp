@@ -10,6 +10,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/sliding_cover.h"
 
 namespace quandrel::level040 {
 
@@ -26,20 +27,9 @@ struct Thing {
   OPTIONAL_FIELD(Ref<Object>, cellarCopy);
 };
 
-// Whether a pull has taken the scroll to its upper or lower limit, or past it.
-bool AtUpper(const ScrollableObject& scroll) {
-  const Ref<Object> limit = scroll.horizontal ? scroll.RightLimit() : scroll.TopLimit();
-  const auto along = [&](const Node& n) {
-    return scroll.horizontal ? n.Position().x : n.Position().y;
-  };
-  return limit && along(scroll) >= along(*limit) - 1e-4f;
-}
-bool AtLower(const ScrollableObject& scroll) {
-  const Ref<Object> limit = scroll.horizontal ? scroll.LeftLimit() : scroll.BottomLimit();
-  const auto along = [&](const Node& n) {
-    return scroll.horizontal ? n.Position().x : n.Position().y;
-  };
-  return limit && along(scroll) <= along(*limit) + 1e-4f;
+// A double tap, or a pull as far as the upper limit, or, where `lowerToo`, the lower one.
+bool Worked(const TouchableObject& touch, const ScrollableObject& scroll, bool lowerToo) {
+  return touch.isDoubleTap() || SlidToUpperLimit(scroll) || (lowerToo && SlidToLowerLimit(scroll));
 }
 
 // Her walk round the room: four legs, each followed by a look round.
@@ -193,10 +183,7 @@ class Level040 : public Level {
   // The rug, the pillow and the flower
 
   Routine WaitRugOpenInteract() {
-    co_await Until([this] {
-      return rugTouchableClose->isDoubleTap() || AtUpper(*rugScrollClose) ||
-             (AtLower(*rugScrollClose) && canInteract);
-    });
+    co_await Until([this] { return Worked(*rugTouchableClose, *rugScrollClose, canInteract); });
     canInteract = true;
     isOpenRug = true;
     LogFinishAction("open_rug", StepType::Normal_Step);
@@ -210,9 +197,7 @@ class Level040 : public Level {
   Routine WaitPillowInteract() {
     pillowTouchable->SetInteractable(true);
     pillowScroll->SetInteractable(true);
-    co_await Until([this] {
-      return pillowTouchable->isDoubleTap() || AtUpper(*pillowScroll) || AtLower(*pillowScroll);
-    });
+    co_await Until([this] { return Worked(*pillowTouchable, *pillowScroll, true); });
     isPillowChange = true;
     ++indexStateSpecial;
     RemoveListItemCanUse(ItemLevel40::Pillow);
@@ -226,10 +211,7 @@ class Level040 : public Level {
   Routine WaitRugCloseInteract() {
     rugTouchableOpen->SetInteractable(true);
     rugScrollOpen->SetInteractable(true);
-    co_await Until([this] {
-      return rugTouchableOpen->isDoubleTap() || AtUpper(*rugScrollOpen) ||
-             (AtLower(*rugScrollOpen) && canInteract);
-    });
+    co_await Until([this] { return Worked(*rugTouchableOpen, *rugScrollOpen, canInteract); });
     isFinishRug = true;
     LogFinishAction("close_rug", StepType::Normal_Step);
     sounds.Play(soundRug);
