@@ -272,6 +272,7 @@ class Level040 : public Level {
 
   Routine WifeCheckRoom() {
     canInteract = false;
+    manDialog->HideDialog();
     doorChain->Hide();
     recWifeDoor->Hide();
     doorOpen->Show();
