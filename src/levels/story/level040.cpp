@@ -42,9 +42,6 @@ class Level040 : public Level {
   void Initialize() override {
     Level::Initialize();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
-    for (const ItemLevel40 item : ValuesOf<ItemLevel40>())
-      itemCompleteList.Add(item, HintKeyOf(item));
-    for (Thing& thing : things) _watchers[thing.item];
     ResetRoutineAndSetUp();
     Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor());
   }
@@ -86,12 +83,11 @@ class Level040 : public Level {
     ShowHintText(HintNow());
   }
 
-  // For its test: how many boxes the pile holds.
-  int BoxesLeft() const { return draggableBox->CardsLeft(); }
-
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
+  // A thing still to be done, drawn by its name rather than by its place in a list of hints, so
+  // that a template which leaves some out cannot send it past the end.
   std::string HintNow() const {
     if (!isOpenRug) return "lv40_hint_1";
     if (!listItem.empty()) {
@@ -138,7 +134,6 @@ class Level040 : public Level {
     if (std::ranges::find(listItem, item) == listItem.end()) return;
     LogFinishAction(ToLower(NameOf(item)), StepType::Key_Step);
     std::erase(listItem, item);
-    itemCompleteList.TickOff(item);
   }
 
   // Each watcher that is still wanted starts again, in the order of the list, so that of two
@@ -257,11 +252,11 @@ class Level040 : public Level {
   }
 
   // Her outline in the door's pane and her feet in the light under it, pacing on the figures'
-  // few frames a second.
+  // few frames a second, until she is let in.
   Routine WifeCheckDoor() {
     std::vector<Vec2> homes;
     for (const Ref<Object>& part : wifePacing) homes.push_back(part->LocalPosition());
-    for (int step = 0;; ++step) {
+    for (int step = 0; recWifeDoor->IsActiveSelf(); ++step) {
       const int phase = step % kPaceSteps;
       const int along = phase < kPaceSteps / 2 ? phase : kPaceSteps - phase;
       for (size_t i = 0; i < homes.size(); ++i)
@@ -370,7 +365,6 @@ class Level040 : public Level {
   bool isManTakeFlower = false;
   int indexStateSpecial = 0;
 
-  ToDoList<ItemLevel40> itemCompleteList;
   std::map<ItemLevel40, RoutineHandle> _watchers;
   RoutineHandle _pillowWatcher;
   RoutineHandle _rugCloseWatcher;
