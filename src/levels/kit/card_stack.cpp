@@ -38,6 +38,8 @@ bool CardStack::DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const {
          std::ranges::none_of(notIn, [this](const Ref<Area>& other) { return Over(Top(), other); });
 }
 
+bool CardStack::HeldOver(Ref<Area> area) const { return Top() && quandrel::HeldOver(Top(), area); }
+
 void CardStack::Spend() {
   if (const Ref<StackedCard> card = Take()) card->Hide();
 }

@@ -26,6 +26,8 @@ class CardStack : public Component {
   // The same, unless it is let go over one of `notIn` too: a place that lies on top of another
   // takes the card for itself.
   bool DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const;
+  // While the top card is carried over the area.
+  bool HeldOver(Ref<Area> area) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
