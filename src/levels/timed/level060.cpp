@@ -1,7 +1,7 @@
 // A masked prowler has chased her into the toilets, so she flushes herself down the pipe, and on
 // every floor below he comes out of the stairwell after her. Five floors, top to bottom: on each,
 // one thing there stops him before he reaches her stall, and then she flushes herself on down.
-// The banana peel trips him, the baby's dirty nappy turns his stomach, the ogre mask sends him
+// The banana peel trips him, the baby's dirty nappy turns his stomach, the monster mask sends him
 // running, the eggs from the coat's pocket knock him flat, and the dog she feeds bounds onto him
 // and licks his face. Each stays where the trick left him. On the way out at the bottom the police
 // are waiting for him. If he reaches her, he
@@ -25,6 +25,7 @@ constexpr float kBlinkSeconds = 0.5f;
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
+constexpr float kThrowSeconds = 0.55f;
 constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
 
 // One floor of the stack, as the template lays it out.
@@ -217,6 +218,21 @@ class Level060 : public Level {
 
   const Level060_Floor& Here() const { return floors[current]; }
 
+  // The trick is on its way: he stops where he is, and nothing more is taken on this floor.
+  void HoldHim() {
+    canInteract = false;
+    StopChase();
+  }
+
+  // She throws a thing from her hand: it flies over in an arc and lands on `target`.
+  Tween ThrowAt(Ref<Object> thing, Vec2 target) {
+    Here().girl->SetAnimation("throw", false);
+    thing->SetLocalPosition(handAt);
+    thing->Show();
+    return JumpLocal(thing, thing->Parent()->WorldToLocal(target), throwHeight, 1, kThrowSeconds)
+        .SetEase(Ease::Linear);
+  }
+
   // A moment after the trick he turns away and goes down, head towards her stall so that he lies
   // out in the room, and what is on his head goes down with it; he lies there for the rest of
   // the level.
@@ -307,18 +323,18 @@ class Level060 : public Level {
   Routine WaitInteractShit() {
     co_await Until([this] { return DroppedOnGirl(shitDg); });
     shitDg->Hide();
+    HoldHim();
     Done(Step::Dropping, "baby_girl", StepType::Key_Step);
-    girlHoldsDropping->Show();
-    // She holds it out, its smell drifts over to him and he gags and reels back from it.
+    // She flings it at him, it sticks on his face in its cloud of smell and he gags and reels.
     const Ref<Object> killer = Here().killer;
-    const Vec2 reeled = killer->LocalPosition() - Vec2{reelDistance, 0};
-    stinkOnHim->SetLocalPosition(stinkFrom);
-    stinkOnHim->SetAlpha(0);
+    stinkOnHim->SetLocalPosition(killer->LocalPosition() + stinkOverHead);
+    co_await ThrowAt(girlHoldsDropping, stinkOnHim->Position());
+    girlHoldsDropping->Hide();
     stinkOnHim->Show();
-    Fade(stinkOnHim, 1, 0.4f);
     sounds.Play(fartWaterSound);
-    MoveLocal(stinkOnHim, reeled + stinkOverHead, 1).SetEase(Ease::InOutSine);
-    co_await Seconds(0.5f);
+    Here().killerFigure->SetAnimation("disgusted", true);
+    const Vec2 reeled = killer->LocalPosition() - Vec2{reelDistance, 0};
+    MoveLocal(stinkOnHim, reeled + stinkOverHead, 0.6f).SetEase(Ease::OutQuad);
     MoveLocal(killer, reeled, 0.6f).SetEase(Ease::OutQuad);
     StartRoutine(
         KnockDown(Here(), 1.1f, stinkOnHim, reeled + Vec2{fallForward - lyingHead.x, lyingHead.y}));
@@ -328,6 +344,7 @@ class Level060 : public Level {
   Routine WaitInteractMask() {
     co_await Until([this] { return DroppedOnGirl(maskDg); });
     maskDg->Hide();
+    HoldHim();
     Done(Step::Mask, "mask_girl", StepType::Key_Step);
     girlMask->Show();
     StartRoutine(FleeFromTheMask(Here()));
@@ -352,22 +369,26 @@ class Level060 : public Level {
     eggDg2->Show();
   }
 
+  // She throws each egg at him as it is given to her, and it breaks on his mask.
   Routine WaitInteractEggGirl(Ref<DraggableObject> egg) {
     co_await Until([this, egg] { return DroppedOnGirl(egg); });
-    sounds.Play(pickItemSound);
     egg->Hide();
     const bool first = egg == eggDg1;
-    (first ? eggToilet1 : eggToilet2)->Show();
     LogFinishAction(first ? "egg_girl1" : "egg_girl2", StepType::Key_Step);
+    if (++eggsThrown == 2) HoldHim();
+    const Ref<Object> thrown = first ? eggToilet1 : eggToilet2;
+    const Ref<Object> splat = first ? eggSplat1 : eggSplat2;
+    eggSplat->Show();
+    co_await ThrowAt(thrown, splat->Position());
+    thrown->Hide();
+    if (HasResult()) co_return;
+    sounds.Play(splatSound);
+    splat->Show();
   }
 
   Routine WaitFullEggGirl() {
-    co_await Until([this] { return eggToilet1->IsActiveSelf() && eggToilet2->IsActiveSelf(); });
+    co_await Until([this] { return eggSplat1->IsActiveSelf() && eggSplat2->IsActiveSelf(); });
     steps.TickOff(Step::Eggs);
-    eggToilet1->Hide();
-    eggToilet2->Hide();
-    sounds.Play(splatSound);
-    eggSplat->Show();
     StartRoutine(KnockDown(Here(), 0.9f, eggSplat, lyingHead));
     co_await Escape("laugh", 1.5f);
   }
@@ -375,16 +396,19 @@ class Level060 : public Level {
   Routine WaitInteractDogFoodAndGirl() {
     co_await Until([this] { return DroppedOnGirl(dogFoodDg); });
     dogFoodDg->Hide();
+    HoldHim();
     Done(Step::DogFood, "dog_food_girl", StepType::Key_Step);
-    // The dog eats, then bounds onto him and licks his face while he lies giggling on the floor.
-    dogIdle->Hide();
-    dogBowl->Show();
-    dogLick->Show();
-    dogLickFigure->SetAnimation("eat", true);
-    co_await Seconds(1);
+    // She tosses the food at his feet, her dog bounds after it and jumps up on him, and he goes
+    // down under the dog, which licks his face.
     const Ref<Object> killer = Here().killer;
+    co_await ThrowAt(dogBowl,
+                     killer->Parent()->LocalToWorld() * (killer->LocalPosition() + bowlAtFeet));
+    dogIdle->Hide();
+    dogLick->Show();
     dogLickFigure->SetAnimation("run", true);
-    co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
+    sounds.Play(dogBarkSound);
+    co_await JumpLocal(dogLick, killer->LocalPosition() + dogOnHim, dogJumpHeight, 1, 0.6f)
+        .SetEase(Ease::Linear);
     dogLickFigure->SetAnimation("happy", true);
     dogLickFigure->GetObject().SetScale({1, 1});  // turned round to his face
     sounds.Play(dogLickSound);
@@ -404,7 +428,10 @@ class Level060 : public Level {
   FIELD(float, fallForward);
   FIELD(float, fleeToX);
   FIELD(Ref<Object>, stinkOnHim);
-  FIELD(Vec2, stinkFrom);
+  FIELD(Vec2, handAt);  // her throwing hand, over the stall door
+  FIELD(float, throwHeight, 160);
+  FIELD(Vec2, bowlAtFeet);
+  FIELD(float, dogJumpHeight, 140);
   FIELD(Vec2, stinkOverHead);
   FIELD(Vec2, lyingHead);  // where his head is, from his feet, once he has gone down
   FIELD(Ref<Area>, peelArea);
@@ -450,6 +477,8 @@ class Level060 : public Level {
   FIELD(Ref<Object>, eggToilet1);
   FIELD(Ref<Object>, eggToilet2);
   FIELD(Ref<Object>, eggSplat);
+  FIELD(Ref<Object>, eggSplat1);
+  FIELD(Ref<Object>, eggSplat2);
   FIELD(Ref<Object>, dogIdle);
   FIELD(Ref<Object>, dogLick);
 
@@ -480,6 +509,7 @@ class Level060 : public Level {
   FIELD(Sound, upToiletSound);
   FIELD(Sound, creepyIntroSound);
   FIELD(Sound, dogLickSound);
+  FIELD(Sound, dogBarkSound);
   FIELD(Sound, slipSound);
   FIELD(Sound, splatSound);
   FIELD(Sound, pocketSound);
@@ -498,6 +528,7 @@ class Level060 : public Level {
   int current = -1;  // the floor she is on, from the top; none during the opening
   bool canInteract = true;
   bool winGame = false;
+  int eggsThrown = 0;
 };
 
 // Out at the bottom of the building she runs into the street, he comes out after her, and a
