@@ -127,6 +127,17 @@ TEST_F(Level060, TheChaseWaitsWhileAHintIsRead) {
   EXPECT_GT(killer->LocalPosition().x, x);
 }
 
+// Once he is at her stall he bangs on its door while she shrieks, and nothing given then saves her.
+TEST_F(Level060, HeBangsOnHerDoorBeforeSheIsLost) {
+  ReachFloor(0);
+  Play(R"(double-tap bananaCover/handle/touch
+          wait-until animation killer5Figure attack within=16
+          expect animation girl5 scream and not reachable bananaDg and not shown popupLose
+          wait 1
+          expect not shown popupLose
+          wait-until shown popupLose within=10)");
+}
+
 // The banana given a second and a half before he gets there saves her all the same.
 TEST_F(Level060, AKeyStepAtTheLastMomentSavesHer) {
   ReachFloor(0);

@@ -22,6 +22,7 @@ namespace quandrel::level060 {
 constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
+constexpr float kCatchSeconds = 1.6f;
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
@@ -33,6 +34,7 @@ struct Level060_Floor {
   FIELD(Ref<Object>, things);  // what can be touched there: live only while she is on this floor
   FIELD(Ref<SkeletalUIAnimationController>, girl);  // in the stall, behind its low door
   FIELD(Ref<Object>, killer);                       // comes out of the stairwell, towards her
+  FIELD(Ref<Object>, door);  // her stall's, which he bangs on if he gets there
   FIELD(Ref<SkeletalUIAnimationController>, killerFigure);
   FIELD(std::string, killerStopped);  // what he does when this floor's trick gets him
   FIELD(Sound, killerSound);
@@ -197,10 +199,21 @@ class Level060 : public Level {
     }
     warning->Hide();
     if (HasResult() || GameplayManager::Instance()->State != GameState::PLAYING) co_return;
+    co_await Catch(floor);
+    if (HasResult()) co_return;
+    _lose = true;
+  }
+
+  // He is at her stall: he bangs on its door and she shrieks, and then he has her.
+  Routine Catch(Level060_Floor floor) {
+    canInteract = false;
+    floor.things->Hide();
     floor.killerFigure->SetAnimation("attack", true);
     floor.girl->SetAnimation("scream", true);
+    sounds.Play(knockSound);
+    sounds.Play(shriekSound);
+    co_await ShakePosition(floor.door, kCatchSeconds, {12, 0});
     sounds.Play(screamKillerSound);
-    _lose = true;
   }
 
   // Nothing to touch is left over the ending, nor any gesture tip.
@@ -510,6 +523,8 @@ class Level060 : public Level {
   FIELD(Sound, creepyIntroSound);
   FIELD(Sound, dogLickSound);
   FIELD(Sound, dogBarkSound);
+  FIELD(Sound, knockSound);
+  FIELD(Sound, shriekSound);
   FIELD(Sound, slipSound);
   FIELD(Sound, splatSound);
   FIELD(Sound, pocketSound);
