@@ -51,9 +51,9 @@ class Level060 : public LevelFixture<60> {
 
 // Behind the warning nothing runs; the opening holds the clock until the first chase begins.
 TEST_F(Level060, TheOpeningWaitsForTheWarningAndHoldsTheClockUntilTheChase) {
-  Play("wait 20\nexpect shown girlRecIntro and hidden girlToiletIntro and not shown popupLose");
+  Play("wait 20\nexpect shown girlToiletIntro and hidden manToiletIntro and not shown popupLose");
   DismissWarning();
-  Play("wait-until shown girlToiletIntro within=3\nexpect hidden countDownUI");
+  Play("wait-until shown manToiletIntro within=4\nexpect hidden countDownUI");
   Play("wait-until reachable bananaCover/handle/touch within=15");
   EXPECT_EQ(game->GetPlayedTime(), 0);
   Play("wait 3\nexpect shown countDownUI and shown killer5");

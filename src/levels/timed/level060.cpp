@@ -23,6 +23,7 @@ constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kCatchSeconds = 1.6f;
+constexpr float kFlushedSmall = 0.1f;  // her size, and his, as the flush takes them
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
@@ -108,18 +109,15 @@ class Level060 : public Level {
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
-  // The opening: she sees him and flushes herself away, and he follows her down.
+  // The opening: she peeks over her stall door as he creeps in after her, and as he gets there
+  // she flushes herself away, and he follows her down.
   Routine Intro() {
     sounds.Play(creepyIntroSound);
     co_await Seconds(0.5f);
     sounds.Play(screamGirlSound);
-    girlRecIntroFigure->SetAnimation("flee", true);
-    co_await MoveLocalX(girlRecIntro, introStallX, 0.9f).SetEase(Ease::Linear);
-    girlRecIntro->Hide();
-    girlToiletIntro->Show();
+    manRecIntroFigure->SetAnimation("sneak", true);
+    co_await MoveLocalX(manRecIntro, introStallX - 200, 1.8f).SetEase(Ease::Linear);
     StartRoutine(Sink(girlToiletIntro));
-    manRecIntroFigure->SetAnimation("run", true);
-    co_await MoveLocalX(manRecIntro, introStallX - 200, 1).SetEase(Ease::Linear);
     manRecIntroFigure->SetAnimation("think", true);
     co_await Seconds(0.8f);
     manRecIntro->Hide();
@@ -128,11 +126,10 @@ class Level060 : public Level {
     co_await MoveDownFloor(0);
   }
 
-  // Down behind the stall's door with a flush.
+  // Down behind the stall's door with a flush: swirled away small into the bowl, never faded.
   Routine Sink(Ref<Object> figure) {
     sounds.Play(toiletFlushSound);
-    MoveLocalY(figure, figure->LocalPosition().y - sinkDepth, 0.8f).SetEase(Ease::InBack);
-    co_await Fade(figure, 0, 0.8f);
+    co_await ScaleTo(figure, figure->Scale() * kFlushedSmall, 0.8f).SetEase(Ease::InBack);
     figure->Hide();
   }
 
@@ -153,13 +150,11 @@ class Level060 : public Level {
     sounds.Play(upToiletSound);
     const Level060_Floor& floor = floors[to];
     const Ref<Object> girl(&floor.girl->GetObject());
-    const Vec2 home = girl->LocalPosition();
-    girl->SetLocalPosition(home - Vec2{0, sinkDepth});
-    girl->SetAlpha(0);
+    const Vec2 size = girl->Scale();
+    girl->SetScale(size * kFlushedSmall);
     girl->Show();
     floor.girl->SetAnimation("scream", true);
-    MoveLocal(girl, home, 0.5f).SetEase(Ease::OutBack);
-    co_await Fade(girl, 1, 0.5f);
+    co_await ScaleTo(girl, size, 0.5f).SetEase(Ease::OutBack);
     floor.girl->SetAnimation("tremble", true);
     if (HasResult()) co_return;
     if (to == 0) ResumeAfterIntro();
@@ -434,7 +429,6 @@ class Level060 : public Level {
   FIELD(Ref<Object>, girlDrop);
   FIELD(float, dropFromY);
   FIELD(float, dropToY);
-  FIELD(float, sinkDepth, 160);
   FIELD(float, chaseDistance);
   FIELD(float, slideDistance);
   FIELD(float, reelDistance);
@@ -456,9 +450,7 @@ class Level060 : public Level {
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Refs<DraggableObject>, pickUps);
 
-  FIELD(Ref<Object>, girlRecIntro);
   FIELD(Ref<Object>, manRecIntro);
-  FIELD(Ref<SkeletalUIAnimationController>, girlRecIntroFigure);
   FIELD(Ref<SkeletalUIAnimationController>, manRecIntroFigure);
   FIELD(Ref<Object>, girlToiletIntro);
   FIELD(Ref<Object>, manToiletIntro);
