@@ -241,15 +241,16 @@ class Level060 : public Level {
         .SetEase(Ease::Linear);
   }
 
-  // A moment after the trick he turns away and goes down, head towards her stall so that he lies
-  // out in the room, and what is on his head goes down with it; he lies there for the rest of
-  // the level.
-  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead, Vec2 headDown) {
+  // The trick sends him reeling back towards the stairwell, and a moment later he goes down on
+  // his back there, clear of her door, with what is on his head going down with it; he lies
+  // there for the rest of the level.
+  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead) {
+    const Ref<Object> killer = floor.killer;
+    MoveLocalX(killer, std::min(killer->LocalPosition().x - reelDistance, reelToX), 0.6f)
+        .SetEase(Ease::OutQuad);
     co_await Seconds(after);
-    floor.killer->SetScale({-1, 1});
     floor.killerFigure->SetAnimation("collapse", false);
-    MoveLocalX(floor.killer, floor.killer->LocalPosition().x + fallForward, 0.5f);
-    MoveLocal(onHisHead, headDown, 0.5f).SetEase(Ease::InQuad);
+    MoveLocal(onHisHead, lyingHead, 0.5f).SetEase(Ease::InQuad);
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -334,18 +335,12 @@ class Level060 : public Level {
     HoldHim();
     Done(Step::Dropping, "baby_girl", StepType::Key_Step);
     // She flings it at him, it sticks on his face in its cloud of smell and he gags and reels.
-    const Ref<Object> killer = Here().killer;
-    stinkOnHim->SetLocalPosition(killer->LocalPosition() + stinkOverHead);
     co_await ThrowAt(girlHoldsDropping, stinkOnHim->Position());
     girlHoldsDropping->Hide();
     stinkOnHim->Show();
     sounds.Play(fartWaterSound);
-    Here().killerFigure->SetAnimation("disgusted", true);
-    const Vec2 reeled = killer->LocalPosition() - Vec2{reelDistance, 0};
-    MoveLocal(stinkOnHim, reeled + stinkOverHead, 0.6f).SetEase(Ease::OutQuad);
-    MoveLocal(killer, reeled, 0.6f).SetEase(Ease::OutQuad);
-    StartRoutine(
-        KnockDown(Here(), 1.1f, stinkOnHim, reeled + Vec2{fallForward - lyingHead.x, lyingHead.y}));
+    Here().killerFigure->GetSkeletonGraphic()->Wear({"face-disgusted"});
+    StartRoutine(KnockDown(Here(), 1.1f, stinkOnHim));
     co_await Escape("laugh", 1.2f);
   }
 
@@ -397,7 +392,7 @@ class Level060 : public Level {
   Routine WaitFullEggGirl() {
     co_await Until([this] { return eggSplat1->IsActiveSelf() && eggSplat2->IsActiveSelf(); });
     steps.TickOff(Step::Eggs);
-    StartRoutine(KnockDown(Here(), 0.9f, eggSplat, lyingHead));
+    StartRoutine(KnockDown(Here(), 0.9f, eggSplat));
     co_await Escape("laugh", 1.5f);
   }
 
@@ -432,14 +427,13 @@ class Level060 : public Level {
   FIELD(float, chaseDistance);
   FIELD(float, slideDistance);
   FIELD(float, reelDistance);
-  FIELD(float, fallForward);
+  FIELD(float, reelToX);  // as near her stall as he may go down, lying clear of her door
   FIELD(float, fleeToX);
   FIELD(Ref<Object>, stinkOnHim);
   FIELD(Vec2, handAt);  // her throwing hand, over the stall door
   FIELD(float, throwHeight, 160);
   FIELD(Vec2, bowlAtFeet);
   FIELD(float, dogJumpHeight, 140);
-  FIELD(Vec2, stinkOverHead);
   FIELD(Vec2, lyingHead);  // where his head is, from his feet, once he has gone down
   FIELD(Ref<Area>, peelArea);
   FIELD(Ref<LevelDialog>, comingDialog);
