@@ -413,7 +413,6 @@ class Level060 : public Level {
     co_await JumpLocal(dogLick, killer->LocalPosition() + dogOnHim, dogJumpHeight, 1, 0.6f)
         .SetEase(Ease::Linear);
     dogLickFigure->SetAnimation("happy", true);
-    dogLickFigure->GetObject().SetScale({1, 1});  // turned round to his face
     sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
@@ -537,6 +536,8 @@ class Level060 : public Level {
 Routine Level060::ShowWinEffect() {
   co_await NextFrame();
   HideFloorThings();
+  // The street is all ending: the task's line would only sit over the sky and the house.
+  GameplayManager::Instance()->ObjectiveLocalizeText()->Hide();
   winScene->SetAlpha(0);
   winScene->Show();
   co_await Fade(winScene, 1, 0.5f);
