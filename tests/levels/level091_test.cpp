@@ -103,12 +103,35 @@ TEST_F(Level091, OnceTheGardenIsAllThatIsLeftItIsTheHintAndThenTheWayOut) {
           wait-until shown headLookForward within=14
           wait-until shown headLookBackward within=5
           drag cream mouseArea2
-          expect step cream)");
+          expect step cream and shown runWaiting)");
   EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv91_hint_burn_garden"});
   Play(R"(wait-until shown headLookBackward within=14
           drag candle gardenArea
-          expect step burn_garden)");
+          expect step burn_garden and shown runWaiting
+          wait-until hidden runWaiting within=2
+          expect shown runButton)");
   EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv91_hint_default"});
+}
+
+// Caught, the thing she was at stays where she held it and mom says she has seen; a run for the
+// door with mom still there shows her caught at it.
+TEST_F(Level091, ACatchShowsWhatSheWasCaughtAt) {
+  CloseGuide();
+  Play(R"(wait-until shown headLookForward within=14
+          drag broom rubbishArea
+          expect step clean_floor_fail
+          wait 1
+          expect shown broom and over rubbishArea broom and shown momDialog)");
+  EXPECT_EQ(Find("momDialog")->Find("messageText")->Get<Label>()->Text(), "Caught you!");
+}
+
+TEST_F(Level091, RunningTooSoonIsCaughtAtTheDoor) {
+  CloseGuide();
+  Play(R"(drag scissors ropeArea
+          wait-until reachable runButton within=3
+          expect shown runWaiting
+          tap runButton
+          expect step run_fail and shown girlCaughtAtDoor and hidden girlSeated and shown headLookForward)");
 }
 
 // A replay skips the guide and its pause; the sheet on the wall still opens it, while the clock

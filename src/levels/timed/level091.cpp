@@ -48,6 +48,8 @@ class Level091_Mouse : public Component {
   FIELD(Refs<Object>, runAwayTargets);
   FIELD(Ref<Area>, area);
   FIELD(Sound, mouseSound);
+  FIELD(Ref<Object>, squeak);
+  FIELD(Refs<Object>, squeakAt);  // the legs that take it squeaking towards mom
 
   Level091* level = nullptr;
   Tween mouseMove;
@@ -70,6 +72,7 @@ class Level091 : public Level {
     }));
     for (const Ref<DraggableObject>& food : {chocolate, jam, cream})
       food->OnStartDrag.Add(this, [this, food] { movedFoods.insert(food.Pointer()); });
+    chocolate->OnStartDrag.Add(this, [this] { chocolateGlint->Hide(); });
     if (replay) StartGame();
   }
 
@@ -107,7 +110,7 @@ class Level091 : public Level {
   }
 
   Routine ShowLoseEffect() override {
-    Say(momDialog, "lv91_dialog_lose", 5);
+    if (!caughtSaid) Say(momDialog, "lv91_dialog_time_up", 5);  // the clock ran out
     co_await Seconds(2);
     sounds.Play(jumpScareSound);
     loseImage->SetAlpha(0);
@@ -208,6 +211,8 @@ class Level091 : public Level {
     const Level091_Mouse::Foods foods{{chocolate, "chocolate"}, {jam, "jam"}, {cream, "cream"}};
     for (const Ref<Level091_Mouse>& mouse : mouses) mouse->Initialize(this, foods);
     Watch(WaitForGuide());
+    // Why the mice matter: their squeaks would turn mom round.
+    Say(girlDialog, "lv91_dialog_mice", 4);
   }
 
   // The clock: ten seconds with mom looking away, the alarm, and her look.
@@ -273,13 +278,23 @@ class Level091 : public Level {
     sounds.Play(mysterySound);
     noticeIcon->SetScale(0);
     ShowMomLooking(true);
+    // She turns to what she has caught her at, and says so.
+    caughtSaid = true;
+    Say(momDialog, step == "run_fail" ? "lv91_dialog_lose" : "lv91_dialog_caught", 5);
   }
 
   // Uses the thing up, and tells whether mom saw it.
-  bool Caught(std::string_view failStep) {
+  bool Caught(std::string_view failStep, Ref<DraggableObject> heldUp = {}) {
     if (!isMomLookingForward) return false;
     ActionFail(std::string(failStep) + "_fail");
+    if (heldUp) ShowCaughtWith(heldUp);
     return true;
+  }
+
+  // What she was caught with stays in her hand's place, for the catch to show what she was at.
+  static void ShowCaughtWith(Ref<DraggableObject> thing) {
+    thing->SetInteractable(false);
+    thing->Show();
   }
 
   bool TickOff(const std::string& key) {
@@ -296,7 +311,7 @@ class Level091 : public Level {
   Routine WaitForCutRope() {
     co_await Until([this] { return !HasResult() && HeldOver(scissors, ropeArea); });
     scissors->Hide();
-    if (Caught("cut_rope")) co_return;
+    if (Caught("cut_rope", scissors)) co_return;
     LogFinishAction("cut_rope", StepType::Key_Step);
     TickOff("lv91_hint_cut_rope");
     sounds.Play(interactSound);
@@ -313,7 +328,11 @@ class Level091 : public Level {
     co_await Until([this] { return !HasResult() && runButton->isTap(); });
     runButton->Hide();
     SoundManager::PlayButtonSound();
-    if (!isMomRunningOut) co_return ActionFail("run_fail");
+    if (!isMomRunningOut) {
+      girlSeated->Hide();
+      girlCaughtAtDoor->Show();
+      co_return ActionFail("run_fail");
+    }
     LogFinishAction("click_button_run", StepType::Key_Step);
     _win = true;
   }
@@ -321,7 +340,7 @@ class Level091 : public Level {
   Routine WaitForCleanFloor() {
     co_await Until([this] { return !HasResult() && HeldOver(broom, rubbishArea); });
     broom->Hide();
-    if (Caught("clean_floor")) co_return;
+    if (Caught("clean_floor", broom)) co_return;
     LogFinishAction("clean_floor", StepType::Key_Step);
     TickOff("lv91_hint_clean_floor");
     sounds.Play(interactSound);
@@ -344,7 +363,7 @@ class Level091 : public Level {
     co_await Until([this] { return !HasResult() && HeldOver(key, lockArea); });
     key->Hide();
     unlockCabinetAnimation->Show();
-    if (Caught("unlock_by_key")) co_return;
+    if (Caught("unlock_by_key", key)) co_return;
     LogFinishAction("unlock_by_key", StepType::Normal_Step);
     sounds.Play(unlockSound);
     co_await Seconds(1.2f);
@@ -372,19 +391,22 @@ class Level091 : public Level {
     candle->Hide();
     burnGardenAnimation->Show();
     sounds.Play(burnSound);
-    if (Caught("burn_garden")) co_return;
+    if (Caught("burn_garden", candle)) co_return;
     LogFinishAction("burn_garden", StepType::Key_Step);
     TickOff(std::string(kBurnGardenHint));
     isMomRunningOut = true;
+    headLookBackward->Hide();
+    headLookForward->Hide();
+    momAlarmed->Show();
     momAwayFigure->SetAnimation(momStartle, false);
     Say(momDialog, "lv91_dialog_garden", 1);
     sounds.Play(ohNoSound);
     co_await Seconds(1);
     if (HasResult()) co_return;
-    headLookBackward->Hide();
-    headLookForward->Hide();
+    momAlarmed->Hide();
     noticeIcon->SetScale(0);
     momRunOutAnimation->Show();
+    runWaiting->Hide();
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -393,6 +415,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, guidePaper);
   FIELD(Ref<LevelDialog>, momDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, chocolateGlint);
   FIELD(Refs<Level091_Mouse>, mouses);
 
   FIELD(Ref<Object>, girlSeated);
@@ -403,6 +426,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
   FIELD(Ref<Object>, headLookBackward);
+  FIELD(Ref<Object>, momAlarmed);
   FIELD(Ref<SkeletalUIAnimationController>, momAwayFigure);
   FIELD(std::string, momStartle);
   FIELD(Ref<Object>, headLookForward);
@@ -414,6 +438,8 @@ class Level091 : public Level {
   FIELD(Ref<Object>, burnGardenAnimation);
   FIELD(Ref<Object>, momRunOutAnimation);
   FIELD(Ref<Object>, girlRunOutAnimation);
+  FIELD(Ref<Object>, girlCaughtAtDoor);
+  FIELD(Ref<Object>, runWaiting);
 
   FIELD(Ref<Object>, clockNeedle);
   FIELD(Ref<Object>, noticeIcon);
@@ -462,6 +488,7 @@ class Level091 : public Level {
   std::string lastHintKey = "lv91_hint_default";
   bool isMomLookingForward = false;
   bool isMomRunningOut = false;
+  bool caughtSaid = false;
   RoutineHandle momLookingRoutine;
   RoutineHandle introRoutine;
   std::set<const DraggableObject*> movedFoods;
@@ -502,6 +529,7 @@ void Level091_Mouse::MouseMove() { mouseMove = level->Stepped(Walk(targets).SetL
 void Level091_Mouse::MouseRunAway() {
   if (std::exchange(isRunningAway, true)) return;
   level->PlaySound(mouseSound);
+  squeak->Hide();
   mouseMove.Kill();
   mouseMove =
       level->Stepped(Walk(runAwayTargets).OnComplete([this] { GetObject().SetActive(false); }));
@@ -511,7 +539,11 @@ void Level091_Mouse::MouseRunAway() {
 Tween Level091_Mouse::Walk(const Refs<Object>& waypoints) {
   Tween walk = Sequence().SetTarget(this);
   for (const Ref<Object>& waypoint : waypoints) {
-    walk.AppendCallback([this, waypoint] { render->SetScale(waypoint->Scale()); });
+    const bool squeaks = std::ranges::find(squeakAt, waypoint) != squeakAt.end();
+    walk.AppendCallback([this, waypoint, squeaks] {
+      render->SetScale(waypoint->Scale());
+      squeak->SetActive(squeaks);
+    });
     walk.Append(
         Move(this, waypoint->Position(), Random::Float(1.8f, 2.2f)).SetEase(Ease::InOutSine));
     walk.Join(RotateLocal(this, waypoint->LocalRotation(), 0.1f));
