@@ -1,11 +1,12 @@
 // A masked prowler has chased her into the toilets, so she flushes herself down the pipe, and on
 // every floor below he comes out of the stairwell after her. Five floors, top to bottom: on each,
 // one thing there stops him before he reaches her stall, and then she flushes herself on down.
-// The banana peel trips him, the baby's dirty nappy turns his stomach, the monster mask sends him
-// running, the eggs from the coat's pocket knock him flat, and the dog she feeds bounds onto him
-// and licks his face. Each stays where the trick left him. On the way out at the bottom the police
-// are waiting for him. If he reaches her, he
-// wins. Each floor's things come to life only while she is on it, so none is taken out of turn.
+// The banana peel trips him; what she is given she throws at him from her stall: the baby's dirty
+// nappy turns his stomach, the eggs from the coat's pocket knock him flat, and the dog food she
+// tosses at his feet brings her dog bounding onto him to lick his face. The monster mask she puts
+// on sends him running. Each stays where the trick left him. On the way out at the bottom the
+// police are waiting for him. If he reaches her, he bangs on her stall door and he wins. Each
+// floor's things come to life only while she is on it, so none is taken out of turn.
 #include <algorithm>
 
 #include "components/level_dialog.h"
