@@ -112,6 +112,29 @@ TEST(Skeleton, WornPosesLieBetweenTheTracksAndChangesFade) {
   EXPECT_EQ(PlaceOf(figure, "a"), Vec2(50, 10));
 }
 
+// A figure that holds one pose is not drawn again in every frame, as one that moves must be.
+TEST(Skeleton, AnAnimationThatHoldsOnePoseChangesNothingOnceItHasBegun) {
+  const struct {
+    const char* keys;
+    bool moves;
+    float heldX;
+  } cases[] = {
+      {R"(x="7")", false, 7},
+      {R"(x="0: 5, 1: 5" turn="3")", false, 5},
+      {R"(x="0, 10")", true, 0},
+      {R"(x="5" turn="0: 3, 0.5: 3, 1: 4")", true, 0},
+  };
+  for (const auto& [keys, moves, heldX] : cases) {
+    Skeleton figure(Parse(fmt::format(
+        R"(<Bone name="a"/><Animation name="n" length="2"><a {}/></Animation>)", keys)));
+    figure.Track(0).Set({&figure.Data().animations[0], true});
+    EXPECT_TRUE(figure.Advance(0.1f, [] { return true; })) << keys;
+    EXPECT_EQ(figure.Advance(0.1f, [] { return true; }), moves) << keys;
+    EXPECT_EQ(figure.Advance(2, [] { return true; }), moves) << keys;
+    if (!moves) EXPECT_NEAR(PlaceOf(figure, "a").x, heldX, 0.01f) << keys;
+  }
+}
+
 TEST(AnimationTrack, ALongStepReportsEveryEventAndLoopInOrderAndHandsOverOnTime) {
   const Rig::Animation walk{.length = 1, .events = {{"left", 0}, {"right", 0.5f}}},
       wave{.length = 1};

@@ -1,4 +1,5 @@
 #include "components/pointer_test.h"
+#include "engine/engine.h"
 #include "levels/kit/makeover/makeover_level.h"
 
 namespace quandrel {
@@ -93,6 +94,18 @@ TEST_F(MakeoverTest, ToolStaysArmedUntilItIsLetGoWithEnoughDone) {
 
   Drag({-300, 0}, {0, 0});
   EXPECT_EQ(Find<TestMakeover>("level")->wrongDrops, 1) << "a finished tool is a wrong one";
+}
+
+// Armed and left alone, the tools and their pictures have nothing drawn again, and still brush.
+TEST_F(MakeoverTest, ToolsWaitingForAStrokeChangeNothing) {
+  Find<DragToEditTool>("cloth")->Init(Find<ErasableImage>("dirt"));
+  Find<FoamSprayer>("sprayer")->Init(Find<FoamManager>("foam"));
+  Step(2);
+  const uint64_t before = Engine::Changes();
+  Step(30);
+  EXPECT_EQ(Engine::Changes(), before);
+  Drag({-300, 0}, {40, 0});
+  EXPECT_GT(Find<ErasableImage>("dirt")->ModifiedRatio(), 0);
 }
 
 TEST_F(MakeoverTest, FoamCountsOnlyWhereThereIsNone) {

@@ -1,5 +1,6 @@
 #include "components/pointer_test.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "levels/kit/number_meter.h"
 #include "levels/kit/pressure_bar.h"
 
@@ -16,6 +17,7 @@ class PressureKit : public PointerTest {
                          warnColor="#ffff00" at="0 -300"/>
               <DangerBar name="supply" threat="icon:dashing-away" seconds="2" empties="true"
                          fill="right" at="0 -500"/>
+              <DangerBar name="slow" threat="icon:dashing-away" seconds="120" at="0 500"/>
               <Readout name="floor" key="lv32_weight" icon="icon:balance-scale"/>
             </Object>)");
     Step();
@@ -70,6 +72,23 @@ TEST_F(PressureKit, AStoppedBarStaysEmptyEvenWithABreatherPending) {
   Step(300);
   EXPECT_EQ(Fill(), 0);
   EXPECT_EQ(*fulls, 0);
+}
+
+// A bar has the screen drawn again only when its fill moves on a notch, not in every frame.
+TEST_F(PressureKit, ABarChangesThePictureOnlyWhenItsFillMovesOn) {
+  const auto changesIn = [&](int frames) {
+    const uint64_t before = Engine::Changes();
+    Step(frames);
+    return Engine::Changes() - before;
+  };
+  EXPECT_EQ(changesIn(30), 0u) << "none counting";
+  const auto slow = Find<PressureBar>("slow");
+  slow->Restart();
+  Step();
+  EXPECT_LE(changesIn(30), 1u) << "a notch a second";
+  slow->Hold();
+  Step();
+  EXPECT_EQ(changesIn(30), 0u) << "held";
 }
 
 // It shakes only near the end, and whatever stops it puts it back where it was.

@@ -1,5 +1,6 @@
 #include "engine/skeleton/animation_track.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace quandrel {
@@ -8,6 +9,15 @@ namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // Sixty steps of a sixtieth must finish a one-second animation, however they were rounded.
 constexpr double kSlack = 1e-5;
+
+// Whether any channel has keys that differ. One whose keys all hold the same value keeps a still
+// pose, however long it plays.
+bool ChangesWithTime(const Rig::Animation& animation) {
+  return std::ranges::any_of(animation.channels, [](const Channel& channel) {
+    return std::ranges::any_of(
+        channel.keys, [&](const ChannelKey& key) { return key.value != channel.keys[0].value; });
+  });
+}
 
 }  // namespace
 
@@ -29,6 +39,7 @@ void AnimationTrack::Clear() {
 
 void AnimationTrack::Begin(std::shared_ptr<const TrackEntry> entry) {
   _current = std::move(entry);
+  _currentChanges = _current && ChangesWithTime(*_current->animation);
   _elapsed = 0;
   _loopsDone = 0;
   _eventsDone = 0;

@@ -35,8 +35,9 @@ class AnimationTrack {
   float Elapsed() const { return static_cast<float>(_elapsed); }
   // Goes up whenever the current entry changes.
   int Changes() const { return _changes; }
-  // Whether its pose changes as time goes on: not when it is empty or has ended.
-  bool Moves() const { return _current && !Ended(); }
+  // Whether its pose changes as time goes on: not when it is empty or has ended, nor when its
+  // animation holds a single pose.
+  bool Moves() const { return _current && _currentChanges && !Ended(); }
 
  private:
   void Begin(std::shared_ptr<const TrackEntry> entry);
@@ -52,6 +53,7 @@ class AnimationTrack {
   int _loopsDone = 0;
   size_t _eventsDone = 0;
   int _changes = 0;
+  bool _currentChanges = false;  // some key of the current animation differs from the others
 };
 
 }  // namespace quandrel

@@ -26,6 +26,12 @@ class CardStack : public Component {
   // The same, unless it is let go over one of `notIn` too: a place that lies on top of another
   // takes the card for itself.
   bool DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const;
+  // While the top card is carried over the area.
+  bool HeldOver(Ref<Area> area) const;
+
+  // Of places that lie one over another, the first shown one that the top card is let go over,
+  // in the frame of its release: -1 when none is. Their order decides, so list the smaller first.
+  int FirstDroppedOn(const Refs<Area>& areas) const;
 
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();

@@ -69,9 +69,9 @@ void PressureBar::Stop() {
 }
 
 void PressureBar::Tick() {
-  if (!_counting || !LevelIsPlaying()) return;
+  if (!_counting || !LevelIsPlaying()) return HeldStill();
   _elapsed += Time::Delta();
-  Shake(std::min(_elapsed / _seconds, 1.f));
+  const bool shook = Shake(std::min(_elapsed / _seconds, 1.f));
   if (!_alarmed && _elapsed >= kShakeStarts * _seconds) {
     _alarmed = true;
     onAlarm.Raise();
@@ -80,7 +80,10 @@ void PressureBar::Tick() {
   constexpr float kNotches = 120;
   const float share =
       std::round(Evaluate(_ease, std::min(_elapsed / _seconds, 1.f)) * kNotches) / kNotches;
-  if (share == _share && _elapsed <= _seconds) return;
+  if (share == _share && _elapsed <= _seconds) {
+    if (!shook) HeldStill();
+    return;
+  }
   ShowFill(share);
   const float throb = std::abs(std::sin(_elapsed * kThrobRadiansPerSecond));
   _badge->SetScale(Vec2{1, 1} * (1 + kThrobSize * Alarm(share) * throb));
@@ -89,13 +92,15 @@ void PressureBar::Tick() {
   onFull.Raise();
 }
 
-// Only near the end, where it has to be seen; a bar that does not shake is left alone.
-void PressureBar::Shake(float share) {
-  if (_shake == 0) return;
+// Only near the end, where it has to be seen; a bar that does not shake is left alone. Whether it
+// moved.
+bool PressureBar::Shake(float share) {
+  if (_shake == 0) return false;
   const float amount = std::clamp(InverseLerp(kShakeStarts, 1, share), 0.f, 1.f);
-  if (amount == 0 && (!_home || LocalPosition() == *_home)) return;
+  if (amount == 0 && (!_home || LocalPosition() == *_home)) return false;
   if (!_home) _home = LocalPosition();
   SetLocalPosition(*_home + Vec2{_shake * amount * std::sin(_elapsed * kShakeRadiansPerSecond), 0});
+  return true;
 }
 
 void PressureBar::ShowFill(float share) {

@@ -38,7 +38,7 @@ class PressureBar : public Component {
   void Tick() override;
   void ShowFill(float share);
   Color FillColor(float share) const;
-  void Shake(float share);
+  bool Shake(float share);
 
   FIELD(float, _seconds, 10);
   FIELD(Ease, _ease, Ease::Linear);

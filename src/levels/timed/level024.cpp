@@ -7,6 +7,7 @@
 #include "core/gameplay_manager.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/image.h"
+#include "engine/time.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -200,7 +201,9 @@ class Level024 : public Level {
         Lose();
         co_return;
       }
-      co_await Seconds(speedLoopBg);
+      // On the clock's own steps, which are hers and the floors', so that the bar moving on
+      // does not have the screen drawn in frames of its own.
+      co_await Until([this] { return Time::StepsAt(1 / speedLoopBg) && Time::Delta() > 0; });
     }
   }
 

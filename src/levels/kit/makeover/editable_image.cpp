@@ -45,7 +45,9 @@ Texture& EditableImage::GetTexture() {
   return *_sourceImg->GetTexture();
 }
 
+// Only a stroke changes the picture, and its texture says so itself.
 void EditableImage::LateTick() {
+  HeldStill();
   if (!_eraserRect || _totalPixelCount == 0 || !LocalToWorld().Invertible()) return;
   const Texel texel = GetTexturePosition(WorldToLocal(_eraserRect->Position()));
   const Vec2 position{static_cast<float>(texel.x), static_cast<float>(texel.y)};

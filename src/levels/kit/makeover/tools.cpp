@@ -9,7 +9,9 @@ REGISTER_COMPONENT(DragAndDropTool);
 REGISTER_COMPONENT(FoamSprayer);
 
 void GradualTool::Tick() {
-  if (_progressFill) _progressFill->fillAmount = correctTool ? Progress() : 0;
+  const float shown = correctTool ? Progress() : 0;
+  if (!_progressFill || _progressFill->fillAmount == shown) return HeldStill();
+  _progressFill->fillAmount = shown;
 }
 
 void GradualTool::OnRelease() {
