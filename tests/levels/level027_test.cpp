@@ -30,11 +30,13 @@ class Level027 : public LevelFixture<27> {
 };
 
 // There is no card to spare: each of the thirteen things takes one, and the last one turned
-// leaves the stack empty.
+// leaves the stack empty and takes the lock off the door.
 TEST_F(Level027, HoldsExactlyOneCardForEachThingToTurn) {
   EXPECT_EQ(CardsLeft(), 13);
-  Play(std::string(kStreamOff) + std::string(kByHand) + std::string(kEveryCardAfterTheStream));
+  Play(std::string(kStreamOff) + std::string(kByHand) + "expect shown doorLock\n" +
+       std::string(kEveryCardAfterTheStream));
   EXPECT_EQ(CardsLeft(), 0);
+  Play("expect hidden doorLock");
   Play("expect not step open_door_key_Step\ntap doorTap\nexpect step open_door_key_Step");
 }
 

@@ -227,6 +227,8 @@ class Level027 : public Level {
     buttonOpen->Hide();
     door->Hide();
     doorOpen->Show();
+    doorLock->Hide();
+    dragCue->Hide();
     doorFx1->Hide();
     doorFx2->Hide();
     girlDialog->HideDialog();
