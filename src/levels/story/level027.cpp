@@ -260,7 +260,6 @@ class Level027 : public Level {
     girl->AddAnimation("worried");
     dad->SetAnimation("angry");
     mom->SetAnimation("point", false);
-    mom->AddAnimation("angry");
     Say(momDialog, GiveawayLine(), kLineSeconds);
     co_await Seconds(1);
     Play(soundDad);
