@@ -23,7 +23,7 @@ class Level008 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    After(1, [this] { Play(soundKnock); });
+    Watch(Knock());
     for (Thing& thing : things) {
       itemCompleteList.Add(thing.item, thing.hint);
       Watch(WaitForCard(&thing));
@@ -58,6 +58,16 @@ class Level008 : public Level {
 
  private:
   bool Playing() const { return !HasResult(); }
+
+  // The knock, and she says first that the door must wait, then what there is to do.
+  Routine Knock() {
+    co_await Seconds(1);
+    Play(soundKnock);
+    co_await Seconds(0.4f);
+    if (!cardSpent) Say(girlDialog, "lv8_dialog_wait", 2.5f);
+    co_await Seconds(2.7f);
+    if (!cardSpent) Say(girlDialog, "lv8_dialog_haunted", 3);
+  }
 
   Routine WaitOpenChest() {
     co_await Until([this] { return chestTappable->isDoubleTap(); });
@@ -156,6 +166,7 @@ class Level008 : public Level {
   }
 
   void SpendCard() {
+    cardSpent = true;
     draggableCard->Spend();
     girlDialog->HideDialog();
   }
@@ -208,6 +219,7 @@ class Level008 : public Level {
   FIELD(Sound, soundLose);
   FIELD(std::vector<Sound>, listSoundtranform);
 
+  bool cardSpent = false;
   bool isOpenChest = false;
   bool pictureChange = false;
   DemonGirlType currentDemonGirlType = DemonGirlType::None;
