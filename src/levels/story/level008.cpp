@@ -85,6 +85,9 @@ class Level008 : public Level {
              draggableCard->DroppedOn(thing->area, thing->besides);
     });
     if (thing->item == DemonItemType::Picture) pictureChange = true;
+    // She stands in the room's light, so she darkens with it.
+    if (thing->item == DemonItemType::BGRoom)
+      girlLooks->GetSkeletonGraphic()->color = kDarkRoomLight;
     thing->turns.Raise();
     LogFinishAction(thing->step, StepType::Key_Step);
     SpendCard();
@@ -117,7 +120,7 @@ class Level008 : public Level {
     const bool lastCard = draggableCard->CardsLeft() == 1;
     door->Hide();
     doorScary->Show();
-    draggableCard->Spend();
+    SpendCard();
     PlayRandomSoundTranform();
     if (pictureChange && lastCard)
       _win = true;
@@ -155,6 +158,7 @@ class Level008 : public Level {
       case DemonGirlType::Demon_Face:
         girlLooks->ApplySkin(demonFace);
         girlTappable->Show();
+        Say(girlDialog, "lv8_dialog_mask", 3);
         break;
       case DemonGirlType::Demon_Face_Smile: girlLooks->ApplySkin(demonFaceSmile); break;
       case DemonGirlType::Demon_Tongue: girlLooks->ApplySkin(demonTongue); break;
@@ -169,6 +173,9 @@ class Level008 : public Level {
     cardSpent = true;
     draggableCard->Spend();
     girlDialog->HideDialog();
+    const int left = draggableCard->CardsLeft();
+    cardsLeftTxt->SetText(std::to_string(left));
+    if (left == 0) cardsLeftBadge->Hide();
   }
 
   void PlayRandomSoundTranform() { Play(Random::Pick(listSoundtranform)); }
@@ -188,7 +195,11 @@ class Level008 : public Level {
     Say(manDialog, "lv8_dialog_win", 3);
   }
 
+  static constexpr Color kDarkRoomLight = Color::Rgb(0xb4a6c6);
+
   FIELD(Ref<CardStack>, draggableCard);
+  FIELD(Ref<Object>, cardsLeftBadge);
+  FIELD(Ref<Label>, cardsLeftTxt);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, chestArea);
