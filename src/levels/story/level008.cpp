@@ -85,9 +85,11 @@ class Level008 : public Level {
              draggableCard->DroppedOn(thing->area, thing->besides);
     });
     if (thing->item == DemonItemType::Picture) pictureChange = true;
-    // She stands in the room's light, so she darkens with it.
-    if (thing->item == DemonItemType::BGRoom)
+    // She and her tray of cards are in the room's light, so they darken with it.
+    if (thing->item == DemonItemType::BGRoom) {
       girlLooks->GetSkeletonGraphic()->color = kDarkRoomLight;
+      cardTray->color = kDarkRoomLight;
+    }
     thing->turns.Raise();
     LogFinishAction(thing->step, StepType::Key_Step);
     SpendCard();
@@ -198,6 +200,7 @@ class Level008 : public Level {
   static constexpr Color kDarkRoomLight = Color::Rgb(0xb4a6c6);
 
   FIELD(Ref<CardStack>, draggableCard);
+  FIELD(Ref<Image>, cardTray);
   FIELD(Ref<Object>, cardsLeftBadge);
   FIELD(Ref<Label>, cardsLeftTxt);
   FIELD(std::vector<Thing>, things);
