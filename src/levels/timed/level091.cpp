@@ -326,11 +326,13 @@ class Level091 : public Level {
     // The button looks like the way out at once; she says what it waits for.
     Say(girlDialog, "lv91_dialog_not_yet", 3);
     co_await Until([this] { return !HasResult() && runButton->isTap(); });
-    runButton->Hide();
+    runButton->SetInteractable(false);
     SoundManager::PlayButtonSound();
     if (!isMomRunningOut) {
       girlSeated->Hide();
       girlCaughtAtDoor->Show();
+      // Mom's line carries the loss; hers would read as being held back.
+      girlDialog->HideDialog();
       co_return ActionFail("run_fail");
     }
     LogFinishAction("click_button_run", StepType::Key_Step);
@@ -406,7 +408,15 @@ class Level091 : public Level {
     momAlarmed->Hide();
     noticeIcon->SetScale(0);
     momRunOutAnimation->Show();
+    UnlockRunButton();
+  }
+
+  // The way out opens: the button turns green and beats until it is tapped.
+  void UnlockRunButton() {
     runWaiting->Hide();
+    runPadlock->Hide();
+    Stepped(
+        ScaleTo(runFace, 1.35f, 0.4f).SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo));
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -440,6 +450,8 @@ class Level091 : public Level {
   FIELD(Ref<Object>, girlRunOutAnimation);
   FIELD(Ref<Object>, girlCaughtAtDoor);
   FIELD(Ref<Object>, runWaiting);
+  FIELD(Ref<Object>, runPadlock);
+  FIELD(Ref<Object>, runFace);
 
   FIELD(Ref<Object>, clockNeedle);
   FIELD(Ref<Object>, noticeIcon);
