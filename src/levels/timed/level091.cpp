@@ -73,6 +73,7 @@ class Level091 : public Level {
     for (const Ref<DraggableObject>& food : {chocolate, jam, cream})
       food->OnStartDrag.Add(this, [this, food] { movedFoods.insert(food.Pointer()); });
     chocolate->OnStartDrag.Add(this, [this] { chocolateGlint->Hide(); });
+    candle->OnStartDrag.Add(this, [this] { candleGlint->Hide(); });
     if (replay) StartGame();
   }
 
@@ -388,8 +389,13 @@ class Level091 : public Level {
     sounds.Play(openWindowSound);
     if (Caught("open_window")) co_return;
     LogFinishAction("open_window", StepType::Normal_Step);
-    co_await Until(
-        [this] { return !HasResult() && hintKeys.size() == 1 && HeldOver(candle, gardenArea); });
+    // The way to get mom out, said before it is needed.
+    Say(girlDialog, "lv91_dialog_roses", 4);
+    co_await Until([this] { return HasResult() || hintKeys.size() == 1; });
+    if (HasResult()) co_return;
+    if (!candle->IsDragging()) candleGlint->Show();
+    co_await Until([this] { return !HasResult() && HeldOver(candle, gardenArea); });
+    candleGlint->Hide();
     candle->Hide();
     burnGardenAnimation->Show();
     sounds.Play(burnSound);
@@ -426,6 +432,7 @@ class Level091 : public Level {
   FIELD(Ref<LevelDialog>, momDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<Object>, chocolateGlint);
+  FIELD(Ref<Object>, candleGlint);
   FIELD(Refs<Level091_Mouse>, mouses);
 
   FIELD(Ref<Object>, girlSeated);
