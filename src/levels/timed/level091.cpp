@@ -349,6 +349,7 @@ class Level091 : public Level {
     sounds.Play(interactSound);
     sounds.Play(sweepSound);
     rubbish->Hide();
+    yarnBall->Hide();
     cleanFloorAnimation->Show();
   }
 
@@ -440,6 +441,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, girlTied);
   FIELD(Ref<Object>, girlFree);
   FIELD(Ref<Object>, rubbish);
+  FIELD(Ref<Object>, yarnBall);  // left lying with the mess, it goes with it
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
   FIELD(Ref<Object>, headLookBackward);
