@@ -104,6 +104,7 @@ class Level091 : public Level {
     girlRunOutAnimation->Show();
     co_await Seconds(2);
     sounds.Play(winSound);
+    burnGardenAnimation->Hide();
     winImage->SetAlpha(0);
     winImage->Show();
     Fade(winImage, 1, 0.2f);
