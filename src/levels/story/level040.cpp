@@ -238,10 +238,13 @@ class Level040 : public Level {
     Watch(WifeCheckRoom());
   }
 
-  // A box held over the door before he has her flower: he says what letting her in would cost.
+  // A box carried towards the door before he has her flower: he says what letting her in would
+  // cost, early enough that his bubble is up before the box reaches the door.
   Routine WarnAtTheDoor() {
     const auto over = [this] {
-      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorArea);
+      const Ref<StackedCard> box = draggableBox->Top();
+      return box && box->IsDragging() &&
+             Distance(box->Position(), doorArea->Position()) < kWarnReach;
     };
     while (!isManTakeFlower) {
       co_await Until([&] { return isManTakeFlower || over(); });
@@ -261,13 +264,17 @@ class Level040 : public Level {
       const int along = phase < kPaceSteps / 2 ? phase : kPaceSteps - phase;
       for (size_t i = 0; i < homes.size(); ++i)
         wifePacing[i]->SetLocalPosition(homes[i] + Vec2(along * kPaceStride - kPaceReach, 0));
+      if (step % kKnockSteps == kFirstKnock) {
+        sounds.Play(soundKnock);
+        Say(doorDialog, "lv40_dialog_let_me_in", 2.5f);
+      }
       co_await Seconds(1 / kFigureSteps);
     }
   }
 
   Routine WifeCheckRoom() {
     canInteract = false;
-    manDialog->HideDialog();
+    doorDialog->HideDialog();
     doorChain->Hide();
     recWifeDoor->Hide();
     doorOpen->Show();
@@ -300,6 +307,9 @@ class Level040 : public Level {
   static constexpr int kPaceSteps = 24;  // there and back, on the figures' steps
   static constexpr float kPaceStride = 6;
   static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
+  static constexpr int kKnockSteps = 90;  // she knocks and calls out every nine seconds
+  static constexpr int kFirstKnock = 8;
+  static constexpr float kWarnReach = 420;
 
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
@@ -311,6 +321,7 @@ class Level040 : public Level {
   FIELD(Ref<Object>, manWithFlower);
   FIELD(Ref<LevelDialog>, manDialog);
   FIELD(Ref<LevelDialog>, wifeDialog);
+  FIELD(Ref<LevelDialog>, doorDialog);
 
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
@@ -349,6 +360,7 @@ class Level040 : public Level {
   FIELD(Sound, soundAngry);
   FIELD(Sound, soundILoveU);
   FIELD(Sound, soundScold);
+  FIELD(Sound, soundKnock);
 
   FIELD(std::vector<ItemLevel40>, listItem);
   OPTIONAL_FIELD(std::vector<std::string>, listHintByID);
