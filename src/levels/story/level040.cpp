@@ -268,6 +268,7 @@ class Level040 : public Level {
         sounds.Play(soundKnock);
         Say(doorDialog, "lv40_dialog_let_me_in", 2.5f);
       }
+      if (step == kHostWakes) Say(manDialog, "lv40_dialog_host", 3);
       co_await Seconds(1 / kFigureSteps);
     }
   }
@@ -309,6 +310,7 @@ class Level040 : public Level {
   static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
   static constexpr int kKnockSteps = 90;  // she knocks and calls out every nine seconds
   static constexpr int kFirstKnock = 8;
+  static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kWarnReach = 420;
 
   FIELD(Ref<CardStack>, draggableBox);
