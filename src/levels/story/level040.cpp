@@ -187,6 +187,21 @@ class Level040 : public Level {
     rugClose->Hide();
     rugScrollClose->Hide();
     cellarClose->Show();
+    ShowBoxToGuest();
+  }
+
+  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to the guest
+  // on the sofa, so that the pile reads as boxes to drag and the guest as the first thing to box.
+  void ShowBoxToGuest() {
+    const Thing* guest = Find(ItemLevel40::Girl);
+    const Ref<StackedCard> box = draggableBox->Top();
+    if (!guest || !box) return;
+    dragHand->SetPosition(box->Position());
+    dragHand->Show();
+    Move(dragHand, guest->area->Position(), kHandSeconds)
+        .SetDelay(kHandPause)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this] { After(kHandPause, [this] { dragHand->Hide(); }); });
   }
 
   Routine WaitPillowInteract() {
@@ -312,6 +327,8 @@ class Level040 : public Level {
   static constexpr int kFirstKnock = 8;
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kWarnReach = 420;
+  static constexpr float kHandSeconds = 1.2f;
+  static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
@@ -325,6 +342,7 @@ class Level040 : public Level {
   FIELD(Ref<LevelDialog>, wifeDialog);
   FIELD(Ref<LevelDialog>, doorDialog);
 
+  FIELD(Ref<Object>, dragHand);
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
   FIELD(Ref<Object>, cellarClose);
