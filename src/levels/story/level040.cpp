@@ -146,7 +146,16 @@ class Level040 : public Level {
       _watchers[item] = StartRoutine(WaitForBox(thing));
     }
     if (isGirlChange && !isPillowChange) Restart(_pillowWatcher, WaitPillowInteract());
-    if (listItem.empty()) Restart(_rugCloseWatcher, WaitRugCloseInteract());
+    if (listItem.empty()) {
+      Restart(_rugCloseWatcher, WaitRugCloseInteract());
+      TakeDownBunting();
+    }
+  }
+
+  // Nothing of the party is left up once everything else is boxed.
+  void TakeDownBunting() {
+    MoveLocalY(bunting, bunting->LocalPosition().y + kBuntingLift, 0.6f).SetEase(Ease::InBack);
+    Fade(bunting, 0, 0.6f).OnComplete([this] { bunting->Hide(); });
   }
 
   void Restart(RoutineHandle& handle, Routine routine) {
@@ -253,13 +262,11 @@ class Level040 : public Level {
     Watch(WifeCheckRoom());
   }
 
-  // A box carried towards the door before he has her flower: he says what letting her in would
-  // cost, early enough that his bubble is up before the box reaches the door.
+  // A box carried near the door before he has her flower: he says what letting her in would cost,
+  // early enough that his bubble is up before the box reaches the door.
   Routine WarnAtTheDoor() {
     const auto over = [this] {
-      const Ref<StackedCard> box = draggableBox->Top();
-      return box && box->IsDragging() &&
-             Distance(box->Position(), doorArea->Position()) < kWarnReach;
+      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorWarnArea);
     };
     while (!isManTakeFlower) {
       co_await Until([&] { return isManTakeFlower || over(); });
@@ -326,13 +333,14 @@ class Level040 : public Level {
   static constexpr int kKnockSteps = 90;  // she knocks and calls out every nine seconds
   static constexpr int kFirstKnock = 8;
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
-  static constexpr float kWarnReach = 420;
   static constexpr float kHandSeconds = 1.2f;
+  static constexpr float kBuntingLift = 160;
   static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, doorArea);
+  FIELD(Ref<Area>, doorWarnArea);  // a little beyond the door on every side
 
   FIELD(Ref<DraggableObject>, draggableFlower);
   FIELD(Ref<Area>, manOnFloorArea);
@@ -343,6 +351,7 @@ class Level040 : public Level {
   FIELD(Ref<LevelDialog>, doorDialog);
 
   FIELD(Ref<Object>, dragHand);
+  FIELD(Ref<Object>, bunting);
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
   FIELD(Ref<Object>, cellarClose);
