@@ -119,7 +119,11 @@ class Level040 : public Level {
       ++indexStateSpecial;
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
-    draggableBox->Spend();
+    if (thing->cellarCopy) {
+      DropIntoCellar(draggableBox->Take());
+    } else {
+      draggableBox->Spend();
+    }
     for (const Ref<Object>& hidden : thing->hide) hidden->Hide();
     for (const Ref<Object>& shown : thing->show) shown->Show();
     SetBoxCanUse();
@@ -166,6 +170,13 @@ class Level040 : public Level {
   Thing* Find(ItemLevel40 item) {
     const auto it = std::ranges::find(things, item, &Thing::item);
     return it == things.end() ? nullptr : &*it;
+  }
+
+  // The box that packed a thing goes down the hatch with it.
+  void DropIntoCellar(Ref<StackedCard> box) {
+    if (!box) return;
+    Move(box, posTarget->Position(), kCellarSeconds).SetEase(Ease::InQuad);
+    ScaleTo(box, 0, kCellarSeconds).SetDelay(0.2f).OnComplete([box] { box->Hide(); });
   }
 
   void MovetoCellar(Ref<Object> copy) {
@@ -335,6 +346,7 @@ class Level040 : public Level {
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kHandSeconds = 1.2f;
   static constexpr float kBuntingLift = 160;
+  static constexpr float kCellarSeconds = 0.5f;
   static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
