@@ -52,7 +52,7 @@ TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   EXPECT_EQ(NotesLeft(), 12);
   Play("drag note windowArea rest=0.8\nexpect not step wall");
   EXPECT_EQ(NotesLeft(), 12);
-  Play("drag note wallArea@-240,-80\nexpect step wall");
+  Play("drag note wallArea@320,70\nexpect step wall");
   EXPECT_EQ(NotesLeft(), 11);
   Play("drag note floorByTheBed\nexpect step floor");
 }
@@ -74,7 +74,7 @@ TEST_F(Level108, TheQuiltWaitsForTheBedAndTheMother) {
 TEST_F(Level108, TheDaughterIsBoughtForOnlyOnceTheDoorIsOpen) {
   Play(R"(wait 1.5
           drag note door rest=0.5
-          expect text womanDialog "That's our daughter knocking! Open the door.")");
+          expect text womanDialog "Our girl is still out in the cold!")");
   EXPECT_EQ(NotesLeft(), 13);
   Play(R"(double-tap door
           expect shown girlAppearAnimation and not step door
@@ -102,10 +102,10 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
   Play("drag note windowArea rest=0.5");
   EXPECT_THAT(PossibleHints(), SizeIs(12));
   Play(R"(double-tap door
-          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@-240,-80
+          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70
             drag note $place rest=0.4
           end
-          drag note floorArea@-350,0 rest=0.1)");
+          drag note floorArea@-310,0 rest=0.1)");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv108_hint_default"));
 }
 

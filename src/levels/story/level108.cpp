@@ -22,6 +22,7 @@ struct Level108_Object {
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
 constexpr float kKnockSeconds = 7;
+constexpr float kKnockMarkSeconds = 1;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
 
 class Level108 : public Level {
@@ -133,13 +134,15 @@ class Level108 : public Level {
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     door->Hide();
+    girlOutside->Hide();
+    knockMarks->Hide();
     sounds.Play(openDoorSound);
     girlAppearAnimation->Show();
   }
 
   bool LetIn() const { return girlAppearAnimation->IsActiveSelf(); }
 
-  // A note brought to the shut door buys nothing yet: the mother says who is behind it.
+  // A note brought to the shut door buys nothing yet: the father says who is behind it.
   Routine AnswerNotesAtTheDoor() {
     co_await Until([this] {
       if (LetIn() || HasResult()) return true;
@@ -148,13 +151,18 @@ class Level108 : public Level {
     });
   }
 
-  // Until she is let in, the daughter knocks now and then, and the door shakes with it.
+  // Until she is let in, the daughter knocks now and then and calls through the door, which
+  // shakes with it.
   Routine KnockUntilLetIn() {
     while (true) {
       co_await Seconds(kKnockSeconds);
       if (LetIn() || HasResult()) co_return;
       sounds.Play(knockSound);
       PunchRotation(door, 3, 0.4f);
+      knockMarks->Show();
+      Say(girlDialog, "lv108_dialog_knock", 3);
+      co_await Seconds(kKnockMarkSeconds);
+      knockMarks->Hide();
     }
   }
 
@@ -163,11 +171,14 @@ class Level108 : public Level {
   FIELD(Ref<Area>, blanketArea);
   FIELD(Ref<TouchableObject>, door);
   FIELD(Ref<Object>, girlAppearAnimation);
+  FIELD(Ref<Object>, girlOutside);
+  FIELD(Ref<Object>, knockMarks);
   FIELD(Sound, upgradeSound);
   FIELD(Sound, openDoorSound);
   FIELD(Sound, knockSound);
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
+  FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
