@@ -57,16 +57,21 @@ TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   Play("drag note floorByTheBed\nexpect step floor");
 }
 
-// The quilt's place lies on the bed and the mother: until both are bought a note there buys the
-// bed, and only then the quilt.
+// The quilt lies on the bed: until the bed and the mother are both bought a note on it comes back
+// with the mother's word, and buys nothing, neither the quilt nor the bed under it.
 TEST_F(Level108, TheQuiltWaitsForTheBedAndTheMother) {
   Play(R"(wait 1.5
           drag note blanketArea rest=0.5
-          expect step bed and not step blanket and hidden blanketArea
+          expect not step blanket and not step bed
+          expect text motherDialog "Fix the bed first, dear.")");
+  EXPECT_EQ(NotesLeft(), 13);
+  Play(R"(drag note bedArea rest=0.5
+          drag note blanketArea rest=0.5
+          expect not step blanket
           drag note womanArea rest=0.5
-          expect shown blanketArea
           drag note blanketArea rest=0.5
           expect step blanket)");
+  EXPECT_EQ(NotesLeft(), 10);
 }
 
 // The daughter is outside until the door is opened, which is no step and can be done at once. A

@@ -87,7 +87,7 @@ class Level108 : public Level {
     }
   }
 
-  // The first listed place under the note decides, paid or not: the blanket lies over the bed, and
+  // The first listed place under the note decides, paid or not: the blanket lies on the bed, and
   // everything over the wall and the floor, which are listed last.
   Level108_Object* GetObjectDropMoneyTo() {
     if (HasResult()) return nullptr;
@@ -95,6 +95,10 @@ class Level108 : public Level {
     if (index < 0) return nullptr;
     Level108_Object& thing = objs[static_cast<size_t>(index)];
     if (thing.completed) return nullptr;
+    if (thing.area == blanketArea && !BlanketReady()) {
+      Say(motherDialog, "lv108_dialog_blanket", 3);
+      return nullptr;
+    }
     thing.completed = true;
     LogFinishAction(thing.name, StepType::Key_Step);
     TryRemoveHint(thing.name);
@@ -119,17 +123,14 @@ class Level108 : public Level {
   void TryRemoveHint(const std::string& name) {
     if (!hintKeys.Contains(name)) return;
     hintKeys.TickOff(name);
-    CheckBlanket();
     if (hintKeys.Empty()) {
       _win = true;
       Say(womanDialog, "lv108_dialog_end", 3);
     }
   }
 
-  void CheckBlanket() {
-    if (!blanketArea->IsActiveSelf() && !hintKeys.Contains("woman") && !hintKeys.Contains("bed"))
-      blanketArea->Show();
-  }
+  // The quilt is for a made bed with the mother in it; before that a note on it comes back.
+  bool BlanketReady() const { return !hintKeys.Contains("woman") && !hintKeys.Contains("bed"); }
 
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
@@ -179,6 +180,7 @@ class Level108 : public Level {
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, motherDialog);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
