@@ -23,6 +23,10 @@ constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
 constexpr float kKnockSeconds = 7;
 constexpr float kKnockMarkSeconds = 1;
+constexpr float kHomeLineSeconds = 1.8f;
+constexpr float kPocketSeconds = 2.6f;
+constexpr float kFlutterSeconds = 1.2f;
+constexpr int kFlutterSwings = 4;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
 
 class Level108 : public Level {
@@ -51,9 +55,19 @@ class Level108 : public Level {
     intro.Stop();
   }
 
+  // "We have nothing left", said beside a room full of bought things: the father finds a last note
+  // in his pocket, and it flutters into the piggy bank.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    co_await Seconds(1);
+    co_await Seconds(kHomeLineSeconds);
+    Say(womanDialog, "lv108_dialog_pocket", kPocketSeconds);
+    lastNote->Show();
+    co_await Seconds(0.6f);
+    FlutterIntoThePiggyBank();
+    co_await Seconds(kFlutterSeconds);
+    lastNote->Hide();
+    sounds.Play(coinSound);
+    co_await Seconds(kPocketSeconds - kFlutterSeconds);
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
@@ -63,6 +77,19 @@ class Level108 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // Side to side as it drops, as paper does, to the slot in the piggy bank's back.
+  void FlutterIntoThePiggyBank() {
+    const Vec2 from = lastNote->LocalPosition();
+    const Vec2 slot = piggyBank->LocalPosition() + Vec2(0, 110);
+    std::vector<Vec2> path;
+    for (int i = 1; i <= kFlutterSwings; ++i) {
+      const float t = static_cast<float>(i) / kFlutterSwings;
+      const float sway = i == kFlutterSwings ? 0 : (i % 2 ? 60.f : -60.f);
+      path.push_back(from + (slot - from) * t + Vec2(sway, sway * 0.5f));
+    }
+    FollowLocalPath(lastNote, path, kFlutterSeconds, PathShape::Smooth).SetEase(Ease::InOutSine);
+  }
+
   Routine ShowIntro() {
     Say(womanDialog, "lv108_dialog_start", 3);
     co_await Seconds(kIntroSeconds);
@@ -125,6 +152,8 @@ class Level108 : public Level {
     hintKeys.TickOff(name);
     if (hintKeys.Empty()) {
       _win = true;
+      tinBox->Hide();
+      piggyBank->Show();
       Say(womanDialog, "lv108_dialog_end", 3);
     }
   }
@@ -181,6 +210,10 @@ class Level108 : public Level {
   FIELD(Ref<LevelDialog>, womanDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, motherDialog);
+  FIELD(Ref<Object>, tinBox);
+  FIELD(Ref<Object>, piggyBank);
+  FIELD(Ref<Object>, lastNote);
+  FIELD(Sound, coinSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
