@@ -114,5 +114,20 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
   EXPECT_THAT(PossibleHints(), ElementsAre("lv108_hint_default"));
 }
 
+// The pile's tin goes with its last note, and the father's last pocket note reaches the piggy bank
+// before the result is shown.
+TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
+  Play(R"(double-tap door
+          each place in girlArea windowArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70 floorArea@-310,0
+            drag note $place rest=0.4
+          end
+          expect hidden tinBox and shown piggyBank
+          wait-until text womanDialog "Oh! I had one left all along!"
+          expect hidden popupWin and shown lastNote
+          wait-until hidden lastNote
+          expect hidden popupWin
+          wait-until shown popupWin)");
+}
+
 }  // namespace
 }  // namespace quandrel::playtest
