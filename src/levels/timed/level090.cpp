@@ -10,6 +10,7 @@
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/pressure_bar.h"
+#include "levels/kit/progress_bar.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level090 {
@@ -21,6 +22,7 @@ NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletSt
 constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
+constexpr int kBlows = 10;           // everything in the washroom that hits him
 constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
 constexpr float kClimbSeconds = 0.7f;
 constexpr float kLoomScale = 1.25f;
@@ -163,6 +165,7 @@ class Level090 : public Level {
   void Hit(ItemLevel090 item) {
     canInteract = false;
     itemLevelHints.TickOff(item);
+    blows->ShowDone(kBlows - static_cast<int>(itemLevelHints.Entries().size()), kBlows);
     processBar->Hold();
   }
 
@@ -406,6 +409,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, bowlFront);
   FIELD(Ref<Object>, flushSwirl);
   FIELD(Ref<PressureBar>, processBar);
+  FIELD(Ref<ProgressBar>, blows);
   FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Ref<DraggableObject>, mouseDg);
