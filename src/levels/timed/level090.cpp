@@ -30,6 +30,7 @@ constexpr float kSwirlSeconds = 0.9f;    // the water goes on whirling once he i
 constexpr float kLidHeldSeconds = 1.5f;  // the closed lid, long enough to be seen
 constexpr float kFigureSteps = 10;       // a second: he sways over the bowl cheaply
 constexpr float kDrainOpensBy = 0.3f;    // world units: how far the grate slides aside
+constexpr float kFanPushedBy = 0.5f;     // world units: the fan, pushed off the mouse
 
 class Level090 : public Level {
  public:
@@ -265,7 +266,7 @@ class Level090 : public Level {
     sounds.Play(interactSfx);
     fanScroll->Hide();
     mouseDg->Show();
-    fan->Hide();
+    MoveX(fan, fan->Position().x + kFanPushedBy, 0.5f).SetEase(Ease::OutSine);
     itemLevelSteps.TickOff(StepLevel090::Fan);
   }
 
