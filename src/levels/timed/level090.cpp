@@ -22,8 +22,9 @@ NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletSt
 constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
-constexpr int kBlows = 10;           // everything in the washroom that hits him
-constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
+constexpr int kBlows = 10;                // everything in the washroom that hits him
+constexpr float kLastSinkSeconds = 1.1f;  // the last time down, slow enough to be watched
+constexpr float kClimbedOutY = 230;       // out of the bowl up to his knees, leaning over her
 constexpr float kClimbSeconds = 0.7f;
 constexpr float kLoomScale = 1.25f;
 constexpr float kSwirlSeconds = 0.9f;    // the water goes on whirling once he is gone
@@ -161,6 +162,9 @@ class Level090 : public Level {
 
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
   void Sink() { motion = MoveLocalY(killerBody, kSunkY, kSinkSeconds).SetEase(Ease::InBack); }
+  void SinkForGood() {
+    motion = MoveLocalY(killerBody, kSunkY, kLastSinkSeconds).SetEase(Ease::InSine);
+  }
 
   // A blow: no more blows until he is back up, and the bar stops where it is.
   void Hit(ItemLevel090 item) {
@@ -177,13 +181,14 @@ class Level090 : public Level {
     if (onHim) onHim->Hide();
     sounds.Play(flushWaterSfx);
     killerSkeleton->SetAnimation(nameAnimDown, false);
-    Sink();
     if (itemLevelHints.Empty() || HasResult()) {
+      SinkForGood();
       if (!_forceWin) FlushForGood();
-      co_await Seconds(kSinkSeconds + kSwirlSeconds);
+      co_await Seconds(kLastSinkSeconds + kSwirlSeconds);
       downForGood = true;
       co_return;
     }
+    Sink();
     co_await Seconds(1.5f);
     if (HasResult()) co_return;
     sounds.Play(upToiletSfx);
