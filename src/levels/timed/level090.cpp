@@ -57,6 +57,8 @@ class Level090 : public Level {
           WaitInteractHairCurler(), WaitInteractSpray(), WaitInteractHairDry(), WaitInteractPile());
     StartRoutine(AnswerTries(flushTouch, leverSfx, "lv90_dialog_flush"));
     StartRoutine(AnswerTries(lidTouch, rattleSfx, "lv90_dialog_lid"));
+    StartRoutine(AnswerEarlyTaps(waterHeaterTouch));
+    StartRoutine(AnswerEarlyTaps(waterPileTap));
   }
 
   Routine WaitForWin() override {
@@ -220,6 +222,16 @@ class Level090 : public Level {
       if (HasResult()) break;
       sounds.Play(sound);
       Say(dialog, key, 2.5f);
+    }
+  }
+
+  // A double tap on what only works while he is up, while he is not, is told to wait.
+  Routine AnswerEarlyTaps(Ref<TouchableObject> pad) {
+    while (!HasResult()) {
+      co_await Until([this, pad] { return pad->isDoubleTap() || HasResult(); });
+      // a tap that landed the blow has hidden its pad already
+      if (!HasResult() && !canInteract && pad->IsActiveSelf()) Say(dialog, "lv90_dialog_wait", 2);
+      co_await Seconds(0.1f);
     }
   }
 
