@@ -96,6 +96,7 @@ class Level090 : public Level {
       co_return;
     }
     co_await Until([this] { return downForGood; });
+    CalmHeater();
     flushSwirl->Hide();
     toiletLayer2->Hide();
     bowlFront->Hide();
@@ -160,6 +161,13 @@ class Level090 : public Level {
     sounds.Play(flushWaterSfx);
     flushSwirl->Show();
     PunchScale(flushSwirl, Vec2{0.3f, 0.3f}, kSwirlSeconds);
+  }
+
+  void CalmHeater() {
+    waterHeaterEffect->Hide();
+    waterHeaterPartical->Hide();
+    waterHeaterOn->Hide();
+    waterHeaterOff->Show();
   }
 
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
