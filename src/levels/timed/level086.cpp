@@ -52,7 +52,7 @@ class Level086 : public Level {
     mainGirlDialog->HideDialog();
     co_await Seconds(0.8f);
     sounds.Play(winSound);
-    bobaTeaImage->Hide();  // it is in her hand
+    bobaTeaImage->Hide();  // it is up in her hand
     teaDrop->Hide();
     imageWin->Show();
     co_await Fade(imageWin, 1, 0.3f);
