@@ -109,7 +109,14 @@ TEST_F(Level086, EachSipShortOfTheLastNamesATrickStillLeft) {
           wait 4
           double-tap colleague
           wait 5.8
-          expect not text mainGirlDialog "Another sip! She'd rush off with that report!"
+          expect text mainGirlDialog "Another sip! She'd rush off with that report!"
+          drag document colleagueArea
+          wait-until animation girl thirsty within=4
+          tap bobaTea
+          wait 2.2
+          wait-until shown colleagueSeated within=3
+          wait 0.2
+          expect not text mainGirlDialog "Another sip! She'd answer the desk phone!"
           wait-until shown popupWin within=8)");
 }
 
@@ -124,11 +131,12 @@ TEST_F(Level086, LeavingTheLevelSilencesWhatItPlays) {
 // The cup's pictures set how many sips win. A cup with a single picture would be won before a
 // sip, and one with more than ten would ask more sips than there are tricks.
 TEST(Level086Template, ACupWithoutAPictureToEmptyOrWithTooManyIsRefused) {
-  constexpr std::string_view kCup = "bobaTeaSprites=\"cupFull cupTwoThirds cupThird cupEmpty\"";
+  constexpr std::string_view kCup =
+      "bobaTeaSprites=\"cupFull cupThreeQuarters cupHalf cupQuarter cupEmpty\"";
   const std::string_view cups[] = {
       "bobaTeaSprites=\"cupFull\"",
-      "bobaTeaSprites=\"cupFull cupFull cupFull cupFull cupFull cupFull cupThird cupThird cupThird "
-      "cupThird cupEmpty\""};
+      "bobaTeaSprites=\"cupFull cupFull cupFull cupFull cupFull cupFull cupHalf cupHalf cupHalf "
+      "cupHalf cupEmpty\""};
   for (const std::string_view cup : cups) {
     SCOPED_TRACE(cup);
     ErrorTrap errors;
