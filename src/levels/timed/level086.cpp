@@ -293,6 +293,7 @@ class Level086 : public Level {
     co_await Until([this] { return Free() && Tapped(bobaTea); });
     _lose = true;
     playingEffect = true;
+    mainGirlDialog->HideDialog();  // her warning is past: what shows now is being caught
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrink, true);
     ShowSipping(true);
