@@ -294,6 +294,7 @@ class Level086 : public Level {
     _lose = true;
     playingEffect = true;
     mainGirlDialog->HideDialog();  // her warning is past: what shows now is being caught
+    teaGlint->Hide();
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrink, true);
     ShowSipping(true);
