@@ -30,11 +30,13 @@ class Level027 : public LevelFixture<27> {
 };
 
 // There is no card to spare: each of the thirteen things takes one, and the last one turned
-// leaves the stack empty.
+// leaves the stack empty and takes the lock off the door.
 TEST_F(Level027, HoldsExactlyOneCardForEachThingToTurn) {
   EXPECT_EQ(CardsLeft(), 13);
-  Play(std::string(kStreamOff) + std::string(kByHand) + std::string(kEveryCardAfterTheStream));
+  Play(std::string(kStreamOff) + std::string(kByHand) + "expect shown doorLock\n" +
+       std::string(kEveryCardAfterTheStream));
   EXPECT_EQ(CardsLeft(), 0);
+  Play("expect hidden doorLock");
   Play("expect not step open_door_key_Step\ntap doorTap\nexpect step open_door_key_Step");
 }
 
@@ -59,6 +61,41 @@ TEST_F(Level027, ACardCountsOnlyWhereItsPlaceIsReady) {
           expect step Touch_Whip
           drag card whipArea rest=0.6
           expect step whip and not step bed and not step carpet and not step floor)");
+}
+
+// A card on a place that is not ready yet goes back, and she says what has to come first.
+TEST_F(Level027, ACardTooSoonSaysWhatComesFirst) {
+  Play(R"(drag card bedArea
+          expect text girlDialog "Stream first!" and not step bed
+          drag card liveStandArea
+          drag card whipArea
+          expect text girlDialog "Pull the guitar out first!" and not step whip
+          drag card loveSeatArea
+          expect text girlDialog "The curtain first!" and not step love_chair
+          drag card girlFaceArea rest=0.6
+          expect text girlDialog "Hair first, then the face!"
+          expect step hair_girl and not step face_girl)");
+  EXPECT_EQ(CardsLeft(), 11);
+}
+
+// Let in too soon, they say what they spot first: the stream before all else, and the guitar
+// when it is all that is left.
+TEST_F(Level027, TheParentsNameWhatTheySpot) {
+  Play(R"(tap doorTap
+          wait-until text momDialog "Are you... live on camera?!" within=3)");
+}
+
+TEST_F(Level027, TheParentsSpotTheGuitarWhenOnlyItIsLeft) {
+  Play(std::string(kStreamOff) + R"(
+       double-tap windowTap
+       each place in girlFaceArea girlFaceArea girlClothersArea girlSocksArea bedArea pillowArea
+         drag card $place rest=0.6
+       end
+       each place in carpetArea lampArea loveSeatArea sexyOutfitArea floorArea
+         drag card $place rest=0.6
+       end
+       tap doorTap
+       wait-until text momDialog "Is that... an electric guitar?!" within=3)");
 }
 
 TEST_F(Level027, HintsLeadFromTheStreamToTheCurtainToTheGuitarThenToWhatIsLeft) {

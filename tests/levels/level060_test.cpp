@@ -51,9 +51,9 @@ class Level060 : public LevelFixture<60> {
 
 // Behind the warning nothing runs; the opening holds the clock until the first chase begins.
 TEST_F(Level060, TheOpeningWaitsForTheWarningAndHoldsTheClockUntilTheChase) {
-  Play("wait 20\nexpect shown girlRecIntro and hidden girlToiletIntro and not shown popupLose");
+  Play("wait 20\nexpect shown girlToiletIntro and hidden manToiletIntro and not shown popupLose");
   DismissWarning();
-  Play("wait-until shown girlToiletIntro within=3\nexpect hidden countDownUI");
+  Play("wait-until shown manToiletIntro within=4\nexpect hidden countDownUI");
   Play("wait-until reachable bananaCover/handle/touch within=15");
   EXPECT_EQ(game->GetPlayedTime(), 0);
   Play("wait 3\nexpect shown countDownUI and shown killer5");
@@ -125,6 +125,17 @@ TEST_F(Level060, TheChaseWaitsWhileAHintIsRead) {
           expect not shown popupLose
           wait-until shown popupLose within=10)");
   EXPECT_GT(killer->LocalPosition().x, x);
+}
+
+// Once he is at her stall he bangs on its door while she shrieks, and nothing given then saves her.
+TEST_F(Level060, HeBangsOnHerDoorBeforeSheIsLost) {
+  ReachFloor(0);
+  Play(R"(double-tap bananaCover/handle/touch
+          wait-until animation killer5Figure attack within=16
+          expect animation girl5 scream and not reachable bananaDg and not shown popupLose
+          wait 1
+          expect not shown popupLose
+          wait-until shown popupLose within=10)");
 }
 
 // The banana given a second and a half before he gets there saves her all the same.

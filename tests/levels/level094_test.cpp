@@ -12,6 +12,22 @@ class Level094 : public LevelFixture<94> {
     Play("wait-until shown breathBar within=12");
   }
 
+  void GiveTheFirstThreeBreaths() {
+    Play(R"(double-tap ant
+            wait-until hidden antsDig within=6
+            drag straw girlArea
+            wait-until hidden strawIn within=6
+            drag worm poolArea
+            drag fish girlArea
+            wait-until hidden fishBlows within=6)");
+  }
+  void GiveTheOxygen() {
+    Play(R"(drag fabricOxygen carbonDioxideArea
+            wait-until shown oxygen within=4
+            drag oxygen girlArea
+            wait-until hidden oxygenOn within=6)");
+  }
+
   static bool Gasping() {
     const auto& worn = Engine::Canvas().Find("girl")->Get<SkeletonGraphic>()->Worn();
     return std::ranges::find(worn, "face-dizzy") != worn.end();
@@ -87,21 +103,27 @@ TEST_F(Level094, HintsNameTheBreathsThenTheShovelThenTheSheet) {
   SitThroughTheJoke();
   EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv94_hint_fish", "lv94_hint_straw",
                                                     "lv94_hint_ant", "lv94_hint_oxygen"}));
-  Play(R"(double-tap ant
-          wait-until hidden antsDig within=6
-          drag straw girlArea
-          wait-until hidden strawIn within=6
-          drag worm poolArea
-          drag fish girlArea
-          wait-until hidden fishBlows within=6)");
+  GiveTheFirstThreeBreaths();
   EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv94_hint_oxygen"}));
-  Play(R"(drag fabricOxygen carbonDioxideArea
-          wait-until shown oxygen within=4
-          drag oxygen girlArea
-          wait-until hidden oxygenOn within=6)");
+  GiveTheOxygen();
   EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv94_hint_shovel"}));
   Play("wait 5\ndrag shovel groundArea\nwait-until shown girlStand within=5");
   EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv94_hint_fabric"}));
+}
+
+// Heard after they have gone, they come straight back to her heap and tip more sand on her.
+TEST_F(Level094, APhoneAfterTheyHaveGoneBringsThemBackToBuryHerDeeper) {
+  SitThroughTheJoke();
+  GiveTheFirstThreeBreaths();
+  GiveTheOxygen();
+  Play("wait 5");
+  const Ref<Object> friends = Engine::Canvas().Find("friends");
+  ASSERT_GT(friends->LocalPosition().x, 600);
+  Play(R"(drag phone girlArea
+          expect step phone
+          wait 2.5)");
+  EXPECT_LT(friends->LocalPosition().x, 0);
+  Play("expect shown scare and not shown popupWin\nwait-until shown popupLose within=8");
 }
 
 // A skip during the joke wins: the clock is not started again and the cover stays.

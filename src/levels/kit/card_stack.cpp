@@ -40,6 +40,13 @@ bool CardStack::DroppedOn(Ref<Area> area, const Refs<Area>& notIn) const {
 
 bool CardStack::HeldOver(Ref<Area> area) const { return Top() && quandrel::HeldOver(Top(), area); }
 
+int CardStack::FirstDroppedOn(const Refs<Area>& areas) const {
+  for (size_t i = 0; i < areas.size(); ++i) {
+    if (areas[i]->IsActiveInHierarchy() && DroppedOn(areas[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void CardStack::Spend() {
   if (const Ref<StackedCard> card = Take()) card->Hide();
 }

@@ -29,6 +29,10 @@ class CardStack : public Component {
   // While the top card is carried over the area.
   bool HeldOver(Ref<Area> area) const;
 
+  // Of places that lie one over another, the first shown one that the top card is let go over,
+  // in the frame of its release: -1 when none is. Their order decides, so list the smaller first.
+  int FirstDroppedOn(const Refs<Area>& areas) const;
+
   // Both free the next card. Take leaves the top one where it is, for the level to fly somewhere.
   void Spend();
   Ref<StackedCard> Take();

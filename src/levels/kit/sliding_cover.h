@@ -9,6 +9,9 @@ namespace quandrel {
 
 // Whether the scroll has been pulled along its axis as far as one of its limits, or past.
 bool SlidToALimit(const ScrollableObject& scroll);
+// The same for one limit: the right or top one, or the left or bottom one.
+bool SlidToUpperLimit(const ScrollableObject& scroll);
+bool SlidToLowerLimit(const ScrollableObject& scroll);
 
 // An unseen handle over the cover, which is pulled within its limits and springs back when let go
 // short of them. Without a `touch`, only the pull opens it.

@@ -23,7 +23,7 @@ class Level008 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    After(1, [this] { Play(soundKnock); });
+    Watch(Knock());
     for (Thing& thing : things) {
       itemCompleteList.Add(thing.item, thing.hint);
       Watch(WaitForCard(&thing));
@@ -59,6 +59,16 @@ class Level008 : public Level {
  private:
   bool Playing() const { return !HasResult(); }
 
+  // The knock, and she says first that the door must wait, then what there is to do.
+  Routine Knock() {
+    co_await Seconds(1);
+    Play(soundKnock);
+    co_await Seconds(0.4f);
+    if (!cardSpent) Say(girlDialog, "lv8_dialog_wait", 2.5f);
+    co_await Seconds(2.7f);
+    if (!cardSpent) Say(girlDialog, "lv8_dialog_haunted", 3);
+  }
+
   Routine WaitOpenChest() {
     co_await Until([this] { return chestTappable->isDoubleTap(); });
     chestTappable->Hide();
@@ -75,6 +85,11 @@ class Level008 : public Level {
              draggableCard->DroppedOn(thing->area, thing->besides);
     });
     if (thing->item == DemonItemType::Picture) pictureChange = true;
+    // She and her tray of cards are in the room's light, so they darken with it.
+    if (thing->item == DemonItemType::BGRoom) {
+      girlLooks->GetSkeletonGraphic()->color = kDarkRoomLight;
+      cardTray->color = kDarkRoomLight;
+    }
     thing->turns.Raise();
     LogFinishAction(thing->step, StepType::Key_Step);
     SpendCard();
@@ -107,7 +122,7 @@ class Level008 : public Level {
     const bool lastCard = draggableCard->CardsLeft() == 1;
     door->Hide();
     doorScary->Show();
-    draggableCard->Spend();
+    SpendCard();
     PlayRandomSoundTranform();
     if (pictureChange && lastCard)
       _win = true;
@@ -145,6 +160,7 @@ class Level008 : public Level {
       case DemonGirlType::Demon_Face:
         girlLooks->ApplySkin(demonFace);
         girlTappable->Show();
+        Say(girlDialog, "lv8_dialog_mask", 3);
         break;
       case DemonGirlType::Demon_Face_Smile: girlLooks->ApplySkin(demonFaceSmile); break;
       case DemonGirlType::Demon_Tongue: girlLooks->ApplySkin(demonTongue); break;
@@ -156,8 +172,12 @@ class Level008 : public Level {
   }
 
   void SpendCard() {
+    cardSpent = true;
     draggableCard->Spend();
     girlDialog->HideDialog();
+    const int left = draggableCard->CardsLeft();
+    cardsLeftTxt->SetText(std::to_string(left));
+    if (left == 0) cardsLeftBadge->Hide();
   }
 
   void PlayRandomSoundTranform() { Play(Random::Pick(listSoundtranform)); }
@@ -177,7 +197,12 @@ class Level008 : public Level {
     Say(manDialog, "lv8_dialog_win", 3);
   }
 
+  static constexpr Color kDarkRoomLight = Color::Rgb(0xb4a6c6);
+
   FIELD(Ref<CardStack>, draggableCard);
+  FIELD(Ref<Image>, cardTray);
+  FIELD(Ref<Object>, cardsLeftBadge);
+  FIELD(Ref<Label>, cardsLeftTxt);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, chestArea);
@@ -208,6 +233,7 @@ class Level008 : public Level {
   FIELD(Sound, soundLose);
   FIELD(std::vector<Sound>, listSoundtranform);
 
+  bool cardSpent = false;
   bool isOpenChest = false;
   bool pictureChange = false;
   DemonGirlType currentDemonGirlType = DemonGirlType::None;

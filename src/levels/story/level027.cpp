@@ -25,9 +25,34 @@ struct Place {
   OPTIONAL_FIELD(Event<>, changes);
 };
 
+// What her parents spot first when they come in too soon, and what they say about it: the first
+// of these with anything still in sight.
+struct Giveaway {
+  std::vector<ItemLevel27> items;
+  std::string_view line;
+};
+
+const std::vector<Giveaway>& Giveaways() {
+  using enum ItemLevel27;
+  static const std::vector<Giveaway> giveaways{
+      {{Live_Stream_stand}, "lv27_caught_stream"},
+      {{Guitar, Pull_Guitar}, "lv27_caught_guitar"},
+      {{Curtain}, "lv27_caught_curtain"},
+      {{Amp_Stack, Drum_Kit}, "lv27_caught_alcove"},
+      {{Girl_Hair, Girl_Face, Girl_Clothers, Girl_Socks}, "lv27_caught_looks"},
+      {{Bed, Carpet, Floor, Lamp, Pillow}, "lv27_caught_room"},
+  };
+  return giveaways;
+}
+
 constexpr float kFigureSteps = 10;
+constexpr float kWalkIn = 1;
+constexpr float kSpotDelay = 0.5f;
+constexpr float kLineSeconds = 3;
+constexpr float kRemarkSeconds = 2;
 constexpr float kCurtainSlide = 700;
-constexpr float kGuitarSlide = 150;
+// Pulled out, the guitar lies on the floor in front of the bed.
+constexpr float kGuitarLaidDown = 30;
 
 class Level027 : public Level {
  public:
@@ -42,18 +67,26 @@ class Level027 : public Level {
     Say(girlDialog, "lv27_dialog_start", 4);
   }
 
+  // Mum sees her daughter dressed as she is, and Dad beams, before the result.
   Routine ShowWinEffect() override {
-    if (!_forceWin) {
-      for (const auto& parent : {mom, dad}) parent->SetAnimation("proud");
-      girl->SetAnimation("wave");
+    if (_forceWin) {
+      co_await Seconds(0.5f);
+      co_return;
     }
-    co_await Seconds(_forceWin ? 0.5f : 2);
+    co_await Seconds(kWalkIn + 0.1f);
+    girl->SetAnimation("wave");
+    mom->SetAnimation("happy");
+    Say(momDialog, "lv27_win_mum", kLineSeconds);
+    co_await Seconds(kLineSeconds);
+    dad->SetAnimation("thumbs-up", false);
+    dad->AddAnimation("proud");
+    Say(dadDialog, "lv27_win_dad", kLineSeconds);
+    co_await Seconds(kLineSeconds);
   }
 
+  // The parents walk in, stop, see what is left and say so before the result.
   Routine ShowLoseEffect() override {
-    co_await Seconds(2.5f);
-    loseContainer->Show();
-    co_await Seconds(2.5f);
+    co_await Seconds(kWalkIn + kSpotDelay + kLineSeconds + 0.5f);
   }
 
   void ShowHint() override {
@@ -72,13 +105,20 @@ class Level027 : public Level {
  private:
   // The cards
 
+  // A card let go on a place that is not ready yet goes back, and she says what comes first.
   Routine WaitForCard(Place* place) {
-    co_await Until([=, this] {
-      return canInteract && IsReady(place->item) && cardStack->DroppedOn(place->area, place->notIn);
-    });
+    while (true) {
+      co_await Until(
+          [=, this] { return canInteract && cardStack->DroppedOn(place->area, place->notIn); });
+      if (IsReady(place->item)) break;
+      Say(girlDialog, WhatComesFirst(place->item), kRemarkSeconds);
+      co_await NextFrame();
+    }
     LogFinishAction(place->step, StepType::Key_Step);
     Turn(*place);
     cardStack->Spend();
+    dragCue->Hide();
+    if (cardStack->CardsLeft() == 0) cardShine->Hide();
     RemoveItem(place->item);
   }
 
@@ -96,6 +136,13 @@ class Level027 : public Level {
     }
   }
 
+  std::string_view WhatComesFirst(ItemLevel27 item) const {
+    if (!isLiveStreamChange) return "lv27_first_stream";
+    if (item == ItemLevel27::Guitar) return "lv27_first_guitar";
+    if (item == ItemLevel27::Girl_Face) return "lv27_first_hair";
+    return "lv27_first_curtain";
+  }
+
   void Turn(Place& place) {
     place.changes.Raise();
     switch (place.item) {
@@ -108,6 +155,7 @@ class Level027 : public Level {
       case ItemLevel27::Girl_Hair:
         isChangeHairGirl = true;
         Dress(hairSkin);
+        Say(girlDialog, "lv27_first_hair", kRemarkSeconds);
         break;
       case ItemLevel27::Girl_Face: Dress(faceSkin); break;
       case ItemLevel27::Girl_Clothers: Dress(shirtSkin); break;
@@ -145,7 +193,8 @@ class Level027 : public Level {
     whipDrag->SetInteractable(false);
     whipTap->SetInteractable(false);
     whipScroll->Hide();
-    MoveLocalX(whipRec, whipRec->LocalPosition().x + kGuitarSlide, 0.5f).SetEase(Ease::Linear);
+    Move(whipRec, guitarOut->Position(), 0.5f).SetEase(Ease::OutQuad);
+    RotateLocal(whipRec, kGuitarLaidDown, 0.5f);
     Play(soundPullObject);
     LogFinishAction("Touch_Whip", StepType::Normal_Step);
     RemoveItem(ItemLevel27::Pull_Guitar);
@@ -169,7 +218,6 @@ class Level027 : public Level {
     Play(soundKnock);
     fx->Show();
     co_await Seconds(0.2f);
-    fx->SetScale(0.8f);
     fx->Hide();
   }
 
@@ -179,6 +227,8 @@ class Level027 : public Level {
     buttonOpen->Hide();
     door->Hide();
     doorOpen->Show();
+    doorLock->Hide();
+    dragCue->Hide();
     doorFx1->Hide();
     doorFx2->Hide();
     girlDialog->HideDialog();
@@ -195,14 +245,39 @@ class Level027 : public Level {
       parent->Show();
       parent->SetAnimation("walk");
     }
-    MoveX(dad, dadTarget->Position().x, 1).SetEase(Ease::Linear);
-    co_await MoveX(mom, momTarget->Position().x, 1).SetEase(Ease::Linear);
-    for (const auto& parent : {mom, dad}) parent->SetAnimation(caught ? "angry" : "happy");
-    if (caught) {
-      Play(soundDad);
-      Play(soundMom);
-      girl->SetAnimation("startle", false);
+    MoveX(dad, dadTarget->Position().x, kWalkIn).SetEase(Ease::Linear);
+    co_await MoveX(mom, momTarget->Position().x, kWalkIn).SetEase(Ease::Linear);
+    for (const auto& parent : {mom, dad}) parent->SetAnimation("happy");
+    if (caught) co_await Spot();
+  }
+
+  // Their smiles drop as they spot the first thing still in sight; Mum points at it and says what
+  // it is.
+  Routine Spot() {
+    co_await Seconds(kSpotDelay);
+    Play(soundMom);
+    girl->SetAnimation("startle", false);
+    girl->AddAnimation("worried");
+    dad->SetAnimation("angry");
+    mom->SetAnimation("point", false);
+    Say(momDialog, GiveawayLine(), kLineSeconds);
+    co_await Seconds(1);
+    Play(soundDad);
+  }
+
+  std::string_view GiveawayLine() const {
+    for (const Giveaway& giveaway : Giveaways()) {
+      if (std::ranges::any_of(giveaway.items, [this](auto item) { return Listed(item); })) {
+        return giveaway.line;
+      }
     }
+    return Giveaways().back().line;
+  }
+
+  // Nothing is left to hide: the door may be opened.
+  void Unlock() {
+    doorLock->Hide();
+    Play(soundUnlock);
   }
 
   bool Listed(ItemLevel27 item) const {
@@ -212,10 +287,13 @@ class Level027 : public Level {
   void RemoveItem(ItemLevel27 item) {
     std::erase(listItemCanUse, item);
     itemCompleteList.TickOff(item);
+    if (listItemCanUse.empty()) Unlock();
   }
 
   FIELD(Ref<CardStack>, cardStack);
   FIELD(std::vector<Place>, places);
+  FIELD(Ref<Object>, dragCue);
+  FIELD(Ref<Object>, cardShine);
   FIELD(std::vector<ItemLevel27>, listItemCanUse);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
@@ -235,6 +313,7 @@ class Level027 : public Level {
   FIELD(Ref<ScrollableObject>, whipDrag);
   FIELD(Ref<TouchableObject>, whipTap);
   FIELD(Ref<Object>, whipRec);
+  FIELD(Ref<Object>, guitarOut);
   FIELD(Ref<Object>, targetLeftWhip);
   FIELD(Ref<Object>, targetRightWhip);
 
@@ -242,17 +321,20 @@ class Level027 : public Level {
   FIELD(Ref<Object>, door);
   FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, buttonOpen);
+  FIELD(Ref<Object>, doorLock);
   FIELD(Ref<Object>, doorFx1);
   FIELD(Ref<Object>, doorFx2);
   FIELD(Ref<SkeletalUIAnimationController>, mom);
   FIELD(Ref<SkeletalUIAnimationController>, dad);
   FIELD(Ref<Object>, momTarget);
   FIELD(Ref<Object>, dadTarget);
-  FIELD(Ref<Object>, loseContainer);
+  FIELD(Ref<LevelDialog>, momDialog);
+  FIELD(Ref<LevelDialog>, dadDialog);
 
   FIELD(Sound, soundCurtain);
   FIELD(Sound, soundPullObject);
   FIELD(Sound, soundKnock);
+  FIELD(Sound, soundUnlock);
   FIELD(Sound, soundNo);
   FIELD(Sound, soundDad);
   FIELD(Sound, soundMom);

@@ -1,11 +1,12 @@
 // A masked prowler has chased her into the toilets, so she flushes herself down the pipe, and on
 // every floor below he comes out of the stairwell after her. Five floors, top to bottom: on each,
 // one thing there stops him before he reaches her stall, and then she flushes herself on down.
-// The banana peel trips him, the baby's dirty nappy turns his stomach, the ogre mask sends him
-// running, the eggs from the coat's pocket knock him flat, and the dog she feeds bounds onto him
-// and licks his face. Each stays where the trick left him. On the way out at the bottom the police
-// are waiting for him. If he reaches her, he
-// wins. Each floor's things come to life only while she is on it, so none is taken out of turn.
+// The banana peel trips him; what she is given she throws at him from her stall: the baby's dirty
+// nappy turns his stomach, the eggs from the coat's pocket knock him flat, and the dog food she
+// tosses at his feet brings her dog bounding onto him to lick his face. The monster mask she puts
+// on sends him running. Each stays where the trick left him. On the way out at the bottom the
+// police are waiting for him. If he reaches her, he bangs on her stall door and he wins. Each
+// floor's things come to life only while she is on it, so none is taken out of turn.
 #include <algorithm>
 
 #include "components/level_dialog.h"
@@ -22,9 +23,12 @@ namespace quandrel::level060 {
 constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
+constexpr float kCatchSeconds = 1.6f;
+constexpr float kFlushedSmall = 0.1f;  // her size, and his, as the flush takes them
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
+constexpr float kThrowSeconds = 0.55f;
 constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
 
 // One floor of the stack, as the template lays it out.
@@ -32,6 +36,7 @@ struct Level060_Floor {
   FIELD(Ref<Object>, things);  // what can be touched there: live only while she is on this floor
   FIELD(Ref<SkeletalUIAnimationController>, girl);  // in the stall, behind its low door
   FIELD(Ref<Object>, killer);                       // comes out of the stairwell, towards her
+  FIELD(Ref<Object>, door);  // her stall's, which he bangs on if he gets there
   FIELD(Ref<SkeletalUIAnimationController>, killerFigure);
   FIELD(std::string, killerStopped);  // what he does when this floor's trick gets him
   FIELD(Sound, killerSound);
@@ -105,18 +110,15 @@ class Level060 : public Level {
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
-  // The opening: she sees him and flushes herself away, and he follows her down.
+  // The opening: she peeks over her stall door as he creeps in after her, and as he gets there
+  // she flushes herself away, and he follows her down.
   Routine Intro() {
     sounds.Play(creepyIntroSound);
     co_await Seconds(0.5f);
     sounds.Play(screamGirlSound);
-    girlRecIntroFigure->SetAnimation("flee", true);
-    co_await MoveLocalX(girlRecIntro, introStallX, 0.9f).SetEase(Ease::Linear);
-    girlRecIntro->Hide();
-    girlToiletIntro->Show();
+    manRecIntroFigure->SetAnimation("sneak", true);
+    co_await MoveLocalX(manRecIntro, introStallX - 200, 1.8f).SetEase(Ease::Linear);
     StartRoutine(Sink(girlToiletIntro));
-    manRecIntroFigure->SetAnimation("run", true);
-    co_await MoveLocalX(manRecIntro, introStallX - 200, 1).SetEase(Ease::Linear);
     manRecIntroFigure->SetAnimation("think", true);
     co_await Seconds(0.8f);
     manRecIntro->Hide();
@@ -125,11 +127,10 @@ class Level060 : public Level {
     co_await MoveDownFloor(0);
   }
 
-  // Down behind the stall's door with a flush.
+  // Down behind the stall's door with a flush: swirled away small into the bowl, never faded.
   Routine Sink(Ref<Object> figure) {
     sounds.Play(toiletFlushSound);
-    MoveLocalY(figure, figure->LocalPosition().y - sinkDepth, 0.8f).SetEase(Ease::InBack);
-    co_await Fade(figure, 0, 0.8f);
+    co_await ScaleTo(figure, figure->Scale() * kFlushedSmall, 0.8f).SetEase(Ease::InBack);
     figure->Hide();
   }
 
@@ -150,13 +151,11 @@ class Level060 : public Level {
     sounds.Play(upToiletSound);
     const Level060_Floor& floor = floors[to];
     const Ref<Object> girl(&floor.girl->GetObject());
-    const Vec2 home = girl->LocalPosition();
-    girl->SetLocalPosition(home - Vec2{0, sinkDepth});
-    girl->SetAlpha(0);
+    const Vec2 size = girl->Scale();
+    girl->SetScale(size * kFlushedSmall);
     girl->Show();
     floor.girl->SetAnimation("scream", true);
-    MoveLocal(girl, home, 0.5f).SetEase(Ease::OutBack);
-    co_await Fade(girl, 1, 0.5f);
+    co_await ScaleTo(girl, size, 0.5f).SetEase(Ease::OutBack);
     floor.girl->SetAnimation("tremble", true);
     if (HasResult()) co_return;
     if (to == 0) ResumeAfterIntro();
@@ -196,10 +195,21 @@ class Level060 : public Level {
     }
     warning->Hide();
     if (HasResult() || GameplayManager::Instance()->State != GameState::PLAYING) co_return;
+    co_await Catch(floor);
+    if (HasResult()) co_return;
+    _lose = true;
+  }
+
+  // He is at her stall: he bangs on its door and she shrieks, and then he has her.
+  Routine Catch(Level060_Floor floor) {
+    canInteract = false;
+    floor.things->Hide();
     floor.killerFigure->SetAnimation("attack", true);
     floor.girl->SetAnimation("scream", true);
+    sounds.Play(knockSound);
+    sounds.Play(shriekSound);
+    co_await ShakePosition(floor.door, kCatchSeconds, {12, 0});
     sounds.Play(screamKillerSound);
-    _lose = true;
   }
 
   // Nothing to touch is left over the ending, nor any gesture tip.
@@ -217,15 +227,31 @@ class Level060 : public Level {
 
   const Level060_Floor& Here() const { return floors[current]; }
 
-  // A moment after the trick he turns away and goes down, head towards her stall so that he lies
-  // out in the room, and what is on his head goes down with it; he lies there for the rest of
-  // the level.
-  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead, Vec2 headDown) {
+  // The trick is on its way: he stops where he is, and nothing more is taken on this floor.
+  void HoldHim() {
+    canInteract = false;
+    StopChase();
+  }
+
+  // She throws a thing from her hand: it flies over in an arc and lands on `target`.
+  Tween ThrowAt(Ref<Object> thing, Vec2 target) {
+    Here().girl->SetAnimation("throw", false);
+    thing->SetLocalPosition(handAt);
+    thing->Show();
+    return JumpLocal(thing, thing->Parent()->WorldToLocal(target), throwHeight, 1, kThrowSeconds)
+        .SetEase(Ease::Linear);
+  }
+
+  // The trick sends him reeling back towards the stairwell, and a moment later he goes down on
+  // his back there, clear of her door, with what is on his head going down with it; he lies
+  // there for the rest of the level.
+  Routine KnockDown(Level060_Floor floor, float after, Ref<Object> onHisHead) {
+    const Ref<Object> killer = floor.killer;
+    MoveLocalX(killer, std::min(killer->LocalPosition().x - reelDistance, reelToX), 0.6f)
+        .SetEase(Ease::OutQuad);
     co_await Seconds(after);
-    floor.killer->SetScale({-1, 1});
     floor.killerFigure->SetAnimation("collapse", false);
-    MoveLocalX(floor.killer, floor.killer->LocalPosition().x + fallForward, 0.5f);
-    MoveLocal(onHisHead, headDown, 0.5f).SetEase(Ease::InQuad);
+    MoveLocal(onHisHead, lyingHead, 0.5f).SetEase(Ease::InQuad);
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -307,27 +333,22 @@ class Level060 : public Level {
   Routine WaitInteractShit() {
     co_await Until([this] { return DroppedOnGirl(shitDg); });
     shitDg->Hide();
+    HoldHim();
     Done(Step::Dropping, "baby_girl", StepType::Key_Step);
-    girlHoldsDropping->Show();
-    // She holds it out, its smell drifts over to him and he gags and reels back from it.
-    const Ref<Object> killer = Here().killer;
-    const Vec2 reeled = killer->LocalPosition() - Vec2{reelDistance, 0};
-    stinkOnHim->SetLocalPosition(stinkFrom);
-    stinkOnHim->SetAlpha(0);
+    // She flings it at him, it sticks on his face in its cloud of smell and he gags and reels.
+    co_await ThrowAt(girlHoldsDropping, stinkOnHim->Position());
+    girlHoldsDropping->Hide();
     stinkOnHim->Show();
-    Fade(stinkOnHim, 1, 0.4f);
     sounds.Play(fartWaterSound);
-    MoveLocal(stinkOnHim, reeled + stinkOverHead, 1).SetEase(Ease::InOutSine);
-    co_await Seconds(0.5f);
-    MoveLocal(killer, reeled, 0.6f).SetEase(Ease::OutQuad);
-    StartRoutine(
-        KnockDown(Here(), 1.1f, stinkOnHim, reeled + Vec2{fallForward - lyingHead.x, lyingHead.y}));
+    Here().killerFigure->GetSkeletonGraphic()->Wear({"face-disgusted"});
+    StartRoutine(KnockDown(Here(), 1.1f, stinkOnHim));
     co_await Escape("laugh", 1.2f);
   }
 
   Routine WaitInteractMask() {
     co_await Until([this] { return DroppedOnGirl(maskDg); });
     maskDg->Hide();
+    HoldHim();
     Done(Step::Mask, "mask_girl", StepType::Key_Step);
     girlMask->Show();
     StartRoutine(FleeFromTheMask(Here()));
@@ -352,41 +373,47 @@ class Level060 : public Level {
     eggDg2->Show();
   }
 
+  // She throws each egg at him as it is given to her, and it breaks on his mask.
   Routine WaitInteractEggGirl(Ref<DraggableObject> egg) {
     co_await Until([this, egg] { return DroppedOnGirl(egg); });
-    sounds.Play(pickItemSound);
     egg->Hide();
     const bool first = egg == eggDg1;
-    (first ? eggToilet1 : eggToilet2)->Show();
     LogFinishAction(first ? "egg_girl1" : "egg_girl2", StepType::Key_Step);
+    if (++eggsThrown == 2) HoldHim();
+    const Ref<Object> thrown = first ? eggToilet1 : eggToilet2;
+    const Ref<Object> splat = first ? eggSplat1 : eggSplat2;
+    eggSplat->Show();
+    co_await ThrowAt(thrown, splat->Position());
+    thrown->Hide();
+    if (HasResult()) co_return;
+    sounds.Play(splatSound);
+    splat->Show();
   }
 
   Routine WaitFullEggGirl() {
-    co_await Until([this] { return eggToilet1->IsActiveSelf() && eggToilet2->IsActiveSelf(); });
+    co_await Until([this] { return eggSplat1->IsActiveSelf() && eggSplat2->IsActiveSelf(); });
     steps.TickOff(Step::Eggs);
-    eggToilet1->Hide();
-    eggToilet2->Hide();
-    sounds.Play(splatSound);
-    eggSplat->Show();
-    StartRoutine(KnockDown(Here(), 0.9f, eggSplat, lyingHead));
+    StartRoutine(KnockDown(Here(), 0.9f, eggSplat));
     co_await Escape("laugh", 1.5f);
   }
 
   Routine WaitInteractDogFoodAndGirl() {
     co_await Until([this] { return DroppedOnGirl(dogFoodDg); });
     dogFoodDg->Hide();
+    HoldHim();
     Done(Step::DogFood, "dog_food_girl", StepType::Key_Step);
-    // The dog eats, then bounds onto him and licks his face while he lies giggling on the floor.
-    dogIdle->Hide();
-    dogBowl->Show();
-    dogLick->Show();
-    dogLickFigure->SetAnimation("eat", true);
-    co_await Seconds(1);
+    // She tosses the food at his feet, her dog bounds after it and jumps up on him, and he goes
+    // down under the dog, which licks his face.
     const Ref<Object> killer = Here().killer;
+    co_await ThrowAt(dogBowl,
+                     killer->Parent()->LocalToWorld() * (killer->LocalPosition() + bowlAtFeet));
+    dogIdle->Hide();
+    dogLick->Show();
     dogLickFigure->SetAnimation("run", true);
-    co_await MoveLocal(dogLick, killer->LocalPosition() + dogOnHim, 0.5f).SetEase(Ease::OutQuad);
+    sounds.Play(dogBarkSound);
+    co_await JumpLocal(dogLick, killer->LocalPosition() + dogOnHim, dogJumpHeight, 1, 0.6f)
+        .SetEase(Ease::Linear);
     dogLickFigure->SetAnimation("happy", true);
-    dogLickFigure->GetObject().SetScale({1, 1});  // turned round to his face
     sounds.Play(dogLickSound);
     co_await Escape("laugh", 2);
   }
@@ -397,15 +424,16 @@ class Level060 : public Level {
   FIELD(Ref<Object>, girlDrop);
   FIELD(float, dropFromY);
   FIELD(float, dropToY);
-  FIELD(float, sinkDepth, 160);
   FIELD(float, chaseDistance);
   FIELD(float, slideDistance);
   FIELD(float, reelDistance);
-  FIELD(float, fallForward);
+  FIELD(float, reelToX);  // as near her stall as he may go down, lying clear of her door
   FIELD(float, fleeToX);
   FIELD(Ref<Object>, stinkOnHim);
-  FIELD(Vec2, stinkFrom);
-  FIELD(Vec2, stinkOverHead);
+  FIELD(Vec2, handAt);  // her throwing hand, over the stall door
+  FIELD(float, throwHeight, 160);
+  FIELD(Vec2, bowlAtFeet);
+  FIELD(float, dogJumpHeight, 140);
   FIELD(Vec2, lyingHead);  // where his head is, from his feet, once he has gone down
   FIELD(Ref<Area>, peelArea);
   FIELD(Ref<LevelDialog>, comingDialog);
@@ -416,9 +444,7 @@ class Level060 : public Level {
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Refs<DraggableObject>, pickUps);
 
-  FIELD(Ref<Object>, girlRecIntro);
   FIELD(Ref<Object>, manRecIntro);
-  FIELD(Ref<SkeletalUIAnimationController>, girlRecIntroFigure);
   FIELD(Ref<SkeletalUIAnimationController>, manRecIntroFigure);
   FIELD(Ref<Object>, girlToiletIntro);
   FIELD(Ref<Object>, manToiletIntro);
@@ -450,6 +476,8 @@ class Level060 : public Level {
   FIELD(Ref<Object>, eggToilet1);
   FIELD(Ref<Object>, eggToilet2);
   FIELD(Ref<Object>, eggSplat);
+  FIELD(Ref<Object>, eggSplat1);
+  FIELD(Ref<Object>, eggSplat2);
   FIELD(Ref<Object>, dogIdle);
   FIELD(Ref<Object>, dogLick);
 
@@ -480,6 +508,9 @@ class Level060 : public Level {
   FIELD(Sound, upToiletSound);
   FIELD(Sound, creepyIntroSound);
   FIELD(Sound, dogLickSound);
+  FIELD(Sound, dogBarkSound);
+  FIELD(Sound, knockSound);
+  FIELD(Sound, shriekSound);
   FIELD(Sound, slipSound);
   FIELD(Sound, splatSound);
   FIELD(Sound, pocketSound);
@@ -498,6 +529,7 @@ class Level060 : public Level {
   int current = -1;  // the floor she is on, from the top; none during the opening
   bool canInteract = true;
   bool winGame = false;
+  int eggsThrown = 0;
 };
 
 // Out at the bottom of the building she runs into the street, he comes out after her, and a
@@ -505,6 +537,8 @@ class Level060 : public Level {
 Routine Level060::ShowWinEffect() {
   co_await NextFrame();
   HideFloorThings();
+  // The street is all ending: the task's line would only sit over the sky and the house.
+  GameplayManager::Instance()->ObjectiveLocalizeText()->Hide();
   winScene->SetAlpha(0);
   winScene->Show();
   co_await Fade(winScene, 1, 0.5f);

@@ -22,6 +22,7 @@ constexpr float kFigureSteps = 10;  // a second: the idle figures rest cheaply
 const std::string kShovelHint = "lv94_hint_shovel";
 const std::string kFabricHint = "lv94_hint_fabric";
 const std::string kGaspingFace = "face-dizzy";
+const std::string kRelievedFace = "face-content";
 
 // Something that gives her air: brought to her, or tapped where it lies.
 struct Level094_BreathObject {
@@ -78,8 +79,10 @@ class Level094 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin && !wonByPlay) co_return;
-    co_await Seconds(3);
+    co_await Seconds(4.6f);  // they are back, and see the ghost, first
     co_await Fade(opacity, 1, 0.5f);
+    ghostStand->Hide();  // the picture draws them afresh
+    badGuys->SetActive(false);
     win->Show();
     co_await Fade(opacity, 0, 0.5f);
     sounds.Play(screamSound);
@@ -94,13 +97,18 @@ class Level094 : public Level {
     }
     co_await Seconds(1.2f);  // her cry first, then his, in the same place
     girlDialog->HideDialog();
-    Say(manDialog, "lv94_lose_man", 2.5f);
+    Say(manDialog, "lv94_lose_man", 3.5f);
     sounds.Play(ahaSound);
-    co_await Seconds(2);
+    co_await RunBackToBuryHer();
     lose->Show();
     sounds.Play(jumpScareSound);
     co_await Fade(lose, 1, 0.2f);
-    co_await Seconds(1.5f);
+    for (int scoop = 0; scoop < 3; ++scoop) {
+      dustEfx->Emit(Random::Int(12, 18));
+      sounds.Play(shovelSound);
+      co_await Seconds(0.6f);
+    }
+    co_await Seconds(0.6f);
   }
 
   const std::vector<std::string>& HintKeys() const { return hintKeys; }
@@ -145,21 +153,33 @@ class Level094 : public Level {
 
   // Near the end of her air her face shows it, until the next breath.
   void GaspForAir() {
-    if (!HasResult()) girlFigure->Wear({kGaspingFace});
+    if (HasResult()) return;
+    girlFigure->Wear({kGaspingFace});
+    Say(girlDialog, "lv94_gasp", 3);
   }
 
   Routine GirlBreath(float duration) {
     playingEffect = true;
     breathBar->Hold();
-    girlFigure->Wear({});
+    girlFigure->Wear({kRelievedFace});
     girlBreathFace->Show();
     girlGruntFace->Hide();
     sounds.Play(breathSound);
     co_await Seconds(duration);
+    girlFigure->Wear({});
     girlGruntFace->Show();
     girlBreathFace->Hide();
     playingEffect = false;
-    if (!HasResult() && !dugOut) breathBar->Restart();
+    if (HasResult() || dugOut) co_return;
+    breathBar->Restart();
+    FlashTheRefill();
+  }
+
+  // The bar springs back to full where it can be seen.
+  void FlashTheRefill() {
+    refillFlash->Hide();
+    refillFlash->Show();
+    PunchScale(breathBar, {0.08f, 0.3f}, 0.4f, 4);
   }
 
   // The steps
@@ -269,6 +289,17 @@ class Level094 : public Level {
     StartRoutine(WaitForRescueGirl());
   }
 
+  // Heard her: they run back to her heap to tip more sand on it.
+  Routine RunBackToBuryHer() {
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      FaceSide(friendFigure, -1);
+      friendFigure->SetAnimation("walk");
+    }
+    co_await MoveLocalX(badGuys, badGuysBuryX, 0.7f);
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
+      friendFigure->SetAnimation("laugh");
+  }
+
   void ComeBack() {
     for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
       friendFigure->SetAnimation("laugh");
@@ -317,10 +348,26 @@ class Level094 : public Level {
     fabricGirl->Hide();
     girlStand->Hide();
     ghostStand->Show();
-    co_await Seconds(0.5f);
+    co_await WalkBackToTheHeap();
     sounds.Play(laughSound);
+    MoveLocalX(ghostStand, ghostLungeX, 0.4f);
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
+      friendFigure->SetAnimation("startle", false);
+  }
+
+  // Back from their ice cream, they stroll up to laugh at her, and find the heap empty.
+  Routine WalkBackToTheHeap() {
+    co_await Seconds(0.3f);
+    ghostDialog->HideDialog();
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures) {
+      FaceSide(friendFigure, -1);
+      friendFigure->SetAnimation("walk");
+    }
+    Say(manDialog, "lv94_dialog_back", 3);
+    co_await MoveLocalX(badGuys, badGuysHomeX, 2);
+    for (const Ref<SkeletalUIAnimationController>& friendFigure : badGuyFigures)
+      friendFigure->SetAnimation("idle");
     co_await Seconds(1);
-    MoveLocalX(ghostStand, ghostGoneX, 1.5f);
   }
 
   // Sand flies on every second stroke of the shovel.
@@ -374,11 +421,13 @@ class Level094 : public Level {
   FIELD(Ref<Object>, girlBuried);
   FIELD(Ref<Object>, girlStand);
   FIELD(Ref<Object>, ghostStand);
-  FIELD(float, ghostGoneX);
+  FIELD(float, ghostLungeX);
   FIELD(Ref<Object>, badGuys);
   FIELD(Refs<SkeletalUIAnimationController>, badGuyFigures);
   FIELD(float, badGuysHomeX);
   FIELD(float, badGuysGoneX);
+  FIELD(float, badGuysBuryX);  // where they stand to tip sand on her
+  FIELD(Ref<Object>, refillFlash);
 
   FIELD(Ref<ParticleEffect>, groundEfx);
   FIELD(Ref<ParticleEffect>, dustEfx);

@@ -1,0 +1,376 @@
+// The wife is at the door and the flat is full of last night's party. Boxes from a pile pack each
+// thing away down the cellar, under the rug; with the rug back in place and a flower in his hand,
+// the man lets her in. She walks round the room, and what she finds decides it.
+#include <map>
+#include "components/scrollable_object.h"
+#include "core/sound/music.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/random.h"
+#include "levels/kit/card_stack.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/sliding_cover.h"
+
+namespace quandrel::level040 {
+
+NAMED_ENUM(ItemLevel40, Girl, Pillow, Whip, Socks, Food, Man, Tv, Pc, Lamp, Shelf, Beer);
+
+// A thing that a box packs away: it is hidden, or swapped for its tidy look, and unless it is the
+// man, a copy of it goes down into the cellar.
+struct Thing {
+  FIELD(ItemLevel40, item);
+  FIELD(Ref<Area>, area);
+  OPTIONAL_FIELD(Refs<Area>, unlessIn);  // a drop there belongs to something else
+  FIELD(Refs<Object>, hide);
+  OPTIONAL_FIELD(Refs<Object>, show);
+  OPTIONAL_FIELD(Ref<Object>, cellarCopy);
+};
+
+// A double tap, or a pull as far as the upper limit, or, where `lowerToo`, the lower one.
+bool Worked(const TouchableObject& touch, const ScrollableObject& scroll, bool lowerToo) {
+  return touch.isDoubleTap() || SlidToUpperLimit(scroll) || (lowerToo && SlidToLowerLimit(scroll));
+}
+
+// Her walk round the room: four legs, each followed by a look round.
+constexpr float kLegSeconds = 0.5f;
+constexpr float kLookSeconds = 0.5f;
+constexpr float kFigureSteps = 10;  // a second
+
+class Level040 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
+    ResetRoutineAndSetUp();
+    Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor());
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return winGame || _forceWin; });
+    canInteract = false;
+  }
+
+  Routine WaitForLose() override {
+    co_await Until([this] { return loseGame; });
+    canInteract = false;
+  }
+
+  Routine ShowWinEffect() override {
+    if (_forceWin && !winGame) co_return;
+    co_await Seconds(1.5f);
+    sounds.Play(soundILoveU);
+    winContainer->Show();
+    Say(wifeDialog, "lv40_dialog_tulip", 3);
+    co_await Seconds(1.5f);
+  }
+
+  Routine ShowLoseEffect() override {
+    co_await Seconds(1.5f);
+    sounds.Play(soundScold);
+    loseContainer->Show();
+    Say(wifeDialog, "lv40_dialog_broom", 3);
+    co_await Seconds(1.5f);
+  }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    canInteract = false;
+  }
+
+  void ShowHint() override {
+    if (winGame || _forceWin) return;
+    ShowHintText(HintNow());
+  }
+
+ private:
+  void OnDeactivate() override { sounds.StopAll(); }
+
+  // A thing still to be done, drawn by its name rather than by its place in a list of hints, so
+  // that a template which leaves some out cannot send it past the end.
+  std::string HintNow() const {
+    if (!isOpenRug) return "lv40_hint_1";
+    if (!listItem.empty()) {
+      const ItemLevel40 item = Random::Pick(listItem);
+      const bool special = item == ItemLevel40::Pillow || item == ItemLevel40::Whip;
+      if (special && indexStateSpecial < static_cast<int>(listHintByID.size()))
+        return listHintByID[indexStateSpecial];
+      return HintKeyOf(item);
+    }
+    if (!isFinishRug) return "lv40_hint_13";
+    return isManTakeFlower ? "lv40_hint_15" : "lv40_hint_14";
+  }
+
+  static std::string HintKeyOf(ItemLevel40 item) {
+    return "lv40_hint_" + std::to_string(static_cast<int>(item) + 2);
+  }
+
+  // The boxes
+
+  bool BoxDroppedOn(const Thing& thing) const {
+    if (!canInteract || !draggableBox->DroppedOn(thing.area, thing.unlessIn)) return false;
+    return thing.item != ItemLevel40::Whip || isPillowChange;
+  }
+
+  Routine WaitForBox(Thing* thing) {
+    co_await Until([this, thing] { return BoxDroppedOn(*thing); });
+    if (thing->item == ItemLevel40::Girl) {
+      isGirlChange = true;
+      ++indexStateSpecial;
+    }
+    if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
+    draggableBox->Spend();
+    for (const Ref<Object>& hidden : thing->hide) hidden->Hide();
+    for (const Ref<Object>& shown : thing->show) shown->Show();
+    SetBoxCanUse();
+    RemoveListItemCanUse(thing->item);
+    ResetRoutineAndSetUp();
+    if (thing->cellarCopy) MovetoCellar(thing->cellarCopy);
+  }
+
+  void SetBoxCanUse() { sounds.Play(soundCorrect); }
+
+  void RemoveListItemCanUse(ItemLevel40 item) {
+    if (std::ranges::find(listItem, item) == listItem.end()) return;
+    LogFinishAction(ToLower(NameOf(item)), StepType::Key_Step);
+    std::erase(listItem, item);
+  }
+
+  // Each watcher that is still wanted starts again, in the order of the list, so that of two
+  // areas that overlap the first listed keeps the box.
+  void ResetRoutineAndSetUp() {
+    for (const ItemLevel40 item : listItem) {
+      Thing* thing = Find(item);
+      if (!thing) continue;
+      _watchers[item].Stop();
+      _watchers[item] = StartRoutine(WaitForBox(thing));
+    }
+    if (isGirlChange && !isPillowChange) Restart(_pillowWatcher, WaitPillowInteract());
+    if (listItem.empty()) Restart(_rugCloseWatcher, WaitRugCloseInteract());
+  }
+
+  void Restart(RoutineHandle& handle, Routine routine) {
+    handle.Stop();
+    handle = StartRoutine(std::move(routine));
+  }
+
+  Thing* Find(ItemLevel40 item) {
+    const auto it = std::ranges::find(things, item, &Thing::item);
+    return it == things.end() ? nullptr : &*it;
+  }
+
+  void MovetoCellar(Ref<Object> copy) {
+    copy->Show();
+    cellarOpen->Show();
+    cellarClose->Hide();
+    canInteract = false;
+    const Vec2 from = copy->Position();
+    Move(copy, posTarget->Position(), 0.5f).SetEase(Ease::Linear);
+    ScaleTo(copy, 0, 0.5f).SetDelay(0.2f).OnComplete([this, copy, from] {
+      cellarOpen->Hide();
+      cellarClose->Show();
+      copy->Hide();
+      copy->SetPosition(from);
+      canInteract = true;
+    });
+  }
+
+  // The rug, the pillow and the flower
+
+  Routine WaitRugOpenInteract() {
+    co_await Until([this] { return Worked(*rugTouchableClose, *rugScrollClose, canInteract); });
+    canInteract = true;
+    isOpenRug = true;
+    LogFinishAction("open_rug", StepType::Normal_Step);
+    sounds.Play(soundRug);
+    rugOpen->Show();
+    rugClose->Hide();
+    rugScrollClose->Hide();
+    cellarClose->Show();
+  }
+
+  Routine WaitPillowInteract() {
+    pillowTouchable->SetInteractable(true);
+    pillowScroll->SetInteractable(true);
+    co_await Until([this] { return Worked(*pillowTouchable, *pillowScroll, true); });
+    isPillowChange = true;
+    ++indexStateSpecial;
+    RemoveListItemCanUse(ItemLevel40::Pillow);
+    LogFinishAction("move_pillow", StepType::Normal_Step);
+    sounds.Play(soundPillow);
+    pillowTouchable->SetInteractable(false);
+    pillowScroll->SetInteractable(false);
+    MoveLocalX(pillowHide, pillowHide->LocalPosition().x - kPillowSlide, 1).SetEase(Ease::Linear);
+  }
+
+  Routine WaitRugCloseInteract() {
+    rugTouchableOpen->SetInteractable(true);
+    rugScrollOpen->SetInteractable(true);
+    co_await Until([this] { return Worked(*rugTouchableOpen, *rugScrollOpen, canInteract); });
+    isFinishRug = true;
+    LogFinishAction("close_rug", StepType::Normal_Step);
+    sounds.Play(soundRug);
+    rugOpen->Hide();
+    rugClose->Hide();
+    rugFinish->Show();
+    cellarClose->Hide();
+    Watch(WaitFlowerDettect());
+  }
+
+  Routine WaitFlowerDettect() {
+    co_await Until([this] { return canInteract && DroppedOn(draggableFlower, manOnFloorArea); });
+    isManTakeFlower = true;
+    draggableFlower->SetInteractable(false);
+    draggableFlower->Hide();
+    manNormal->Hide();
+    manWithFlower->Show();
+    sounds.Play(soundCorrect);
+  }
+
+  // The wife
+
+  Routine WaitDoorDettect() {
+    co_await Until([this] { return !winGame && !_forceWin && draggableBox->DroppedOn(doorArea); });
+    draggableBox->Spend();
+    SetBoxCanUse();
+    // She is let in: what she finds settles it, and no clock may cut her walk short.
+    GameplayManager::Instance()->StopCountDown();
+    Watch(WifeCheckRoom());
+  }
+
+  // A box held over the door before he has her flower: he says what letting her in would cost.
+  Routine WarnAtTheDoor() {
+    const auto over = [this] {
+      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorArea);
+    };
+    while (!isManTakeFlower) {
+      co_await Until([&] { return isManTakeFlower || over(); });
+      if (isManTakeFlower) break;
+      Say(manDialog, "lv40_dialog_not_yet", 2.5f);
+      co_await Until([&] { return !over(); });
+    }
+  }
+
+  // Her outline in the door's pane and her feet in the light under it, pacing on the figures'
+  // few frames a second, until she is let in.
+  Routine WifeCheckDoor() {
+    std::vector<Vec2> homes;
+    for (const Ref<Object>& part : wifePacing) homes.push_back(part->LocalPosition());
+    for (int step = 0; recWifeDoor->IsActiveSelf(); ++step) {
+      const int phase = step % kPaceSteps;
+      const int along = phase < kPaceSteps / 2 ? phase : kPaceSteps - phase;
+      for (size_t i = 0; i < homes.size(); ++i)
+        wifePacing[i]->SetLocalPosition(homes[i] + Vec2(along * kPaceStride - kPaceReach, 0));
+      co_await Seconds(1 / kFigureSteps);
+    }
+  }
+
+  Routine WifeCheckRoom() {
+    canInteract = false;
+    manDialog->HideDialog();
+    doorChain->Hide();
+    recWifeDoor->Hide();
+    doorOpen->Show();
+    recWifeRoom->Show();
+    sounds.Play(soundWalk);
+    for (const Ref<Object>& leg : wifePath) {
+      const Vec2 to = leg->LocalPosition();
+      const Vec2 scale = recWifeRoom->Scale();
+      const Vec2 size{std::abs(scale.x), std::abs(scale.y)};
+      recWifeRoom->SetScale({to.x < recWifeRoom->LocalPosition().x ? -size.x : size.x, size.y});
+      co_await MoveLocal(recWifeRoom, to, kLegSeconds).SetEase(Ease::Linear);
+      co_await Seconds(kLookSeconds);
+    }
+    recWifeRoom->Hide();
+    if (_forceWin) co_return;  // a skip has already won
+    if (isManTakeFlower) {
+      LogFinishAction("open_door_win", StepType::Key_Step);
+      sounds.Play(soundLaught);
+      winGame = true;
+      for (const Ref<Object>& shown : {wifeHappy, particalHeart1, particalHeart2}) shown->Show();
+    } else {
+      LogFinishAction("open_door_lose", StepType::Wrong_Step);
+      sounds.Play(soundAngry);
+      wifeAngry->Show();
+      loseGame = true;
+    }
+  }
+
+  static constexpr float kPillowSlide = 100;
+  static constexpr int kPaceSteps = 24;  // there and back, on the figures' steps
+  static constexpr float kPaceStride = 6;
+  static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
+
+  FIELD(Ref<CardStack>, draggableBox);
+  FIELD(std::vector<Thing>, things);
+  FIELD(Ref<Area>, doorArea);
+
+  FIELD(Ref<DraggableObject>, draggableFlower);
+  FIELD(Ref<Area>, manOnFloorArea);
+  FIELD(Ref<Object>, manNormal);
+  FIELD(Ref<Object>, manWithFlower);
+  FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<LevelDialog>, wifeDialog);
+
+  FIELD(Ref<Object>, posTarget);
+  FIELD(Ref<Object>, cellarOpen);
+  FIELD(Ref<Object>, cellarClose);
+
+  FIELD(Ref<Object>, rugClose);
+  FIELD(Ref<Object>, rugOpen);
+  FIELD(Ref<Object>, rugFinish);
+  FIELD(Ref<TouchableObject>, rugTouchableClose);
+  FIELD(Ref<ScrollableObject>, rugScrollClose);
+  FIELD(Ref<TouchableObject>, rugTouchableOpen);
+  FIELD(Ref<ScrollableObject>, rugScrollOpen);
+
+  FIELD(Ref<TouchableObject>, pillowTouchable);
+  FIELD(Ref<ScrollableObject>, pillowScroll);
+  FIELD(Ref<Object>, pillowHide);
+
+  FIELD(Ref<Object>, recWifeDoor);
+  FIELD(Refs<Object>, wifePacing);
+  FIELD(Ref<Object>, recWifeRoom);
+  FIELD(Refs<Object>, wifePath);
+  FIELD(Ref<Object>, doorChain);
+  FIELD(Ref<Object>, doorOpen);
+  FIELD(Ref<Object>, wifeHappy);
+  FIELD(Ref<Object>, wifeAngry);
+  FIELD(Ref<Object>, particalHeart1);
+  FIELD(Ref<Object>, particalHeart2);
+  FIELD(Ref<Object>, winContainer);
+  FIELD(Ref<Object>, loseContainer);
+
+  FIELD(Sound, soundCorrect);
+  FIELD(Sound, soundRug);
+  FIELD(Sound, soundPillow);
+  FIELD(Sound, soundWalk);
+  FIELD(Sound, soundLaught);
+  FIELD(Sound, soundAngry);
+  FIELD(Sound, soundILoveU);
+  FIELD(Sound, soundScold);
+
+  FIELD(std::vector<ItemLevel40>, listItem);
+  OPTIONAL_FIELD(std::vector<std::string>, listHintByID);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  OPTIONAL_FIELD(Refs<Object>, steppedLoops);
+
+  bool winGame = false;
+  bool loseGame = false;
+  bool canInteract = false;
+  bool isOpenRug = false;
+  bool isFinishRug = false;
+  bool isGirlChange = false;
+  bool isPillowChange = false;
+  bool isManTakeFlower = false;
+  int indexStateSpecial = 0;
+
+  std::map<ItemLevel40, RoutineHandle> _watchers;
+  RoutineHandle _pillowWatcher;
+  RoutineHandle _rugCloseWatcher;
+  LevelSounds sounds;
+};
+
+REGISTER_COMPONENT(Level040);
+
+}  // namespace quandrel::level040

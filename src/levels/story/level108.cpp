@@ -1,0 +1,182 @@
+// A family with nothing gets a pile of banknotes. Each note dropped on a thing in their bare room
+// pays for a better one, thirteen in all; their daughter is still outside the door. The quilt comes
+// last, once there is a bed for it and a mother to tuck in.
+#include "levels/kit/card_stack.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "shell/localization/localize_text.h"
+
+namespace quandrel::level108 {
+
+// A thing of the room, and what a note turns it into.
+struct Level108_Object {
+  FIELD(std::string, name);
+  FIELD(Ref<Area>, area);
+  FIELD(Ref<Object>, before);
+  FIELD(Ref<Object>, after);
+  OPTIONAL_FIELD(Sound, completeSound);
+  bool completed = false;
+};
+
+constexpr float kIntroSeconds = 1;
+constexpr float kFlightSeconds = 0.1f;
+constexpr float kKnockSeconds = 7;
+constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
+
+class Level108 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    for (const Level108_Object& thing : objs) {
+      hintKeys.Add(thing.name, "lv108_hint_" + thing.name);
+      areas.push_back(thing.area);
+    }
+    if (replay) InitializeRoutines();
+  }
+
+  // The opening hold begins with play, so that behind a warning it neither runs out unseen nor
+  // leaves the clock stopped after it.
+  void StartLevel() override {
+    Level::StartLevel();
+    if (replay) return;
+    HoldForIntro();
+    intro = StartRoutine(ShowIntro());
+  }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    intro.Stop();
+  }
+
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    co_await Seconds(1);
+  }
+
+  Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
+
+  void ShowHint() override { ShowHintText(hintKeys.RandomHint(lastHintKey)); }
+
+  void OnDeactivate() override { sounds.StopAll(); }
+
+ private:
+  Routine ShowIntro() {
+    Say(womanDialog, "lv108_dialog_start", 3);
+    co_await Seconds(kIntroSeconds);
+    if (HasResult()) co_return;
+    ResumeAfterIntro();
+    InitializeRoutines();
+  }
+
+  void InitializeRoutines() {
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
+        Data().ObjectiveLocalizeKey);
+    if (replay) Say(womanDialog, "lv108_dialog_start", 3);
+    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn());
+  }
+
+  // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
+  // only once it has started, which on a replay is after this does.
+  Routine WaitForMoneys() {
+    while (!HasResult()) {
+      Level108_Object* thing = nullptr;
+      co_await Until([this, &thing] { return (thing = GetObjectDropMoneyTo()) != nullptr; });
+    }
+  }
+
+  // The first listed place under the note decides, paid or not: the blanket lies over the bed, and
+  // everything over the wall and the floor, which are listed last.
+  Level108_Object* GetObjectDropMoneyTo() {
+    if (HasResult()) return nullptr;
+    const int index = moneys->FirstDroppedOn(areas);
+    if (index < 0) return nullptr;
+    Level108_Object& thing = objs[static_cast<size_t>(index)];
+    if (thing.completed) return nullptr;
+    thing.completed = true;
+    LogFinishAction(thing.name, StepType::Key_Step);
+    TryRemoveHint(thing.name);
+    FlyTo(moneys->Take(), thing);
+    return &thing;
+  }
+
+  void FlyTo(Ref<StackedCard> note, const Level108_Object& thing) {
+    note->SetInteractable(false);
+    if (const Ref<Node> shadow = note->Find("shadow")) Fade(shadow, 0, kFlightSeconds);
+    Move(note, thing.area->Position(), kFlightSeconds)
+        .SetEase(Ease::InOutSine)
+        .OnComplete([this, note, &thing] {
+          note->Hide();
+          thing.before->Hide();
+          thing.after->Show();
+          sounds.Play(thing.completeSound);
+          sounds.Play(upgradeSound);
+        });
+  }
+
+  void TryRemoveHint(const std::string& name) {
+    if (!hintKeys.Contains(name)) return;
+    hintKeys.TickOff(name);
+    CheckBlanket();
+    if (hintKeys.Empty()) {
+      _win = true;
+      Say(womanDialog, "lv108_dialog_end", 3);
+    }
+  }
+
+  void CheckBlanket() {
+    if (!blanketArea->IsActiveSelf() && !hintKeys.Contains("woman") && !hintKeys.Contains("bed"))
+      blanketArea->Show();
+  }
+
+  Routine WaitForDoor() {
+    co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
+    door->Hide();
+    sounds.Play(openDoorSound);
+    girlAppearAnimation->Show();
+  }
+
+  bool LetIn() const { return girlAppearAnimation->IsActiveSelf(); }
+
+  // A note brought to the shut door buys nothing yet: the mother says who is behind it.
+  Routine AnswerNotesAtTheDoor() {
+    co_await Until([this] {
+      if (LetIn() || HasResult()) return true;
+      if (moneys->DroppedOn(doorArea)) Say(womanDialog, "lv108_dialog_door", 3);
+      return false;
+    });
+  }
+
+  // Until she is let in, the daughter knocks now and then, and the door shakes with it.
+  Routine KnockUntilLetIn() {
+    while (true) {
+      co_await Seconds(kKnockSeconds);
+      if (LetIn() || HasResult()) co_return;
+      sounds.Play(knockSound);
+      PunchRotation(door, 3, 0.4f);
+    }
+  }
+
+  FIELD(std::vector<Level108_Object>, objs);
+  FIELD(Ref<CardStack>, moneys);
+  FIELD(Ref<Area>, blanketArea);
+  FIELD(Ref<TouchableObject>, door);
+  FIELD(Ref<Object>, girlAppearAnimation);
+  FIELD(Sound, upgradeSound);
+  FIELD(Sound, openDoorSound);
+  FIELD(Sound, knockSound);
+  FIELD(Ref<Area>, doorArea);
+  FIELD(Ref<LevelDialog>, womanDialog);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+
+  ToDoList<std::string> hintKeys;
+  const std::string lastHintKey = "lv108_hint_default";
+  Refs<Area> areas;
+  RoutineHandle intro;
+  LevelSounds sounds;
+};
+
+REGISTER_COMPONENT(Level108);
+
+}  // namespace quandrel::level108
