@@ -131,8 +131,8 @@ TEST_F(Level060, TheChaseWaitsWhileAHintIsRead) {
 TEST_F(Level060, HeBangsOnHerDoorBeforeSheIsLost) {
   ReachFloor(0);
   Play(R"(double-tap bananaCover/handle/touch
-          wait-until animation killer5Figure attack within=16
-          expect animation girl5 scream and not reachable bananaDg and not shown popupLose
+          wait-until animation killer5Figure bang within=16
+          expect animation girl5 crouch and not reachable bananaDg and not shown popupLose
           wait 1
           expect not shown popupLose
           wait-until shown popupLose within=10)");

@@ -24,6 +24,7 @@ constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kCatchSeconds = 1.6f;
+constexpr float kBangBack = 110;       // he stands back to bang on her door at arm's length
 constexpr float kFlushedSmall = 0.1f;  // her size, and his, as the flush takes them
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
@@ -200,12 +201,15 @@ class Level060 : public Level {
     _lose = true;
   }
 
-  // He is at her stall: he bangs on its door and she shrieks, and then he has her.
+  // He is at her stall: he bangs on its door with both fists, and she ducks down behind it and
+  // shrieks, and then he has her.
   Routine Catch(Level060_Floor floor) {
     canInteract = false;
     floor.things->Hide();
-    floor.killerFigure->SetAnimation("attack", true);
-    floor.girl->SetAnimation("scream", true);
+    MoveLocalX(floor.killer, floor.killer->LocalPosition().x - kBangBack, 0.15f);
+    floor.killerFigure->SetAnimation("bang", true);
+    floor.girl->GetSkeletonGraphic()->Wear({"face-screaming"});
+    floor.girl->SetAnimation("crouch", true);
     sounds.Play(knockSound);
     sounds.Play(shriekSound);
     co_await ShakePosition(floor.door, kCatchSeconds, {12, 0});
