@@ -4,9 +4,10 @@
 // The banana peel trips him; what she is given she throws at him from her stall: the baby's dirty
 // nappy turns his stomach, the eggs from the coat's pocket knock him flat, and the dog food she
 // tosses at his feet brings her dog bounding onto him to lick his face. The monster mask she puts
-// on sends him running. Each stays where the trick left him. On the way out at the bottom the
-// police are waiting for him. If he reaches her, he bangs on her stall door and he wins. Each
-// floor's things come to life only while she is on it, so none is taken out of turn.
+// on sends him running. As she flushes herself on down, he gets up and runs for the stairs after
+// her, so only one of him is ever seen. On the way out at the bottom the police are waiting for
+// him. If he reaches her, he bangs on her stall door and he wins. Each floor's things come to
+// life only while she is on it, so none is taken out of turn.
 #include <algorithm>
 
 #include "components/level_dialog.h"
@@ -30,6 +31,7 @@ constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
 constexpr float kThrowSeconds = 0.55f;
+constexpr float kRunOffSeconds = 0.8f;
 constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
 
 // One floor of the stack, as the template lays it out.
@@ -255,7 +257,21 @@ class Level060 : public Level {
         .SetEase(Ease::OutQuad);
     co_await Seconds(after);
     floor.killerFigure->SetAnimation("collapse", false);
+    headWhenUp = onHisHead->LocalPosition();
     MoveLocal(onHisHead, lyingHead, 0.5f).SetEase(Ease::InQuad);
+    headThing = onHisHead;
+  }
+
+  // As she goes down the pipe he picks himself up and runs back into the stairwell after her,
+  // so the floor she has left is empty and there is only ever one of him.
+  Routine RunForTheStairs(Level060_Floor floor, std::string_view running = "run") {
+    if (!floor.killer->IsActiveSelf()) co_return;
+    if (headThing) MoveLocal(headThing, headWhenUp, 0.3f);
+    headThing = {};
+    floor.killerFigure->SetAnimation(running, true);
+    floor.killer->SetScale({-1, 1});
+    co_await MoveLocalX(floor.killer, fleeToX, kRunOffSeconds).SetEase(Ease::InQuad);
+    floor.killer->Hide();
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -267,6 +283,7 @@ class Level060 : public Level {
     sounds.Play(floor.killerSound);
     floor.girl->SetAnimation(girlAnimation, true);
     co_await Seconds(wait);
+    if (!runOff.IsRunning()) runOff = StartRoutine(RunForTheStairs(floor));
     co_await Sink(Ref<Object>(&floor.girl->GetObject()));
     if (current + 1 < static_cast<int>(floors.size()))
       floorChange = StartRoutine(MoveDownFloor(current + 1));
@@ -362,10 +379,7 @@ class Level060 : public Level {
   // A start, and then he turns and runs back into the stairwell.
   Routine FleeFromTheMask(Level060_Floor floor) {
     co_await Seconds(0.6f);
-    floor.killerFigure->SetAnimation("flee", true);
-    floor.killer->SetScale({-1, 1});
-    co_await MoveLocalX(floor.killer, fleeToX, 0.8f).SetEase(Ease::Linear);
-    floor.killer->Hide();
+    runOff = StartRoutine(RunForTheStairs(floor, "flee"));
   }
 
   Routine WaitInteractPocket() {
@@ -530,10 +544,13 @@ class Level060 : public Level {
   RoutineHandle floorChange;
   RoutineHandle chase;
   RoutineHandle lines;
+  RoutineHandle runOff;
   int current = -1;  // the floor she is on, from the top; none during the opening
   bool canInteract = true;
   bool winGame = false;
   int eggsThrown = 0;
+  Ref<Object> headThing;  // what the trick left on his head while he lies there
+  Vec2 headWhenUp;
 };
 
 // Out at the bottom of the building she runs into the street, he comes out after her, and a
