@@ -133,8 +133,11 @@ class Level060 : public Level {
   // Down behind the stall's door with a flush: swirled away small into the bowl, never faded.
   Routine Sink(Ref<Object> figure) {
     sounds.Play(toiletFlushSound);
+    flushSwirl->SetPosition(figure->Position());
+    flushSwirl->Show();
     co_await ScaleTo(figure, figure->Scale() * kFlushedSmall, 0.8f).SetEase(Ease::InBack);
     figure->Hide();
+    flushSwirl->Hide();
   }
 
   // The view goes down a floor, she drops down the pipe and comes up in its toilet, and the
@@ -221,6 +224,7 @@ class Level060 : public Level {
   // Nothing to touch is left over the ending, nor any gesture tip.
   void HideFloorThings() {
     for (const Level060_Floor& floor : floors) floor.things->Hide();
+    flushSwirl->Hide();
   }
 
   void StopChase() {
@@ -437,6 +441,7 @@ class Level060 : public Level {
   }
 
   FIELD(Ref<Object>, containerFloor);
+  FIELD(Ref<Object>, flushSwirl);  // the water whirling round her toilet as it takes her
   FIELD(float, floorHeight, 1330);
   FIELD(std::vector<Level060_Floor>, floors);
   FIELD(Ref<Object>, girlDrop);
