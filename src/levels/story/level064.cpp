@@ -6,6 +6,7 @@
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level064 {
@@ -34,12 +35,7 @@ struct Level064_Cook {
     if (butter && !Clean()) return "lv64_hint_13";
     int stage = cleaned;
     if (Clean()) {
-      stage = !butter              ? 6
-              : !BunAndMeat()      ? 7
-              : !meatDone          ? 8
-              : !Filled()          ? 9
-              : !topBun            ? 10
-                                   : 11;
+      stage = !butter ? 6 : !BunAndMeat() ? 7 : !meatDone ? 8 : !Filled() ? 9 : !topBun ? 10 : 11;
     }
     return "lv64_hint_" + std::to_string(stage);
   }
@@ -53,6 +49,8 @@ class Level064 : public Level {
         Data().ObjectiveLocalizeKey);
     burgerFullDg->OnStartDrag.Add(this, [this] { girl->SetAnimation(eagerAnimation); });
     burgerFullDg->OnReturnToStartPos.Add(this, [this] { girl->SetAnimation(idleAnimation); });
+    // Butter on a dirty grill settles the level, so she says so the moment it is picked up.
+    WarnOnPickUp(this, butterDg, chat, "lv64_dialog_dirty", [this] { return !cook.Clean(); });
     Watch(InteractWithElectricKettle(), InteractWithSoda(), InteractWithGreaseScraper(),
           InteractWithDishWashingOil(), InteractWithSponge(), InteractWithWiper(),
           InteractWithButter(), InteractWithBurger(), InteractWithMeat(), InteractWithMeatPress(),
@@ -123,9 +121,8 @@ class Level064 : public Level {
 
   // The frame in which the item is let go over the area, while no other step is playing.
   Routine Dropped(Ref<DraggableObject> item, Ref<Area> area) {
-    co_await Until([this, item, area] {
-      return canInteract && !HasResult() && DroppedOn(item, area);
-    });
+    co_await Until(
+        [this, item, area] { return canInteract && !HasResult() && DroppedOn(item, area); });
   }
 
   // A mistake that costs a heart; the item goes back by itself.
@@ -267,8 +264,8 @@ class Level064 : public Level {
   Routine InteractWithButter() {
     co_await Dropped(butterDg, rectangleArea);
     if (!cook.Clean()) {
-      for (const auto& tool : {electricKettleDg, sodaDg, greaseScraperDg, dishWashingOilDg,
-                               spongeDg, wiperDg})
+      for (const auto& tool :
+           {electricKettleDg, sodaDg, greaseScraperDg, dishWashingOilDg, spongeDg, wiperDg})
         tool->SetInteractable(false);
     }
     LogFinishAction("butter", StepType::Key_Step);
