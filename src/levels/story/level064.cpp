@@ -78,7 +78,7 @@ class Level064 : public Level {
   }
 
   Routine ShowWinEffect() override {
-    if (!served) {
+    if (_forceWin) {
       co_await Seconds(1);
       co_return;
     }
