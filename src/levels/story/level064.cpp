@@ -119,10 +119,13 @@ class Level064 : public Level {
     canInteract = true;
   }
 
-  // The frame in which the item is let go over the area, while no other step is playing.
-  Routine Dropped(Ref<DraggableObject> item, Ref<Area> area) {
-    co_await Until(
-        [this, item, area] { return canInteract && !HasResult() && DroppedOn(item, area); });
+  // The frame in which the item is let go over the area, while no other step is playing. A
+  // topping may be let go over the grill or straight onto the bun.
+  Routine Dropped(Ref<DraggableObject> item, Ref<Area> area, Ref<Area> orArea = {}) {
+    co_await Until([this, item, area, orArea] {
+      return canInteract && !HasResult() &&
+             (DroppedOn(item, area) || (orArea && DroppedOn(item, orArea)));
+    });
   }
 
   // A mistake that costs a heart; the item goes back by itself.
@@ -146,9 +149,10 @@ class Level064 : public Level {
   }
 
   // A cooking item whose prerequisite is missing costs a heart a moment after it is let go.
-  Routine CookingItem(Ref<DraggableObject> item, Ref<Area> area, std::function<bool()> ready) {
+  Routine CookingItem(Ref<DraggableObject> item, Ref<Area> area, std::function<bool()> ready,
+                      Ref<Area> orArea = {}) {
     while (true) {
-      co_await Dropped(item, area);
+      co_await Dropped(item, area, orArea);
       if (ready()) co_return;
       co_await Seconds(kRefusalSeconds);
       DeductHeart();
@@ -343,7 +347,7 @@ class Level064 : public Level {
   }
 
   Routine InteractWithTopping(Ref<DraggableObjectOnScrollRect> item, Ref<Object> onTheBun) {
-    co_await CookingItem(item, rectangleArea, [this] { return cook.meatDone; });
+    co_await CookingItem(item, rectangleArea, [this] { return cook.meatDone; }, burgerArea);
     cook.toppings++;
     item->Hide();
     onTheBun->Show();
