@@ -66,6 +66,22 @@ TEST_F(Level040, HintsFollowTheStageAndNeverRunOffTheirLists) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
+// He warns before the box is on the door, so the warning comes near it; a box carried anywhere else
+// in the room is no cue.
+TEST_F(Level040, HeWarnsOfABoxBroughtNearTheDoorAndOfNoOther) {
+  Play(R"(wait 2
+          double-tap rugTouchableClose
+          drag box tvArea rest=1
+          expect step tv
+          expect not text manDialog "Not yet! She'd see the mess!"
+          press box
+          move doorArea@-140,0
+          expect text manDialog "Not yet! She'd see the mess!"
+          release
+          wait 1
+          expect not step open_door_lose)");
+}
+
 // Her walk takes four seconds; a clock that ran through it could turn her verdict into a time-out.
 TEST_F(Level040, TheClockHoldsWhileSheWalksRoundTheRoom) {
   Play(std::string("wait ") + std::to_string(game->RemainingTime() - 2));

@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/label.h"
 #include "level_fixture.h"
+#include "shell/localization/language_data.h"
 #include "support/content_copy.h"
 
 namespace quandrel::playtest {
@@ -15,7 +17,7 @@ class Level086 : public LevelFixture<86> {
 // The intro holds the clock and the input; the clock starts when it ends, and not before.
 TEST_F(Level086, TheIntroHoldsTheClockUntilItEnds) {
   Play(R"(wait 1
-          expect text mainGirlDialog "So thirsty... but she's watching me!"
+          expect text mainGirlDialog "So thirsty... but she keeps watching me!"
           wait 1.5)");
   EXPECT_EQ(game->GetPlayedTime(), 0);
   EXPECT_FALSE(game->Level()->IsInteractable());
@@ -29,7 +31,7 @@ TEST_F(Level086, AReplayLeavesOutTheIntro) {
   Play("wait-until shown objectiveText within=6");
   ASSERT_TRUE(EnterAsReplay());
   Play(R"(wait 0.2
-          expect not text mainGirlDialog "So thirsty... but she's watching me!"
+          expect not text mainGirlDialog "So thirsty... but she keeps watching me!"
           double-tap colleague
           expect step ask_colleague
           wait 1.5)");
@@ -97,20 +99,71 @@ TEST_F(Level086, EachSipShortOfTheLastNamesATrickStillLeft) {
   Play(R"(wait-until shown objectiveText within=6
           drag longStraw bobaTeaArea
           wait 2.2
-          expect text mainGirlDialog "Another sip! That fire alarm would empty the room!"
+          expect text mainGirlDialog "Still thirsty! That fire alarm would empty the room!"
           double-tap fireAlarm
           wait-until animation girl thirsty within=4
           tap bobaTea
           wait 2.2
-          expect hidden colleagueSeated and not text mainGirlDialog "Another sip! She'd rush off with that report!"
+          expect hidden colleagueSeated and not text mainGirlDialog "Still thirsty! She'd rush off if she got that report!"
           wait-until shown colleagueSeated within=3
           wait 0.2
-          expect text mainGirlDialog "Another sip! She'd rush off with that report!"
+          expect text mainGirlDialog "Still thirsty! She'd rush off if she got that report!"
           wait 4
           double-tap colleague
           wait 5.8
-          expect not text mainGirlDialog "Another sip! She'd rush off with that report!"
+          expect text mainGirlDialog "Still thirsty! She'd rush off if she got that report!"
+          drag document colleagueArea
+          wait-until animation girl thirsty within=4
+          tap bobaTea
+          wait 2.2
+          wait-until shown colleagueSeated within=3
+          wait 0.2
+          expect not text mainGirlDialog "Still thirsty! She'd answer the desk phone!"
           wait-until shown popupWin within=8)");
+}
+
+int WordsOnLastLine(const TextLayout& layout) {
+  const std::vector<GlyphQuad>& glyphs = layout.Glyphs();
+  if (glyphs.empty()) return 0;
+  // Spaces take no glyph: a gap in the letters' places is a space.
+  const float lastLine = glyphs.back().position.y;
+  int words = 0;
+  int previous = -2;
+  for (const GlyphQuad& glyph : glyphs) {
+    if (std::abs(glyph.position.y - lastLine) >= 1) continue;
+    if (glyph.index != previous + 1) ++words;
+    previous = glyph.index;
+  }
+  return words;
+}
+
+// Whatever is said, in either language, no bubble and not the objective ends on a word alone.
+TEST_F(Level086, NoWordsLeaveAWordAloneOnTheirLastLine) {
+  Play("wait-until shown objectiveText within=6");
+  const std::vector<std::string> girl{"lv86_intro",           "lv86_dialog_ask",
+                                      "lv86_dialog_straw",    "lv86_win_caption",
+                                      "lv86_dialog_watched",  "lv86_idea_fire_alarm",
+                                      "lv86_idea_document",   "lv86_idea_phone",
+                                      "lv86_idea_window",     "lv86_idea_circuit_breaker",
+                                      "lv86_idea_socks",      "lv86_idea_sweet_potato",
+                                      "lv86_idea_long_straw", "lv86_idea_ask"};
+  const std::vector<std::string> colleague{
+      "lv86_dialog_smell", "lv86_dialog_document", "lv86_dialog_window", "lv86_dialog_fire_alarm",
+      "lv86_dialog_phone", "lv86_dialog_answer",   "lv86_dialog_angry",  "lv86_dialog_detect"};
+  const std::pair<std::string, std::vector<std::string>> labels[] = {
+      {"mainGirlDialog/messageText", girl},
+      {"colleagueSitDialog/messageText", colleague},
+      {"colleagueStandDialog/messageText", colleague},
+      {"objectiveText", {"lv86_objective"}}};
+  for (const Language language : {Language::English, Language::Spanish})
+    for (const auto& [path, keys] : labels) {
+      const Ref<Label> label = Engine::Canvas().Find(path)->Get<Label>();
+      for (const std::string& key : keys) {
+        label->SetText(Localization::Shared().Of(language).GetString(key));
+        EXPECT_GT(WordsOnLastLine(label->Layout()), 1)
+            << key << " in " << language << " at " << path;
+      }
+    }
 }
 
 TEST_F(Level086, LeavingTheLevelSilencesWhatItPlays) {
@@ -124,11 +177,12 @@ TEST_F(Level086, LeavingTheLevelSilencesWhatItPlays) {
 // The cup's pictures set how many sips win. A cup with a single picture would be won before a
 // sip, and one with more than ten would ask more sips than there are tricks.
 TEST(Level086Template, ACupWithoutAPictureToEmptyOrWithTooManyIsRefused) {
-  constexpr std::string_view kCup = "bobaTeaSprites=\"cupFull cupTwoThirds cupThird cupEmpty\"";
+  constexpr std::string_view kCup =
+      "bobaTeaSprites=\"cupFull cupThreeQuarters cupHalf cupQuarter cupEmpty\"";
   const std::string_view cups[] = {
       "bobaTeaSprites=\"cupFull\"",
-      "bobaTeaSprites=\"cupFull cupFull cupFull cupFull cupFull cupFull cupThird cupThird cupThird "
-      "cupThird cupEmpty\""};
+      "bobaTeaSprites=\"cupFull cupFull cupFull cupFull cupFull cupFull cupHalf cupHalf cupHalf "
+      "cupHalf cupEmpty\""};
   for (const std::string_view cup : cups) {
     SCOPED_TRACE(cup);
     ErrorTrap errors;

@@ -37,6 +37,27 @@ TEST_F(Level090, NothingLandsWhileHeReels) {
           expect step hammer)");
 }
 
+// The heater and the bucket work only while he is up: a double tap while he is down the bowl, as
+// he is between blows, says so and is no blow; once he is back up the same tap lands, and each blow
+// fills a tenth of the row.
+TEST_F(Level090, TheHeaterAndTheBucketWaitTillHeIsUp) {
+  const auto filling = Engine::Canvas().Find("blows/filling")->Get<Image>();
+  WaitUntilHeIsUp();
+  Play("double-tap wardrobe1Touch\ndrag sliperDg killerArea\nwait 2.4");
+  EXPECT_LE(Engine::Canvas().Find("killerBody")->LocalPosition().y, -700);  // down the bowl
+  Play(R"(double-tap waterHeaterTouch
+          wait 0.2
+          expect text dialog "Wait till he pops up!" and not step water_heater
+          double-tap waterPileTap
+          wait 0.2
+          expect text dialog "Wait till he pops up!" and not step pile
+          wait-until animation killer idle2 within=6
+          double-tap waterPileTap
+          expect step pile
+          wait 1)");
+  EXPECT_NEAR(filling->fillAmount, 2.f / 10, 0.01f);
+}
+
 // The flush handle and the lid are what anyone tries first: each says why not, every time, and
 // neither is a blow nor holds the bar.
 TEST_F(Level090, TheFlushAndTheLidOnlySayWhyNot) {

@@ -52,21 +52,26 @@ TEST_F(Level108, TheThingInFrontTakesTheNoteAndABoughtOneTakesNoMore) {
   EXPECT_EQ(NotesLeft(), 12);
   Play("drag note windowArea rest=0.8\nexpect not step wall");
   EXPECT_EQ(NotesLeft(), 12);
-  Play("drag note wallArea@-240,-80\nexpect step wall");
+  Play("drag note wallArea@320,70\nexpect step wall");
   EXPECT_EQ(NotesLeft(), 11);
   Play("drag note floorByTheBed\nexpect step floor");
 }
 
-// The quilt's place lies on the bed and the mother: until both are bought a note there buys the
-// bed, and only then the quilt.
+// The quilt lies on the bed: until the bed and the mother are both bought a note on it comes back
+// with the mother's word, and buys nothing, neither the quilt nor the bed under it.
 TEST_F(Level108, TheQuiltWaitsForTheBedAndTheMother) {
   Play(R"(wait 1.5
           drag note blanketArea rest=0.5
-          expect step bed and not step blanket and hidden blanketArea
+          expect not step blanket and not step bed
+          expect text motherDialog "Fix the bed first, dear.")");
+  EXPECT_EQ(NotesLeft(), 13);
+  Play(R"(drag note bedArea rest=0.5
+          drag note blanketArea rest=0.5
+          expect not step blanket
           drag note womanArea rest=0.5
-          expect shown blanketArea
           drag note blanketArea rest=0.5
           expect step blanket)");
+  EXPECT_EQ(NotesLeft(), 10);
 }
 
 // The daughter is outside until the door is opened, which is no step and can be done at once. A
@@ -74,7 +79,7 @@ TEST_F(Level108, TheQuiltWaitsForTheBedAndTheMother) {
 TEST_F(Level108, TheDaughterIsBoughtForOnlyOnceTheDoorIsOpen) {
   Play(R"(wait 1.5
           drag note door rest=0.5
-          expect text womanDialog "That's our daughter knocking! Open the door.")");
+          expect text womanDialog "Our girl is still out in the cold!")");
   EXPECT_EQ(NotesLeft(), 13);
   Play(R"(double-tap door
           expect shown girlAppearAnimation and not step door
@@ -102,11 +107,26 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
   Play("drag note windowArea rest=0.5");
   EXPECT_THAT(PossibleHints(), SizeIs(12));
   Play(R"(double-tap door
-          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@-240,-80
+          each place in girlArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70
             drag note $place rest=0.4
           end
-          drag note floorArea@-350,0 rest=0.1)");
+          drag note floorArea@-310,0 rest=0.1)");
   EXPECT_THAT(PossibleHints(), ElementsAre("lv108_hint_default"));
+}
+
+// The pile's tin goes with its last note, and the father's last pocket note reaches the piggy bank
+// before the result is shown.
+TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
+  Play(R"(double-tap door
+          each place in girlArea windowArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70 floorArea@-310,0
+            drag note $place rest=0.4
+          end
+          expect hidden tinBox and shown piggyBank
+          wait-until text womanDialog "Oh! I had one left all along!"
+          expect hidden popupWin and shown lastNote
+          wait-until hidden lastNote
+          expect hidden popupWin
+          wait-until shown popupWin)");
 }
 
 }  // namespace

@@ -119,7 +119,11 @@ class Level040 : public Level {
       ++indexStateSpecial;
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
-    draggableBox->Spend();
+    if (thing->cellarCopy) {
+      DropIntoCellar(draggableBox->Take());
+    } else {
+      draggableBox->Spend();
+    }
     for (const Ref<Object>& hidden : thing->hide) hidden->Hide();
     for (const Ref<Object>& shown : thing->show) shown->Show();
     SetBoxCanUse();
@@ -146,7 +150,16 @@ class Level040 : public Level {
       _watchers[item] = StartRoutine(WaitForBox(thing));
     }
     if (isGirlChange && !isPillowChange) Restart(_pillowWatcher, WaitPillowInteract());
-    if (listItem.empty()) Restart(_rugCloseWatcher, WaitRugCloseInteract());
+    if (listItem.empty()) {
+      Restart(_rugCloseWatcher, WaitRugCloseInteract());
+      TakeDownBunting();
+    }
+  }
+
+  // Nothing of the party is left up once everything else is boxed.
+  void TakeDownBunting() {
+    MoveLocalY(bunting, bunting->LocalPosition().y + kBuntingLift, 0.6f).SetEase(Ease::InBack);
+    Fade(bunting, 0, 0.6f).OnComplete([this] { bunting->Hide(); });
   }
 
   void Restart(RoutineHandle& handle, Routine routine) {
@@ -157,6 +170,13 @@ class Level040 : public Level {
   Thing* Find(ItemLevel40 item) {
     const auto it = std::ranges::find(things, item, &Thing::item);
     return it == things.end() ? nullptr : &*it;
+  }
+
+  // The box that packed a thing goes down the hatch with it.
+  void DropIntoCellar(Ref<StackedCard> box) {
+    if (!box) return;
+    Move(box, posTarget->Position(), kCellarSeconds).SetEase(Ease::InQuad);
+    ScaleTo(box, 0, kCellarSeconds).SetDelay(0.2f).OnComplete([box] { box->Hide(); });
   }
 
   void MovetoCellar(Ref<Object> copy) {
@@ -187,6 +207,21 @@ class Level040 : public Level {
     rugClose->Hide();
     rugScrollClose->Hide();
     cellarClose->Show();
+    ShowBoxToGuest();
+  }
+
+  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to the guest
+  // on the sofa, so that the pile reads as boxes to drag and the guest as the first thing to box.
+  void ShowBoxToGuest() {
+    const Thing* guest = Find(ItemLevel40::Girl);
+    const Ref<StackedCard> box = draggableBox->Top();
+    if (!guest || !box) return;
+    dragHand->SetPosition(box->Position());
+    dragHand->Show();
+    Move(dragHand, guest->area->Position(), kHandSeconds)
+        .SetDelay(kHandPause)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this] { After(kHandPause, [this] { dragHand->Hide(); }); });
   }
 
   Routine WaitPillowInteract() {
@@ -238,10 +273,11 @@ class Level040 : public Level {
     Watch(WifeCheckRoom());
   }
 
-  // A box held over the door before he has her flower: he says what letting her in would cost.
+  // A box carried near the door before he has her flower: he says what letting her in would cost,
+  // early enough that his bubble is up before the box reaches the door.
   Routine WarnAtTheDoor() {
     const auto over = [this] {
-      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorArea);
+      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorWarnArea);
     };
     while (!isManTakeFlower) {
       co_await Until([&] { return isManTakeFlower || over(); });
@@ -261,13 +297,18 @@ class Level040 : public Level {
       const int along = phase < kPaceSteps / 2 ? phase : kPaceSteps - phase;
       for (size_t i = 0; i < homes.size(); ++i)
         wifePacing[i]->SetLocalPosition(homes[i] + Vec2(along * kPaceStride - kPaceReach, 0));
+      if (step % kKnockSteps == kFirstKnock) {
+        sounds.Play(soundKnock);
+        Say(doorDialog, "lv40_dialog_let_me_in", 2.5f);
+      }
+      if (step == kHostWakes) Say(manDialog, "lv40_dialog_host", 3);
       co_await Seconds(1 / kFigureSteps);
     }
   }
 
   Routine WifeCheckRoom() {
     canInteract = false;
-    manDialog->HideDialog();
+    doorDialog->HideDialog();
     doorChain->Hide();
     recWifeDoor->Hide();
     doorOpen->Show();
@@ -300,10 +341,18 @@ class Level040 : public Level {
   static constexpr int kPaceSteps = 24;  // there and back, on the figures' steps
   static constexpr float kPaceStride = 6;
   static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
+  static constexpr int kKnockSteps = 90;  // she knocks and calls out every nine seconds
+  static constexpr int kFirstKnock = 8;
+  static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
+  static constexpr float kHandSeconds = 1.2f;
+  static constexpr float kBuntingLift = 160;
+  static constexpr float kCellarSeconds = 0.5f;
+  static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, doorArea);
+  FIELD(Ref<Area>, doorWarnArea);  // a little beyond the door on every side
 
   FIELD(Ref<DraggableObject>, draggableFlower);
   FIELD(Ref<Area>, manOnFloorArea);
@@ -311,7 +360,10 @@ class Level040 : public Level {
   FIELD(Ref<Object>, manWithFlower);
   FIELD(Ref<LevelDialog>, manDialog);
   FIELD(Ref<LevelDialog>, wifeDialog);
+  FIELD(Ref<LevelDialog>, doorDialog);
 
+  FIELD(Ref<Object>, dragHand);
+  FIELD(Ref<Object>, bunting);
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
   FIELD(Ref<Object>, cellarClose);
@@ -349,6 +401,7 @@ class Level040 : public Level {
   FIELD(Sound, soundAngry);
   FIELD(Sound, soundILoveU);
   FIELD(Sound, soundScold);
+  FIELD(Sound, soundKnock);
 
   FIELD(std::vector<ItemLevel40>, listItem);
   OPTIONAL_FIELD(std::vector<std::string>, listHintByID);

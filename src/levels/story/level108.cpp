@@ -22,6 +22,11 @@ struct Level108_Object {
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
 constexpr float kKnockSeconds = 7;
+constexpr float kKnockMarkSeconds = 1;
+constexpr float kHomeLineSeconds = 1.8f;
+constexpr float kPocketSeconds = 2.6f;
+constexpr float kFlutterSeconds = 1.2f;
+constexpr int kFlutterSwings = 4;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
 
 class Level108 : public Level {
@@ -50,9 +55,19 @@ class Level108 : public Level {
     intro.Stop();
   }
 
+  // "We have nothing left", said beside a room full of bought things: the father finds a last note
+  // in his pocket, and it flutters into the piggy bank.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    co_await Seconds(1);
+    co_await Seconds(kHomeLineSeconds);
+    Say(womanDialog, "lv108_dialog_pocket", kPocketSeconds);
+    lastNote->Show();
+    co_await Seconds(0.6f);
+    FlutterIntoThePiggyBank();
+    co_await Seconds(kFlutterSeconds);
+    lastNote->Hide();
+    sounds.Play(coinSound);
+    co_await Seconds(kPocketSeconds - kFlutterSeconds);
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
@@ -62,6 +77,19 @@ class Level108 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // Side to side as it drops, as paper does, to the slot in the piggy bank's back.
+  void FlutterIntoThePiggyBank() {
+    const Vec2 from = lastNote->LocalPosition();
+    const Vec2 slot = piggyBank->LocalPosition() + Vec2(0, 110);
+    std::vector<Vec2> path;
+    for (int i = 1; i <= kFlutterSwings; ++i) {
+      const float t = static_cast<float>(i) / kFlutterSwings;
+      const float sway = i == kFlutterSwings ? 0 : (i % 2 ? 60.f : -60.f);
+      path.push_back(from + (slot - from) * t + Vec2(sway, sway * 0.5f));
+    }
+    FollowLocalPath(lastNote, path, kFlutterSeconds, PathShape::Smooth).SetEase(Ease::InOutSine);
+  }
+
   Routine ShowIntro() {
     Say(womanDialog, "lv108_dialog_start", 3);
     co_await Seconds(kIntroSeconds);
@@ -86,7 +114,7 @@ class Level108 : public Level {
     }
   }
 
-  // The first listed place under the note decides, paid or not: the blanket lies over the bed, and
+  // The first listed place under the note decides, paid or not: the blanket lies on the bed, and
   // everything over the wall and the floor, which are listed last.
   Level108_Object* GetObjectDropMoneyTo() {
     if (HasResult()) return nullptr;
@@ -94,6 +122,10 @@ class Level108 : public Level {
     if (index < 0) return nullptr;
     Level108_Object& thing = objs[static_cast<size_t>(index)];
     if (thing.completed) return nullptr;
+    if (thing.area == blanketArea && !BlanketReady()) {
+      Say(motherDialog, "lv108_dialog_blanket", 3);
+      return nullptr;
+    }
     thing.completed = true;
     LogFinishAction(thing.name, StepType::Key_Step);
     TryRemoveHint(thing.name);
@@ -118,28 +150,29 @@ class Level108 : public Level {
   void TryRemoveHint(const std::string& name) {
     if (!hintKeys.Contains(name)) return;
     hintKeys.TickOff(name);
-    CheckBlanket();
     if (hintKeys.Empty()) {
       _win = true;
+      tinBox->Hide();
+      piggyBank->Show();
       Say(womanDialog, "lv108_dialog_end", 3);
     }
   }
 
-  void CheckBlanket() {
-    if (!blanketArea->IsActiveSelf() && !hintKeys.Contains("woman") && !hintKeys.Contains("bed"))
-      blanketArea->Show();
-  }
+  // The quilt is for a made bed with the mother in it; before that a note on it comes back.
+  bool BlanketReady() const { return !hintKeys.Contains("woman") && !hintKeys.Contains("bed"); }
 
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     door->Hide();
+    girlOutside->Hide();
+    knockMarks->Hide();
     sounds.Play(openDoorSound);
     girlAppearAnimation->Show();
   }
 
   bool LetIn() const { return girlAppearAnimation->IsActiveSelf(); }
 
-  // A note brought to the shut door buys nothing yet: the mother says who is behind it.
+  // A note brought to the shut door buys nothing yet: the father says who is behind it.
   Routine AnswerNotesAtTheDoor() {
     co_await Until([this] {
       if (LetIn() || HasResult()) return true;
@@ -148,13 +181,18 @@ class Level108 : public Level {
     });
   }
 
-  // Until she is let in, the daughter knocks now and then, and the door shakes with it.
+  // Until she is let in, the daughter knocks now and then and calls through the door, which
+  // shakes with it.
   Routine KnockUntilLetIn() {
     while (true) {
       co_await Seconds(kKnockSeconds);
       if (LetIn() || HasResult()) co_return;
       sounds.Play(knockSound);
       PunchRotation(door, 3, 0.4f);
+      knockMarks->Show();
+      Say(girlDialog, "lv108_dialog_knock", 3);
+      co_await Seconds(kKnockMarkSeconds);
+      knockMarks->Hide();
     }
   }
 
@@ -163,11 +201,19 @@ class Level108 : public Level {
   FIELD(Ref<Area>, blanketArea);
   FIELD(Ref<TouchableObject>, door);
   FIELD(Ref<Object>, girlAppearAnimation);
+  FIELD(Ref<Object>, girlOutside);
+  FIELD(Ref<Object>, knockMarks);
   FIELD(Sound, upgradeSound);
   FIELD(Sound, openDoorSound);
   FIELD(Sound, knockSound);
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
+  FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, motherDialog);
+  FIELD(Ref<Object>, tinBox);
+  FIELD(Ref<Object>, piggyBank);
+  FIELD(Ref<Object>, lastNote);
+  FIELD(Sound, coinSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;

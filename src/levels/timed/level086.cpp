@@ -52,7 +52,8 @@ class Level086 : public Level {
     mainGirlDialog->HideDialog();
     co_await Seconds(0.8f);
     sounds.Play(winSound);
-    bobaTeaImage->Hide();  // it is in her hand
+    bobaTeaImage->Hide();  // it is up in her hand
+    cupStraw->Hide();
     teaDrop->Hide();
     imageWin->Show();
     co_await Fade(imageWin, 1, 0.3f);
@@ -280,12 +281,10 @@ class Level086 : public Level {
     colleagueSitAnimator->SetAnimation(colleagueTurn, true);
     Say(colleagueSitDialog, "lv86_dialog_answer", 2);
     co_await Seconds(1.5f);
-    sounds.Play(drinkSound);
-    mainGirlAnimator->SetAnimation(mainGirlDrink, true);
+    StartSipping();
     co_await Seconds(2);
     colleagueSitAnimator->SetAnimation(colleagueIdle, true);
-    mainGirlAnimator->SetAnimation(mainGirlIdle, true);
-    AdvanceCup();
+    StopSipping();
     playingEffect = false;
   }
 
@@ -294,8 +293,11 @@ class Level086 : public Level {
     co_await Until([this] { return Free() && Tapped(bobaTea); });
     _lose = true;
     playingEffect = true;
+    mainGirlDialog->HideDialog();  // her warning is past: what shows now is being caught
+    teaGlint->Hide();
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrink, true);
+    ShowSipping(true);
     // She is caught at once, so the cause shows with the very gesture that lost.
     sounds.Play(angrySound);
     colleagueSitAnimator->SetAnimation(colleagueAngry, true);
@@ -331,11 +333,27 @@ class Level086 : public Level {
   Routine Sip() {
     mainGirlAnimator->SetAnimation(mainGirlThirsty, true);
     co_await Until([this] { return !HasResult() && bobaTea->isTap(); });
+    StartSipping();
+    co_await Seconds(2);
+    StopSipping();
+  }
+
+  // She leans in, bends the cup's straw to her lips and slurps.
+  void StartSipping() {
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrink, true);
-    co_await Seconds(2);
+    ShowSipping(true);
+  }
+
+  void StopSipping() {
     mainGirlAnimator->SetAnimation(mainGirlIdle, true);
+    ShowSipping(false);
     AdvanceCup();
+  }
+
+  void ShowSipping(bool sipping) {
+    for (const Ref<Object>& shown : {slurpMark, sipStraw}) sipping ? shown->Show() : shown->Hide();
+    sipping ? cupStraw->Hide() : cupStraw->Show();
   }
 
   // The colleague turns to look away, and a straw is too thin to catch her eye anyway.
@@ -347,9 +365,11 @@ class Level086 : public Level {
     sounds.Play(drinkSound);
     mainGirlAnimator->SetAnimation(mainGirlDrinkLongStraw, true);
     longStrawDrinkingRender->Show();
+    slurpMark->Show();
     co_await Seconds(2);
     mainGirlAnimator->SetAnimation(mainGirlIdle, true);
     longStrawDrinkingRender->Hide();
+    slurpMark->Hide();
     colleagueSitAnimator->SetScale(facing);
     colleagueSitAnimator->SetAnimation(colleagueIdle, true);
     AdvanceCup();
@@ -449,6 +469,9 @@ class Level086 : public Level {
   FIELD(Ref<Object>, mainGirlWinAnimation);
   FIELD(Ref<Object>, teaGlint);
   FIELD(Ref<Object>, teaDrop);
+  FIELD(Ref<Object>, slurpMark);
+  FIELD(Ref<Object>, cupStraw);
+  FIELD(Ref<Object>, sipStraw);
   FIELD(Sound, interactSound);
   FIELD(Sound, pullCurtainSound);
   FIELD(Sound, openWindowSound);

@@ -10,6 +10,7 @@
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/pressure_bar.h"
+#include "levels/kit/progress_bar.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level090 {
@@ -21,13 +22,16 @@ NAMED_ENUM(ItemLevel090, WaterHeater, Mouse, Centipede, Sliper, Hammer, ToiletSt
 constexpr float kSunkY = -720;  // the man's body, all of it down the bowl
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kSinkSeconds = 0.9f;
-constexpr float kClimbedOutY = 230;  // out of the bowl up to his knees, leaning over her
+constexpr int kBlows = 10;                // everything in the washroom that hits him
+constexpr float kLastSinkSeconds = 1.1f;  // the last time down, slow enough to be watched
+constexpr float kClimbedOutY = 230;       // out of the bowl up to his knees, leaning over her
 constexpr float kClimbSeconds = 0.7f;
 constexpr float kLoomScale = 1.25f;
 constexpr float kSwirlSeconds = 0.9f;    // the water goes on whirling once he is gone
 constexpr float kLidHeldSeconds = 1.5f;  // the closed lid, long enough to be seen
 constexpr float kFigureSteps = 10;       // a second: he sways over the bowl cheaply
 constexpr float kDrainOpensBy = 0.3f;    // world units: how far the grate slides aside
+constexpr float kFanPushedBy = 0.5f;     // world units: the fan, pushed off the mouse
 
 class Level090 : public Level {
  public:
@@ -53,6 +57,8 @@ class Level090 : public Level {
           WaitInteractHairCurler(), WaitInteractSpray(), WaitInteractHairDry(), WaitInteractPile());
     StartRoutine(AnswerTries(flushTouch, leverSfx, "lv90_dialog_flush"));
     StartRoutine(AnswerTries(lidTouch, rattleSfx, "lv90_dialog_lid"));
+    StartRoutine(AnswerEarlyTaps(waterHeaterTouch));
+    StartRoutine(AnswerEarlyTaps(waterPileTap));
   }
 
   Routine WaitForWin() override {
@@ -90,6 +96,7 @@ class Level090 : public Level {
       co_return;
     }
     co_await Until([this] { return downForGood; });
+    CalmHeater();
     flushSwirl->Hide();
     toiletLayer2->Hide();
     bowlFront->Hide();
@@ -156,13 +163,24 @@ class Level090 : public Level {
     PunchScale(flushSwirl, Vec2{0.3f, 0.3f}, kSwirlSeconds);
   }
 
+  void CalmHeater() {
+    waterHeaterEffect->Hide();
+    waterHeaterPartical->Hide();
+    waterHeaterOn->Hide();
+    waterHeaterOff->Show();
+  }
+
   void Rise() { motion = MoveLocalY(killerBody, 0, kRiseSeconds).SetEase(Ease::OutBack); }
   void Sink() { motion = MoveLocalY(killerBody, kSunkY, kSinkSeconds).SetEase(Ease::InBack); }
+  void SinkForGood() {
+    motion = MoveLocalY(killerBody, kSunkY, kLastSinkSeconds).SetEase(Ease::InSine);
+  }
 
   // A blow: no more blows until he is back up, and the bar stops where it is.
   void Hit(ItemLevel090 item) {
     canInteract = false;
     itemLevelHints.TickOff(item);
+    blows->ShowDone(kBlows - static_cast<int>(itemLevelHints.Entries().size()), kBlows);
     processBar->Hold();
   }
 
@@ -173,13 +191,14 @@ class Level090 : public Level {
     if (onHim) onHim->Hide();
     sounds.Play(flushWaterSfx);
     killerSkeleton->SetAnimation(nameAnimDown, false);
-    Sink();
     if (itemLevelHints.Empty() || HasResult()) {
+      SinkForGood();
       if (!_forceWin) FlushForGood();
-      co_await Seconds(kSinkSeconds + kSwirlSeconds);
+      co_await Seconds(kLastSinkSeconds + kSwirlSeconds);
       downForGood = true;
       co_return;
     }
+    Sink();
     co_await Seconds(1.5f);
     if (HasResult()) co_return;
     sounds.Play(upToiletSfx);
@@ -211,6 +230,16 @@ class Level090 : public Level {
       if (HasResult()) break;
       sounds.Play(sound);
       Say(dialog, key, 2.5f);
+    }
+  }
+
+  // A double tap on what only works while he is up, while he is not, is told to wait.
+  Routine AnswerEarlyTaps(Ref<TouchableObject> pad) {
+    while (!HasResult()) {
+      co_await Until([this, pad] { return pad->isDoubleTap() || HasResult(); });
+      // a tap that landed the blow has hidden its pad already
+      if (!HasResult() && !canInteract && pad->IsActiveSelf()) Say(dialog, "lv90_dialog_wait", 2);
+      co_await Seconds(0.1f);
     }
   }
 
@@ -262,7 +291,7 @@ class Level090 : public Level {
     sounds.Play(interactSfx);
     fanScroll->Hide();
     mouseDg->Show();
-    fan->Hide();
+    MoveX(fan, fan->Position().x + kFanPushedBy, 0.5f).SetEase(Ease::OutSine);
     itemLevelSteps.TickOff(StepLevel090::Fan);
   }
 
@@ -406,6 +435,7 @@ class Level090 : public Level {
   FIELD(Ref<Object>, bowlFront);
   FIELD(Ref<Object>, flushSwirl);
   FIELD(Ref<PressureBar>, processBar);
+  FIELD(Ref<ProgressBar>, blows);
   FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Ref<DraggableObject>, mouseDg);
