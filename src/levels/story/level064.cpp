@@ -128,9 +128,11 @@ class Level064 : public Level {
     });
   }
 
-  // A mistake that costs a heart; the item goes back by itself.
-  void DeductHeart() {
+  // A mistake that costs a heart; the item goes back by itself and she says what is wrong.
+  void DeductHeart(const char* lineKey) {
     if (!hearts->AnyLeft()) return;
+    chat->Show();
+    Say(chat, lineKey, 2);
     sounds.Play(dedectHealthSfx);
     hearts->LoseOne();
   }
@@ -140,7 +142,7 @@ class Level064 : public Level {
     while (true) {
       co_await Dropped(tool, rectangleArea);
       if (cook.cleaned == turn && !cook.butter) break;
-      DeductHeart();
+      DeductHeart("lv64_dialog_clean_first");
       co_await Seconds(kRefusalSeconds);
     }
     cook.cleaned++;
@@ -155,7 +157,7 @@ class Level064 : public Level {
       co_await Dropped(item, area, orArea);
       if (ready()) co_return;
       co_await Seconds(kRefusalSeconds);
-      DeductHeart();
+      DeductHeart(cook.butter ? "lv64_dialog_patty_first" : "lv64_dialog_clean_first");
     }
   }
 
