@@ -85,6 +85,8 @@ class Level064 : public Level {
     sounds.Play(thankSfx);
     heartPartical->Show();
     girl->SetAnimation(happyAnimation);
+    chat->Show();
+    Say(chat, "lv64_dialog_yum", 2);
     co_await Seconds(2);
   }
 
@@ -96,6 +98,8 @@ class Level064 : public Level {
     }
     sounds.Play(vomitSfx);
     girl->SetAnimation(vomitAnimation);
+    chat->Show();
+    Say(chat, "lv64_dialog_old_grease", 2);
     co_await Seconds(2);
   }
 
