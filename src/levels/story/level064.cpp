@@ -277,6 +277,9 @@ class Level064 : public Level {
       for (const auto& tool :
            {electricKettleDg, sodaDg, greaseScraperDg, dishWashingOilDg, spongeDg, wiperDg})
         tool->SetInteractable(false);
+      girl->SetAnimation(vomitAnimation);
+      chat->Show();
+      Say(chat, "lv64_dialog_dirty", 2);
     }
     LogFinishAction("butter", StepType::Key_Step);
     cook.butter = true;
