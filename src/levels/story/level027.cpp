@@ -228,6 +228,7 @@ class Level027 : public Level {
     door->Hide();
     doorOpen->Show();
     doorLock->Hide();
+    doorShine->Hide();
     dragCue->Hide();
     doorFx1->Hide();
     doorFx2->Hide();
@@ -277,6 +278,8 @@ class Level027 : public Level {
   // Nothing is left to hide: the door may be opened.
   void Unlock() {
     doorLock->Hide();
+    doorShine->Show();
+    Say(girlDialog, "lv27_done", kLineSeconds);
     Play(soundUnlock);
   }
 
@@ -322,6 +325,7 @@ class Level027 : public Level {
   FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, buttonOpen);
   FIELD(Ref<Object>, doorLock);
+  FIELD(Ref<Object>, doorShine);
   FIELD(Ref<Object>, doorFx1);
   FIELD(Ref<Object>, doorFx2);
   FIELD(Ref<SkeletalUIAnimationController>, mom);
