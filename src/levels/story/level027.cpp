@@ -151,6 +151,7 @@ class Level027 : public Level {
         SoundManager::PlayBGM(Music::FUNNY);
         isLiveStreamChange = true;
         girl->SetAnimation("idle");
+        girlDialog->HideDialog();
         break;
       case ItemLevel27::Girl_Hair:
         isChangeHairGirl = true;
