@@ -38,6 +38,7 @@ class Level057 : public Level {
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
     _progressBar->onFull.Add(this, [this] { TimeUp(); });
     WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    _socksAction->OnActionFinish.Add(this, [this] { Say(_girlDialog, _afterSocksLine, 4); });
     OnReleasedOver(this, _gatedItem, _gatedArea, [this] {
       if (!_gatedAction->IsDone()) Say(_girlDialog, _gatedRemark, 2.5f);
     });
@@ -66,6 +67,8 @@ class Level057 : public Level {
     _win = true;
     _progressBar->Hold();
     SetInteractable(false);
+    // Gone well before it leaps, so that no fading words hang over it.
+    _girlDialog->HideDialog();
   }
 
   // Lost when the lose task is done, or when the clock, once it runs, is used up. A win is
@@ -79,7 +82,6 @@ class Level057 : public Level {
 
   Routine ShowWinEffect() override {
     co_await Seconds(1.5f);
-    _girlDialog->HideDialog();
     _winAnimation->Show();
     _croc->SetAnimation(_leap, false);
     MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InOutQuad);
@@ -217,7 +219,8 @@ class Level057 : public Level {
   FIELD(Ref<Area>, _gatedArea);
   FIELD(Ref<LevelAction>, _gatedAction);
   FIELD(std::string, _gatedRemark);
-  FIELD(std::string, _openingLine);  // what she says as it starts: the clue to the first step
+  FIELD(std::string, _openingLine);     // what she says as it starts: the clue to the first step
+  FIELD(std::string, _afterSocksLine);  // and once it gasps: the clue to the second
 
   FIELD(Sound, _crocSound);
   FIELD(Sound, _biteSound);
