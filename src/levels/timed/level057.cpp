@@ -23,10 +23,12 @@ constexpr float kFleeSeconds = 1.4f;    // to where it plunges in
 constexpr float kUnderAfter = 1.1f;     // of its leap, when it reaches the water
 constexpr float kFadeUnder = 0.25f;     // as it goes under the water line
 constexpr float kOpeningLineSeconds = 5;
-constexpr float kJawsWide = 34;     // degrees the bar's jaws stand open once it is full
-constexpr float kCreep = 70;        // canvas units it creeps towards her as the bar fills
-constexpr float kCreepRate = 2.5f;  // of the way still to go, each second
-constexpr float kLickFrom = 0.4f;   // of the bar: from here it licks its lips
+constexpr float kJawsWide = 34;        // degrees the bar's jaws stand open once it is full
+constexpr float kCreep = 70;           // canvas units it creeps towards her as the bar fills
+constexpr float kCreepRate = 2.5f;     // of the way still to go, each second
+constexpr Vec2 kIntoMouth{20, 10};     // from the middle of its head, where the jaws part
+constexpr float kPepperFlies = 0.45f;  // seconds, into the mouth before the jaws shut
+constexpr float kLickFrom = 0.4f;      // of the bar: from here it licks its lips
 
 class Level057 : public Level {
  public:
@@ -121,7 +123,19 @@ class Level057 : public Level {
   }
   // The bite that the template asks for comes `_biteDelay` seconds later.
   OPERATION(SetCrocAnimBite) { BiteAfter(_biteDelay); }
-  OPERATION(SetCrocAnimBurn) { _croc->SetAnimation(_burn); }
+  // The pepper flies on from where it was dropped into the open mouth, which snaps shut on it
+  // before the flames come out.
+  OPERATION(SetCrocAnimBurn) {
+    _croc->SetAnimation(_gulp, false);
+    _croc->AddAnimation(_burn);
+    _pepperInFlight->SetLocalPosition(_gatedItem->LocalPosition());
+    _pepperInFlight->SetActive(true);
+    MoveLocal(_pepperInFlight, _gatedArea->LocalPosition() + kIntoMouth, kPepperFlies)
+        .SetEase(Ease::InQuad);
+    ScaleTo(_pepperInFlight, 0.3f, kPepperFlies).OnComplete([this] {
+      _pepperInFlight->SetActive(false);
+    });
+  }
   OPERATION(SetCrocScare1NoSocks) { _croc->SetAnimation(_scare1); }
   OPERATION(SetCrocScare2NoSocks) { UnlessBiting(_scare2); }
   OPERATION(SetCrocScare2Socks) { UnlessBiting(_scare2_socks); }
@@ -197,7 +211,9 @@ class Level057 : public Level {
   FIELD(std::string, _scare1);
   FIELD(std::string, _scare2);
   FIELD(std::string, _bite);
+  FIELD(std::string, _gulp);
   FIELD(std::string, _burn);
+  FIELD(Ref<Object>, _pepperInFlight);
   FIELD(std::string, _leap);  // the punch line: it leaps and plunges away
   FIELD(std::string, _scare1_socks);
   FIELD(std::string, _scare2_socks);
