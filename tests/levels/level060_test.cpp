@@ -131,8 +131,8 @@ TEST_F(Level060, TheChaseWaitsWhileAHintIsRead) {
 TEST_F(Level060, HeBangsOnHerDoorBeforeSheIsLost) {
   ReachFloor(0);
   Play(R"(double-tap bananaCover/handle/touch
-          wait-until animation killer5Figure attack within=16
-          expect animation girl5 scream and not reachable bananaDg and not shown popupLose
+          wait-until animation killer5Figure bang within=16
+          expect animation girl5 crouch and not reachable bananaDg and not shown popupLose
           wait 1
           expect not shown popupLose
           wait-until shown popupLose within=10)");
@@ -158,18 +158,20 @@ TEST_F(Level060, ThePeelWorksDroppedInFrontOfHim) {
           wait-until reachable milkDg within=10)");
 }
 
-// What stopped him on a floor keeps him stopped: he still lies there, or has fled, when she is
-// on the floor below, where its strip can be seen above.
-TEST_F(Level060, EveryProwlerIsLeftStoppedWhereTheTrickGotHim) {
+// Each trick stops him its own way; as she goes down the pipe he gets up and runs for the
+// stairs, so the floor she has left is empty and only one of him is ever seen.
+TEST_F(Level060, EveryProwlerIsStoppedByHisTrickAndThenLeavesTheFloor) {
   const std::vector<std::string> stopped = {
       "animation killer5Figure collapse", "animation killer4Figure collapse and shown stinkOnHim",
-      "hidden killer3", "animation killer2Figure collapse and shown eggSplat"};
+      "animation killer3Figure startle", "animation killer2Figure collapse and shown eggSplat"};
   ReachFloor(0);
   for (size_t floor = 0; floor < stopped.size(); ++floor) {
     SCOPED_TRACE(kFloors[floor].name);
     Play(kFloors[floor].save);
+    Play("wait-until " + stopped[floor] + " within=3");
     Play("wait-until reachable " + kFloors[floor + 1].things[0] + " within=20");
-    Play("wait 5\nexpect " + stopped[floor]);
+    Play("expect hidden killer" + std::to_string(5 - floor) + " and shown killer" +
+         std::to_string(4 - floor));
   }
   Play(R"(drag dogFoodDg girlArea
           wait 2

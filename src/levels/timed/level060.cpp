@@ -4,9 +4,10 @@
 // The banana peel trips him; what she is given she throws at him from her stall: the baby's dirty
 // nappy turns his stomach, the eggs from the coat's pocket knock him flat, and the dog food she
 // tosses at his feet brings her dog bounding onto him to lick his face. The monster mask she puts
-// on sends him running. Each stays where the trick left him. On the way out at the bottom the
-// police are waiting for him. If he reaches her, he bangs on her stall door and he wins. Each
-// floor's things come to life only while she is on it, so none is taken out of turn.
+// on sends him running. As she flushes herself on down, he gets up and runs for the stairs after
+// her, so only one of him is ever seen. On the way out at the bottom the police are waiting for
+// him. If he reaches her, he bangs on her stall door and he wins. Each floor's things come to
+// life only while she is on it, so none is taken out of turn.
 #include <algorithm>
 
 #include "components/level_dialog.h"
@@ -24,11 +25,13 @@ constexpr float kChaseSeconds = 15;
 constexpr float kWarnAfterSeconds = 7;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr float kCatchSeconds = 1.6f;
+constexpr float kBangBack = 110;       // he stands back to bang on her door at arm's length
 constexpr float kFlushedSmall = 0.1f;  // her size, and his, as the flush takes them
 constexpr float kComingSeconds = 2;
 constexpr float kPunchLineSeconds = 3;
 constexpr int kBabyFloor = 1;
 constexpr float kThrowSeconds = 0.55f;
+constexpr float kRunOffSeconds = 0.8f;
 constexpr float kSteps = 10;  // a second: the prowler and the figures move on these
 
 // One floor of the stack, as the template lays it out.
@@ -130,8 +133,11 @@ class Level060 : public Level {
   // Down behind the stall's door with a flush: swirled away small into the bowl, never faded.
   Routine Sink(Ref<Object> figure) {
     sounds.Play(toiletFlushSound);
+    flushSwirl->SetPosition(figure->Position());
+    flushSwirl->Show();
     co_await ScaleTo(figure, figure->Scale() * kFlushedSmall, 0.8f).SetEase(Ease::InBack);
     figure->Hide();
+    flushSwirl->Hide();
   }
 
   // The view goes down a floor, she drops down the pipe and comes up in its toilet, and the
@@ -200,12 +206,15 @@ class Level060 : public Level {
     _lose = true;
   }
 
-  // He is at her stall: he bangs on its door and she shrieks, and then he has her.
+  // He is at her stall: he bangs on its door with both fists, and she ducks down behind it and
+  // shrieks, and then he has her.
   Routine Catch(Level060_Floor floor) {
     canInteract = false;
     floor.things->Hide();
-    floor.killerFigure->SetAnimation("attack", true);
-    floor.girl->SetAnimation("scream", true);
+    MoveLocalX(floor.killer, floor.killer->LocalPosition().x - kBangBack, 0.15f);
+    floor.killerFigure->SetAnimation("bang", true);
+    floor.girl->GetSkeletonGraphic()->Wear({"face-screaming"});
+    floor.girl->SetAnimation("crouch", true);
     sounds.Play(knockSound);
     sounds.Play(shriekSound);
     co_await ShakePosition(floor.door, kCatchSeconds, {12, 0});
@@ -215,6 +224,7 @@ class Level060 : public Level {
   // Nothing to touch is left over the ending, nor any gesture tip.
   void HideFloorThings() {
     for (const Level060_Floor& floor : floors) floor.things->Hide();
+    flushSwirl->Hide();
   }
 
   void StopChase() {
@@ -251,7 +261,21 @@ class Level060 : public Level {
         .SetEase(Ease::OutQuad);
     co_await Seconds(after);
     floor.killerFigure->SetAnimation("collapse", false);
+    headWhenUp = onHisHead->LocalPosition();
     MoveLocal(onHisHead, lyingHead, 0.5f).SetEase(Ease::InQuad);
+    headThing = onHisHead;
+  }
+
+  // As she goes down the pipe he picks himself up and runs back into the stairwell after her,
+  // so the floor she has left is empty and there is only ever one of him.
+  Routine RunForTheStairs(Level060_Floor floor, std::string_view running = "run") {
+    if (!floor.killer->IsActiveSelf()) co_return;
+    if (headThing) MoveLocal(headThing, headWhenUp, 0.3f);
+    headThing = {};
+    floor.killerFigure->SetAnimation(running, true);
+    floor.killer->SetScale({-1, 1});
+    co_await MoveLocalX(floor.killer, fleeToX, kRunOffSeconds).SetEase(Ease::InQuad);
+    floor.killer->Hide();
   }
 
   // This floor's trick has got him: he stops where he is, and she gets away down the pipe.
@@ -263,6 +287,7 @@ class Level060 : public Level {
     sounds.Play(floor.killerSound);
     floor.girl->SetAnimation(girlAnimation, true);
     co_await Seconds(wait);
+    if (!runOff.IsRunning()) runOff = StartRoutine(RunForTheStairs(floor));
     co_await Sink(Ref<Object>(&floor.girl->GetObject()));
     if (current + 1 < static_cast<int>(floors.size()))
       floorChange = StartRoutine(MoveDownFloor(current + 1));
@@ -358,10 +383,7 @@ class Level060 : public Level {
   // A start, and then he turns and runs back into the stairwell.
   Routine FleeFromTheMask(Level060_Floor floor) {
     co_await Seconds(0.6f);
-    floor.killerFigure->SetAnimation("flee", true);
-    floor.killer->SetScale({-1, 1});
-    co_await MoveLocalX(floor.killer, fleeToX, 0.8f).SetEase(Ease::Linear);
-    floor.killer->Hide();
+    runOff = StartRoutine(RunForTheStairs(floor, "flee"));
   }
 
   Routine WaitInteractPocket() {
@@ -419,6 +441,7 @@ class Level060 : public Level {
   }
 
   FIELD(Ref<Object>, containerFloor);
+  FIELD(Ref<Object>, flushSwirl);  // the water whirling round her toilet as it takes her
   FIELD(float, floorHeight, 1330);
   FIELD(std::vector<Level060_Floor>, floors);
   FIELD(Ref<Object>, girlDrop);
@@ -526,10 +549,13 @@ class Level060 : public Level {
   RoutineHandle floorChange;
   RoutineHandle chase;
   RoutineHandle lines;
+  RoutineHandle runOff;
   int current = -1;  // the floor she is on, from the top; none during the opening
   bool canInteract = true;
   bool winGame = false;
   int eggsThrown = 0;
+  Ref<Object> headThing;  // what the trick left on his head while he lies there
+  Vec2 headWhenUp;
 };
 
 // Out at the bottom of the building she runs into the street, he comes out after her, and a

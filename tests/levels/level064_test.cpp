@@ -1,0 +1,132 @@
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level064 : public LevelFixture<64> {
+ protected:
+  void CleanTheGrill() {
+    Play(R"(
+      wait 2.2
+      drag kettleTool rectangleArea
+      wait 2.6
+      drag sodaTool rectangleArea
+      wait 2.2
+      drag scraperTool rectangleArea
+      wait 3.2
+      drag soapTool rectangleArea
+      wait 2.4
+      drag spongeTool rectangleArea
+      wait 1.8
+      drag wiperTool rectangleArea
+      wait 2.6
+      expect step wiper
+      drag butterItem rectangleArea
+      wait 1.2)");
+  }
+  std::string Hint() { return TakeHint(session); }
+};
+
+// The bun and the meat are one step, and the patty and the toppings another, each logged once its
+// own pieces are all in: here the bun comes last of all eight.
+TEST_F(Level064, TheBunPlacedLastStillCompletesItsStepAndTheHintsMoveOn) {
+  CleanTheGrill();
+  EXPECT_EQ(Hint(), "lv64_hint_7");
+  Play(R"(
+    drag meatItem rectangleArea
+    drag pressItem rectangleArea
+    wait 1.9
+    drag patty burgerArea
+    tap rightArrow
+    wait 0.8
+    drag lettuceItem rectangleArea
+    drag cucumberItem rectangleArea
+    drag tomatoItem rectangleArea
+    drag cheeseItem rectangleArea
+    expect step topping_burger and not step burget_meat)");
+  EXPECT_EQ(Hint(), "lv64_hint_7");  // the bun is what is missing, not the toppings
+  Play(R"(
+    tap leftArrow
+    wait 0.8
+    drag bunItem rectangleArea
+    expect step burget_meat and not step topping_burger 2)");
+  EXPECT_EQ(Hint(), "lv64_hint_10");
+  Play("drag topBun burgerArea\nexpect step upper_burger");
+  EXPECT_EQ(Hint(), "lv64_hint_11");
+  Play("drag burgerFull girlArea\nwait-until event level_complete");
+}
+
+// Four hearts are lost first, so the top bun tried before the toppings must cost none, or the
+// level is lost.
+TEST_F(Level064, TheTopBunTriedTooEarlyOnlyGoesBack) {
+  Play(R"(
+    wait 2.2
+    drag sodaTool rectangleArea rest=0.4
+    drag sodaTool rectangleArea rest=0.4
+    drag sodaTool rectangleArea rest=0.4
+    drag sodaTool rectangleArea rest=0.4
+    expect not event level_fail)");
+  CleanTheGrill();
+  Play(R"(
+    drag bunItem rectangleArea
+    drag meatItem rectangleArea
+    drag pressItem rectangleArea
+    wait 1.9
+    drag topBun burgerArea
+    wait 0.5
+    expect not step upper_burger and not event level_fail
+    drag patty burgerArea
+    drag lettuceItem rectangleArea
+    drag cucumberItem rectangleArea
+    drag tomatoItem rectangleArea
+    drag cheeseItem rectangleArea
+    drag topBun burgerArea
+    expect step upper_burger
+    drag burgerFull girlArea
+    wait-until event level_complete)");
+}
+
+// Each cleaning hint names the tool whose turn it is, and a tool out of turn does nothing.
+TEST_F(Level064, HintsFollowTheCleaningTurn) {
+  Play("wait 2.2");
+  EXPECT_EQ(Hint(), "lv64_hint_0");
+  Play(R"(
+    drag soapTool rectangleArea rest=0.5
+    expect not step dishwashing_oil
+    drag kettleTool rectangleArea
+    wait 2.6)");
+  EXPECT_EQ(Hint(), "lv64_hint_1");
+  Play("drag soapTool rectangleArea rest=0.5\nexpect not step dishwashing_oil");
+  EXPECT_EQ(Hint(), "lv64_hint_1");
+}
+
+// Butter on the dirty grill settles it: she warns at the pick-up, the cleaning tools are locked,
+// the hint says it is too late, and the burger comes straight back up.
+TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
+  Play(R"(
+    wait 2.2
+    drag kettleTool rectangleArea
+    wait 2.6
+    swipe answerList left 400 time=1
+    wait 0.5
+    drag butterItem rectangleArea
+    wait 1.2
+    expect step butter)");
+  EXPECT_EQ(Hint(), "lv64_hint_13");
+  Play(R"(
+    tap leftArrow
+    wait 0.8
+    drag sodaTool rectangleArea rest=0.5
+    expect not step soda)");
+}
+
+TEST_F(Level064, NoHintAndNoSoundOutliveTheEnd) {
+  Play("wait 2.2");
+  GameplayManager::Instance()->Level()->ForceWin();
+  EXPECT_EQ(Hint(), "");
+  Play("wait 3\nexpect event level_complete and not event level_fail");
+  EXPECT_FALSE(Playing("sizzle"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
