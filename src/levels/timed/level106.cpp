@@ -92,6 +92,7 @@ class Level106Ghost : public Component {
 
   void StopFollowing() {
     _isFollowing = false;
+    if (soaked) return;  // too wet to be cross
     sounds->Play(_gruntSfx);
     _gruntFace->Show();
     figure->SetAnimation("angry");
@@ -102,13 +103,21 @@ class Level106Ghost : public Component {
     figure->SetAnimation("happy");
   }
 
-  // Squirted: the sheet runs with water, and the chains it floated on wind round it.
+  // Squirted: the sheet runs with water into a puddle, its face goes soggy and glum, and the
+  // chains it floated on wind round it.
   void Soak() {
-    StopFollowing();
+    _isFollowing = false;
+    soaked = true;
+    sounds->Play(_gruntSfx);
+    if (_gruntFace->IsActiveSelf()) _gruntFace->Hide();
+    figure->SetAnimation("sick");
     chains->Hide();
     tangledChains->Show();
     drips->Show();
     MoveLocalY(drips, drips->LocalPosition().y - 40, 0.6f).SetLoops(3);
+    puddle->SetScale({0, 1});
+    puddle->Show();
+    ScaleTo(puddle, 1, 0.6f);
   }
 
   void SetSounds(LevelSounds* levelSounds) { sounds = levelSounds; }
@@ -141,8 +150,10 @@ class Level106Ghost : public Component {
   FIELD(Ref<Object>, chains);
   FIELD(Ref<Object>, tangledChains);
   FIELD(Ref<Object>, drips);
+  FIELD(Ref<Object>, puddle);
   Ref<Node> _currentCharacter;
   bool _isFollowing = false;
+  bool soaked = false;
   LevelSounds* sounds = nullptr;
 };
 
@@ -520,7 +531,7 @@ class Level106 : public Level {
       _leo->SetInteractable(false);
       _leo->SetPosition(_weapon->Position());
       _weapon->SetParent(_leo);
-      _weapon->SetLocalPosition({42, -22});  // in his hand
+      _weapon->SetLocalPosition({-50, -22});  // in his hand, on the ghost's side
       _leo->Act("proud");
       leoArmed = true;
       return true;
