@@ -26,9 +26,11 @@ constexpr float kStepOut = 0.5f;    // from the queue to the front
 // A friend: a figure to drag away, with a line of its own, and the marks the ghost leaves on it.
 class Level106Draggable : public DraggableObject {
  public:
-  void ShowDialogue() {
+  // Its own line, or, with `key`, the line for how things stand when its turn comes.
+  void ShowDialogue(std::string_view key = {}) {
     if (!_disableInteractable) SetInteractable(true);
-    const std::string line = Localized(_dialogueLocalizeKeyId);
+    const std::string line =
+        Localized(key.empty() ? std::string_view(_dialogueLocalizeKeyId) : key);
     _characterTxt->Show();
     _characterTxt->ShowDialog(line, _showTxtTime);
     _characterTxt->messageText->TypeText(line, 1).SetEase(Ease::Linear);
@@ -52,6 +54,15 @@ class Level106Draggable : public DraggableObject {
     // Leaning towards the middle of the stage, so that nobody falls out of it.
     const float lean = static_cast<float>(std::abs(Random::Int(-45, 45)));
     Rotate(figure, LocalPosition().x < 0 ? -lean : lean, 0.5f);
+  }
+
+  // A remark in its bubble, under its name, as its own lines are.
+  void Remark(std::string_view key, float seconds) {
+    const std::string own = Localized(_dialogueLocalizeKeyId);
+    const size_t nameEnd = own.find(": ");
+    const std::string name = nameEnd == std::string::npos ? "" : own.substr(0, nameEnd + 2);
+    const std::string remark = Localized(key);
+    _characterTxt->ShowDialog(remark.starts_with(name) ? remark : name + remark, seconds);
   }
 
   void Act(std::string_view animation) { figure->SetAnimation(animation); }
@@ -262,10 +273,17 @@ class Level106 : public Level {
         .SetEase(Ease::OutSine)
         .OnComplete([this, friendNow] {
           if (friendNow != Current() || turnDecided) return;
-          friendNow->ShowDialogue();
+          friendNow->ShowDialogue(LineNow(friendNow));
           ShowWayOut();
           if (friendNow == _lisa && lisaHasShoes) _lisa->SetInteractable(true);
         });
+  }
+
+  // Luna asks for the window and Albert for his keys only while they still need asking for.
+  std::string_view LineNow(Ref<Level106Draggable> friendNow) const {
+    if (friendNow == _luna && _hasOpenWindow) return "lv106_line_luna_open";
+    if (friendNow == _albert && _hasCarKey) return "lv106_line_albert_key";
+    return {};
   }
 
   // A sign over the way out of the friend whose turn it is.
@@ -371,7 +389,7 @@ class Level106 : public Level {
       const std::string_view trap = holding ? TrapUnder(held) : std::string_view();
       carLock->SetActive(holding && held == _albert && !_hasCarKey);
       if (!trap.empty() && trap != said) {
-        Say(held->CharacterTxt(), trap, 2);
+        held->Remark(trap, 2);
         if (held == _lisa) {
           paddleNudge.Complete();
           paddleNudge = PunchScale(_paddle, {0.15f, 0.15f}, 0.4f, 5);
@@ -681,6 +699,7 @@ class Level106 : public Level {
     _carKey->Hide();
     carShake = ShakePosition(_car, 0.2f, {4, 4}, {.vibrato = 1, .randomness = 0}).SetLoops(-1);
     _hasCarKey = true;
+    if (_albert == Current() && !turnDecided) _albert->ShowDialogue("lv106_line_albert_key");
   }
 
   void OpenWeaponBox() {
@@ -712,6 +731,7 @@ class Level106 : public Level {
     sounds.Play(_openDoorSfx);
     _windowOpen->Show();
     if (!_hasLifeBuoy) _lifeBuoy->Show();
+    if (_luna == Current() && !turnDecided) _luna->ShowDialogue("lv106_line_luna_open");
   }
 
   void DropLifeBuoy() {
