@@ -262,8 +262,10 @@ class Level106 : public Level {
     if (!InPlay() || _counter >= Turns()) return;
     const Ref<Level106Draggable> friendNow = Current();
     turnDecided = false;
-    friendNow->GetObject().SetAsLastSibling();
+    // The friends still to go are over the ghost, so that it never hides one of their faces.
     _ghost->GetObject().SetAsLastSibling();
+    for (int i = _counter; i < std::ssize(_characterArr); ++i)
+      _characterArr[i]->GetObject().SetAsLastSibling();
     spotlight->Show();
     _ghost->GetCharacterPos(friendNow);
     friendNow->Act("worried");
@@ -718,8 +720,8 @@ class Level106 : public Level {
     sounds.Play(_shoesSfx);
     _shoes->SetInteractable(false);
     _shoes->SetParent(_lisa);
-    _shoes->SetLocalPosition({12, -90});
-    _shoes->SetScale(0.6f);  // on her feet, not held up to be seen
+    _shoes->SetLocalPosition({40, -112});
+    _shoes->SetScale(0.45f);  // at her feet, clear of her legs
     lisaHasShoes = true;
     // Only in her turn: a friend who is not up does not walk off.
     if (_lisa == Current() && !turnDecided) _lisa->SetInteractable(true);
