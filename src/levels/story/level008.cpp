@@ -162,7 +162,10 @@ class Level008 : public Level {
         girlTappable->Show();
         Say(girlDialog, "lv8_dialog_mask", 3);
         break;
-      case DemonGirlType::Demon_Face_Smile: girlLooks->ApplySkin(demonFaceSmile); break;
+      case DemonGirlType::Demon_Face_Smile:
+        girlLooks->ApplySkin(demonFaceSmile);
+        Say(girlDialog, "lv8_dialog_tongue", 3);
+        break;
       case DemonGirlType::Demon_Tongue: girlLooks->ApplySkin(demonTongue); break;
       case DemonGirlType::None: break;
     }
