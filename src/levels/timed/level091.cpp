@@ -73,6 +73,7 @@ class Level091 : public Level {
     for (const Ref<DraggableObject>& food : {chocolate, jam, cream})
       food->OnStartDrag.Add(this, [this, food] { movedFoods.insert(food.Pointer()); });
     chocolate->OnStartDrag.Add(this, [this] { chocolateGlint->Hide(); });
+    candle->OnStartDrag.Add(this, [this] { candleGlint->Hide(); });
     if (replay) StartGame();
   }
 
@@ -103,6 +104,7 @@ class Level091 : public Level {
     girlRunOutAnimation->Show();
     co_await Seconds(2);
     sounds.Play(winSound);
+    burnGardenAnimation->Hide();
     winImage->SetAlpha(0);
     winImage->Show();
     Fade(winImage, 1, 0.2f);
@@ -326,11 +328,13 @@ class Level091 : public Level {
     // The button looks like the way out at once; she says what it waits for.
     Say(girlDialog, "lv91_dialog_not_yet", 3);
     co_await Until([this] { return !HasResult() && runButton->isTap(); });
-    runButton->Hide();
+    runButton->SetInteractable(false);
     SoundManager::PlayButtonSound();
     if (!isMomRunningOut) {
       girlSeated->Hide();
       girlCaughtAtDoor->Show();
+      // Mom's line carries the loss; hers would read as being held back.
+      girlDialog->HideDialog();
       co_return ActionFail("run_fail");
     }
     LogFinishAction("click_button_run", StepType::Key_Step);
@@ -346,6 +350,7 @@ class Level091 : public Level {
     sounds.Play(interactSound);
     sounds.Play(sweepSound);
     rubbish->Hide();
+    yarnBall->Hide();
     cleanFloorAnimation->Show();
   }
 
@@ -386,8 +391,13 @@ class Level091 : public Level {
     sounds.Play(openWindowSound);
     if (Caught("open_window")) co_return;
     LogFinishAction("open_window", StepType::Normal_Step);
-    co_await Until(
-        [this] { return !HasResult() && hintKeys.size() == 1 && HeldOver(candle, gardenArea); });
+    // The way to get mom out, said before it is needed.
+    Say(girlDialog, "lv91_dialog_roses", 4);
+    co_await Until([this] { return HasResult() || hintKeys.size() == 1; });
+    if (HasResult()) co_return;
+    if (!candle->IsDragging()) candleGlint->Show();
+    co_await Until([this] { return !HasResult() && HeldOver(candle, gardenArea); });
+    candleGlint->Hide();
     candle->Hide();
     burnGardenAnimation->Show();
     sounds.Play(burnSound);
@@ -406,7 +416,15 @@ class Level091 : public Level {
     momAlarmed->Hide();
     noticeIcon->SetScale(0);
     momRunOutAnimation->Show();
+    UnlockRunButton();
+  }
+
+  // The way out opens: the button turns green and beats until it is tapped.
+  void UnlockRunButton() {
     runWaiting->Hide();
+    runPadlock->Hide();
+    Stepped(
+        ScaleTo(runFace, 1.35f, 0.4f).SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo));
   }
 
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -416,6 +434,7 @@ class Level091 : public Level {
   FIELD(Ref<LevelDialog>, momDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<Object>, chocolateGlint);
+  FIELD(Ref<Object>, candleGlint);
   FIELD(Refs<Level091_Mouse>, mouses);
 
   FIELD(Ref<Object>, girlSeated);
@@ -423,6 +442,7 @@ class Level091 : public Level {
   FIELD(Ref<Object>, girlTied);
   FIELD(Ref<Object>, girlFree);
   FIELD(Ref<Object>, rubbish);
+  FIELD(Ref<Object>, yarnBall);  // left lying with the mess, it goes with it
   FIELD(Ref<Object>, openWindow);
   FIELD(Ref<Object>, cutRopeAnimation);
   FIELD(Ref<Object>, headLookBackward);
@@ -440,6 +460,8 @@ class Level091 : public Level {
   FIELD(Ref<Object>, girlRunOutAnimation);
   FIELD(Ref<Object>, girlCaughtAtDoor);
   FIELD(Ref<Object>, runWaiting);
+  FIELD(Ref<Object>, runPadlock);
+  FIELD(Ref<Object>, runFace);
 
   FIELD(Ref<Object>, clockNeedle);
   FIELD(Ref<Object>, noticeIcon);
