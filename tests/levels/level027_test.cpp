@@ -30,13 +30,14 @@ class Level027 : public LevelFixture<27> {
 };
 
 // There is no card to spare: each of the thirteen things takes one, and the last one turned
-// leaves the stack empty and takes the lock off the door.
+// leaves the stack empty, takes the lock off the door and asks for the door to be tapped.
 TEST_F(Level027, HoldsExactlyOneCardForEachThingToTurn) {
   EXPECT_EQ(CardsLeft(), 13);
-  Play(std::string(kStreamOff) + std::string(kByHand) + "expect shown doorLock\n" +
-       std::string(kEveryCardAfterTheStream));
+  Play(std::string(kStreamOff) + std::string(kByHand) +
+       "expect shown doorLock and hidden doorShine\n" + std::string(kEveryCardAfterTheStream));
   EXPECT_EQ(CardsLeft(), 0);
-  Play("expect hidden doorLock");
+  Play(R"(expect hidden doorLock and shown doorShine
+          expect text girlDialog "Done! Let them in.")");
   Play("expect not step open_door_key_Step\ntap doorTap\nexpect step open_door_key_Step");
 }
 

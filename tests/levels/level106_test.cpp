@@ -45,6 +45,8 @@ TEST_F(Level106, ALostFriendEndsNobodyElsesTurn) {
           double-tap carKeyBushTch
           wait 0.6
           drag carKey carArea
+          wait 1.2
+          expect text albertBubble "Albert: My keys! Get me into my car!"
           drag albert carArea
           expect step albert_car)");
 }
@@ -57,6 +59,8 @@ TEST_F(Level106, AFriendTakenByTheGhostCannotBeLedAwayAfterwards) {
           drag jack doorArea
           expect not step jack_house
           double-tap window
+          wait 1.2
+          expect text lunaBubble "Luna: The window's open! Help me through it!"
           drag luna windowArea
           expect step luna_window)");
 }
@@ -68,11 +72,11 @@ TEST_F(Level106, AFriendHeldOverATrapSaysSoBeforeTheDrop) {
           press jack
           move treeArea
           wait 1.5
-          expect text jackBubble "I can't climb that!"
+          expect text jackBubble "Jack: I can't climb that!"
           expect left-of ghost jack
           move waterArea
           wait 1.5
-          expect text jackBubble "I can't swim!"
+          expect text jackBubble "Jack: I can't swim!"
           move @0,-300
           release
           wait 1

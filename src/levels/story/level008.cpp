@@ -162,7 +162,10 @@ class Level008 : public Level {
         girlTappable->Show();
         Say(girlDialog, "lv8_dialog_mask", 3);
         break;
-      case DemonGirlType::Demon_Face_Smile: girlLooks->ApplySkin(demonFaceSmile); break;
+      case DemonGirlType::Demon_Face_Smile:
+        girlLooks->ApplySkin(demonFaceSmile);
+        Say(girlDialog, "lv8_dialog_tongue", 3);
+        break;
       case DemonGirlType::Demon_Tongue: girlLooks->ApplySkin(demonTongue); break;
       case DemonGirlType::None: break;
     }
@@ -182,19 +185,16 @@ class Level008 : public Level {
 
   void PlayRandomSoundTranform() { Play(Random::Pick(listSoundtranform)); }
 
-  // The man who knocked steps in, and takes fright.
+  // The neighbour who knocked stands in the doorway, and takes fright.
   Routine StartAnimMan() {
     co_await Seconds(0.3f);
     doorScary->Hide();
     manContainer->Show();
-    man->SetAnimation("walk-scared");
-    MoveX(manWalker, manStop->Position().x, 1.3f).SetEase(Ease::Linear).OnComplete([this] {
-      man->SetAnimation("tremble");
-      Play(soundMan);
-    });
-    co_await Seconds(1.5f);
+    Play(soundMan);
+    co_await Seconds(0.6f);
     Play(soundGirl);
     Say(manDialog, "lv8_dialog_win", 3);
+    co_await Seconds(1.2f);
   }
 
   static constexpr Color kDarkRoomLight = Color::Rgb(0xb4a6c6);
@@ -220,9 +220,6 @@ class Level008 : public Level {
   FIELD(std::vector<std::string>, demonTongue);
   FIELD(std::vector<std::string>, _listGirlHintByID);
   FIELD(Ref<Object>, manContainer);
-  FIELD(Ref<SkeletalUIAnimationController>, man);
-  FIELD(Ref<Object>, manWalker);
-  FIELD(Ref<Object>, manStop);
   FIELD(Ref<Object>, loseContainer);
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, manDialog);

@@ -49,6 +49,8 @@ constexpr float kFigureSteps = 10;
 constexpr float kWalkIn = 1;
 constexpr float kSpotDelay = 0.5f;
 constexpr float kLineSeconds = 3;
+// What they spot stays said until the result comes up over it.
+constexpr float kCaughtLineSeconds = 4.5f;
 constexpr float kRemarkSeconds = 2;
 constexpr float kCurtainSlide = 700;
 // Pulled out, the guitar lies on the floor in front of the bed.
@@ -85,9 +87,7 @@ class Level027 : public Level {
   }
 
   // The parents walk in, stop, see what is left and say so before the result.
-  Routine ShowLoseEffect() override {
-    co_await Seconds(kWalkIn + kSpotDelay + kLineSeconds + 0.5f);
-  }
+  Routine ShowLoseEffect() override { co_await Seconds(kWalkIn + kSpotDelay + kCaughtLineSeconds); }
 
   void ShowHint() override {
     if (HasResult()) return;
@@ -151,6 +151,7 @@ class Level027 : public Level {
         SoundManager::PlayBGM(Music::FUNNY);
         isLiveStreamChange = true;
         girl->SetAnimation("idle");
+        girlDialog->HideDialog();
         break;
       case ItemLevel27::Girl_Hair:
         isChangeHairGirl = true;
@@ -228,6 +229,7 @@ class Level027 : public Level {
     door->Hide();
     doorOpen->Show();
     doorLock->Hide();
+    doorShine->Hide();
     dragCue->Hide();
     doorFx1->Hide();
     doorFx2->Hide();
@@ -260,7 +262,7 @@ class Level027 : public Level {
     girl->AddAnimation("worried");
     dad->SetAnimation("angry");
     mom->SetAnimation("point", false);
-    Say(momDialog, GiveawayLine(), kLineSeconds);
+    Say(momDialog, GiveawayLine(), kCaughtLineSeconds + 2);
     co_await Seconds(1);
     Play(soundDad);
   }
@@ -277,6 +279,8 @@ class Level027 : public Level {
   // Nothing is left to hide: the door may be opened.
   void Unlock() {
     doorLock->Hide();
+    doorShine->Show();
+    Say(girlDialog, "lv27_done", kLineSeconds);
     Play(soundUnlock);
   }
 
@@ -322,6 +326,7 @@ class Level027 : public Level {
   FIELD(Ref<Object>, doorOpen);
   FIELD(Ref<Object>, buttonOpen);
   FIELD(Ref<Object>, doorLock);
+  FIELD(Ref<Object>, doorShine);
   FIELD(Ref<Object>, doorFx1);
   FIELD(Ref<Object>, doorFx2);
   FIELD(Ref<SkeletalUIAnimationController>, mom);

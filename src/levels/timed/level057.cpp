@@ -23,10 +23,12 @@ constexpr float kFleeSeconds = 1.4f;    // to where it plunges in
 constexpr float kUnderAfter = 1.1f;     // of its leap, when it reaches the water
 constexpr float kFadeUnder = 0.25f;     // as it goes under the water line
 constexpr float kOpeningLineSeconds = 5;
-constexpr float kJawsWide = 34;     // degrees the bar's jaws stand open once it is full
-constexpr float kCreep = 70;        // canvas units it creeps towards her as the bar fills
-constexpr float kCreepRate = 2.5f;  // of the way still to go, each second
-constexpr float kLickFrom = 0.4f;   // of the bar: from here it licks its lips
+constexpr float kJawsWide = 34;        // degrees the bar's jaws stand open once it is full
+constexpr float kCreep = 70;           // canvas units it creeps towards her as the bar fills
+constexpr float kCreepRate = 2.5f;     // of the way still to go, each second
+constexpr Vec2 kIntoMouth{20, 10};     // from the middle of its head, where the jaws part
+constexpr float kPepperFlies = 0.45f;  // seconds, into the mouth before the jaws shut
+constexpr float kLickFrom = 0.4f;      // of the bar: from here it licks its lips
 
 class Level057 : public Level {
  public:
@@ -38,6 +40,7 @@ class Level057 : public Level {
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
     _progressBar->onFull.Add(this, [this] { TimeUp(); });
     WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    _socksAction->OnActionFinish.Add(this, [this] { Say(_girlDialog, _afterSocksLine, 4); });
     OnReleasedOver(this, _gatedItem, _gatedArea, [this] {
       if (!_gatedAction->IsDone()) Say(_girlDialog, _gatedRemark, 2.5f);
     });
@@ -66,6 +69,8 @@ class Level057 : public Level {
     _win = true;
     _progressBar->Hold();
     SetInteractable(false);
+    // Gone well before it leaps, so that no fading words hang over it.
+    _girlDialog->HideDialog();
   }
 
   // Lost when the lose task is done, or when the clock, once it runs, is used up. A win is
@@ -79,7 +84,6 @@ class Level057 : public Level {
 
   Routine ShowWinEffect() override {
     co_await Seconds(1.5f);
-    _girlDialog->HideDialog();
     _winAnimation->Show();
     _croc->SetAnimation(_leap, false);
     MoveX(_croc, kFleeDistance, kFleeSeconds).SetRelative().SetEase(Ease::InOutQuad);
@@ -119,7 +123,19 @@ class Level057 : public Level {
   }
   // The bite that the template asks for comes `_biteDelay` seconds later.
   OPERATION(SetCrocAnimBite) { BiteAfter(_biteDelay); }
-  OPERATION(SetCrocAnimBurn) { _croc->SetAnimation(_burn); }
+  // The pepper flies on from where it was dropped into the open mouth, which snaps shut on it
+  // before the flames come out.
+  OPERATION(SetCrocAnimBurn) {
+    _croc->SetAnimation(_gulp, false);
+    _croc->AddAnimation(_burn);
+    _pepperInFlight->SetLocalPosition(_gatedItem->LocalPosition());
+    _pepperInFlight->SetActive(true);
+    MoveLocal(_pepperInFlight, _gatedArea->LocalPosition() + kIntoMouth, kPepperFlies)
+        .SetEase(Ease::InQuad);
+    ScaleTo(_pepperInFlight, 0.3f, kPepperFlies).OnComplete([this] {
+      _pepperInFlight->SetActive(false);
+    });
+  }
   OPERATION(SetCrocScare1NoSocks) { _croc->SetAnimation(_scare1); }
   OPERATION(SetCrocScare2NoSocks) { UnlessBiting(_scare2); }
   OPERATION(SetCrocScare2Socks) { UnlessBiting(_scare2_socks); }
@@ -195,7 +211,9 @@ class Level057 : public Level {
   FIELD(std::string, _scare1);
   FIELD(std::string, _scare2);
   FIELD(std::string, _bite);
+  FIELD(std::string, _gulp);
   FIELD(std::string, _burn);
+  FIELD(Ref<Object>, _pepperInFlight);
   FIELD(std::string, _leap);  // the punch line: it leaps and plunges away
   FIELD(std::string, _scare1_socks);
   FIELD(std::string, _scare2_socks);
@@ -217,7 +235,8 @@ class Level057 : public Level {
   FIELD(Ref<Area>, _gatedArea);
   FIELD(Ref<LevelAction>, _gatedAction);
   FIELD(std::string, _gatedRemark);
-  FIELD(std::string, _openingLine);  // what she says as it starts: the clue to the first step
+  FIELD(std::string, _openingLine);     // what she says as it starts: the clue to the first step
+  FIELD(std::string, _afterSocksLine);  // and once it gasps: the clue to the second
 
   FIELD(Sound, _crocSound);
   FIELD(Sound, _biteSound);

@@ -26,9 +26,11 @@ constexpr float kStepOut = 0.5f;    // from the queue to the front
 // A friend: a figure to drag away, with a line of its own, and the marks the ghost leaves on it.
 class Level106Draggable : public DraggableObject {
  public:
-  void ShowDialogue() {
+  // Its own line, or, with `key`, the line for how things stand when its turn comes.
+  void ShowDialogue(std::string_view key = {}) {
     if (!_disableInteractable) SetInteractable(true);
-    const std::string line = Localized(_dialogueLocalizeKeyId);
+    const std::string line =
+        Localized(key.empty() ? std::string_view(_dialogueLocalizeKeyId) : key);
     _characterTxt->Show();
     _characterTxt->ShowDialog(line, _showTxtTime);
     _characterTxt->messageText->TypeText(line, 1).SetEase(Ease::Linear);
@@ -52,6 +54,15 @@ class Level106Draggable : public DraggableObject {
     // Leaning towards the middle of the stage, so that nobody falls out of it.
     const float lean = static_cast<float>(std::abs(Random::Int(-45, 45)));
     Rotate(figure, LocalPosition().x < 0 ? -lean : lean, 0.5f);
+  }
+
+  // A remark in its bubble, under its name, as its own lines are.
+  void Remark(std::string_view key, float seconds) {
+    const std::string own = Localized(_dialogueLocalizeKeyId);
+    const size_t nameEnd = own.find(": ");
+    const std::string name = nameEnd == std::string::npos ? "" : own.substr(0, nameEnd + 2);
+    const std::string remark = Localized(key);
+    _characterTxt->ShowDialog(remark.starts_with(name) ? remark : name + remark, seconds);
   }
 
   void Act(std::string_view animation) { figure->SetAnimation(animation); }
@@ -92,6 +103,7 @@ class Level106Ghost : public Component {
 
   void StopFollowing() {
     _isFollowing = false;
+    if (soaked) return;  // too wet to be cross
     sounds->Play(_gruntSfx);
     _gruntFace->Show();
     figure->SetAnimation("angry");
@@ -102,13 +114,21 @@ class Level106Ghost : public Component {
     figure->SetAnimation("happy");
   }
 
-  // Squirted: the sheet runs with water, and the chains it floated on wind round it.
+  // Squirted: the sheet runs with water into a puddle, its face goes soggy and glum, and the
+  // chains it floated on wind round it.
   void Soak() {
-    StopFollowing();
+    _isFollowing = false;
+    soaked = true;
+    sounds->Play(_gruntSfx);
+    if (_gruntFace->IsActiveSelf()) _gruntFace->Hide();
+    figure->SetAnimation("sick");
     chains->Hide();
     tangledChains->Show();
     drips->Show();
     MoveLocalY(drips, drips->LocalPosition().y - 40, 0.6f).SetLoops(3);
+    puddle->SetScale({0, 1});
+    puddle->Show();
+    ScaleTo(puddle, 1, 0.6f);
   }
 
   void SetSounds(LevelSounds* levelSounds) { sounds = levelSounds; }
@@ -141,8 +161,10 @@ class Level106Ghost : public Component {
   FIELD(Ref<Object>, chains);
   FIELD(Ref<Object>, tangledChains);
   FIELD(Ref<Object>, drips);
+  FIELD(Ref<Object>, puddle);
   Ref<Node> _currentCharacter;
   bool _isFollowing = false;
+  bool soaked = false;
   LevelSounds* sounds = nullptr;
 };
 
@@ -240,8 +262,10 @@ class Level106 : public Level {
     if (!InPlay() || _counter >= Turns()) return;
     const Ref<Level106Draggable> friendNow = Current();
     turnDecided = false;
-    friendNow->GetObject().SetAsLastSibling();
+    // The friends still to go are over the ghost, so that it never hides one of their faces.
     _ghost->GetObject().SetAsLastSibling();
+    for (int i = _counter; i < std::ssize(_characterArr); ++i)
+      _characterArr[i]->GetObject().SetAsLastSibling();
     spotlight->Show();
     _ghost->GetCharacterPos(friendNow);
     friendNow->Act("worried");
@@ -251,10 +275,17 @@ class Level106 : public Level {
         .SetEase(Ease::OutSine)
         .OnComplete([this, friendNow] {
           if (friendNow != Current() || turnDecided) return;
-          friendNow->ShowDialogue();
+          friendNow->ShowDialogue(LineNow(friendNow));
           ShowWayOut();
           if (friendNow == _lisa && lisaHasShoes) _lisa->SetInteractable(true);
         });
+  }
+
+  // Luna asks for the window and Albert for his keys only while they still need asking for.
+  std::string_view LineNow(Ref<Level106Draggable> friendNow) const {
+    if (friendNow == _luna && _hasOpenWindow) return "lv106_line_luna_open";
+    if (friendNow == _albert && _hasCarKey) return "lv106_line_albert_key";
+    return {};
   }
 
   // A sign over the way out of the friend whose turn it is.
@@ -360,7 +391,7 @@ class Level106 : public Level {
       const std::string_view trap = holding ? TrapUnder(held) : std::string_view();
       carLock->SetActive(holding && held == _albert && !_hasCarKey);
       if (!trap.empty() && trap != said) {
-        Say(held->CharacterTxt(), trap, 2);
+        held->Remark(trap, 2);
         if (held == _lisa) {
           paddleNudge.Complete();
           paddleNudge = PunchScale(_paddle, {0.15f, 0.15f}, 0.4f, 5);
@@ -520,7 +551,7 @@ class Level106 : public Level {
       _leo->SetInteractable(false);
       _leo->SetPosition(_weapon->Position());
       _weapon->SetParent(_leo);
-      _weapon->SetLocalPosition({42, -22});  // in his hand
+      _weapon->SetLocalPosition({-50, -22});  // in his hand, on the ghost's side
       _leo->Act("proud");
       leoArmed = true;
       return true;
@@ -670,6 +701,7 @@ class Level106 : public Level {
     _carKey->Hide();
     carShake = ShakePosition(_car, 0.2f, {4, 4}, {.vibrato = 1, .randomness = 0}).SetLoops(-1);
     _hasCarKey = true;
+    if (_albert == Current() && !turnDecided) _albert->ShowDialogue("lv106_line_albert_key");
   }
 
   void OpenWeaponBox() {
@@ -688,8 +720,8 @@ class Level106 : public Level {
     sounds.Play(_shoesSfx);
     _shoes->SetInteractable(false);
     _shoes->SetParent(_lisa);
-    _shoes->SetLocalPosition({12, -90});
-    _shoes->SetScale(0.6f);  // on her feet, not held up to be seen
+    _shoes->SetLocalPosition({40, -112});
+    _shoes->SetScale(0.45f);  // at her feet, clear of her legs
     lisaHasShoes = true;
     // Only in her turn: a friend who is not up does not walk off.
     if (_lisa == Current() && !turnDecided) _lisa->SetInteractable(true);
@@ -701,6 +733,7 @@ class Level106 : public Level {
     sounds.Play(_openDoorSfx);
     _windowOpen->Show();
     if (!_hasLifeBuoy) _lifeBuoy->Show();
+    if (_luna == Current() && !turnDecided) _luna->ShowDialogue("lv106_line_luna_open");
   }
 
   void DropLifeBuoy() {
