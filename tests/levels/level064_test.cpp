@@ -100,7 +100,8 @@ TEST_F(Level064, HintsFollowTheCleaningTurn) {
   EXPECT_EQ(Hint(), "lv64_hint_1");
 }
 
-// Butter on the dirty grill settles it: she warns at the pick-up, the cleaning tools are locked,
+// Butter on the dirty grill settles it: she warns at the pick-up, pulls a face as it melts, the
+// cleaning tools are locked,
 // the hint says it is too late, and the burger comes straight back up.
 TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
   Play(R"(
@@ -111,7 +112,9 @@ TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
     wait 0.5
     drag butterItem rectangleArea
     wait 1.2
-    expect step butter)");
+    expect step butter
+    expect animation girlFigure disgusted
+    expect text chat "Yuck! Not on that greasy grill!")");
   EXPECT_EQ(Hint(), "lv64_hint_13");
   Play(R"(
     tap leftArrow
