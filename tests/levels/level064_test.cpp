@@ -123,6 +123,14 @@ TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
     expect not step soda)");
 }
 
+// A heart lost comes with her word on what is wrong, over her greeting.
+TEST_F(Level064, EachLostHeartIsExplained) {
+  Play(R"(
+    wait 2.2
+    drag sodaTool rectangleArea rest=0.4
+    expect text chat "Not yet! Clean it first!")");
+}
+
 TEST_F(Level064, NoHintAndNoSoundOutliveTheEnd) {
   Play("wait 2.2");
   GameplayManager::Instance()->Level()->ForceWin();
