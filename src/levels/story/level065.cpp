@@ -64,8 +64,6 @@ class Level065 : public Level {
     co_await Seconds(1.5f);
   }
 
-  int Stage() const { return currentQuestion; }
-
  private:
   // The intro: the invitation, then the gnome as he is.
 
