@@ -124,11 +124,19 @@ TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
 }
 
 // A heart lost comes with her word on what is wrong, over her greeting.
+// She says what is wrong, a cross rides the item back to the tray, and only the hearts lost so far
+// are cracked; the cross goes once it has been seen.
 TEST_F(Level064, EachLostHeartIsExplained) {
   Play(R"(
     wait 2.2
     drag sodaTool rectangleArea rest=0.4
-    expect text chat "Not yet! Clean it first!")");
+    expect text chat "Not yet! Clean it first!"
+    expect shown wrongMark and near wrongMark sodaTool 5
+    expect shown crack1 and hidden crack2
+    wait 1.5
+    expect hidden wrongMark
+    drag sodaTool rectangleArea rest=0.4
+    expect shown wrongMark and shown crack2 and hidden crack3)");
 }
 
 TEST_F(Level064, NoHintAndNoSoundOutliveTheEnd) {

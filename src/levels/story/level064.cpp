@@ -3,6 +3,7 @@
 // toppings, the top bun, and the burger to her. Cooked on a dirty grill, it comes straight back up.
 // Five mistakes and she gives up on the cook.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -132,13 +133,32 @@ class Level064 : public Level {
     });
   }
 
-  // A mistake that costs a heart; the item goes back by itself and she says what is wrong.
-  void DeductHeart(const char* lineKey) {
+  // A mistake that costs a heart: the item goes back by itself under a cross with a shake, she
+  // says what is wrong, and the heart cracks in a puff.
+  void DeductHeart(Ref<DraggableObject> item, const char* lineKey) {
     if (!hearts->AnyLeft()) return;
     chat->Show();
     Say(chat, lineKey, 2);
     sounds.Play(dedectHealthSfx);
-    hearts->LoseOne();
+    MarkWrong(item);
+    const Ref<Image> heart = hearts->LoseOne();
+    heartPuff->SetPosition(heart->Position());
+    heartPuff->Play();
+    const Ref<Object> crack = heartCracks[lostHearts++];
+    crack->SetParent(heart);
+    crack->SetLocalPosition({0, 0});
+    crack->Show();
+  }
+
+  void MarkWrong(Ref<DraggableObject> item) {
+    wrongPop.Kill();
+    wrongMark->SetParent(item);
+    wrongMark->SetLocalPosition({0, 0});
+    wrongMark->SetScale({0, 0});
+    wrongPop = Sequence()
+                   .Append(ScaleTo(wrongMark, 1, 0.2f).SetEase(Ease::OutBack))
+                   .Insert(0.9f, ScaleTo(wrongMark, 0, 0.2f).SetEase(Ease::InBack));
+    PunchRotation(item, 14, 0.45f, 8);
   }
 
   // The cleaning tool of that turn; one used out of turn costs a heart at once.
@@ -146,7 +166,7 @@ class Level064 : public Level {
     while (true) {
       co_await Dropped(tool, rectangleArea);
       if (cook.cleaned == turn && !cook.butter) break;
-      DeductHeart("lv64_dialog_clean_first");
+      DeductHeart(tool, "lv64_dialog_clean_first");
       co_await Seconds(kRefusalSeconds);
     }
     cook.cleaned++;
@@ -161,7 +181,7 @@ class Level064 : public Level {
       co_await Dropped(item, area, orArea);
       if (ready()) co_return;
       co_await Seconds(kRefusalSeconds);
-      DeductHeart(cook.butter ? "lv64_dialog_patty_first" : "lv64_dialog_clean_first");
+      DeductHeart(item, cook.butter ? "lv64_dialog_patty_first" : "lv64_dialog_clean_first");
     }
   }
 
@@ -469,6 +489,9 @@ class Level064 : public Level {
   FIELD(Ref<Object>, grimeLayer);
   FIELD(Ref<Object>, meltedButter);
   FIELD(Ref<Object>, builtBurger);
+  FIELD(Ref<Object>, wrongMark);
+  FIELD(Refs<Object>, heartCracks);  // one for each heart, in the order they are lost
+  FIELD(Ref<ParticleEffect>, heartPuff);
   FIELD(Sound, helloSfx);
   FIELD(Sound, hotWarterSfx);
   FIELD(Sound, backingSodaSfx);
@@ -487,6 +510,8 @@ class Level064 : public Level {
 
   bool canInteract = false;
   bool served = false;
+  size_t lostHearts = 0;
+  Tween wrongPop;
   Level064_Cook cook;
   RoutineHandle intro;
   SfxHandle sizzle;
