@@ -98,7 +98,7 @@ class Level064 : public Level {
       co_return;
     }
     sounds.Play(vomitSfx);
-    girl->SetAnimation(vomitAnimation);
+    PullAFace(servedDisgustAnimation);
     chat->Show();
     Say(chat, "lv64_dialog_old_grease", 2);
     co_await Seconds(2);
@@ -113,6 +113,12 @@ class Level064 : public Level {
 
  private:
   void OnDeactivate() override { sounds.StopAll(); }
+
+  // Her smile is worn over every animation, so disgust takes it off first.
+  void PullAFace(const std::string& animation) {
+    girlLooks->AddSkinSkeletonAnimation({disgustedFace});
+    girl->SetAnimation(animation);
+  }
 
   Routine Intro() {
     co_await Seconds(1);
@@ -297,7 +303,7 @@ class Level064 : public Level {
       for (const auto& tool :
            {electricKettleDg, sodaDg, greaseScraperDg, dishWashingOilDg, spongeDg, wiperDg})
         tool->SetInteractable(false);
-      girl->SetAnimation(vomitAnimation);
+      PullAFace(vomitAnimation);
       chat->Show();
       Say(chat, "lv64_dialog_dirty", 2);
     }
@@ -409,9 +415,13 @@ class Level064 : public Level {
     chat->Hide();
     burgerFullDg->Hide();
     canInteract = false;
+    // She takes it in her hand and bites it: the bite shows, and crumbs fall.
+    girlLooks->AddSkinSkeletonAnimation({wholeBurgerSkin});
     girl->SetAnimation(biteAnimation, false);
     co_await Seconds(0.5f);
     sounds.Play(eatSfx);
+    girlLooks->AddSkinSkeletonAnimation({bittenBurgerSkin});
+    crumbs->Play();
     girl->SetAnimation(eatingAnimation, false);
     co_await Seconds(1);
     if (cook.Clean()) {
@@ -430,6 +440,8 @@ class Level064 : public Level {
   FIELD(std::string, eatingAnimation);
   FIELD(std::string, happyAnimation);
   FIELD(std::string, vomitAnimation);
+  FIELD(std::string, servedDisgustAnimation);  // with the bitten burger in her hand
+  FIELD(std::string, disgustedFace);
   FIELD(Ref<LevelDialog>, chat);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, rectangleArea);
@@ -492,6 +504,10 @@ class Level064 : public Level {
   FIELD(Ref<Object>, wrongMark);
   FIELD(Refs<Object>, heartCracks);  // one for each heart, in the order they are lost
   FIELD(Ref<ParticleEffect>, heartPuff);
+  FIELD(Ref<MixAndMatchGraphic>, girlLooks);
+  FIELD(std::string, wholeBurgerSkin);
+  FIELD(std::string, bittenBurgerSkin);
+  FIELD(Ref<ParticleEffect>, crumbs);
   FIELD(Sound, helloSfx);
   FIELD(Sound, hotWarterSfx);
   FIELD(Sound, backingSodaSfx);
