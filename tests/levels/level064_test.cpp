@@ -117,6 +117,25 @@ TEST_F(Level064, TheTopBunTriedTooEarlyOnlyGoesBack) {
     wait-until event level_complete)");
 }
 
+// At first the kettle stands still in the tray; in hand it pours only while it is over the grill.
+TEST_F(Level064, TheKettlePoursOnlyWhileHeldOverTheGrill) {
+  Play(R"(
+    wait 2.2
+    expect hidden kettleStream and hidden electricKettleLayer
+    press kettleTool
+    move @300,320
+    expect hidden kettleStream
+    move rectangleArea
+    wait 0.2
+    expect shown kettleStream and near kettleStream kettleTool 130
+    move @300,320
+    wait 0.2
+    expect hidden kettleStream
+    move rectangleArea
+    release
+    expect hidden kettleStream and step electric_kettle)");
+}
+
 // Each cleaning hint names the tool whose turn it is, and a tool out of turn does nothing.
 TEST_F(Level064, HintsFollowTheCleaningTurn) {
   Play("wait 2.2");

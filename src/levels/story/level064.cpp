@@ -14,6 +14,8 @@ namespace quandrel::level064 {
 
 constexpr float kRefusalSeconds = 0.2f;
 constexpr int kCleaningTools = 6;
+constexpr float kPouringTilt = -40;       // degrees, the spout down
+constexpr Vec2 kSpoutWhenTipped{66, -4};  // from the middle of the kettle in hand
 
 // What is on the grill and the bun so far: the hints and the steps follow from it alone.
 struct Level064_Cook {
@@ -48,6 +50,10 @@ class Level064 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    electricKettleDg->OnDragUpdate.Add(this, [this] {
+      TipKettle(HeldOver(electricKettleDg, rectangleArea) && cook.cleaned == 0 && !HasResult());
+    });
+    electricKettleDg->OnStopDrag.Add(this, [this] { TipKettle(false); });
     burgerFullDg->OnStartDrag.Add(this, [this] { girl->SetAnimation(eagerAnimation); });
     burgerFullDg->OnReturnToStartPos.Add(this, [this] { girl->SetAnimation(idleAnimation); });
     // Butter on a dirty grill settles the level, so she says so the moment it is picked up.
@@ -128,6 +134,15 @@ class Level064 : public Level {
     co_await Seconds(1);
     ResumeAfterIntro();
     canInteract = true;
+  }
+
+  // The kettle in hand tips and pours only while it is held over the grill of its turn.
+  void TipKettle(bool pouring) {
+    electricKettleDg->SetLocalRotation(pouring ? kPouringTilt : 0);
+    kettleStream->SetActive(pouring);
+    if (!pouring) return;
+    kettleStream->SetPosition(electricKettleDg->Position());
+    kettleStream->SetLocalPosition(kettleStream->LocalPosition() + kSpoutWhenTipped);
   }
 
   // The frame in which the item is let go over the area, while no other step is playing. A
@@ -504,6 +519,7 @@ class Level064 : public Level {
   FIELD(Ref<Object>, wrongMark);
   FIELD(Refs<Object>, heartCracks);  // one for each heart, in the order they are lost
   FIELD(Ref<ParticleEffect>, heartPuff);
+  FIELD(Ref<Object>, kettleStream);
   FIELD(Ref<MixAndMatchGraphic>, girlLooks);
   FIELD(std::string, wholeBurgerSkin);
   FIELD(std::string, bittenBurgerSkin);
