@@ -66,20 +66,36 @@ TEST_F(Level040, HintsFollowTheStageAndNeverRunOffTheirLists) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
-// He warns before the box is on the door, so the warning comes near it; a box carried anywhere else
-// in the room is no cue.
-TEST_F(Level040, HeWarnsOfABoxBroughtNearTheDoorAndOfNoOther) {
+// While a box is held over the door he warns and the door glows, every time; a box let go beside
+// it, or carried elsewhere, is no cue. Let go over the door, it lets her in all the same.
+TEST_F(Level040, HeWarnsWhileABoxIsHeldOverTheDoorAndAtNoOtherTime) {
   Play(R"(wait 2
           double-tap rugTouchableClose
           drag box tvArea rest=1
-          expect step tv
-          expect not text manDialog "Not yet! She'd see the mess!"
           press box
-          move doorArea@-140,0
-          expect text manDialog "Not yet! She'd see the mess!"
+          move doorArea@-170,0
+          wait 0.5
+          expect hidden doorGlow and not text manDialog "Not yet! She'd see the mess!"
           release
           wait 1
-          expect not step open_door_lose)");
+          expect step tv and not text manDialog "Not yet! She'd see the mess!")");
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Play(R"(press box
+            move doorArea
+            wait 0.5
+            expect text manDialog "Not yet! She'd see the mess!" and shown doorGlow
+            move doorArea@-170,0
+            wait 0.3
+            expect hidden doorGlow
+            release
+            wait 2.5
+            expect hidden manDialog and not step open_door_lose)");
+  }
+  Play(R"(press box
+          move doorArea
+          release
+          wait-until step open_door_lose within=6)");
 }
 
 // Her walk takes four seconds; a clock that ran through it could turn her verdict into a time-out.

@@ -273,19 +273,24 @@ class Level040 : public Level {
     Watch(WifeCheckRoom());
   }
 
-  // A box carried near the door before he has her flower: he says what letting her in would cost,
-  // early enough that his bubble is up before the box reaches the door.
+  // While a box is carried over the door before he has her flower, the door glows red and he
+  // says what letting her in would cost; let go there, the box lets her in all the same. A box let
+  // go beside the door is no cue, since it does nothing.
   Routine WarnAtTheDoor() {
-    const auto over = [this] {
-      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorWarnArea);
-    };
-    while (!isManTakeFlower) {
-      co_await Until([&] { return isManTakeFlower || over(); });
-      if (isManTakeFlower) break;
-      Say(manDialog, "lv40_dialog_not_yet", 2.5f);
-      co_await Until([&] { return !over(); });
+    const auto over = [this] { return !LetIn() && draggableBox->HeldOver(doorArea); };
+    while (!isManTakeFlower && !LetIn()) {
+      co_await Until([&] { return isManTakeFlower || LetIn() || over(); });
+      if (isManTakeFlower || LetIn()) break;
+      doorGlow->Show();
+      Say(manDialog, "lv40_dialog_not_yet", kWarnHoldSeconds);
+      co_await Until([&] { return isManTakeFlower || !over(); });
+      doorGlow->Hide();
+      Say(manDialog, "lv40_dialog_not_yet", kWarnAfterSeconds);
     }
+    doorGlow->Hide();
   }
+
+  bool LetIn() const { return !recWifeDoor->IsActiveSelf() || winGame || _forceWin; }
 
   // Her outline in the door's pane and her feet in the light under it, pacing on the figures'
   // few frames a second, until she is let in.
@@ -338,6 +343,8 @@ class Level040 : public Level {
   }
 
   static constexpr float kPillowSlide = 100;
+  static constexpr float kWarnHoldSeconds = 60;  // as long as the box is held there
+  static constexpr float kWarnAfterSeconds = 1.5f;
   static constexpr int kPaceSteps = 24;  // there and back, on the figures' steps
   static constexpr float kPaceStride = 6;
   static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
@@ -352,7 +359,7 @@ class Level040 : public Level {
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, doorArea);
-  FIELD(Ref<Area>, doorWarnArea);  // a little beyond the door on every side
+  FIELD(Ref<Object>, doorGlow);
 
   FIELD(Ref<DraggableObject>, draggableFlower);
   FIELD(Ref<Area>, manOnFloorArea);
