@@ -129,7 +129,10 @@ class Level040 : public Level {
     SetBoxCanUse();
     RemoveListItemCanUse(thing->item);
     ResetRoutineAndSetUp();
-    if (thing->cellarCopy) MovetoCellar(thing->cellarCopy);
+    if (thing->cellarCopy) {
+      const bool walks = thing->item == ItemLevel40::Girl;
+      MovetoCellar(thing->cellarCopy, walks ? kWalkToHatchSeconds : kToHatchSeconds);
+    }
   }
 
   void SetBoxCanUse() { sounds.Play(soundCorrect); }
@@ -179,19 +182,25 @@ class Level040 : public Level {
     ScaleTo(box, 0, kCellarSeconds).SetDelay(0.2f).OnComplete([box] { box->Hide(); });
   }
 
-  void MovetoCellar(Ref<Object> copy) {
+  // The copy goes to the open hatch, then down through it, growing small as it goes, so that the
+  // player sees where it went. His buddy takes longer: he tiptoes there on his own feet.
+  void MovetoCellar(Ref<Object> copy, float seconds) {
     copy->Show();
     cellarOpen->Show();
     cellarClose->Hide();
     canInteract = false;
     const Vec2 from = copy->Position();
-    Move(copy, posTarget->Position(), 0.5f).SetEase(Ease::Linear);
-    ScaleTo(copy, 0, 0.5f).SetDelay(0.2f).OnComplete([this, copy, from] {
-      cellarOpen->Hide();
-      cellarClose->Show();
-      copy->Hide();
-      copy->SetPosition(from);
-      canInteract = true;
+    const Vec2 scale = copy->Scale();
+    Move(copy, hatchTop->Position(), seconds).SetEase(Ease::InOutQuad).OnComplete([=, this] {
+      Move(copy, posTarget->Position(), kDownSeconds).SetEase(Ease::InQuad);
+      ScaleTo(copy, 0, kDownSeconds).SetEase(Ease::InQuad).OnComplete([=, this] {
+        cellarOpen->Hide();
+        cellarClose->Show();
+        copy->Hide();
+        copy->SetPosition(from);
+        copy->SetScale(scale);
+        canInteract = true;
+      });
     });
   }
 
@@ -207,18 +216,18 @@ class Level040 : public Level {
     rugClose->Hide();
     rugScrollClose->Hide();
     cellarClose->Show();
-    ShowBoxToGuest();
+    ShowBoxToBuddy();
   }
 
-  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to the guest
-  // on the sofa, so that the pile reads as boxes to drag and the guest as the first thing to box.
-  void ShowBoxToGuest() {
-    const Thing* guest = Find(ItemLevel40::Girl);
+  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to his buddy
+  // on the sofa, so that the pile reads as boxes to drag and the buddy as the first to pack away.
+  void ShowBoxToBuddy() {
+    const Thing* buddy = Find(ItemLevel40::Girl);
     const Ref<StackedCard> box = draggableBox->Top();
-    if (!guest || !box) return;
+    if (!buddy || !box) return;
     dragHand->SetPosition(box->Position());
     dragHand->Show();
-    Move(dragHand, guest->area->Position(), kHandSeconds)
+    Move(dragHand, buddy->area->Position(), kHandSeconds)
         .SetDelay(kHandPause)
         .SetEase(Ease::InOutQuad)
         .OnComplete([this] { After(kHandPause, [this] { dragHand->Hide(); }); });
@@ -354,6 +363,9 @@ class Level040 : public Level {
   static constexpr float kHandSeconds = 1.2f;
   static constexpr float kBuntingLift = 160;
   static constexpr float kCellarSeconds = 0.5f;
+  static constexpr float kToHatchSeconds = 0.45f;
+  static constexpr float kWalkToHatchSeconds = 1.1f;
+  static constexpr float kDownSeconds = 0.45f;
   static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
@@ -371,6 +383,7 @@ class Level040 : public Level {
 
   FIELD(Ref<Object>, dragHand);
   FIELD(Ref<Object>, bunting);
+  FIELD(Ref<Object>, hatchTop);  // where things stop before they go down
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
   FIELD(Ref<Object>, cellarClose);
