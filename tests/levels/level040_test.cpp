@@ -66,6 +66,22 @@ TEST_F(Level040, HintsFollowTheStageAndNeverRunOffTheirLists) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
+// A box let go where it does nothing thunks on its way back, before the rug is open as after; one
+// that packs something does not.
+TEST_F(Level040, ABoxThatDoesNothingThunksBackAndOneThatPacksDoesNot) {
+  for (const char* drop : {"drag box girlArea rest=0.1", "drag box @250,500 rest=0.1"}) {
+    SCOPED_TRACE(drop);
+    Play(drop);
+    EXPECT_TRUE(Playing("thud"));
+    Play("wait 2");
+    EXPECT_EQ(BoxesLeft(), 11);
+  }
+  Play("double-tap rugTouchableClose\nwait 2\ndrag box girlArea rest=0.1");
+  EXPECT_FALSE(Playing("thud"));
+  Play("wait 2\nexpect step girl");
+  EXPECT_EQ(BoxesLeft(), 10);
+}
+
 // While a box is held over the door he warns and the door glows, every time; a box let go beside
 // it, or carried elsewhere, is no cue. Let go over the door, it lets her in all the same.
 TEST_F(Level040, HeWarnsWhileABoxIsHeldOverTheDoorAndAtNoOtherTime) {

@@ -43,7 +43,8 @@ class Level040 : public Level {
     Level::Initialize();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     ResetRoutineAndSetUp();
-    Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor());
+    Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor(),
+          WobbleMissedDrops());
   }
 
   Routine WaitForWin() override {
@@ -119,7 +120,9 @@ class Level040 : public Level {
       ++indexStateSpecial;
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
-    if (thing->cellarCopy) {
+    // His buddy carries his own box down; any other box goes down the hatch with its thing.
+    const bool walks = thing->item == ItemLevel40::Girl;
+    if (thing->cellarCopy && !walks) {
       DropIntoCellar(draggableBox->Take());
     } else {
       draggableBox->Spend();
@@ -129,9 +132,25 @@ class Level040 : public Level {
     SetBoxCanUse();
     RemoveListItemCanUse(thing->item);
     ResetRoutineAndSetUp();
-    if (thing->cellarCopy) {
-      const bool walks = thing->item == ItemLevel40::Girl;
+    if (thing->cellarCopy)
       MovetoCellar(thing->cellarCopy, walks ? kWalkToHatchSeconds : kToHatchSeconds);
+  }
+
+  // A box let go where it does nothing, or while the room is not taking boxes, thunks and wobbles
+  // on its way back to the pile: the drop was seen, and missed.
+  Routine WobbleMissedDrops() {
+    while (!LetIn()) {
+      Ref<StackedCard> box;
+      co_await Until([&] {
+        box = draggableBox->Top();
+        return LetIn() || (box && box->IsDragging());
+      });
+      if (LetIn()) break;
+      co_await Until([&] { return !box->IsDragging(); });
+      co_await NextFrame();  // the watchers take it in the frame of its release
+      if (draggableBox->Top() != box || LetIn()) continue;
+      sounds.Play(soundMiss);
+      PunchRotation(box, kWobbleDegrees, kWobbleSeconds, 6);
     }
   }
 
@@ -178,12 +197,11 @@ class Level040 : public Level {
   // The box that packed a thing goes down the hatch with it.
   void DropIntoCellar(Ref<StackedCard> box) {
     if (!box) return;
-    Move(box, posTarget->Position(), kCellarSeconds).SetEase(Ease::InQuad);
-    ScaleTo(box, 0, kCellarSeconds).SetDelay(0.2f).OnComplete([box] { box->Hide(); });
+    box->SetSortingOrder(kCellarOrder);
+    DownTheHatch(box, kToHatchSeconds, [box] { box->Hide(); });
   }
 
-  // The copy goes to the open hatch, then down through it, growing small as it goes, so that the
-  // player sees where it went. His buddy takes longer: he tiptoes there on his own feet.
+  // The copy goes down the hatch, and the hatch shuts behind it.
   void MovetoCellar(Ref<Object> copy, float seconds) {
     copy->Show();
     cellarOpen->Show();
@@ -191,16 +209,22 @@ class Level040 : public Level {
     canInteract = false;
     const Vec2 from = copy->Position();
     const Vec2 scale = copy->Scale();
-    Move(copy, hatchTop->Position(), seconds).SetEase(Ease::InOutQuad).OnComplete([=, this] {
-      Move(copy, posTarget->Position(), kDownSeconds).SetEase(Ease::InQuad);
-      ScaleTo(copy, 0, kDownSeconds).SetEase(Ease::InQuad).OnComplete([=, this] {
-        cellarOpen->Hide();
-        cellarClose->Show();
-        copy->Hide();
-        copy->SetPosition(from);
-        copy->SetScale(scale);
-        canInteract = true;
-      });
+    DownTheHatch(copy, seconds, [=, this] {
+      cellarOpen->Hide();
+      cellarClose->Show();
+      copy->Hide();
+      copy->SetPosition(from);
+      copy->SetScale(scale);
+      canInteract = true;
+    });
+  }
+
+  // To the open hatch, then down through it, growing small as it goes, so that the player sees
+  // where it went. His buddy takes longer: he tiptoes there on his own feet.
+  void DownTheHatch(Ref<Node> thing, float seconds, Action done) {
+    Move(thing, hatchTop->Position(), seconds).SetEase(Ease::InOutQuad).OnComplete([=, this] {
+      Move(thing, posTarget->Position(), kDownSeconds).SetEase(Ease::InQuad);
+      ScaleTo(thing, 0, kDownSeconds).SetEase(Ease::InQuad).OnComplete(done);
     });
   }
 
@@ -362,7 +386,10 @@ class Level040 : public Level {
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kHandSeconds = 1.2f;
   static constexpr float kBuntingLift = 160;
-  static constexpr float kCellarSeconds = 0.5f;
+  static constexpr float kWobbleDegrees = 14;
+  static constexpr float kWobbleSeconds = 0.45f;
+  // Over the hatch's lid as they go down past it, the box under the thing it packed.
+  static constexpr int kCellarOrder = 2;
   static constexpr float kToHatchSeconds = 0.45f;
   static constexpr float kWalkToHatchSeconds = 1.1f;
   static constexpr float kDownSeconds = 0.45f;
@@ -422,6 +449,7 @@ class Level040 : public Level {
   FIELD(Sound, soundILoveU);
   FIELD(Sound, soundScold);
   FIELD(Sound, soundKnock);
+  FIELD(Sound, soundMiss);
 
   FIELD(std::vector<ItemLevel40>, listItem);
   OPTIONAL_FIELD(std::vector<std::string>, listHintByID);
