@@ -6,6 +6,7 @@
 #include "core/sound/music.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/card_stack.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -118,6 +119,8 @@ class Level040 : public Level {
     if (thing->item == ItemLevel40::Girl) {
       isGirlChange = true;
       ++indexStateSpecial;
+      Watch(NowAndThen([this] { return isPillowChange; },
+                       [this] { PunchRotation(pillowHide, kWiggleDegrees, kWiggleSeconds, 5); }));
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
     // His buddy carries his own box down; any other box goes down the hatch with its thing.
@@ -282,7 +285,16 @@ class Level040 : public Level {
     rugClose->Hide();
     rugFinish->Show();
     cellarClose->Hide();
-    Watch(WaitFlowerDettect());
+    Watch(WaitFlowerDettect(),
+          NowAndThen([this] { return isManTakeFlower; }, [this] { tulipGlint->Play(); }));
+  }
+
+  // The next thing to do catches the eye every few seconds, until it is done or the level is.
+  Routine NowAndThen(std::function<bool()> done, Action cue) {
+    while (!done() && !LetIn()) {
+      cue();
+      co_await Seconds(kNowAndThenSeconds);
+    }
   }
 
   Routine WaitFlowerDettect() {
@@ -386,6 +398,9 @@ class Level040 : public Level {
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kHandSeconds = 1.2f;
   static constexpr float kBuntingLift = 160;
+  static constexpr float kNowAndThenSeconds = 3;
+  static constexpr float kWiggleDegrees = 10;
+  static constexpr float kWiggleSeconds = 0.6f;
   static constexpr float kWobbleDegrees = 14;
   static constexpr float kWobbleSeconds = 0.45f;
   // Over the hatch's lid as they go down past it, the box under the thing it packed.
@@ -401,6 +416,7 @@ class Level040 : public Level {
   FIELD(Ref<Object>, doorGlow);
 
   FIELD(Ref<DraggableObject>, draggableFlower);
+  FIELD(Ref<ParticleEffect>, tulipGlint);
   FIELD(Ref<Area>, manOnFloorArea);
   FIELD(Ref<Object>, manNormal);
   FIELD(Ref<Object>, manWithFlower);
