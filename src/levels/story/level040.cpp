@@ -123,6 +123,9 @@ class Level040 : public Level {
                        [this] { PunchRotation(pillowHide, kWiggleDegrees, kWiggleSeconds, 5); }));
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
+    // Up on his feet, he speaks from over his head rather than across his face.
+    if (thing->item == ItemLevel40::Man)
+      manDialog->GetObject().SetPosition(manStandingTalk->Position());
     // His buddy carries his own box down; any other box goes down the hatch with its thing.
     const bool walks = thing->item == ItemLevel40::Girl;
     if (thing->cellarCopy && !walks) {
@@ -421,6 +424,7 @@ class Level040 : public Level {
   FIELD(Ref<Object>, manNormal);
   FIELD(Ref<Object>, manWithFlower);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<Object>, manStandingTalk);
   FIELD(Ref<LevelDialog>, wifeDialog);
   FIELD(Ref<LevelDialog>, doorDialog);
 
