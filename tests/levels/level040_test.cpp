@@ -1,3 +1,4 @@
+#include "engine/particles/particle_effect.h"
 #include "level_fixture.h"
 #include "levels/kit/card_stack.h"
 
@@ -80,6 +81,34 @@ TEST_F(Level040, ABoxThatDoesNothingThunksBackAndOneThatPacksDoesNot) {
   EXPECT_FALSE(Playing("thud"));
   Play("wait 2\nexpect step girl");
   EXPECT_EQ(BoxesLeft(), 10);
+}
+
+// The next step catches the eye every few seconds while it is next, and not before or after: the
+// cushion once the sofa is clear, the tulip once the rug is back.
+TEST_F(Level040, TheCushionAndTheTulipCatchTheEyeOnlyWhileTheyAreNext) {
+  const Ref<Object> cushion = Engine::Canvas().Find("pillowHide");
+  const Ref<ParticleEffect> glint = Engine::Canvas().Find("tulipGlint")->Get<ParticleEffect>();
+  const auto wiggles = [&] {
+    return session.WaitUntil([&] { return cushion->LocalRotation() != 0; }, 4);
+  };
+  const auto glints = [&] { return session.WaitUntil([&] { return glint->IsPlaying(); }, 4); };
+  Play("double-tap rugTouchableClose\nwait 2");
+  EXPECT_FALSE(wiggles());
+  Play("drag box girlArea rest=2");
+  EXPECT_TRUE(wiggles());
+  Play(R"(each place in socksArea foodArea tvArea pcArea lampArea shelfArea beerArea
+            drag box $place rest=1
+          end
+          double-tap pillowTouchable
+          drag box whipArea rest=1
+          wait 1)");
+  EXPECT_FALSE(wiggles());
+  Play("drag box manArea rest=1");
+  EXPECT_FALSE(glints());
+  Play("double-tap rugTouchableOpen\nexpect step close_rug");
+  EXPECT_TRUE(glints());
+  Play("drag draggableFlower manOnFloorArea\nwait 1");
+  EXPECT_FALSE(glints());
 }
 
 // While a box is held over the door he warns and the door glows, every time; a box let go beside
