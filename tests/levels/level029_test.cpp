@@ -99,6 +99,27 @@ TEST_F(Level029, TheShowEndsTheLevelWellWithinTheTimeLimit) {
   Play("wait-until shown popupWin within=4");
 }
 
+// The clock stands still through the show, so that running out during it cannot take the win away.
+TEST_F(Level029, TheShowHoldsTheClock) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  Play("wait 4");
+  EXPECT_EQ(GameplayManager::Instance()->RemainingTime(), left);
+  Play("wait-until shown popupWin within=4");
+}
+
+// The show waits while the level is paused, as behind an advert, and then plays on to the win.
+TEST_F(Level029, TheShowHoldsWhileTheLevelIsPaused) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1\nwait 1");
+  const Ref<LevelHandlerBase> level = GameplayManager::Instance()->Level();
+  level->SetPaused(true);
+  Play("wait 8\nexpect not shown popupWin");
+  level->SetPaused(false);
+  Play("wait-until shown popupWin within=7");
+}
+
 // A skip takes the cards out of the player's hands at once, even mid-show.
 TEST_F(Level029, ASkipStopsEveryWatcher) {
   GameplayManager::Instance()->Level()->ForceWin();

@@ -150,6 +150,7 @@ class Level029 : public Level {
 
   void SpendCard(ItemLevel29 item) {
     cardStack->Spend();
+    dragCue->Hide();
     UpdateView();
     RemoveListItemCanUse(item);
     ResetRoutineAndSetUp();
@@ -191,8 +192,19 @@ class Level029 : public Level {
   void RemoveListItemCanUse(ItemLevel29 item) {
     if (!Listed(item)) return;
     std::erase(listItemCanUse, item);
-    if (++countGiftBonus == 3) SoundManager::PlayBGM(Music::DATING);
+    if (++countGiftBonus == 3) {
+      SoundManager::PlayBGM(Music::DATING);
+      DogManHearsTheMusic();
+    }
     itemCompleteList.TickOff(item);
+  }
+
+  // Whatever state his suit is in, he dances as soon as the music changes.
+  void DogManHearsTheMusic() {
+    for (const Ref<Object>& state : dogStates) {
+      if (state->IsActiveSelf())
+        state->Get<SkeletalUIAnimationController>()->SetAnimation(dogManAnim);
+    }
   }
 
   bool Listed(ItemLevel29 item) const {
@@ -248,6 +260,8 @@ class Level029 : public Level {
   Routine WaitPopupAreaDettect() {
     co_await Until([this] { return DroppedOn(popupArea); });
     finishedHint = true;
+    // The show is the win: a clock that ran out during it would take the win away again.
+    GameplayManager::Instance()->StopCountDown();
     LogFinishAction("popup_vip", StepType::Key_Step);
     cardStack->Spend();
     UpdateView();
@@ -261,6 +275,7 @@ class Level029 : public Level {
     kissHearts->Hide();
     girl->SetAnimation(danceAnim, true);
     dogManGraphic->SetAnimation(dogManAnim, true);
+    dogManNotes->Show();
     particalHeart->Show();
     particalHeart1->Show();
     co_await Seconds(kShowSeconds);
@@ -269,6 +284,8 @@ class Level029 : public Level {
 
   FIELD(Ref<CardStack>, cardStack);
   FIELD(Ref<Object>, dragContainer);
+  // A hand that shows the first card taken to the sofa, until a card is spent.
+  FIELD(Ref<Object>, dragCue);
   FIELD(std::vector<Place>, places);
   FIELD(std::vector<ItemLevel29>, listItemCanUse);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
@@ -277,6 +294,7 @@ class Level029 : public Level {
   FIELD(Refs<Object>, dogStates);
   FIELD(Ref<SkeletalUIAnimationController>, dogManGraphic);
   FIELD(std::string, dogManAnim);
+  FIELD(Ref<Object>, dogManNotes);
 
   FIELD(Ref<Area>, faceArea);
   FIELD(Ref<Area>, bodyArea);
