@@ -21,8 +21,10 @@ struct Level108_Object {
 
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
+constexpr float kFirstKnockSeconds = 1.5f;
 constexpr float kKnockSeconds = 7;
 constexpr float kKnockMarkSeconds = 1;
+constexpr float kSecondTapSeconds = 0.6f;  // longer than a double tap takes
 constexpr float kHomeLineSeconds = 1.8f;
 constexpr float kPocketSeconds = 2.6f;
 constexpr float kFlutterSeconds = 1.2f;
@@ -102,7 +104,8 @@ class Level108 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     if (replay) Say(womanDialog, "lv108_dialog_start", 3);
-    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn());
+    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn(),
+          RattleTheStuckDoor());
   }
 
   // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
@@ -165,6 +168,7 @@ class Level108 : public Level {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     door->Hide();
     girlOutside->Hide();
+    handle->Hide();
     knockMarks->Hide();
     sounds.Play(openDoorSound);
     girlAppearAnimation->Show();
@@ -182,10 +186,10 @@ class Level108 : public Level {
   }
 
   // Until she is let in, the daughter knocks now and then and calls through the door, which
-  // shakes with it.
+  // shakes with it: soon after the room opens, and again while it stays shut.
   Routine KnockUntilLetIn() {
-    while (true) {
-      co_await Seconds(kKnockSeconds);
+    for (float wait = kFirstKnockSeconds;; wait = kKnockSeconds) {
+      co_await Seconds(wait);
       if (LetIn() || HasResult()) co_return;
       sounds.Play(knockSound);
       PunchRotation(door, 3, 0.4f);
@@ -193,6 +197,20 @@ class Level108 : public Level {
       Say(girlDialog, "lv108_dialog_knock", 3);
       co_await Seconds(kKnockMarkSeconds);
       knockMarks->Hide();
+    }
+  }
+
+  // One tap on the shut door rattles its handle, and if a second does not follow she asks for it.
+  Routine RattleTheStuckDoor() {
+    while (true) {
+      co_await Until([this] { return LetIn() || HasResult() || door->isTap(); });
+      if (LetIn() || HasResult()) co_return;
+      sounds.Play(rattleSound);
+      PunchRotation(door, 2, 0.5f);
+      PunchRotation(handle, 25, 0.5f);
+      co_await Seconds(kSecondTapSeconds);
+      if (LetIn() || HasResult()) co_return;
+      Say(girlDialog, "lv108_dialog_stuck", 2.5f);
     }
   }
 
@@ -206,6 +224,8 @@ class Level108 : public Level {
   FIELD(Sound, upgradeSound);
   FIELD(Sound, openDoorSound);
   FIELD(Sound, knockSound);
+  FIELD(Sound, rattleSound);
+  FIELD(Ref<Object>, handle);
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
