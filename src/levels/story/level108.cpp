@@ -1,6 +1,7 @@
 // A family with nothing gets a pile of banknotes. Each note dropped on a thing in their bare room
 // pays for a better one, thirteen in all; their daughter is still outside the door. The quilt comes
 // last, once there is a bed for it and a mother to tuck in.
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/card_stack.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -21,6 +22,7 @@ struct Level108_Object {
 
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
+constexpr float kBeckonSeconds = 2.5f;
 constexpr float kFirstKnockSeconds = 1.5f;
 constexpr float kKnockSeconds = 7;
 constexpr float kKnockMarkSeconds = 1;
@@ -105,7 +107,7 @@ class Level108 : public Level {
         Data().ObjectiveLocalizeKey);
     if (replay) Say(womanDialog, "lv108_dialog_start", 3);
     Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn(),
-          RattleTheStuckDoor());
+          RattleTheStuckDoor(), BeckonWithTheBlanket());
   }
 
   // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
@@ -164,6 +166,22 @@ class Level108 : public Level {
   // The quilt is for a made bed with the mother in it; before that a note on it comes back.
   bool BlanketReady() const { return !hintKeys.Contains("woman") && !hintKeys.Contains("bed"); }
 
+  // Once the quilt can be bought, the old blanket twinkles and stirs now and then until it is.
+  Routine BeckonWithTheBlanket() {
+    co_await Until([this] { return BlanketReady() || HasResult(); });
+    while (!HasResult() && hintKeys.Contains("blanket")) {
+      blanketGlint->Play();
+      PunchScale(OldBlanket(), {0.12f, -0.08f}, 0.5f, 4);
+      co_await Seconds(kBeckonSeconds);
+    }
+  }
+
+  Ref<Object> OldBlanket() const {
+    for (const Level108_Object& thing : objs)
+      if (thing.area == blanketArea) return thing.before;
+    return {};
+  }
+
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     door->Hide();
@@ -217,6 +235,7 @@ class Level108 : public Level {
   FIELD(std::vector<Level108_Object>, objs);
   FIELD(Ref<CardStack>, moneys);
   FIELD(Ref<Area>, blanketArea);
+  FIELD(Ref<ParticleEffect>, blanketGlint);
   FIELD(Ref<TouchableObject>, door);
   FIELD(Ref<Object>, girlAppearAnimation);
   FIELD(Ref<Object>, girlOutside);
