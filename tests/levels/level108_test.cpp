@@ -126,7 +126,7 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
 }
 
 // The pile's tin goes with its last note, and the father's last pocket note reaches the piggy bank
-// before the result is shown.
+// before the result is shown, with his words up long enough to read.
 TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
   Play(R"(double-tap door
           each place in girlArea windowArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70 floorArea@-310,0
@@ -137,6 +137,8 @@ TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
           expect hidden popupWin and shown lastNote
           wait-until hidden lastNote
           expect hidden popupWin
+          wait 1.2
+          expect text womanDialog "Oh! I had one left all along!" and hidden popupWin
           wait-until shown popupWin)");
 }
 

@@ -28,7 +28,9 @@ constexpr float kKnockSeconds = 7;
 constexpr float kKnockMarkSeconds = 1;
 constexpr float kSecondTapSeconds = 0.6f;  // longer than a double tap takes
 constexpr float kHomeLineSeconds = 1.8f;
-constexpr float kPocketSeconds = 2.6f;
+constexpr float kPocketSeconds = 3.4f;
+constexpr float kPullSeconds = 0.5f;
+const Vec2 kPocketRise{60, 130};
 constexpr float kFlutterSeconds = 1.2f;
 constexpr int kFlutterSwings = 4;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
@@ -60,18 +62,20 @@ class Level108 : public Level {
   }
 
   // "We have nothing left", said beside a room full of bought things: the father finds a last note
-  // in his pocket, and it flutters into the piggy bank.
+  // in his pocket, pulls it out, and it flutters into the piggy bank. His words stay up till the
+  // result.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     co_await Seconds(kHomeLineSeconds);
     Say(womanDialog, "lv108_dialog_pocket", kPocketSeconds);
-    lastNote->Show();
-    co_await Seconds(0.6f);
+    sounds.Play(pocketSound);
+    PullOutOfThePocket();
+    co_await Seconds(kPullSeconds + 0.2f);
     FlutterIntoThePiggyBank();
     co_await Seconds(kFlutterSeconds);
     lastNote->Hide();
     sounds.Play(coinSound);
-    co_await Seconds(kPocketSeconds - kFlutterSeconds);
+    co_await Seconds(kPocketSeconds - kPullSeconds - 0.2f - kFlutterSeconds);
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
@@ -81,6 +85,18 @@ class Level108 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // From a peek of paper at his hip it rises out of the pocket to full size.
+  void PullOutOfThePocket() {
+    const Vec2 pocket = lastNote->LocalPosition();
+    lastNote->SetLocalPosition(pocket - kPocketRise);
+    lastNote->SetScale(0.3f);
+    lastNote->Show();
+    FollowLocalPath(lastNote, {pocket - kPocketRise * 0.5f, pocket}, kPullSeconds,
+                    PathShape::Smooth)
+        .SetEase(Ease::OutBack);
+    ScaleTo(lastNote, 1, kPullSeconds).SetEase(Ease::OutBack);
+  }
+
   // Side to side as it drops, as paper does, to the slot in the piggy bank's back.
   void FlutterIntoThePiggyBank() {
     const Vec2 from = lastNote->LocalPosition();
@@ -253,6 +269,7 @@ class Level108 : public Level {
   FIELD(Ref<Object>, piggyBank);
   FIELD(Ref<Object>, lastNote);
   FIELD(Sound, coinSound);
+  FIELD(Sound, pocketSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
