@@ -39,10 +39,11 @@ class Level020 : public Level {
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
     StastAllRoutine();
     SetSoundDrag();
-    itemCompleteList = {{ItemLevel20::Garlic, "lv20_hint_1"},       {ItemLevel20::Ipad, "lv20_hint_2"},
-                        {ItemLevel20::Coffin, "lv20_hint_3"},       {ItemLevel20::Cross, "lv20_hint_4"},
-                        {ItemLevel20::Stetho_Scope, "lv20_hint_5"}, {ItemLevel20::Blood, "lv20_hint_6"},
-                        {ItemLevel20::wolfs_Bane, "lv20_hint_7"}};
+    itemCompleteList = {
+        {ItemLevel20::Garlic, "lv20_hint_1"},       {ItemLevel20::Ipad, "lv20_hint_2"},
+        {ItemLevel20::Coffin, "lv20_hint_3"},       {ItemLevel20::Cross, "lv20_hint_4"},
+        {ItemLevel20::Stetho_Scope, "lv20_hint_5"}, {ItemLevel20::Blood, "lv20_hint_6"},
+        {ItemLevel20::wolfs_Bane, "lv20_hint_7"}};
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
