@@ -88,13 +88,17 @@ TEST_F(Level020, ATestsLoopsAndLidsEndWithItsCatch) {
   EXPECT_FALSE(Playing("snore"));
 }
 
-// A skip in the middle of a test wins at once: no catch is offered after it, and nothing is lost.
+// A skip in the middle of a test wins at once: no catch is offered after it, the clock stays
+// stopped, and a hint asked for then shows nothing.
 TEST_F(Level020, ASkipDuringATestWinsWithoutACatch) {
-  Play("drag garlicDg detectArea\nwait 0.5");
+  Play("drag stethoScopeDg detectArea\nwait 0.5");
+  const int remaining = game->RemainingTime();
   game->SkipLevel();
+  EXPECT_EQ(TakeHint(session), "");
   Play("wait 6\nexpect hidden buttonCatch1 and hidden buttonCatch2 and shown popupWin");
   EXPECT_EQ(game->State, GameState::END);
-  EXPECT_FALSE(Playing("snore") || Playing("heartbeat"));
+  EXPECT_EQ(game->RemainingTime(), remaining);
+  EXPECT_FALSE(Playing("heartbeat"));
 }
 
 // Leaving the level in the middle of the coffin test silences its snoring.

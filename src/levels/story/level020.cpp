@@ -74,6 +74,7 @@ class Level020 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     canInteract = false;
+    sounds.StopAll();
   }
 
  private:
@@ -218,8 +219,9 @@ class Level020 : public Level {
     }
   }
 
+  // Until the test ends, or the level is decided behind its result.
   Routine PlayLoop(Sound sound) {
-    while (true) {
+    while (!HasResult()) {
       sounds.Play(sound);
       co_await Seconds(kLoopGap);
     }
