@@ -201,19 +201,19 @@ class Level020 : public Level {
     routineHeart = StartRoutine(SetHeartWolf(wolfInLeft ? heartTxtVampire1 : heartTxtVampire2));
   }
 
+  // Every round climbs from where the last one ended.
   Routine SetHeartWolf(Ref<Label> label) {
-    float rate = 120;
+    heartRate = 120;
     label->SetText("120");
-    const auto write = [label, &rate](float value) {
-      rate = value;
-      label->SetText(std::to_string(static_cast<int>(value)));
-    };
     while (true) {
-      const float start = rate;
-      StartRoutine([=, this]() -> Routine {
-        co_await TweenValue(start, 140, 2.5f, write).SetEase(Ease::OutSine);
-        co_await TweenValue(140, 130, 2.2f, write).SetEase(Ease::InSine);
-        co_await TweenValue(130, 155, 2.5f, write).SetEase(Ease::InOutSine);
+      routineHeartRound = StartRoutine([this, label]() -> Routine {
+        const auto write = [this, label](float value) {
+          heartRate = value;
+          label->SetText(std::to_string(static_cast<int>(value)));
+        };
+        co_await TweenValue(heartRate, 140, 2.5f, write).SetTarget(label).SetEase(Ease::OutSine);
+        co_await TweenValue(140, 130, 2.2f, write).SetTarget(label).SetEase(Ease::InSine);
+        co_await TweenValue(130, 155, 2.5f, write).SetTarget(label).SetEase(Ease::InOutSine);
       });
       co_await Seconds(kHeartRound);
     }
@@ -269,6 +269,9 @@ class Level020 : public Level {
       heartTxtVampire2->Parent()->Hide();
       routineSoundHearBeat.Stop();
       routineHeart.Stop();
+      routineHeartRound.Stop();
+      KillTweens(heartTxtVampire1);
+      KillTweens(heartTxtVampire2);
     }
     buttonCatch1->Hide();
     buttonCatch2->Hide();
@@ -373,6 +376,8 @@ class Level020 : public Level {
   RoutineHandle routineSoundHearBeat;
   RoutineHandle routineSleepText;
   RoutineHandle routineHeart;
+  RoutineHandle routineHeartRound;
+  float heartRate = 0;
   LevelSounds sounds;
 };
 
