@@ -32,6 +32,7 @@ TEST_F(Level052, ASingleTapOrAMissedDropChangesNothing) {
           drag slipperDg leftWindowTarget
           wait 1
           expect shown slipperDg and near slipperDg slipperDg 1 and not event level_fail
+          expect text birdsCue "Tap tap! Tweet! We know whose it is!"
           drag slipperDg princessArea
           expect step slipper_princess)");
 }

@@ -4,19 +4,23 @@
 #include "components/scrollable_object.h"
 #include "components/touchable_object.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level052 {
 
 constexpr float kIntroWait = 2, kIntroLine = 4;
+constexpr float kFigureSteps = 10;  // a second: the whole cast moves on the same few frames
 
 class Level052 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     // His hand is empty while the slipper is carried, and holds it again once it is back.
@@ -24,6 +28,8 @@ class Level052 : public Level {
       prince->SetAnimation("give", false);
       Play(pickSound);
     });
+    // Whoever he tries it on, the birds at the window know better, and say so at once.
+    WarnOnPickUp(this, slipperDg, birdsCue, "lv52_birds_know");
     slipperDg->OnReturnToStartPos.Add(this, [this] {
       if (canInteract) prince->SetAnimation("idle", true);
     });
@@ -339,12 +345,14 @@ class Level052 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, cat);
   FIELD(Ref<SkeletalUIAnimationController>, birdRed);
   FIELD(Ref<SkeletalUIAnimationController>, birdYellow);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<LevelDialog>, princeBubble);
   FIELD(Ref<LevelDialog>, princeCatBubble);
   FIELD(Ref<LevelDialog>, witchBubble);
   FIELD(Ref<LevelDialog>, princessBubble);
   FIELD(Ref<LevelDialog>, birdRedBubble);
   FIELD(Ref<LevelDialog>, birdYellowBubble);
+  FIELD(Ref<LevelDialog>, birdsCue);
 
   FIELD(Ref<DraggableObject>, slipperDg);
   FIELD(Ref<Area>, princessArea);
