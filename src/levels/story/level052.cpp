@@ -189,7 +189,7 @@ class Level052 : public Level {
     co_await Seconds(0.5f);
     Play(soundTroll);
     princess->SetAnimation("angry", true);
-    MoveX(princess, princess->Position().x + 20, 0.2f).SetEase(Ease::Linear);
+    MoveLocalX(princess, 20, 0.2f).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(0.5f);
     _lose = true;
   }
@@ -216,7 +216,7 @@ class Level052 : public Level {
     co_await Seconds(0.5f);
     Play(soundTroll);
     princess->SetAnimation("worried", true);
-    MoveX(princess, princess->Position().x - 20, 0.2f).SetEase(Ease::Linear);
+    MoveLocalX(princess, -20, 0.2f).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(0.5f);
     _lose = true;
   }
@@ -236,7 +236,7 @@ class Level052 : public Level {
     Play(soundTroll);
     kissSpell->Show();
     princess->SetAnimation("angry", true);
-    MoveX(princess, princess->Position().x + 30, 0.2f).SetEase(Ease::Linear);
+    MoveLocalX(princess, 30, 0.2f).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(0.8f);
     Play(soundKissWitch);
     co_await Seconds(0.8f);
@@ -290,23 +290,25 @@ class Level052 : public Level {
     Play(soundFly1s);
     for (const Ref<SkeletalUIAnimationController>& bird : {birdRed, birdYellow})
       bird->SetAnimation("move", true);
-    const Vec2 held = slipperDg->Position();
-    Move(birdRed, held + Vec2{-60, 70}, 1).SetEase(Ease::Linear);
-    co_await Move(birdYellow, held + Vec2{60, 70}, 1).SetEase(Ease::Linear);
+    // They hold it at the places marked on it, each by one side.
+    const Vec2 redOffset = birdRedOnSlipper->Position() - slipperDg->Position();
+    const Vec2 yellowOffset = birdYellowOnSlipper->Position() - slipperDg->Position();
+    Move(birdRed, birdRedOnSlipper->Position(), 1).SetEase(Ease::Linear);
+    co_await Move(birdYellow, birdYellowOnSlipper->Position(), 1).SetEase(Ease::Linear);
     Play(soundFly2s);
     slipperDg->Show();
     slipperDg->SetInteractable(false);
     prince->SetAnimation("idle", true);
     for (const Ref<Object>& target : {slipperTarget1, slipperTarget2}) {
       const Vec2 to = target->Position();
-      Move(birdRed, to + Vec2{-60, 70}, 1.2f).SetEase(Ease::Linear);
-      Move(birdYellow, to + Vec2{60, 70}, 1.2f).SetEase(Ease::Linear);
+      Move(birdRed, to + redOffset, 1.2f).SetEase(Ease::Linear);
+      Move(birdYellow, to + yellowOffset, 1.2f).SetEase(Ease::Linear);
       co_await Move(slipperDg, to, 1.2f).SetEase(Ease::Linear);
     }
     slipperDg->Hide();
     slipperDrop->Show();
     Play(soundPutHat);
-    co_await MoveY(slipperDrop, slipperDrop->Position().y - 80, 0.25f).SetEase(Ease::Linear);
+    co_await MoveLocalY(slipperDrop, -80, 0.25f).SetRelative().SetEase(Ease::Linear);
     slipperDrop->Hide();
     slipperWorn->Show();
     Play(soundFly1s);
@@ -385,6 +387,8 @@ class Level052 : public Level {
   // The win story's places and pieces
   FIELD(Ref<Object>, birdRedPrincer);
   FIELD(Ref<Object>, birdYellowPrincer);
+  FIELD(Ref<Object>, birdRedOnSlipper);
+  FIELD(Ref<Object>, birdYellowOnSlipper);
   FIELD(Ref<Object>, slipperTarget1);
   FIELD(Ref<Object>, slipperTarget2);
   FIELD(Ref<Object>, slipperDrop);
