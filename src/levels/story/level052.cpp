@@ -56,7 +56,9 @@ class Level052 : public Level {
 
   // A skip ends whatever is playing: the intro, or a try that would lose.
   void ForceWin() override {
+    const bool decided = HasResult();
     Level::ForceWin();
+    if (decided) return;  // the window is already open, or the try has played to its end
     canInteract = false;
     introRoutine.Stop();
     princeBubble->HideDialog();
