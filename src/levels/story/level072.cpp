@@ -128,7 +128,8 @@ class Level072 : public Level {
   }
 
   Routine WaitForDressing(Dressing* dressing) {
-    co_await Until([dressing, this] { return canInteract && DroppedOn(dressing->item, dressing->area); });
+    co_await Until(
+        [dressing, this] { return canInteract && DroppedOn(dressing->item, dressing->area); });
     LogFinishAction(dressing->step, StepType::Normal_Step);
     sounds.Play(soundPickItem);
     Ready(dressing->gives);
@@ -175,15 +176,16 @@ class Level072 : public Level {
   // The butterfly goes to its first stop, then round the others for as long as it is left alone.
   void StartFlight() {
     StopFlight();
-    flight = Sequence().Append(
-        MoveAnchored(butterfly, initPostRect->AnchoredPosition(), kFlightLeg).SetEase(Ease::Linear));
+    flight = Sequence().Append(MoveAnchored(butterfly, initPostRect->AnchoredPosition(), kFlightLeg)
+                                   .SetEase(Ease::Linear));
     flight.AppendCallback([this] { StartLoop(); });
   }
 
   void StartLoop() {
     loop = Sequence();
     for (const Ref<Object>& stop : listRecButterfly) {
-      loop.Append(MoveAnchored(butterfly, stop->AnchoredPosition(), kFlightLeg).SetEase(Ease::Linear))
+      loop.Append(
+              MoveAnchored(butterfly, stop->AnchoredPosition(), kFlightLeg).SetEase(Ease::Linear))
           .AppendInterval(kFlightLeg);
     }
     loop.SetLoops(kEndless);

@@ -1,0 +1,91 @@
+#include "components/area.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+constexpr std::string_view kFirstSix = R"(
+  drag boyDg boyArea
+  wait 0.7
+  drag auntDg auntArea
+  wait 0.7
+  drag blackDg blackArea
+  wait 0.7
+  drag grandpaDg grandpaArea
+  wait 0.7
+  double-tap crateTouch
+  wait 0.6
+  drag grandmaDg grandmaArea
+  wait 0.7
+  drag blueDg blueArea)";
+
+class Level072 : public LevelFixture<72> {
+ protected:
+  void SetUp() override { Play("wait 1"); }
+
+  static Vec2 At(std::string_view name) { return Engine::Canvas().Find(name)->Position(); }
+  static bool In(std::string_view area, Vec2 point) {
+    return Engine::Canvas().Find(area)->Get<Area>()->ContainsPoint(point);
+  }
+};
+
+// Nothing may rest where it would be taken without being carried there, the butterfly on any
+// stop of its flight included.
+TEST_F(Level072, NothingRestsOrFliesInsideThePlaceThatWouldTakeIt) {
+  for (const auto stop : {"flightStart", "stop1", "stop2", "stop3", "stop4", "butterfly"})
+    EXPECT_FALSE(In("groomArea", At(stop))) << stop;
+  EXPECT_FALSE(In("flowerArea", At("bouquetDg")));
+  EXPECT_FALSE(In("greenArea", At("balloonDg")));
+  EXPECT_FALSE(In("brideArea", At("tiaraDg")));
+  const Vec2 waiting = At("boyDg") + Vec2{370, 0};
+  for (const auto area : {"boyArea", "auntArea", "blackArea", "grandpaArea", "grandmaArea",
+                          "blueArea", "kidArea", "pinkArea", "greenArea", "brideArea", "groomArea"})
+    EXPECT_FALSE(In(area, waiting)) << area;
+}
+
+TEST_F(Level072, HintsFollowTheGuestWhoWaitsAndWhatTheirPlaceStillLacks) {
+  EXPECT_EQ(TakeHint(session), "lv72_hint_item_pic3");
+  Play("double-tap bagTouch\nwait 0.6");
+  EXPECT_EQ(TakeHint(session), "lv72_hint_boy");
+  Play(std::string(kFirstSix) + R"(
+       wait 0.7
+       drag kidDg kidArea
+       wait 0.7)");
+  EXPECT_EQ(TakeHint(session), "lv72_hint_item_flower");
+  Play(R"(drag bouquetDg flowerArea
+          wait 0.3
+          drag pinkDg pinkArea
+          drag balloonDg greenArea
+          wait 0.4
+          drag greenDg greenArea
+          drag tiaraDg brideArea
+          wait 0.4
+          drag brideDg brideArea
+          wait 0.7)");
+  EXPECT_EQ(TakeHint(session), "lv72_hint_item_accessory2");
+  Play("drag butterfly groomArea\nwait 0.3");
+  EXPECT_EQ(TakeHint(session), "lv72_hint_groom");
+  Play("drag groomDg groomArea\nexpect step char_middle\nwait 0.3");
+  EXPECT_EQ(TakeHint(session), "");
+}
+
+// While a guest walks in, a thing let go on its place is not taken: it goes back and waits.
+TEST_F(Level072, ASkipTakesThePhotoToo) {
+  Play("wait 2");
+  GameplayManager::Instance()->SkipLevel();
+  Play(R"(wait-until shown photoFlash within=3
+          wait-until shown photoFinish within=4
+          wait-until shown popupWin within=8)");
+  EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
+}
+
+TEST_F(Level072, LeavingTheLevelSilencesTheGuestsSteps) {
+  Play("double-tap bagTouch\nwait 0.6\ndrag boyDg boyArea rest=0");
+  const auto walking = [] { return Playing("footsteps") || Playing("tiptoe") || Playing("step"); };
+  ASSERT_TRUE(walking());
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(walking());
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
