@@ -69,7 +69,29 @@ TEST_F(Level072, HintsFollowTheGuestWhoWaitsAndWhatTheirPlaceStillLacks) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
-// While a guest walks in, a thing let go on its place is not taken: it goes back and waits.
+// While a guest walks in, a thing that lies on its place is not taken.
+TEST_F(Level072, NothingIsTakenWhileAGuestWalksIn) {
+  Play("double-tap bagTouch\nwait 0.6\ndrag boyDg boyArea rest=0");
+  const Ref<Object> tiara = Engine::Canvas().Find("tiaraDg");
+  const Vec2 start = tiara->Position();
+  tiara->SetPosition(At("brideArea"));
+  Play("wait 0.2");
+  Play("expect not step accessory");
+  tiara->SetPosition(start);
+  Play("wait 0.5\ndrag tiaraDg brideArea\nexpect step accessory");
+}
+
+// Its flight stops while it is held, and goes on once it has been let go and is back.
+TEST_F(Level072, TheButterflyRestsWhileHeldAndFliesOnOnceItIsBack) {
+  Play("press butterfly\nmove @-200,300\nwait 1.2\nrelease\nwait 0.05");
+  const Vec2 letGo = At("butterfly");
+  EXPECT_TRUE(In("groomArea", letGo) == false);
+  Play("wait 0.45");
+  const Vec2 returned = At("butterfly");
+  Play("wait 1.5");
+  EXPECT_NE(At("butterfly"), returned);
+}
+
 TEST_F(Level072, ASkipTakesThePhotoToo) {
   Play("wait 2");
   GameplayManager::Instance()->SkipLevel();
