@@ -24,6 +24,7 @@ struct Guest {
   OPTIONAL_FIELD(std::string, needHint);
   OPTIONAL_FIELD(Ref<PreparedTween>, hop);
   OPTIONAL_FIELD(Event<>, changes);
+  OPTIONAL_FIELD(std::string, notReadyLine);  // what they say when brought to a place not ready
 };
 
 // Something dropped on a place to get it ready.
@@ -62,6 +63,7 @@ class Level072 : public Level {
     for (Change& change : changes) Watch(WaitForChange(&change));
     for (Dressing& dressing : dressings) Watch(WaitForDressing(&dressing));
     for (size_t i = 0; i < guests.size(); ++i) Watch(WaitForGuest(i));
+    for (const Guest& guest : guests) ExplainWhenNotReady(&guest);
     MoveNextCharacter(false);
   }
 
@@ -157,11 +159,19 @@ class Level072 : public Level {
     MoveNextCharacter(true);
   }
 
+  void ExplainWhenNotReady(const Guest* place) {
+    if (place->notReadyLine.empty()) return;
+    OnReleasedOver(this, place->guest, place->area, [place, this] {
+      if (canInteract && !IsReady(place->need)) Say(guestDialog, place->notReadyLine, 2.5f);
+    });
+  }
+
   // The next guest walks in from the side and can be taken once there.
   void MoveNextCharacter(bool activeSound) {
     if (indexCharacter >= guests.size()) return;
     if (activeSound && !listSoundMystery.empty()) sounds.Play(Random::Pick(listSoundMystery));
     canInteract = false;
+    guestDialog->HideDialog();
     const Ref<DraggableObject> guest = guests[indexCharacter].guest;
     guest->Show();
     MoveAnchoredX(guest, kEntrance, kEntranceSeconds)
@@ -200,6 +210,7 @@ class Level072 : public Level {
   FIELD(std::vector<Dressing>, dressings);
   FIELD(std::vector<Change>, changes);
 
+  FIELD(Ref<LevelDialog>, guestDialog);
   FIELD(Ref<DraggableObject>, butterfly);
   FIELD(Ref<Object>, initPostRect);
   FIELD(Refs<Object>, listRecButterfly);
