@@ -7,6 +7,7 @@
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/photo_flash.h"
 
 namespace quandrel::level072 {
 
@@ -87,29 +88,7 @@ class Level072 : public Level {
 
   // The flash, and the photo that comes out of the camera, for a skip too.
   Routine ShowWinEffect() override {
-    co_await Seconds(1);
-    photoFlash->Show();
-    photoFlash->SetAlpha(0);
-    sounds.Play(soundTakePhoto);
-    co_await Sequence()
-        .Append(Fade(photoFlash, 0.6f, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlash, 0, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlash, 1, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlash, 0, 0.5f).SetEase(Ease::OutSine));
-    co_await Seconds(1);
-    photoFinish->Show();
-    co_await Seconds(1);
-    ScaleTo(photoFinish, Vec2{0.2f, 0.2f}, 0.5f);
-    co_await Seconds(0.5f);
-    Fade(photoFinish, 0, 0.3f);
-    co_await Seconds(0.3f);
-  }
-
-  // For the tests: where the butterfly's loop takes it.
-  std::vector<Vec2> FlightStops() const {
-    std::vector<Vec2> stops{initPostRect->Position()};
-    for (const Ref<Object>& stop : listRecButterfly) stops.push_back(stop->Position());
-    return stops;
+    co_await TakePhoto(*this, sounds, {photoFlash, photoFinish, soundTakePhoto});
   }
 
  private:
