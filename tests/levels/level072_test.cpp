@@ -101,6 +101,12 @@ TEST_F(Level072, ASkipTakesThePhotoToo) {
   EXPECT_EQ(GameplayManager::Instance()->State, GameState::END);
 }
 
+// The level starts as every level does, and so takes over the flag that a replay leaves.
+TEST_F(Level072, EnteredAgainByReplayItTakesOverTheReplayFlag) {
+  ASSERT_TRUE(EnterAsReplay());
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
+
 TEST_F(Level072, LeavingTheLevelSilencesTheGuestsSteps) {
   Play("double-tap bagTouch\nwait 0.6\ndrag boyDg boyArea rest=0");
   const auto walking = [] { return Playing("footsteps") || Playing("tiptoe") || Playing("step"); };
