@@ -71,6 +71,7 @@ class Level065 : public Level {
     Play(introSound);
     introContainer->Show();
     dwarfAnimator->Hide();
+    dwarfFace->Hide();
     heartContainer->Hide();
     toolBar->Hide();
     co_await Seconds(4);
@@ -78,6 +79,7 @@ class Level065 : public Level {
     co_await Fade(opacityImage, 1, 0.5f);
     introContainer->Hide();
     dwarfAnimator->Show();
+    dwarfFace->Show();
     toolBar->Show();
     heartContainer->Show();
     dwarfAnimator->SetAnimation(dwarfTalk, true);
@@ -442,6 +444,7 @@ class Level065 : public Level {
 
   // The figures
   FIELD(Ref<SkeletalUIAnimationController>, dwarfAnimator);
+  FIELD(Ref<Object>, dwarfFace);  // what is stuck on him, or grows on him, over the figure
   FIELD(Ref<MixAndMatchGraphic>, dwarfLooks);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
