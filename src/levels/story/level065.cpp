@@ -65,21 +65,17 @@ class Level065 : public Level {
   }
 
  private:
-  // The intro: the invitation, then the gnome as he is.
+  // The intro: the invitation over the dimmed room, then the gnome as he is.
 
   Routine ShowIntro() {
     Play(introSound);
     introContainer->Show();
-    dwarfAnimator->Hide();
-    dwarfFace->Hide();
     heartContainer->Hide();
     toolBar->Hide();
     co_await Seconds(4);
     opacityImage->Show();
     co_await Fade(opacityImage, 1, 0.5f);
     introContainer->Hide();
-    dwarfAnimator->Show();
-    dwarfFace->Show();
     toolBar->Show();
     heartContainer->Show();
     dwarfAnimator->SetAnimation(dwarfTalk, true);
@@ -444,7 +440,6 @@ class Level065 : public Level {
 
   // The figures
   FIELD(Ref<SkeletalUIAnimationController>, dwarfAnimator);
-  FIELD(Ref<Object>, dwarfFace);  // what is stuck on him, or grows on him, over the figure
   FIELD(Ref<MixAndMatchGraphic>, dwarfLooks);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
