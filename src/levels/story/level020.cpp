@@ -147,7 +147,7 @@ class Level020 : public Level {
       case ItemLevel20::Ipad: return Tell(vampire, "idle", wolf, "idle2");
       case ItemLevel20::Cross: return Tell(vampire, "idle5", wolf, "idle");
       case ItemLevel20::Blood: return Tell(vampire, "idle3", wolf, "idle");
-      case ItemLevel20::wolfs_Bane: return Tell(vampire, "idle", wolf, "idle4");
+      case ItemLevel20::wolfs_Bane: return Tell(vampire, "idle", wolf, "sneeze");
       case ItemLevel20::Coffin: return ShowSleepMarks();
       case ItemLevel20::Stetho_Scope: return ShowHeartRates();
       case ItemLevel20::None: return;
