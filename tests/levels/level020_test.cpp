@@ -1,3 +1,4 @@
+#include "engine/render/image.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -59,6 +60,19 @@ TEST_F(Level020, NothingStartsWhileATestIsRunning) {
 TEST_F(Level020, EachTestLogsOneCatch) {
   Play(std::string(kStethoscopeCaught) + R"(
        expect hidden buttonCatch1 and hidden buttonCatch2 and step stetho_scope 1)");
+}
+
+// A right catch that is not the last fills one moon of the row and tells the player he got away,
+// until the new pair has walked in; the moons still to come stay grey.
+TEST_F(Level020, ACatchFillsAMoonAndSendsThePlayerOn) {
+  const auto moon = [](std::string_view name) {
+    return Engine::Canvas().Find(name)->Get<Image>()->greyscale;
+  };
+  EXPECT_EQ(moon("round0"), 1);
+  Play(std::string(kStethoscopeCaught) + "\nwait 1\nexpect shown slippedAway");
+  EXPECT_EQ(moon("round0"), 0);
+  EXPECT_EQ(moon("round1"), 1);
+  Play("wait 3\nexpect hidden slippedAway");
 }
 
 // The stethoscope's loop ends with its test, and the coffins open again at once after theirs.

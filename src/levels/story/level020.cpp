@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/ui_extensions.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "levels/kit/figure_steps.h"
@@ -24,6 +26,7 @@ constexpr float kWalk = 560;
 constexpr float kWalkTime = 1;
 constexpr float kOffStage = 2.5f;
 constexpr float kLoopGap = 2;
+constexpr float kSlipsAway = 0.6f;
 constexpr float kSleepDot = 0.3f;
 constexpr int kMostDots = 7;
 constexpr float kHeartRound = 7.2f;
@@ -246,6 +249,7 @@ class Level020 : public Level {
     reveal->Show();
     if (right) {
       sounds.Play(Random::Pick(listSoundWolf));
+      FillRoundMark();
     } else {
       _lose = true;
       reveal->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("mock", true);
@@ -255,6 +259,14 @@ class Level020 : public Level {
                     right ? StepType::Key_Step : StepType::Wrong_Step);
     ++indexActiveWofl;
     StartRoutine(MoveVaprime(reveal));
+  }
+
+  // One more moon in the row: he is caught this round.
+  void FillRoundMark() {
+    const Ref<Image> mark = roundMarks[static_cast<size_t>(indexActiveWofl)];
+    mark->greyscale = 0;
+    mark->SetAlpha(1);
+    UIExtensions::DoPunchAnim(mark);
   }
 
   void ResetState() {
@@ -283,7 +295,10 @@ class Level020 : public Level {
   Routine MoveVaprime(Ref<Object> reveal) {
     const bool goOn = !itemCompleteList.Empty() && !_lose;
     if (goOn) {
-      co_await Seconds(kOffStage - kWalkTime);
+      // A caught werewolf who is not the last one gets away, and the player is told so.
+      co_await Seconds(kSlipsAway);
+      slippedAway->Show();
+      co_await Seconds(kOffStage - kWalkTime - kSlipsAway);
       WalkBy(-kWalk);
       co_await Seconds(kWalkTime);
       reveal->Hide();
@@ -298,6 +313,7 @@ class Level020 : public Level {
       co_await Seconds(kWalkTime);
       canInteract = !HasResult();
     }
+    slippedAway->Hide();
     if (!useConffin && !_lose) conffinScroll->Show();
   }
 
@@ -355,6 +371,8 @@ class Level020 : public Level {
   FIELD(Ref<Label>, heartTxtVampire1);
   FIELD(Ref<Label>, heartTxtVampire2);
   FIELD(Ref<Object>, winContainer);
+  FIELD(Refs<Image>, roundMarks);
+  FIELD(Ref<Object>, slippedAway);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, soundDrag);
