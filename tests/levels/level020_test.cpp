@@ -41,19 +41,23 @@ TEST_F(Level020, AHintNamesTheRunningTestOrOneStillToDo) {
 }
 
 // While a test runs, or the pair walks, nothing else can be started: an item let go on them goes
-// back, and a double tap on the iPad is not kept for later.
+// back, and a double tap on the iPad or the coffin is not kept for later. The coffin stays on the
+// bench all the while.
 TEST_F(Level020, NothingStartsWhileATestIsRunning) {
   Play(R"(drag garlicDg detectArea
           drag bloodDg detectArea
           double-tap touchableIpad
+          double-tap touchableConffin
           expect shown bloodDg and shown touchableIpad and hidden ipadDg
+          expect shown conffinScroll and hidden wolfSleepRect
           wait-until shown buttonCatch1
           tap buttonCatch1
           expect step garlic 1 and not step blood
           drag bloodDg detectArea rest=0.1
           expect shown bloodDg and hidden buttonCatch1
           wait 4
-          expect shown touchableIpad and hidden ipadDg and not step blood)");
+          expect shown touchableIpad and hidden ipadDg and not step blood
+          expect shown conffinScroll and hidden wolfSleepRect)");
 }
 
 // One press ends the test: both buttons go, and the second press finds nothing to press.

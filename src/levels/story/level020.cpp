@@ -132,7 +132,7 @@ class Level020 : public Level {
   // A test
 
   Routine SetRandomVampire(ItemLevel20 item) {
-    conffinScroll->Hide();
+    SetCoffinUsable(false);
     canInteract = false;
     currentItemUsing = currentItemUsingForLog = item;
     wolfInLeft = Random::Float(0, 1) < 0.5f;
@@ -314,7 +314,13 @@ class Level020 : public Level {
       canInteract = !HasResult();
     }
     slippedAway->Hide();
-    if (!useConffin && !_lose) conffinScroll->Show();
+    if (!useConffin && !_lose) SetCoffinUsable(true);
+  }
+
+  // The coffin stays on the bench while another test runs, but cannot be started then.
+  void SetCoffinUsable(bool usable) {
+    conffinScroll->SetInteractable(usable);
+    touchableConffin->SetInteractable(usable);
   }
 
   void WalkBy(float step) {
