@@ -1,5 +1,5 @@
 // Two pale gentlemen in capes, and one of them is a werewolf. Seven tests, each with the werewolf
-// on a side drawn anew: garlic, an iPad showing the full moon, a night in the coffins, a cross, a
+// on a side drawn anew: garlic, a tablet showing the full moon, a night in the coffins, a cross, a
 // stethoscope, a glass of blood and wolfsbane. Each test shows a tell, and then the player catches
 // one of them. Catching the werewolf seven times wins; catching the vampire once loses.
 #include <sstream>
@@ -106,7 +106,7 @@ class Level020 : public Level {
     StartRoutine(SetRandomVampire(test));
   }
 
-  // Switched on, the iPad shows the full moon; it is tested when it is brought to the pair.
+  // Switched on, the tablet shows the full moon; it is tested when it is brought to the pair.
   Routine WaitTapIpadNormal() {
     co_await Until([this] { return canInteract && touchableIpad->isDoubleTap(); });
     PlayRandomSoundUseItem();
