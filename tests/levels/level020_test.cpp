@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/render/image.h"
 #include "level_fixture.h"
 
@@ -77,6 +81,30 @@ TEST_F(Level020, ACatchFillsAMoonAndSendsThePlayerOn) {
   EXPECT_EQ(moon("round0"), 0);
   EXPECT_EQ(moon("round1"), 1);
   Play("wait 3\nexpect hidden slippedAway");
+}
+
+// The seventh catch holds: the werewolf sulks under a net, in the vest of the suspect he was,
+// and nobody says he slipped away.
+TEST_F(Level020, TheLastCatchNetsHimInHisOwnVest) {
+  std::ifstream firstSix(SOURCE_FOLDER "/content/levels/020/first-six.play");
+  Play((std::stringstream() << firstSix.rdbuf()).str());
+  Play("expect hidden caughtNet and animation wolfGraphic0 howl");
+  Play(R"(drag wolfsBaneDg detectArea
+          wait-until shown buttonCatch1
+          if animation vampireGraphic1 sneeze
+            tap buttonCatch1
+          else
+            tap buttonCatch2
+          end
+          wait 1
+          expect shown caughtNet and animation wolfGraphic6 sulk and hidden slippedAway)");
+  const Ref<Object> stood = Engine::Canvas().Find("wolf6")->Parent();
+  const bool left = stood == Engine::Canvas().Find("vampire1");
+  ASSERT_TRUE(left || stood == Engine::Canvas().Find("vampire2"));
+  EXPECT_EQ(Engine::Canvas().Find("caughtNet")->Parent(), stood);
+  const auto wolf = Engine::Canvas().Find("wolfGraphic6")->Get<MixAndMatchGraphic>();
+  EXPECT_TRUE(wolf->IsSkinAddedToCustomSkin(left ? "vest1" : "vest2"));
+  EXPECT_FALSE(wolf->IsSkinAddedToCustomSkin(left ? "vest2" : "vest1"));
 }
 
 // The stethoscope's loop ends with its test, and the coffins open again at once after theirs.

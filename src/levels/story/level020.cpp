@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "core/ui_extensions.h"
 #include "engine/render/image.h"
 #include "engine/render/label.h"
@@ -242,14 +243,16 @@ class Level020 : public Level {
     ResetState();
     Ref<Object> reveal = listWoflBehind[static_cast<size_t>(indexActiveWofl)];
     const bool right = left == wolfInLeft;
-    // The werewolf shows himself where he stood: caught, or laughing at the wrong catch.
+    // The werewolf shows himself where he stood, in that suspect's vest: caught, or laughing at
+    // the wrong catch.
     (wolfInLeft ? vampireGraphic1 : vampireGraphic2)->Hide();
-    reveal->SetParentKeepingLocal(wolfInLeft ? vampire1 : vampire2);
-    reveal->SetLocalPosition(vampireGraphic1->LocalPosition());
+    PutWhereTheWerewolfStood(reveal);
+    reveal->GetInChildren<MixAndMatchGraphic>()->AddSkin({wolfInLeft ? "vest1" : "vest2"});
     reveal->Show();
     if (right) {
       sounds.Play(Random::Pick(listSoundWolf));
       FillRoundMark();
+      if (itemCompleteList.Empty()) NetTheWerewolf(reveal);
     } else {
       _lose = true;
       reveal->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("mock", true);
@@ -259,6 +262,19 @@ class Level020 : public Level {
                     right ? StepType::Key_Step : StepType::Wrong_Step);
     ++indexActiveWofl;
     StartRoutine(MoveVaprime(reveal));
+  }
+
+  void PutWhereTheWerewolfStood(Ref<Object> object) {
+    object->SetParentKeepingLocal(wolfInLeft ? vampire1 : vampire2);
+    object->SetLocalPosition(vampireGraphic1->LocalPosition());
+  }
+
+  // The last catch holds: a net drops over him, and he sulks.
+  void NetTheWerewolf(Ref<Object> reveal) {
+    reveal->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("sulk", true);
+    PutWhereTheWerewolfStood(caughtNet);
+    caughtNet->Show();
+    sounds.Play(soundNet);
   }
 
   // One more moon in the row: he is caught this round.
@@ -379,12 +395,14 @@ class Level020 : public Level {
   FIELD(Ref<Object>, winContainer);
   FIELD(Refs<Image>, roundMarks);
   FIELD(Ref<Object>, slippedAway);
+  FIELD(Ref<Object>, caughtNet);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, soundDrag);
   FIELD(Sound, soundSleep);
   FIELD(Sound, soundHeartBeat);
   FIELD(Sound, soundDirty);
+  FIELD(Sound, soundNet);
   FIELD(std::vector<Sound>, listSoundUseItem);
   FIELD(std::vector<Sound>, listSoundWolf);
 
