@@ -313,6 +313,7 @@ class Level058 : public Level {
     LogFinishAction("f4_tap_vest", StepType::Key_Step);
     Play(interactSound);
     vestF4->SetInteractable(false);
+    vestF4->SetAlpha(0);  // he wears it no more: it flies off in the throw
     vestThrowAnimationF4->Show();
     if (octopusHeadManF4->IsActiveInHierarchy()) octopusTentaclesManF4->Show();
   }
