@@ -21,6 +21,13 @@ class Level058 : public Level {
     WarnOnPickUp(this, tableclothF2, familyDialog, "lv58_remark_cloth");
     WarnOnPickUp(this, wigF3, familyDialog, "lv58_remark_wig");
     WarnOnPickUp(this, chemicalF4, familyDialog, "lv58_remark_chemical");
+  }
+
+  // The monster knocks a second after play begins, and never behind the jump-scare warning.
+  void StartLevel() override {
+    Level::StartLevel();
+    if (knocked) return;
+    knocked = true;
     StartRoutine(KnockAtFirstDoor());
   }
 
@@ -439,6 +446,7 @@ class Level058 : public Level {
 
   int currentFloor = kFloor1;
   int scissorCount = 0;
+  bool knocked = false;
   bool playingEffect = false;
   bool hasResult = false;
 };
