@@ -40,8 +40,8 @@ class Level058 : public Level {
     Play(killSound);
     co_await Seconds(0.2f);
     monster->SetParent(tentacles);
-    co_await RotateLocal(tentacles, -20, 0.5f).SetEase(Ease::InOutSine);
-    RotateLocal(tentacles, -15, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    co_await RotateLocal(tentacles, 20, 0.5f).SetEase(Ease::InOutSine);
+    RotateLocal(tentacles, 25, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     co_await Seconds(1);
   }
 
