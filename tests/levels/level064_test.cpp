@@ -1,3 +1,4 @@
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -23,6 +24,36 @@ class Level064 : public LevelFixture<64> {
       expect step wiper
       drag butterItem rectangleArea
       wait 1.2)");
+  }
+  // From the butter on: the burger cooked, built and carried to her; the tray scrolls on to the
+  // toppings only if the cleaning tools are still in it.
+  void CookAndServe() {
+    Play(R"(
+      drag bunItem rectangleArea
+      drag meatItem rectangleArea
+      drag pressItem rectangleArea
+      wait 1.9
+      drag patty burgerArea
+      if shown rightArrow
+        tap rightArrow
+        wait 0.8
+      end
+      drag lettuceItem rectangleArea
+      drag cucumberItem rectangleArea
+      drag tomatoItem rectangleArea
+      drag cheeseItem rectangleArea
+      drag topBun burgerArea
+      wait 0.3
+      drag burgerFull girlArea)");
+  }
+  // What she wears over her own looks.
+  static bool Wears(std::string_view skin) {
+    const auto& worn = Engine::Canvas()
+                           .Find("girlFigure")
+                           ->Get<MixAndMatchGraphic>()
+                           ->GetSkeletonGraphic()
+                           ->Worn();
+    return std::ranges::count(worn, skin) > 0;
   }
   std::string Hint() { return TakeHint(session); }
 };
@@ -86,6 +117,25 @@ TEST_F(Level064, TheTopBunTriedTooEarlyOnlyGoesBack) {
     wait-until event level_complete)");
 }
 
+// At first the kettle stands still in the tray; in hand it pours only while it is over the grill.
+TEST_F(Level064, TheKettlePoursOnlyWhileHeldOverTheGrill) {
+  Play(R"(
+    wait 2.2
+    expect hidden kettleStream and hidden electricKettleLayer
+    press kettleTool
+    move @300,320
+    expect hidden kettleStream
+    move rectangleArea
+    wait 0.2
+    expect shown kettleStream and near kettleStream kettleTool 130
+    move @300,320
+    wait 0.2
+    expect hidden kettleStream
+    move rectangleArea
+    release
+    expect hidden kettleStream and step electric_kettle)");
+}
+
 // Each cleaning hint names the tool whose turn it is, and a tool out of turn does nothing.
 TEST_F(Level064, HintsFollowTheCleaningTurn) {
   Play("wait 2.2");
@@ -123,12 +173,51 @@ TEST_F(Level064, ButterOnADirtyGrillLocksTheCleaningAndLoses) {
     expect not step soda)");
 }
 
+// Served, she has the burger in her hand whole, then with a bite out of it; on the clean grill
+// she smiles over it and says so before the result.
+TEST_F(Level064, SheBitesTheBurgerInHerHandAndSmilesBeforeTheResult) {
+  CleanTheGrill();
+  CookAndServe();
+  EXPECT_TRUE(Wears("holds-burger"));
+  Play("wait 0.6");
+  EXPECT_TRUE(Wears("holds-bitten") && !Wears("holds-burger"));
+  Play(R"(
+    wait-until text chat "Mmm! Best burger ever!"
+    expect animation girlFigure savour and not scene result)");
+  EXPECT_FALSE(Wears("face-disgusted"));
+  Play("wait-until event level_complete");
+}
+
+// On the dirty grill she pulls a face over the bitten burger as she says how it tastes.
+TEST_F(Level064, ADirtyBurgerIsBittenAndThenDisgustsHer) {
+  Play(R"(
+    wait 2.2
+    swipe answerList left 400 time=1
+    wait 0.5
+    drag butterItem rectangleArea
+    wait 1.2)");
+  CookAndServe();
+  Play(R"(
+    wait-until text chat "Yuck! It tastes like old grease!"
+    expect animation girlFigure yuck)");
+  EXPECT_TRUE(Wears("holds-bitten") && Wears("face-disgusted"));
+  Play("wait-until event level_fail");
+}
+
 // A heart lost comes with her word on what is wrong, over her greeting.
+// She says what is wrong, a cross rides the item back to the tray, and only the hearts lost so far
+// are cracked; the cross goes once it has been seen.
 TEST_F(Level064, EachLostHeartIsExplained) {
   Play(R"(
     wait 2.2
     drag sodaTool rectangleArea rest=0.4
-    expect text chat "Not yet! Clean it first!")");
+    expect text chat "Not yet! Clean it first!"
+    expect shown wrongMark and near wrongMark sodaTool 5
+    expect shown crack1 and hidden crack2
+    wait 1.5
+    expect hidden wrongMark
+    drag sodaTool rectangleArea rest=0.4
+    expect shown wrongMark and shown crack2 and hidden crack3)");
 }
 
 TEST_F(Level064, NoHintAndNoSoundOutliveTheEnd) {

@@ -87,11 +87,22 @@ TEST_F(Level108, TheDaughterIsBoughtForOnlyOnceTheDoorIsOpen) {
           expect step girl)");
 }
 
+// She calls within the first seconds, not only after the player has looked round for a while.
 TEST_F(Level108, TheDaughterKnocksUntilSheIsLetIn) {
   const auto knocking = [] { return Playing("knock"); };
-  EXPECT_TRUE(session.WaitUntil(knocking, 10));
+  EXPECT_TRUE(session.WaitUntil(knocking, 3.5f));
+  Play("expect text girlDialog \"Mum? Dad? Let me in, it's freezing!\"");
   Play("wait 1\ndouble-tap door");
   EXPECT_FALSE(session.WaitUntil(knocking, 20));
+}
+
+// One tap on the shut door rattles it and she asks for another; a double tap only opens it.
+TEST_F(Level108, OneTapOnTheShutDoorRattlesItAndSheAsksAgain) {
+  Play("wait 4\ntap door\nwait 0.1");
+  EXPECT_TRUE(Playing("door-rattle"));
+  Play(R"(wait 0.7
+          expect text girlDialog "Again! It's stuck!" and hidden girlAppearAnimation)");
+  Play("wait 3\ndouble-tap door\nwait 0.8\nexpect shown girlAppearAnimation and hidden girlDialog");
 }
 
 TEST_F(Level108, LeavingTheLevelSilencesTheKnock) {
@@ -115,7 +126,7 @@ TEST_F(Level108, HintsNameWhatIsStillToBuyThenSayAllIsPaid) {
 }
 
 // The pile's tin goes with its last note, and the father's last pocket note reaches the piggy bank
-// before the result is shown.
+// before the result is shown, with his words up long enough to read.
 TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
   Play(R"(double-tap door
           each place in girlArea windowArea shelfArea candleArea foodArea tableArea fireArea manArea bedArea womanArea blanketArea wallArea@320,70 floorArea@-310,0
@@ -126,6 +137,8 @@ TEST_F(Level108, ThePunchLineComesBeforeTheResult) {
           expect hidden popupWin and shown lastNote
           wait-until hidden lastNote
           expect hidden popupWin
+          wait 1.2
+          expect text womanDialog "Oh! I had one left all along!" and hidden popupWin
           wait-until shown popupWin)");
 }
 

@@ -6,13 +6,14 @@ namespace quandrel {
 
 REGISTER_COMPONENT(HeartRow);
 
-void HeartRow::LoseOne(Action onGrey) {
-  if (!AnyLeft()) return;
+Ref<Image> HeartRow::LoseOne(Action onGrey) {
+  if (!AnyLeft()) return {};
   const Ref<Image> heart = _heartImages[_lost++];
   UIExtensions::DoPunchAnim(heart, 1, [heart, onGrey] {
     heart->greyscale = 1;
     if (onGrey) onGrey();
   });
+  return heart;
 }
 
 }  // namespace quandrel

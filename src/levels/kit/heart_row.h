@@ -8,8 +8,9 @@ namespace quandrel {
 class HeartRow : public Component {
  public:
   bool AnyLeft() const { return _lost < _heartImages.size(); }
-  // The heart counts as lost at once, and turns grey after a punch. With none left, does nothing.
-  void LoseOne(Action onGrey = {});
+  // The heart counts as lost at once, and turns grey after a punch; it is returned, so that its
+  // loss can be shown on it. With none left, does nothing and returns none.
+  Ref<Image> LoseOne(Action onGrey = {});
 
  private:
   FIELD(Refs<Image>, _heartImages);  // in the order in which they are lost

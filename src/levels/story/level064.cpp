@@ -3,6 +3,7 @@
 // toppings, the top bun, and the burger to her. Cooked on a dirty grill, it comes straight back up.
 // Five mistakes and she gives up on the cook.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -13,6 +14,8 @@ namespace quandrel::level064 {
 
 constexpr float kRefusalSeconds = 0.2f;
 constexpr int kCleaningTools = 6;
+constexpr float kPouringTilt = -40;       // degrees, the spout down
+constexpr Vec2 kSpoutWhenTipped{66, -4};  // from the middle of the kettle in hand
 
 // What is on the grill and the bun so far: the hints and the steps follow from it alone.
 struct Level064_Cook {
@@ -47,6 +50,10 @@ class Level064 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    electricKettleDg->OnDragUpdate.Add(this, [this] {
+      TipKettle(HeldOver(electricKettleDg, rectangleArea) && cook.cleaned == 0 && !HasResult());
+    });
+    electricKettleDg->OnStopDrag.Add(this, [this] { TipKettle(false); });
     burgerFullDg->OnStartDrag.Add(this, [this] { girl->SetAnimation(eagerAnimation); });
     burgerFullDg->OnReturnToStartPos.Add(this, [this] { girl->SetAnimation(idleAnimation); });
     // Butter on a dirty grill settles the level, so she says so the moment it is picked up.
@@ -97,7 +104,7 @@ class Level064 : public Level {
       co_return;
     }
     sounds.Play(vomitSfx);
-    girl->SetAnimation(vomitAnimation);
+    PullAFace(servedDisgustAnimation);
     chat->Show();
     Say(chat, "lv64_dialog_old_grease", 2);
     co_await Seconds(2);
@@ -113,6 +120,12 @@ class Level064 : public Level {
  private:
   void OnDeactivate() override { sounds.StopAll(); }
 
+  // Her smile is worn over every animation, so disgust takes it off first.
+  void PullAFace(const std::string& animation) {
+    girlLooks->AddSkinSkeletonAnimation({disgustedFace});
+    girl->SetAnimation(animation);
+  }
+
   Routine Intro() {
     co_await Seconds(1);
     chat->Show();
@@ -121,6 +134,15 @@ class Level064 : public Level {
     co_await Seconds(1);
     ResumeAfterIntro();
     canInteract = true;
+  }
+
+  // The kettle in hand tips and pours only while it is held over the grill of its turn.
+  void TipKettle(bool pouring) {
+    electricKettleDg->SetLocalRotation(pouring ? kPouringTilt : 0);
+    kettleStream->SetActive(pouring);
+    if (!pouring) return;
+    kettleStream->SetPosition(electricKettleDg->Position());
+    kettleStream->SetLocalPosition(kettleStream->LocalPosition() + kSpoutWhenTipped);
   }
 
   // The frame in which the item is let go over the area, while no other step is playing. A
@@ -132,13 +154,32 @@ class Level064 : public Level {
     });
   }
 
-  // A mistake that costs a heart; the item goes back by itself and she says what is wrong.
-  void DeductHeart(const char* lineKey) {
+  // A mistake that costs a heart: the item goes back by itself under a cross with a shake, she
+  // says what is wrong, and the heart cracks in a puff.
+  void DeductHeart(Ref<DraggableObject> item, const char* lineKey) {
     if (!hearts->AnyLeft()) return;
     chat->Show();
     Say(chat, lineKey, 2);
     sounds.Play(dedectHealthSfx);
-    hearts->LoseOne();
+    MarkWrong(item);
+    const Ref<Image> heart = hearts->LoseOne();
+    heartPuff->SetPosition(heart->Position());
+    heartPuff->Play();
+    const Ref<Object> crack = heartCracks[lostHearts++];
+    crack->SetParent(heart);
+    crack->SetLocalPosition({0, 0});
+    crack->Show();
+  }
+
+  void MarkWrong(Ref<DraggableObject> item) {
+    wrongPop.Kill();
+    wrongMark->SetParent(item);
+    wrongMark->SetLocalPosition({0, 0});
+    wrongMark->SetScale({0, 0});
+    wrongPop = Sequence()
+                   .Append(ScaleTo(wrongMark, 1, 0.2f).SetEase(Ease::OutBack))
+                   .Insert(0.9f, ScaleTo(wrongMark, 0, 0.2f).SetEase(Ease::InBack));
+    PunchRotation(item, 14, 0.45f, 8);
   }
 
   // The cleaning tool of that turn; one used out of turn costs a heart at once.
@@ -146,7 +187,7 @@ class Level064 : public Level {
     while (true) {
       co_await Dropped(tool, rectangleArea);
       if (cook.cleaned == turn && !cook.butter) break;
-      DeductHeart("lv64_dialog_clean_first");
+      DeductHeart(tool, "lv64_dialog_clean_first");
       co_await Seconds(kRefusalSeconds);
     }
     cook.cleaned++;
@@ -161,7 +202,7 @@ class Level064 : public Level {
       co_await Dropped(item, area, orArea);
       if (ready()) co_return;
       co_await Seconds(kRefusalSeconds);
-      DeductHeart(cook.butter ? "lv64_dialog_patty_first" : "lv64_dialog_clean_first");
+      DeductHeart(item, cook.butter ? "lv64_dialog_patty_first" : "lv64_dialog_clean_first");
     }
   }
 
@@ -277,7 +318,7 @@ class Level064 : public Level {
       for (const auto& tool :
            {electricKettleDg, sodaDg, greaseScraperDg, dishWashingOilDg, spongeDg, wiperDg})
         tool->SetInteractable(false);
-      girl->SetAnimation(vomitAnimation);
+      PullAFace(vomitAnimation);
       chat->Show();
       Say(chat, "lv64_dialog_dirty", 2);
     }
@@ -389,9 +430,13 @@ class Level064 : public Level {
     chat->Hide();
     burgerFullDg->Hide();
     canInteract = false;
+    // She takes it in her hand and bites it: the bite shows, and crumbs fall.
+    girlLooks->AddSkinSkeletonAnimation({wholeBurgerSkin});
     girl->SetAnimation(biteAnimation, false);
     co_await Seconds(0.5f);
     sounds.Play(eatSfx);
+    girlLooks->AddSkinSkeletonAnimation({bittenBurgerSkin});
+    crumbs->Play();
     girl->SetAnimation(eatingAnimation, false);
     co_await Seconds(1);
     if (cook.Clean()) {
@@ -410,6 +455,8 @@ class Level064 : public Level {
   FIELD(std::string, eatingAnimation);
   FIELD(std::string, happyAnimation);
   FIELD(std::string, vomitAnimation);
+  FIELD(std::string, servedDisgustAnimation);  // with the bitten burger in her hand
+  FIELD(std::string, disgustedFace);
   FIELD(Ref<LevelDialog>, chat);
   FIELD(Ref<Area>, girlArea);
   FIELD(Ref<Area>, rectangleArea);
@@ -469,6 +516,14 @@ class Level064 : public Level {
   FIELD(Ref<Object>, grimeLayer);
   FIELD(Ref<Object>, meltedButter);
   FIELD(Ref<Object>, builtBurger);
+  FIELD(Ref<Object>, wrongMark);
+  FIELD(Refs<Object>, heartCracks);  // one for each heart, in the order they are lost
+  FIELD(Ref<ParticleEffect>, heartPuff);
+  FIELD(Ref<Object>, kettleStream);
+  FIELD(Ref<MixAndMatchGraphic>, girlLooks);
+  FIELD(std::string, wholeBurgerSkin);
+  FIELD(std::string, bittenBurgerSkin);
+  FIELD(Ref<ParticleEffect>, crumbs);
   FIELD(Sound, helloSfx);
   FIELD(Sound, hotWarterSfx);
   FIELD(Sound, backingSodaSfx);
@@ -487,6 +542,8 @@ class Level064 : public Level {
 
   bool canInteract = false;
   bool served = false;
+  size_t lostHearts = 0;
+  Tween wrongPop;
   Level064_Cook cook;
   RoutineHandle intro;
   SfxHandle sizzle;

@@ -1,6 +1,7 @@
 // A family with nothing gets a pile of banknotes. Each note dropped on a thing in their bare room
 // pays for a better one, thirteen in all; their daughter is still outside the door. The quilt comes
 // last, once there is a bed for it and a mother to tuck in.
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/card_stack.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -21,10 +22,15 @@ struct Level108_Object {
 
 constexpr float kIntroSeconds = 1;
 constexpr float kFlightSeconds = 0.1f;
+constexpr float kBeckonSeconds = 2.5f;
+constexpr float kFirstKnockSeconds = 1.5f;
 constexpr float kKnockSeconds = 7;
 constexpr float kKnockMarkSeconds = 1;
+constexpr float kSecondTapSeconds = 0.6f;  // longer than a double tap takes
 constexpr float kHomeLineSeconds = 1.8f;
-constexpr float kPocketSeconds = 2.6f;
+constexpr float kPocketSeconds = 3.4f;
+constexpr float kPullSeconds = 0.5f;
+const Vec2 kPocketRise{60, 130};
 constexpr float kFlutterSeconds = 1.2f;
 constexpr int kFlutterSwings = 4;
 constexpr float kFigureSteps = 10;  // a second: the family breathes on few frames, and cheaply
@@ -56,18 +62,20 @@ class Level108 : public Level {
   }
 
   // "We have nothing left", said beside a room full of bought things: the father finds a last note
-  // in his pocket, and it flutters into the piggy bank.
+  // in his pocket, pulls it out, and it flutters into the piggy bank. His words stay up till the
+  // result.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     co_await Seconds(kHomeLineSeconds);
     Say(womanDialog, "lv108_dialog_pocket", kPocketSeconds);
-    lastNote->Show();
-    co_await Seconds(0.6f);
+    sounds.Play(pocketSound);
+    PullOutOfThePocket();
+    co_await Seconds(kPullSeconds + 0.2f);
     FlutterIntoThePiggyBank();
     co_await Seconds(kFlutterSeconds);
     lastNote->Hide();
     sounds.Play(coinSound);
-    co_await Seconds(kPocketSeconds - kFlutterSeconds);
+    co_await Seconds(kPocketSeconds - kPullSeconds - 0.2f - kFlutterSeconds);
   }
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
@@ -77,6 +85,18 @@ class Level108 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
  private:
+  // From a peek of paper at his hip it rises out of the pocket to full size.
+  void PullOutOfThePocket() {
+    const Vec2 pocket = lastNote->LocalPosition();
+    lastNote->SetLocalPosition(pocket - kPocketRise);
+    lastNote->SetScale(0.3f);
+    lastNote->Show();
+    FollowLocalPath(lastNote, {pocket - kPocketRise * 0.5f, pocket}, kPullSeconds,
+                    PathShape::Smooth)
+        .SetEase(Ease::OutBack);
+    ScaleTo(lastNote, 1, kPullSeconds).SetEase(Ease::OutBack);
+  }
+
   // Side to side as it drops, as paper does, to the slot in the piggy bank's back.
   void FlutterIntoThePiggyBank() {
     const Vec2 from = lastNote->LocalPosition();
@@ -102,7 +122,8 @@ class Level108 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     if (replay) Say(womanDialog, "lv108_dialog_start", 3);
-    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn());
+    Watch(WaitForMoneys(), WaitForDoor(), AnswerNotesAtTheDoor(), KnockUntilLetIn(),
+          RattleTheStuckDoor(), BeckonWithTheBlanket());
   }
 
   // Only the top note of the pile is live; each one spent frees the next. The pile deals its notes
@@ -161,10 +182,27 @@ class Level108 : public Level {
   // The quilt is for a made bed with the mother in it; before that a note on it comes back.
   bool BlanketReady() const { return !hintKeys.Contains("woman") && !hintKeys.Contains("bed"); }
 
+  // Once the quilt can be bought, the old blanket twinkles and stirs now and then until it is.
+  Routine BeckonWithTheBlanket() {
+    co_await Until([this] { return BlanketReady() || HasResult(); });
+    while (!HasResult() && hintKeys.Contains("blanket")) {
+      blanketGlint->Play();
+      PunchScale(OldBlanket(), {0.12f, -0.08f}, 0.5f, 4);
+      co_await Seconds(kBeckonSeconds);
+    }
+  }
+
+  Ref<Object> OldBlanket() const {
+    for (const Level108_Object& thing : objs)
+      if (thing.area == blanketArea) return thing.before;
+    return {};
+  }
+
   Routine WaitForDoor() {
     co_await Until([this] { return door->isDoubleTap() || door->isDrag(); });
     door->Hide();
     girlOutside->Hide();
+    handle->Hide();
     knockMarks->Hide();
     sounds.Play(openDoorSound);
     girlAppearAnimation->Show();
@@ -182,10 +220,10 @@ class Level108 : public Level {
   }
 
   // Until she is let in, the daughter knocks now and then and calls through the door, which
-  // shakes with it.
+  // shakes with it: soon after the room opens, and again while it stays shut.
   Routine KnockUntilLetIn() {
-    while (true) {
-      co_await Seconds(kKnockSeconds);
+    for (float wait = kFirstKnockSeconds;; wait = kKnockSeconds) {
+      co_await Seconds(wait);
       if (LetIn() || HasResult()) co_return;
       sounds.Play(knockSound);
       PunchRotation(door, 3, 0.4f);
@@ -196,9 +234,24 @@ class Level108 : public Level {
     }
   }
 
+  // One tap on the shut door rattles its handle, and if a second does not follow she asks for it.
+  Routine RattleTheStuckDoor() {
+    while (true) {
+      co_await Until([this] { return LetIn() || HasResult() || door->isTap(); });
+      if (LetIn() || HasResult()) co_return;
+      sounds.Play(rattleSound);
+      PunchRotation(door, 2, 0.5f);
+      PunchRotation(handle, 25, 0.5f);
+      co_await Seconds(kSecondTapSeconds);
+      if (LetIn() || HasResult()) co_return;
+      Say(girlDialog, "lv108_dialog_stuck", 2.5f);
+    }
+  }
+
   FIELD(std::vector<Level108_Object>, objs);
   FIELD(Ref<CardStack>, moneys);
   FIELD(Ref<Area>, blanketArea);
+  FIELD(Ref<ParticleEffect>, blanketGlint);
   FIELD(Ref<TouchableObject>, door);
   FIELD(Ref<Object>, girlAppearAnimation);
   FIELD(Ref<Object>, girlOutside);
@@ -206,6 +259,8 @@ class Level108 : public Level {
   FIELD(Sound, upgradeSound);
   FIELD(Sound, openDoorSound);
   FIELD(Sound, knockSound);
+  FIELD(Sound, rattleSound);
+  FIELD(Ref<Object>, handle);
   FIELD(Ref<Area>, doorArea);
   FIELD(Ref<LevelDialog>, womanDialog);
   FIELD(Ref<LevelDialog>, girlDialog);
@@ -214,6 +269,7 @@ class Level108 : public Level {
   FIELD(Ref<Object>, piggyBank);
   FIELD(Ref<Object>, lastNote);
   FIELD(Sound, coinSound);
+  FIELD(Sound, pocketSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   ToDoList<std::string> hintKeys;
