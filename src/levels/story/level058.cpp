@@ -73,6 +73,13 @@ class Level058 : public Level {
     worn->Show();
   }
 
+  // A part of the disguise, brought to whoever wears it.
+  Routine Wear(Ref<DraggableObject> item, Ref<Area> wearer, std::string step, Ref<Object> worn) {
+    co_await DraggedOver(item, wearer);
+    LogFinishAction(step, StepType::Key_Step);
+    PutOn(item, worn);
+  }
+
   // A trap decides the level at once; the monster comes in once its own moment has played.
   void Spoil(std::string_view step) {
     LogFinishAction(step, StepType::Wrong_Step);
@@ -181,9 +188,7 @@ class Level058 : public Level {
   // Floor 1: the girl becomes an alien
 
   Routine WaitForAlienEyeF1() {
-    co_await DraggedOver(alienEyeF1, girlAreaF1);
-    LogFinishAction("f1_alien_eyes", StepType::Key_Step);
-    PutOn(alienEyeF1, alienEyeGirlF1);
+    co_await Wear(alienEyeF1, girlAreaF1, "f1_alien_eyes", alienEyeGirlF1);
   }
 
   Routine WaitForAlienThornF1() {
@@ -194,9 +199,7 @@ class Level058 : public Level {
     closetDoorOpenF1->Show();
     alienThornF1->Show();
 
-    co_await DraggedOver(alienThornF1, girlAreaF1);
-    LogFinishAction("f1_alien_thorn", StepType::Key_Step);
-    PutOn(alienThornF1, alienThornGirlF1);
+    co_await Wear(alienThornF1, girlAreaF1, "f1_alien_thorn", alienThornGirlF1);
   }
 
   Routine WaitForToiletRollF1() {
@@ -214,11 +217,7 @@ class Level058 : public Level {
 
   // Floor 2: the boy grows a wig and a beard
 
-  Routine WaitForHairF2() {
-    co_await DraggedOver(wigF2, boyAreaF2);
-    LogFinishAction("f2_wig", StepType::Key_Step);
-    PutOn(wigF2, wigManF2);
-  }
+  Routine WaitForHairF2() { co_await Wear(wigF2, boyAreaF2, "f2_wig", wigManF2); }
 
   Routine WaitForBeardF2() {
     co_await Opened(doorF2);
@@ -240,9 +239,7 @@ class Level058 : public Level {
     dogFurF2->Show();
     Play(dogSound);
 
-    co_await DraggedOver(dogFurF2, boyAreaF2);
-    LogFinishAction("f2_dog_fur", StepType::Key_Step);
-    PutOn(dogFurF2, beardManF2);
+    co_await Wear(dogFurF2, boyAreaF2, "f2_dog_fur", beardManF2);
   }
 
   Routine WaitForTableclothF2() {
@@ -326,9 +323,7 @@ class Level058 : public Level {
   }
 
   Routine WaitForOctopusF4() {
-    co_await DraggedOver(octopusF4, manAreaF4);
-    LogFinishAction("f4_octopus", StepType::Key_Step);
-    PutOn(octopusF4, octopusHeadManF4);
+    co_await Wear(octopusF4, manAreaF4, "f4_octopus", octopusHeadManF4);
     if (!vestF4->Interactable()) octopusTentaclesManF4->Show();
   }
 
