@@ -94,6 +94,16 @@ TEST_F(Level058, ASkipDuringTheClimbWinsAtOnceWithoutTheGrab) {
     expect event level_complete and not event level_fail and hidden tentacles)");
 }
 
+TEST_F(Level058, LeavingTheLevelSilencesWhatItPlays) {
+  DismissWarning();
+  Play(kFirstFloorDressed);
+  Play("tap doorButton1");
+  for (int step = 0; step < 40 && !Playing("door-open"); ++step) Play("wait 0.05");
+  ASSERT_TRUE(Playing("door-open"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("door-open"));
+}
+
 // The limit leaves a knowing player twice the time of the whole house, the grab at the top
 // included.
 TEST_F(Level058, TheClockLeavesRoomForTwoClimbsOfTheWholeHouse) {

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/floor_slider.h"
 #include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
 #include "levels/kit/scratched_picture.h"
 #include "levels/kit/trap_warning.h"
 
@@ -55,6 +56,10 @@ class Level058 : public Level {
   void ShowHint() override { ShowHintText(fmt::format("lv58_hint_{}", currentFloor + 1)); }
 
  private:
+  // Every sound goes through the level's own player, so that leaving the level silences it.
+  void Play(const Sound& sound) { sounds.Play(sound); }
+  void OnDeactivate() override { sounds.StopAll(); }
+
   // What every step waits for
 
   bool CanAct() const { return !hasResult && !playingEffect; }
@@ -440,6 +445,7 @@ class Level058 : public Level {
   FIELD(Refs<Image>, handPrints);
 
   int currentFloor = kFloor1;
+  LevelSounds sounds;
   int scissorCount = 0;
   bool knocked = false;
   bool playingEffect = false;
