@@ -9,6 +9,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/photo_flash.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level014 {
@@ -276,21 +277,7 @@ class level014 : public Level {
 
   // The flash, the print, and the print put away.
   Routine StartAnimWin() {
-    co_await Seconds(1);
-    photoFlashCanvas->Show();
-    Play(soundTakePhoto);
-    Sequence()
-        .Append(Fade(photoFlashCanvas, 0.6f, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlashCanvas, 0, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlashCanvas, 1, 0.2f).SetEase(Ease::InSine))
-        .Append(Fade(photoFlashCanvas, 0, 0.5f).SetEase(Ease::OutSine));
-    co_await Seconds(1);
-    photoFinish->Show();
-    co_await Seconds(1);
-    ScaleTo(photoFinish, Vec2{0.2f, 0.2f}, 0.5f);
-    co_await Seconds(0.5f);
-    Fade(photoFinish, 0, 0.3f);
-    co_await Seconds(0.3f);
+    co_await TakePhoto(*this, sounds, {photoFlashCanvas, photoFinish, soundTakePhoto});
   }
 
   SfxHandle Play(const Sound& sound) { return sounds.Play(sound); }

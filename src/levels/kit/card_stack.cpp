@@ -55,10 +55,19 @@ Ref<StackedCard> CardStack::Take() {
   const Ref<StackedCard> card = Top();
   if (!card) return nullptr;
   SetLive(*card, false);
-  if (!_spendSounds.empty()) Play(Random::Pick(_spendSounds));
+  PlaySpendSound();
   _cards.pop_back();
   FreeTopCard();
   return card;
+}
+
+void CardStack::PlaySpendSound() {
+  if (_spendSounds.empty()) return;
+  if (_spendSoundsInTurn) {
+    Play(_spendSounds[_nextSpendSound++ % _spendSounds.size()]);
+  } else {
+    Play(Random::Pick(_spendSounds));
+  }
 }
 
 void CardStack::FreeTopCard() {

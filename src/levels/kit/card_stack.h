@@ -44,8 +44,13 @@ class CardStack : public Component {
   OPTIONAL_FIELD(Sound, _pickSound);
   // One of them, picked at random, as each card is spent or taken.
   OPTIONAL_FIELD(std::vector<Sound>, _spendSounds);
+  // With this, the spend sounds take turns in their order instead, starting over after the last.
+  FIELD(bool, _spendSoundsInTurn, false);
+
+  void PlaySpendSound();
 
   Refs<StackedCard> _cards;
+  size_t _nextSpendSound = 0;
 };
 
 }  // namespace quandrel

@@ -1,0 +1,131 @@
+#include "level_fixture.h"
+#include "levels/kit/card_stack.h"
+
+namespace quandrel::playtest {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr std::string_view kRoom = R"(
+  each place in sofaArea tableArea windowArea lightArea floorArea avatarArea
+    drag card $place rest=0.6
+  end
+  drag card @180,100 rest=0.6)";
+constexpr std::string_view kDog = "drag card dogArea rest=0.6\ndrag card dogArea rest=0.6\n";
+constexpr std::string_view kHer =
+    "drag card faceArea rest=0.6\ndrag card faceArea rest=0.6\ndrag card bodyArea rest=0.6\n";
+
+class Level029 : public LevelFixture<29> {
+ protected:
+  void SetUp() override { Play("wait 1"); }
+
+  void PlayToTheVip() { Play(std::string(kRoom) + "\n" + std::string(kDog) + std::string(kHer)); }
+
+  static int CardsLeft() {
+    return Engine::Canvas().Find("draggableCard")->Get<CardStack>()->CardsLeft();
+  }
+};
+
+// Twelve changes and the VIP take a card each, and no card is left over: the VIP button shows only
+// with the last change, and the VIP window takes the thirteenth.
+TEST_F(Level029, HoldsExactlyOneCardForEachChangeAndTheVip) {
+  EXPECT_EQ(CardsLeft(), 13);
+  Play(std::string(kRoom) + "\n" + std::string(kDog) + "drag card faceArea rest=0.6\n" +
+       "drag card faceArea rest=0.6\nexpect hidden buttonOpenVip");
+  Play("drag card bodyArea rest=0.6\nexpect shown buttonOpenVip and hidden popupBeauty");
+  EXPECT_EQ(CardsLeft(), 1);
+  Play(R"(drag card popupArea
+          expect not step popup_vip
+          tap buttonVipTouch
+          expect step button_vip and shown popupBeauty
+          drag card popupArea rest=0.2
+          expect step popup_vip)");
+  EXPECT_EQ(CardsLeft(), 0);
+}
+
+// The first card on her face does her hair and the second her face; the flatmate takes two; a card
+// where a smaller place lies over the wall belongs to that place.
+TEST_F(Level029, TwoCardsOnHerFaceAndOnTheDogAndTheWallGivesWayToWhatIsOnIt) {
+  Play(R"(drag card faceArea rest=0.6
+          expect step hair_girl and not step face_girl
+          drag card faceArea rest=0.6
+          expect step face_girl
+          drag card dogArea rest=0.6
+          expect step dog_1 and not step dog_2 and shown dogMan1 and hidden dogMan0
+          drag card dogArea rest=0.6
+          expect step dog_2 and shown dogMan2 and hidden dogMan1
+          drag card windowArea rest=0.6
+          drag card sofaArea rest=0.6
+          drag card avatarArea rest=0.6
+          expect step window and step sofa and step account and not step wall
+          drag card @-330,200 rest=0.6
+          expect not step wall
+          drag card @180,100 rest=0.6
+          expect step wall)");
+  EXPECT_EQ(CardsLeft(), 5);
+}
+
+// A card let go on nothing goes back and stays the live one.
+TEST_F(Level029, ACardOnNothingGoesBack) {
+  Play("drag card @-100,-400\nwait 1");
+  EXPECT_EQ(CardsLeft(), 13);
+}
+
+TEST_F(Level029, HintsNameTheDogThenHerHairThenWhatIsLeftThenTheVip) {
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv29_hint_4"));
+  Play("drag card dogArea rest=0.6");
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv29_hint_10"));
+  Play("drag card faceArea rest=0.6");
+  EXPECT_THAT(PossibleHints(), AllOf(SizeIs(10), Each(StartsWith("lv29_hint_"))));
+  Play(std::string(kRoom) + "\ndrag card dogArea rest=0.6\ndrag card faceArea rest=0.6\n" +
+       "drag card bodyArea rest=0.6");
+  EXPECT_THAT(PossibleHints(), ElementsAre("lv29_hint_13"));
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.2");
+  EXPECT_EQ(TakeHint(session), "");
+}
+
+// The show after the last card runs its 5.32 seconds on the level's clock, with time to spare for
+// a player who takes twice as long as one who knows the way.
+TEST_F(Level029, TheShowEndsTheLevelWellWithinTheTimeLimit) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1\nwait 5\nexpect not shown popupWin");
+  const int played = GameplayManager::Instance()->GetPlayedTime();
+  EXPECT_LE(2 * played + 7, GameplayManager::Instance()->GetPlayedTime() +
+                                GameplayManager::Instance()->RemainingTime());
+  Play("wait-until shown popupWin within=4");
+}
+
+// The clock stands still through the show, so that running out during it cannot take the win away.
+TEST_F(Level029, TheShowHoldsTheClock) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1");
+  const int left = GameplayManager::Instance()->RemainingTime();
+  Play("wait 4");
+  EXPECT_EQ(GameplayManager::Instance()->RemainingTime(), left);
+  Play("wait-until shown popupWin within=4");
+}
+
+// The show waits while the level is paused, as behind an advert, and then plays on to the win.
+TEST_F(Level029, TheShowHoldsWhileTheLevelIsPaused) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1\nwait 1");
+  const Ref<LevelHandlerBase> level = GameplayManager::Instance()->Level();
+  level->SetPaused(true);
+  Play("wait 8\nexpect not shown popupWin");
+  level->SetPaused(false);
+  Play("wait-until shown popupWin within=7");
+}
+
+// A skip takes the cards out of the player's hands at once, even mid-show.
+TEST_F(Level029, ASkipStopsEveryWatcher) {
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play("drag card sofaArea rest=0.2\nexpect not step sofa");
+  EXPECT_EQ(TakeHint(session), "");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest

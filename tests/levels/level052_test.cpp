@@ -1,0 +1,90 @@
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level052 : public LevelFixture<52> {
+ protected:
+  void WaitForIntro() { Play("wait-until shown windowTouch within=10"); }
+
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// Nothing can be tried while the prince speaks: neither a poke nor the window.
+TEST_F(Level052, NothingCountsWhileThePrinceSpeaks) {
+  Play(R"(wait 1
+          tap witchTouch
+          tap princessTouch
+          wait 1
+          expect hidden slipperDg and hidden windowTouch
+          expect not step interact_witch and not step interact_princess)");
+  WaitForIntro();
+  Play("expect shown slipperDg and not step interact_witch");
+}
+
+// A try that is no step leaves everything as it was: a single tap on the window, a slipper let go
+// where nobody stands.
+TEST_F(Level052, ASingleTapOrAMissedDropChangesNothing) {
+  WaitForIntro();
+  Play(R"(tap windowTouch
+          wait 1
+          expect shown windowTouch and not step open_Window
+          drag slipperDg leftWindowTarget
+          wait 1
+          expect shown slipperDg and near slipperDg slipperDg 1 and not event level_fail
+          expect text birdsCue "Tap tap! Tweet! We know whose it is!"
+          drag slipperDg princessArea
+          expect step slipper_princess)");
+}
+
+TEST_F(Level052, TheHintPointsAtTheWindowUntilItIsOpen) {
+  EXPECT_EQ(TakeHint(session), "lv52_hint");
+  WaitForIntro();
+  EXPECT_EQ(TakeHint(session), "lv52_hint");
+  Play("double-tap windowTouch\nexpect step open_Window");
+  EXPECT_EQ(TakeHint(session), "");
+}
+
+TEST_F(Level052, SlidingTheWindowAsideOpensItToo) {
+  WaitForIntro();
+  Play("swipe windowTouch left 300\nwait-until step open_Window within=2\nexpect shown windowOpen");
+}
+
+// A skip in the middle of the prince's words must not leave them playing over the birds' story,
+// nor bring the slipper out afterwards.
+TEST_F(Level052, ASkipDuringTheIntroEndsItAndPlaysTheWinStory) {
+  Play("wait 2.5\nexpect shown princeBubble");
+  game->SkipLevel();
+  Play(R"(wait 0.6
+          expect hidden princeBubble and shown windowOpen
+          wait 5
+          expect hidden slipperDg and hidden windowTouch
+          wait-until shown popupWin within=30)");
+  EXPECT_FALSE(game->Level()->IsInteractable());
+}
+
+// A skip while a wrong try plays wins at once, and that try's story stops where it stands.
+TEST_F(Level052, ASkipDuringAWrongTryWinsAndStopsIt) {
+  WaitForIntro();
+  Play("tap princessTouch\nwait 0.5\nexpect step interact_princess");
+  game->SkipLevel();
+  Play(R"(wait 4
+          expect hidden waterPistol and hidden windowOpen and not event level_fail
+          wait-until shown popupWin within=5)");
+}
+
+TEST_F(Level052, AReplayUsesUpTheReplayFlag) {
+  ASSERT_TRUE(EnterAsReplay());
+  EXPECT_FALSE(GameDataManager::Instance()->Replay);
+}
+
+TEST_F(Level052, LeavingTheLevelSilencesWhatItPlays) {
+  WaitForIntro();
+  Play("double-tap windowTouch\nwait 1.3");
+  ASSERT_TRUE(Playing("wings"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("wings"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
