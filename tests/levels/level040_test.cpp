@@ -1,3 +1,4 @@
+#include "engine/particles/particle_effect.h"
 #include "level_fixture.h"
 #include "levels/kit/card_stack.h"
 
@@ -66,20 +67,80 @@ TEST_F(Level040, HintsFollowTheStageAndNeverRunOffTheirLists) {
   EXPECT_EQ(TakeHint(session), "");
 }
 
-// He warns before the box is on the door, so the warning comes near it; a box carried anywhere else
-// in the room is no cue.
-TEST_F(Level040, HeWarnsOfABoxBroughtNearTheDoorAndOfNoOther) {
+// A box let go where it does nothing thunks on its way back, before the rug is open as after; one
+// that packs something does not.
+TEST_F(Level040, ABoxThatDoesNothingThunksBackAndOneThatPacksDoesNot) {
+  for (const char* drop : {"drag box girlArea rest=0.1", "drag box @250,500 rest=0.1"}) {
+    SCOPED_TRACE(drop);
+    Play(drop);
+    EXPECT_TRUE(Playing("thud"));
+    Play("wait 2");
+    EXPECT_EQ(BoxesLeft(), 11);
+  }
+  Play("double-tap rugTouchableClose\nwait 2\ndrag box girlArea rest=0.1");
+  EXPECT_FALSE(Playing("thud"));
+  Play("wait 2\nexpect step girl");
+  EXPECT_EQ(BoxesLeft(), 10);
+}
+
+// The next step catches the eye every few seconds while it is next, and not before or after: the
+// cushion once the sofa is clear, the tulip once the rug is back.
+TEST_F(Level040, TheCushionAndTheTulipCatchTheEyeOnlyWhileTheyAreNext) {
+  const Ref<Object> cushion = Engine::Canvas().Find("pillowHide");
+  const Ref<ParticleEffect> glint = Engine::Canvas().Find("tulipGlint")->Get<ParticleEffect>();
+  const auto wiggles = [&] {
+    return session.WaitUntil([&] { return cushion->LocalRotation() != 0; }, 4);
+  };
+  const auto glints = [&] { return session.WaitUntil([&] { return glint->IsPlaying(); }, 4); };
+  Play("double-tap rugTouchableClose\nwait 2");
+  EXPECT_FALSE(wiggles());
+  Play("drag box girlArea rest=2");
+  EXPECT_TRUE(wiggles());
+  Play(R"(each place in socksArea foodArea tvArea pcArea lampArea shelfArea beerArea
+            drag box $place rest=1
+          end
+          double-tap pillowTouchable
+          drag box whipArea rest=1
+          wait 1)");
+  EXPECT_FALSE(wiggles());
+  Play("drag box manArea rest=1");
+  EXPECT_FALSE(glints());
+  Play("double-tap rugTouchableOpen\nexpect step close_rug");
+  EXPECT_TRUE(glints());
+  Play("drag draggableFlower manOnFloorArea\nwait 1");
+  EXPECT_FALSE(glints());
+}
+
+// While a box is held over the door he warns and the door glows, every time; a box let go beside
+// it, or carried elsewhere, is no cue. Let go over the door, it lets her in all the same.
+TEST_F(Level040, HeWarnsWhileABoxIsHeldOverTheDoorAndAtNoOtherTime) {
   Play(R"(wait 2
           double-tap rugTouchableClose
           drag box tvArea rest=1
-          expect step tv
-          expect not text manDialog "Not yet! She'd see the mess!"
           press box
-          move doorArea@-140,0
-          expect text manDialog "Not yet! She'd see the mess!"
+          move doorArea@-170,0
+          wait 0.5
+          expect hidden doorGlow and not text manDialog "Not yet! She'd see the mess!"
           release
           wait 1
-          expect not step open_door_lose)");
+          expect step tv and not text manDialog "Not yet! She'd see the mess!")");
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    Play(R"(press box
+            move doorArea
+            wait 0.5
+            expect text manDialog "Not yet! She'd see the mess!" and shown doorGlow
+            move doorArea@-170,0
+            wait 0.3
+            expect hidden doorGlow
+            release
+            wait 2.5
+            expect hidden manDialog and not step open_door_lose)");
+  }
+  Play(R"(press box
+          move doorArea
+          release
+          wait-until step open_door_lose within=6)");
 }
 
 // Her walk takes four seconds; a clock that ran through it could turn her verdict into a time-out.

@@ -6,6 +6,7 @@
 #include "core/sound/music.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/random.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/card_stack.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -43,7 +44,8 @@ class Level040 : public Level {
     Level::Initialize();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     ResetRoutineAndSetUp();
-    Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor());
+    Watch(WaitRugOpenInteract(), WifeCheckDoor(), WaitDoorDettect(), WarnAtTheDoor(),
+          WobbleMissedDrops());
   }
 
   Routine WaitForWin() override {
@@ -117,9 +119,16 @@ class Level040 : public Level {
     if (thing->item == ItemLevel40::Girl) {
       isGirlChange = true;
       ++indexStateSpecial;
+      Watch(NowAndThen([this] { return isPillowChange; },
+                       [this] { PunchRotation(pillowHide, kWiggleDegrees, kWiggleSeconds, 5); }));
     }
     if (thing->item == ItemLevel40::Tv) SoundManager::PlayBGM(Music::FUNNY);
-    if (thing->cellarCopy) {
+    // Up on his feet, he speaks from over his head rather than across his face.
+    if (thing->item == ItemLevel40::Man)
+      manDialog->GetObject().SetPosition(manStandingTalk->Position());
+    // His buddy carries his own box down; any other box goes down the hatch with its thing.
+    const bool walks = thing->item == ItemLevel40::Girl;
+    if (thing->cellarCopy && !walks) {
       DropIntoCellar(draggableBox->Take());
     } else {
       draggableBox->Spend();
@@ -129,7 +138,26 @@ class Level040 : public Level {
     SetBoxCanUse();
     RemoveListItemCanUse(thing->item);
     ResetRoutineAndSetUp();
-    if (thing->cellarCopy) MovetoCellar(thing->cellarCopy);
+    if (thing->cellarCopy)
+      MovetoCellar(thing->cellarCopy, walks ? kWalkToHatchSeconds : kToHatchSeconds);
+  }
+
+  // A box let go where it does nothing, or while the room is not taking boxes, thunks and wobbles
+  // on its way back to the pile: the drop was seen, and missed.
+  Routine WobbleMissedDrops() {
+    while (!LetIn()) {
+      Ref<StackedCard> box;
+      co_await Until([&] {
+        box = draggableBox->Top();
+        return LetIn() || (box && box->IsDragging());
+      });
+      if (LetIn()) break;
+      co_await Until([&] { return !box->IsDragging(); });
+      co_await NextFrame();  // the watchers take it in the frame of its release
+      if (draggableBox->Top() != box || LetIn()) continue;
+      sounds.Play(soundMiss);
+      PunchRotation(box, kWobbleDegrees, kWobbleSeconds, 6);
+    }
   }
 
   void SetBoxCanUse() { sounds.Play(soundCorrect); }
@@ -175,23 +203,34 @@ class Level040 : public Level {
   // The box that packed a thing goes down the hatch with it.
   void DropIntoCellar(Ref<StackedCard> box) {
     if (!box) return;
-    Move(box, posTarget->Position(), kCellarSeconds).SetEase(Ease::InQuad);
-    ScaleTo(box, 0, kCellarSeconds).SetDelay(0.2f).OnComplete([box] { box->Hide(); });
+    box->SetSortingOrder(kCellarOrder);
+    DownTheHatch(box, kToHatchSeconds, [box] { box->Hide(); });
   }
 
-  void MovetoCellar(Ref<Object> copy) {
+  // The copy goes down the hatch, and the hatch shuts behind it.
+  void MovetoCellar(Ref<Object> copy, float seconds) {
     copy->Show();
     cellarOpen->Show();
     cellarClose->Hide();
     canInteract = false;
     const Vec2 from = copy->Position();
-    Move(copy, posTarget->Position(), 0.5f).SetEase(Ease::Linear);
-    ScaleTo(copy, 0, 0.5f).SetDelay(0.2f).OnComplete([this, copy, from] {
+    const Vec2 scale = copy->Scale();
+    DownTheHatch(copy, seconds, [=, this] {
       cellarOpen->Hide();
       cellarClose->Show();
       copy->Hide();
       copy->SetPosition(from);
+      copy->SetScale(scale);
       canInteract = true;
+    });
+  }
+
+  // To the open hatch, then down through it, growing small as it goes, so that the player sees
+  // where it went. His buddy takes longer: he tiptoes there on his own feet.
+  void DownTheHatch(Ref<Node> thing, float seconds, Action done) {
+    Move(thing, hatchTop->Position(), seconds).SetEase(Ease::InOutQuad).OnComplete([=, this] {
+      Move(thing, posTarget->Position(), kDownSeconds).SetEase(Ease::InQuad);
+      ScaleTo(thing, 0, kDownSeconds).SetEase(Ease::InQuad).OnComplete(done);
     });
   }
 
@@ -207,18 +246,18 @@ class Level040 : public Level {
     rugClose->Hide();
     rugScrollClose->Hide();
     cellarClose->Show();
-    ShowBoxToGuest();
+    ShowBoxToBuddy();
   }
 
-  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to the guest
-  // on the sofa, so that the pile reads as boxes to drag and the guest as the first thing to box.
-  void ShowBoxToGuest() {
-    const Thing* guest = Find(ItemLevel40::Girl);
+  // Once, as the cellar opens: a hand carries a ghost of the top box from the pile to his buddy
+  // on the sofa, so that the pile reads as boxes to drag and the buddy as the first to pack away.
+  void ShowBoxToBuddy() {
+    const Thing* buddy = Find(ItemLevel40::Girl);
     const Ref<StackedCard> box = draggableBox->Top();
-    if (!guest || !box) return;
+    if (!buddy || !box) return;
     dragHand->SetPosition(box->Position());
     dragHand->Show();
-    Move(dragHand, guest->area->Position(), kHandSeconds)
+    Move(dragHand, buddy->area->Position(), kHandSeconds)
         .SetDelay(kHandPause)
         .SetEase(Ease::InOutQuad)
         .OnComplete([this] { After(kHandPause, [this] { dragHand->Hide(); }); });
@@ -249,7 +288,16 @@ class Level040 : public Level {
     rugClose->Hide();
     rugFinish->Show();
     cellarClose->Hide();
-    Watch(WaitFlowerDettect());
+    Watch(WaitFlowerDettect(),
+          NowAndThen([this] { return isManTakeFlower; }, [this] { tulipGlint->Play(); }));
+  }
+
+  // The next thing to do catches the eye every few seconds, until it is done or the level is.
+  Routine NowAndThen(std::function<bool()> done, Action cue) {
+    while (!done() && !LetIn()) {
+      cue();
+      co_await Seconds(kNowAndThenSeconds);
+    }
   }
 
   Routine WaitFlowerDettect() {
@@ -273,19 +321,24 @@ class Level040 : public Level {
     Watch(WifeCheckRoom());
   }
 
-  // A box carried near the door before he has her flower: he says what letting her in would cost,
-  // early enough that his bubble is up before the box reaches the door.
+  // While a box is carried over the door before he has her flower, the door glows red and he
+  // says what letting her in would cost; let go there, the box lets her in all the same. A box let
+  // go beside the door is no cue, since it does nothing.
   Routine WarnAtTheDoor() {
-    const auto over = [this] {
-      return draggableBox->Top() && HeldOver(draggableBox->Top(), doorWarnArea);
-    };
-    while (!isManTakeFlower) {
-      co_await Until([&] { return isManTakeFlower || over(); });
-      if (isManTakeFlower) break;
-      Say(manDialog, "lv40_dialog_not_yet", 2.5f);
-      co_await Until([&] { return !over(); });
+    const auto over = [this] { return !LetIn() && draggableBox->HeldOver(doorArea); };
+    while (!isManTakeFlower && !LetIn()) {
+      co_await Until([&] { return isManTakeFlower || LetIn() || over(); });
+      if (isManTakeFlower || LetIn()) break;
+      doorGlow->Show();
+      Say(manDialog, "lv40_dialog_not_yet", kWarnHoldSeconds);
+      co_await Until([&] { return isManTakeFlower || !over(); });
+      doorGlow->Hide();
+      Say(manDialog, "lv40_dialog_not_yet", kWarnAfterSeconds);
     }
+    doorGlow->Hide();
   }
+
+  bool LetIn() const { return !recWifeDoor->IsActiveSelf() || winGame || _forceWin; }
 
   // Her outline in the door's pane and her feet in the light under it, pacing on the figures'
   // few frames a second, until she is let in.
@@ -338,6 +391,8 @@ class Level040 : public Level {
   }
 
   static constexpr float kPillowSlide = 100;
+  static constexpr float kWarnHoldSeconds = 60;  // as long as the box is held there
+  static constexpr float kWarnAfterSeconds = 1.5f;
   static constexpr int kPaceSteps = 24;  // there and back, on the figures' steps
   static constexpr float kPaceStride = 6;
   static constexpr float kPaceReach = kPaceStride * kPaceSteps / 4;
@@ -346,24 +401,36 @@ class Level040 : public Level {
   static constexpr int kHostWakes = 20;  // her knock wakes him, and he knows what she must not see
   static constexpr float kHandSeconds = 1.2f;
   static constexpr float kBuntingLift = 160;
-  static constexpr float kCellarSeconds = 0.5f;
+  static constexpr float kNowAndThenSeconds = 3;
+  static constexpr float kWiggleDegrees = 10;
+  static constexpr float kWiggleSeconds = 0.6f;
+  static constexpr float kWobbleDegrees = 14;
+  static constexpr float kWobbleSeconds = 0.45f;
+  // Over the hatch's lid as they go down past it, the box under the thing it packed.
+  static constexpr int kCellarOrder = 2;
+  static constexpr float kToHatchSeconds = 0.45f;
+  static constexpr float kWalkToHatchSeconds = 1.1f;
+  static constexpr float kDownSeconds = 0.45f;
   static constexpr float kHandPause = 0.4f;
 
   FIELD(Ref<CardStack>, draggableBox);
   FIELD(std::vector<Thing>, things);
   FIELD(Ref<Area>, doorArea);
-  FIELD(Ref<Area>, doorWarnArea);  // a little beyond the door on every side
+  FIELD(Ref<Object>, doorGlow);
 
   FIELD(Ref<DraggableObject>, draggableFlower);
+  FIELD(Ref<ParticleEffect>, tulipGlint);
   FIELD(Ref<Area>, manOnFloorArea);
   FIELD(Ref<Object>, manNormal);
   FIELD(Ref<Object>, manWithFlower);
   FIELD(Ref<LevelDialog>, manDialog);
+  FIELD(Ref<Object>, manStandingTalk);
   FIELD(Ref<LevelDialog>, wifeDialog);
   FIELD(Ref<LevelDialog>, doorDialog);
 
   FIELD(Ref<Object>, dragHand);
   FIELD(Ref<Object>, bunting);
+  FIELD(Ref<Object>, hatchTop);  // where things stop before they go down
   FIELD(Ref<Object>, posTarget);
   FIELD(Ref<Object>, cellarOpen);
   FIELD(Ref<Object>, cellarClose);
@@ -402,6 +469,7 @@ class Level040 : public Level {
   FIELD(Sound, soundILoveU);
   FIELD(Sound, soundScold);
   FIELD(Sound, soundKnock);
+  FIELD(Sound, soundMiss);
 
   FIELD(std::vector<ItemLevel40>, listItem);
   OPTIONAL_FIELD(std::vector<std::string>, listHintByID);
