@@ -4,6 +4,7 @@
 #include <array>
 
 #include "components/scrollable_object.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -26,6 +27,8 @@ struct Guest {
   OPTIONAL_FIELD(Ref<PreparedTween>, hop);
   OPTIONAL_FIELD(Event<>, changes);
   OPTIONAL_FIELD(std::string, notReadyLine);  // what they say when brought to a place not ready
+  OPTIONAL_FIELD(Ref<SkeletonGraphic>, figure);
+  OPTIONAL_FIELD(std::string, notReadyLook);  // played once on the figure as they say it
 };
 
 // Something dropped on a place to get it ready.
@@ -51,7 +54,7 @@ struct Change {
 
 constexpr float kEntrance = 370;  // how far a guest walks in from the side
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kFlightLeg = 0.5f;
+constexpr float kFlightLeg = 0.9f;  // slow enough to catch between stops
 
 class Level072 : public Level {
  public:
@@ -141,7 +144,12 @@ class Level072 : public Level {
   void ExplainWhenNotReady(const Guest* place) {
     if (place->notReadyLine.empty()) return;
     OnReleasedOver(this, place->guest, place->area, [place, this] {
-      if (canInteract && !IsReady(place->need)) Say(guestDialog, place->notReadyLine, 2.5f);
+      if (!canInteract || IsReady(place->need)) return;
+      Say(guestDialog, place->notReadyLine, 2.5f);
+      if (place->figure && !place->notReadyLook.empty()) {
+        place->figure->Play(place->notReadyLook, {.loop = false});
+        place->figure->Queue("idle");
+      }
     });
   }
 
