@@ -54,7 +54,8 @@ struct Change {
 
 constexpr float kEntrance = 370;  // how far a guest walks in from the side
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kFlightLeg = 0.9f;  // slow enough to catch between stops
+constexpr float kPrintSeconds = 2.5f;  // long enough to find everyone in the photo
+constexpr float kFlightLeg = 0.9f;     // slow enough to catch between stops
 
 class Level072 : public Level {
  public:
@@ -91,7 +92,8 @@ class Level072 : public Level {
 
   // The flash, and the photo that comes out of the camera, for a skip too.
   Routine ShowWinEffect() override {
-    co_await TakePhoto(*this, sounds, {photoFlash, photoFinish, soundTakePhoto});
+    co_await TakePhoto(*this, sounds,
+                       {photoFlash, photoFinish, soundTakePhoto, cameraFlash, kPrintSeconds});
   }
 
  private:
@@ -204,6 +206,7 @@ class Level072 : public Level {
 
   FIELD(Ref<Object>, photoFlash);
   FIELD(Ref<Object>, photoFinish);
+  FIELD(Ref<Object>, cameraFlash);
   FIELD(Sound, soundTakePhoto);
   FIELD(Sound, soundPickItem);
   FIELD(std::vector<Sound>, listSoundMystery);
