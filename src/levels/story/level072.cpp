@@ -69,6 +69,7 @@ class Level072 : public Level {
     for (Dressing& dressing : dressings) Watch(WaitForDressing(&dressing));
     for (size_t i = 0; i < guests.size(); ++i) Watch(WaitForGuest(i));
     for (const Guest& guest : guests) ExplainWhenNotReady(&guest);
+    for (const Dressing& dressing : dressings) AskForItOnTheirPlace(&dressing);
     MoveNextCharacter(false);
   }
 
@@ -155,6 +156,15 @@ class Level072 : public Level {
     });
   }
 
+  // An item given to the guest who waits for it, rather than to their place.
+  void AskForItOnTheirPlace(const Dressing* dressing) {
+    OnReleasedOver(this, dressing->item, waitingArea, [dressing, this] {
+      if (!canInteract || indexCharacter >= guests.size()) return;
+      if (guests[indexCharacter].need == dressing->gives && !IsReady(dressing->gives))
+        Say(guestDialog, onTheirPlaceLine, 2.5f);
+    });
+  }
+
   // The next guest walks in from the side and can be taken once there.
   void MoveNextCharacter(bool activeSound) {
     if (indexCharacter >= guests.size()) return;
@@ -200,6 +210,8 @@ class Level072 : public Level {
   FIELD(std::vector<Change>, changes);
 
   FIELD(Ref<LevelDialog>, guestDialog);
+  FIELD(Ref<Area>, waitingArea);  // where the guest who is next stands
+  FIELD(std::string, onTheirPlaceLine);
   FIELD(Ref<DraggableObject>, butterfly);
   FIELD(Ref<Object>, initPostRect);
   FIELD(Refs<Object>, listRecButterfly);
