@@ -47,17 +47,19 @@ TEST_F(Level029, HoldsExactlyOneCardForEachChangeAndTheVip) {
   EXPECT_EQ(CardsLeft(), 0);
 }
 
-// The first card on her face does her hair and the second her face; the flatmate takes two; a card
-// where a smaller place lies over the wall belongs to that place.
+// The first card on her face does her hair and the second her face, and the flatmate takes two:
+// each sparkles for its second card until it has it. A card where a smaller place lies over the
+// wall belongs to that place.
 TEST_F(Level029, TwoCardsOnHerFaceAndOnTheDogAndTheWallGivesWayToWhatIsOnIt) {
   Play(R"(drag card faceArea rest=0.6
-          expect step hair_girl and not step face_girl
+          expect step hair_girl and not step face_girl and shown faceWantsMore
           drag card faceArea rest=0.6
-          expect step face_girl
+          expect step face_girl and hidden faceWantsMore
           drag card dogArea rest=0.6
           expect step dog_1 and not step dog_2 and shown dogMan1 and hidden dogMan0
+          expect shown dogWantsMore
           drag card dogArea rest=0.6
-          expect step dog_2 and shown dogMan2 and hidden dogMan1
+          expect step dog_2 and shown dogMan2 and hidden dogMan1 and hidden dogWantsMore
           drag card windowArea rest=0.6
           drag card sofaArea rest=0.6
           drag card avatarArea rest=0.6

@@ -33,6 +33,7 @@ constexpr float kCommentGapCut = 0.2f;
 constexpr float kCommentRise = 60;
 constexpr float kCommentFade = 0.1f;
 constexpr float kCommentSlide = 0.5f;
+constexpr float kCommentPoll = 0.1f;
 constexpr int kFewestNewViewers = 5;
 constexpr int kMostNewViewers = 14;
 constexpr float kViewCountUp = 2.5f;
@@ -103,11 +104,13 @@ class Level029 : public Level {
         dogStates[1]->Hide();
         dogStates[2]->Show();
         LogFinishAction("dog_2", StepType::Key_Step);
+        dogWantsMore->Hide();
         SpendCard(ItemLevel29::Dog2);
       } else {
         dogStates[0]->Hide();
         dogStates[1]->Show();
         LogFinishAction("dog_1", StepType::Normal_Step);
+        AskForMore(dogWantsMore, dogAsksForMore);
         SpendCard(ItemLevel29::Dog1);
       }
       ++dogStateNumber;
@@ -121,6 +124,7 @@ class Level029 : public Level {
     LogFinishAction("hair_girl", StepType::Normal_Step);
     Dress(hasChangeBody ? beautyHairUglyFaceBeautyBody : beautyHairUglyFaceUglyBody);
     hasChangeHair = true;
+    AskForMore(faceWantsMore, faceAsksForMore);
     SpendCard(ItemLevel29::Hair);
   }
 
@@ -131,6 +135,7 @@ class Level029 : public Level {
     LogFinishAction("face_girl", StepType::Key_Step);
     Dress(hasChangeBody ? beautyBodyBeautyHairBeautyFace : beautyFaceBeautyHairUglyBody);
     hasChangeFace = true;
+    faceWantsMore->Hide();
     SpendCard(ItemLevel29::Face);
   }
 
@@ -144,6 +149,12 @@ class Level029 : public Level {
     }
     hasChangeBody = true;
     SpendCard(ItemLevel29::Body);
+  }
+
+  // A thing that takes a second card sparkles, and the chat asks for it.
+  void AskForMore(const Ref<Object>& sparkle, const std::string& comment) {
+    sparkle->Show();
+    askedComments.push_back(comment);
   }
 
   void Dress(const SkinNames& skins) { girl->Get<MixAndMatchGraphic>()->ApplySkin(skins, true); }
@@ -239,11 +250,23 @@ class Level029 : public Level {
       }
       co_await Seconds(kCommentFade);
       oldest->SetPosition(initPosition->Position());
-      oldest->Find("text")->Get<LocalizeText>()->SetLanguageId(Random::Pick(listComment));
+      oldest->Find("text")->Get<LocalizeText>()->SetLanguageId(NextComment());
       oldest->Show();
       Fade(oldest, 1, kCommentSlide);
-      co_await Seconds(std::max(timeComment - kCommentFade, kCommentSlide));
+      co_await Seconds(kCommentSlide);
+      // A viewer asking for something does not wait for the chat's pace.
+      for (float waited = kCommentSlide + kCommentFade;
+           waited < timeComment && askedComments.empty(); waited += kCommentPoll) {
+        co_await Seconds(kCommentPoll);
+      }
     }
+  }
+
+  std::string NextComment() {
+    if (askedComments.empty()) return Random::Pick(listComment);
+    std::string asked = askedComments.front();
+    askedComments.erase(askedComments.begin());
+    return asked;
   }
 
   // The ending
@@ -295,6 +318,8 @@ class Level029 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, dogManGraphic);
   FIELD(std::string, dogManAnim);
   FIELD(Ref<Object>, dogManNotes);
+  FIELD(Ref<Object>, dogWantsMore);
+  FIELD(std::string, dogAsksForMore);
 
   FIELD(Ref<Area>, faceArea);
   FIELD(Ref<Area>, bodyArea);
@@ -309,6 +334,8 @@ class Level029 : public Level {
   FIELD(std::string, heartAnim);
   FIELD(std::string, danceAnim);
   FIELD(Ref<Object>, kissHearts);
+  FIELD(Ref<Object>, faceWantsMore);
+  FIELD(std::string, faceAsksForMore);
   FIELD(Sound, soundBody);
 
   FIELD(Ref<Label>, viewTx);
@@ -339,6 +366,7 @@ class Level029 : public Level {
   bool finishedHint = false;
   int countGiftBonus = 0;
   RoutineHandle heartRoutine;
+  std::vector<std::string> askedComments;
 
   static constexpr std::pair<ItemLevel29, std::string_view> kHints[] = {
       {ItemLevel29::Sofa, "lv29_hint_1"},   {ItemLevel29::Table, "lv29_hint_2"},
