@@ -71,6 +71,17 @@ TEST_F(Level029, TwoCardsOnHerFaceAndOnTheDogAndTheWallGivesWayToWhatIsOnIt) {
   EXPECT_EQ(CardsLeft(), 5);
 }
 
+// The new music comes with the third card: her flatmate dances to it only once his suit has had a
+// card, whenever that is.
+TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACard) {
+  Play(R"(each place in sofaArea tableArea windowArea
+            drag card $place rest=0.6
+          end
+          expect not animation dogMan0 dance
+          drag card dogArea rest=0.6
+          expect animation dogMan1 dance)");
+}
+
 // A card let go on nothing goes back and stays the live one.
 TEST_F(Level029, ACardOnNothingGoesBack) {
   Play("drag card @-100,-400\nwait 1");

@@ -114,6 +114,7 @@ class Level029 : public Level {
         SpendCard(ItemLevel29::Dog1);
       }
       ++dogStateNumber;
+      if (musicChanged) DogManHearsTheMusic();
       co_await NextFrame();
     }
   }
@@ -205,16 +206,17 @@ class Level029 : public Level {
     std::erase(listItemCanUse, item);
     if (++countGiftBonus == 3) {
       SoundManager::PlayBGM(Music::DATING);
+      musicChanged = true;
       DogManHearsTheMusic();
     }
     itemCompleteList.TickOff(item);
   }
 
-  // Whatever state his suit is in, he dances as soon as the music changes.
+  // Once his suit has had a card he dances to the new music; in the tatty one he only sulks.
   void DogManHearsTheMusic() {
-    for (const Ref<Object>& state : dogStates) {
-      if (state->IsActiveSelf())
-        state->Get<SkeletalUIAnimationController>()->SetAnimation(dogManAnim);
+    for (size_t i = 1; i < dogStates.size(); ++i) {
+      if (dogStates[i]->IsActiveSelf())
+        dogStates[i]->Get<SkeletalUIAnimationController>()->SetAnimation(dogManAnim);
     }
   }
 
@@ -364,6 +366,7 @@ class Level029 : public Level {
   bool hasChangeBody = false;
   bool hasChangeIdle = false;
   bool finishedHint = false;
+  bool musicChanged = false;
   int countGiftBonus = 0;
   RoutineHandle heartRoutine;
   std::vector<std::string> askedComments;
