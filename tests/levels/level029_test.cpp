@@ -1,12 +1,18 @@
+#include <set>
+
 #include "level_fixture.h"
+
+#include "engine/render/label.h"
 #include "levels/kit/card_stack.h"
 
 namespace quandrel::playtest {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -24,6 +30,30 @@ class Level029 : public LevelFixture<29> {
   void SetUp() override { Play("wait 1"); }
 
   void PlayToTheVip() { Play(std::string(kRoom) + "\n" + std::string(kDog) + std::string(kHer)); }
+
+  // The lines the chat writes while `seconds` of play pass, in order.
+  std::vector<std::string> ChatLines(float seconds) {
+    std::vector<std::string> lines;
+    std::vector<std::string> shown = ChatTexts();
+    for (float t = 0; t < seconds; t += 0.1f) {
+      Play("wait 0.1");
+      const std::vector<std::string> now = ChatTexts();
+      for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != shown[i]) lines.push_back(now[i]);
+      }
+      shown = now;
+    }
+    return lines;
+  }
+
+  static std::vector<std::string> ChatTexts() {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 5; ++i) {
+      const auto box = Engine::Canvas().Find("comment" + std::to_string(i));
+      texts.push_back(box->Find("text")->Get<Label>()->Text());
+    }
+    return texts;
+  }
 
   static int CardsLeft() {
     return Engine::Canvas().Find("draggableCard")->Get<CardStack>()->CardsLeft();
@@ -80,6 +110,25 @@ TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACar
           expect not animation dogMan0 dance
           drag card dogArea rest=0.6
           expect animation dogMan1 dance)");
+}
+
+// The chat writes every line once before any comes again, stops joking about the sofa once it is
+// made over, and asks for a second card at once.
+TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
+  // One line of the first round has come in before we watch.
+  const std::vector<std::string> first = ChatLines(30);
+  ASSERT_GE(first.size(), 6u);
+  EXPECT_EQ(std::set<std::string>(first.begin(), first.begin() + 6).size(), 6u);
+  Play("drag card sofaArea rest=0.6\ndrag card dogArea rest=0.3");
+  EXPECT_THAT(ChatTexts(), Contains("dog needs a dance outfit!"));
+  EXPECT_THAT(ChatLines(40),
+              AllOf(SizeIs(testing::Ge(8u)), Not(Contains("that sofa has seen things"))));
+}
+
+TEST_F(Level029, TheShowGivesTheFlatmateTheLastWord) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1");
+  EXPECT_THAT(ChatLines(1), Contains("DogMan99: I'm the star!"));
 }
 
 // A card let go on nothing goes back and stays the live one.

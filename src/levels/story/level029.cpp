@@ -26,6 +26,8 @@ struct Place {
   OPTIONAL_FIELD(Refs<Area>, notIn);
   // Hides the ugly look and shows the beautiful one.
   FIELD(Event<>, changes);
+  // A line of the chat about it as it was, which no one writes once it is made over.
+  OPTIONAL_FIELD(std::string, comment);
 };
 
 constexpr float kFigureSteps = 10;
@@ -91,6 +93,8 @@ class Level029 : public Level {
     co_await Until([=, this] { return DroppedOn(place->area, place->notIn); });
     LogFinishAction(place->step, StepType::Key_Step);
     place->changes.Raise();
+    std::erase(listComment, place->comment);
+    std::erase(unusedComments, place->comment);
     SpendCard(place->item);
   }
 
@@ -264,11 +268,22 @@ class Level029 : public Level {
     }
   }
 
+  // What viewers ask for first; then each line once, in a new order, before any comes again.
   std::string NextComment() {
-    if (askedComments.empty()) return Random::Pick(listComment);
-    std::string asked = askedComments.front();
-    askedComments.erase(askedComments.begin());
-    return asked;
+    if (!askedComments.empty()) {
+      std::string asked = askedComments.front();
+      askedComments.erase(askedComments.begin());
+      return asked;
+    }
+    if (unusedComments.empty()) {
+      unusedComments = listComment;
+      if (unusedComments.size() > 1) std::erase(unusedComments, lastComment);
+    }
+    const size_t pick =
+        static_cast<size_t>(Random::Int(0, static_cast<int>(unusedComments.size())));
+    lastComment = unusedComments[pick];
+    unusedComments.erase(unusedComments.begin() + static_cast<std::ptrdiff_t>(pick));
+    return lastComment;
   }
 
   // The ending
@@ -301,6 +316,7 @@ class Level029 : public Level {
     girl->SetAnimation(danceAnim, true);
     dogManGraphic->SetAnimation(dogManAnim, true);
     dogManNotes->Show();
+    askedComments.push_back(showComment);
     particalHeart->Show();
     particalHeart1->Show();
     co_await Seconds(kShowSeconds);
@@ -343,6 +359,10 @@ class Level029 : public Level {
   FIELD(Ref<Label>, viewTx);
   FIELD(float, viewNumber, 0);
   FIELD(std::vector<std::string>, listComment);
+  // The line the chat opens with, which the shuffled lines leave out until all have come.
+  FIELD(std::string, lastComment);
+  // The last word of the chat, in the show.
+  FIELD(std::string, showComment);
   FIELD(Refs<Object>, listContainer);
   FIELD(Ref<Object>, initPosition);
   FIELD(float, timeComment, 4);
@@ -370,6 +390,7 @@ class Level029 : public Level {
   int countGiftBonus = 0;
   RoutineHandle heartRoutine;
   std::vector<std::string> askedComments;
+  std::vector<std::string> unusedComments;
 
   static constexpr std::pair<ItemLevel29, std::string_view> kHints[] = {
       {ItemLevel29::Sofa, "lv29_hint_1"},   {ItemLevel29::Table, "lv29_hint_2"},
