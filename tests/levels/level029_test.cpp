@@ -42,9 +42,14 @@ class Level029 : public LevelFixture<29> {
         if (now[i] != shown[i]) lines.push_back(now[i]);
       }
       shown = now;
+      if (lines.size() >= shown.size() && std::set(now.begin(), now.end()).size() < now.size())
+        ++twinMoments;
     }
     return lines;
   }
+
+  // Moments in which the chat showed one line twice.
+  int twinMoments = 0;
 
   static std::vector<std::string> ChatTexts() {
     std::vector<std::string> texts;
@@ -113,7 +118,7 @@ TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACar
 }
 
 // The chat writes every line once before any comes again, stops joking about the sofa once it is
-// made over, and asks for a second card at once.
+// made over, never shows one line twice at once, and asks for a second card at once.
 TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
   // One line of the first round has come in before we watch.
   const std::vector<std::string> first = ChatLines(30);
@@ -123,6 +128,7 @@ TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
   EXPECT_THAT(ChatTexts(), Contains("dog needs a dance outfit!"));
   EXPECT_THAT(ChatLines(40),
               AllOf(SizeIs(testing::Ge(8u)), Not(Contains("that sofa has seen things"))));
+  EXPECT_EQ(twinMoments, 0);
 }
 
 TEST_F(Level029, TheShowGivesTheFlatmateTheLastWord) {

@@ -268,22 +268,32 @@ class Level029 : public Level {
     }
   }
 
-  // What viewers ask for first; then each line once, in a new order, before any comes again.
+  // What viewers ask for first; then each line once, in a new order, before any comes again, and
+  // never one that is still on the screen.
   std::string NextComment() {
+    std::string line;
     if (!askedComments.empty()) {
-      std::string asked = askedComments.front();
+      line = askedComments.front();
       askedComments.erase(askedComments.begin());
-      return asked;
+    } else {
+      if (unusedComments.empty()) RefillComments();
+      const auto pick =
+          unusedComments.begin() + Random::Int(0, static_cast<int>(unusedComments.size()));
+      line = *pick;
+      unusedComments.erase(pick);
     }
-    if (unusedComments.empty()) {
-      unusedComments = listComment;
-      if (unusedComments.size() > 1) std::erase(unusedComments, lastComment);
-    }
-    const size_t pick =
-        static_cast<size_t>(Random::Int(0, static_cast<int>(unusedComments.size())));
-    lastComment = unusedComments[pick];
-    unusedComments.erase(unusedComments.begin() + static_cast<std::ptrdiff_t>(pick));
-    return lastComment;
+    commentsOnScreen.push_back(line);
+    if (commentsOnScreen.size() >= listContainer.size())
+      commentsOnScreen.erase(commentsOnScreen.begin());
+    return line;
+  }
+
+  void RefillComments() {
+    unusedComments = listComment;
+    std::erase_if(unusedComments, [this](const std::string& line) {
+      return std::ranges::find(commentsOnScreen, line) != commentsOnScreen.end();
+    });
+    if (unusedComments.empty()) unusedComments = listComment;
   }
 
   // The ending
@@ -359,8 +369,9 @@ class Level029 : public Level {
   FIELD(Ref<Label>, viewTx);
   FIELD(float, viewNumber, 0);
   FIELD(std::vector<std::string>, listComment);
-  // The line the chat opens with, which the shuffled lines leave out until all have come.
-  FIELD(std::string, lastComment);
+  // The lines the chat shows, the oldest first, less the one that goes next; at first the one it
+  // opens with.
+  FIELD(std::vector<std::string>, commentsOnScreen);
   // The last word of the chat, in the show.
   FIELD(std::string, showComment);
   FIELD(Refs<Object>, listContainer);
