@@ -120,10 +120,12 @@ TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACar
 // The chat writes every line once before any comes again, stops joking about the sofa once it is
 // made over, never shows one line twice at once, and asks for a second card at once.
 TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
-  // One line of the first round has come in before we watch.
-  const std::vector<std::string> first = ChatLines(30);
-  ASSERT_GE(first.size(), 6u);
-  EXPECT_EQ(std::set<std::string>(first.begin(), first.begin() + 6).size(), 6u);
+  // It opens with its first line, and the seven others follow.
+  const std::vector<std::string> first = ChatLines(35);
+  ASSERT_GE(first.size(), 7u);
+  const std::set<std::string> round(first.begin(), first.begin() + 7);
+  EXPECT_EQ(round.size(), 7u);
+  EXPECT_THAT(round, Not(Contains("hello? anyone there?")));
   Play("drag card sofaArea rest=0.6\ndrag card dogArea rest=0.3");
   EXPECT_THAT(ChatTexts(), Contains("dog needs a dance outfit!"));
   EXPECT_THAT(ChatLines(40),

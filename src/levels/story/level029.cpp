@@ -61,6 +61,7 @@ class Level029 : public Level {
     if (Listed(ItemLevel29::Face)) Watch(WaitFaceAreaDettect());
     if (Listed(ItemLevel29::Body)) Watch(WaitBodyAreaDettect());
     ResetRoutineAndSetUp();
+    askedComments.push_back(openingComment);
     StartRoutine(ShowComments());
   }
 
@@ -369,9 +370,8 @@ class Level029 : public Level {
   FIELD(Ref<Label>, viewTx);
   FIELD(float, viewNumber, 0);
   FIELD(std::vector<std::string>, listComment);
-  // The lines the chat shows, the oldest first, less the one that goes next; at first the one it
-  // opens with.
-  FIELD(std::vector<std::string>, commentsOnScreen);
+  // The first line of the chat, before the viewers come.
+  FIELD(std::string, openingComment);
   // The last word of the chat, in the show.
   FIELD(std::string, showComment);
   FIELD(Refs<Object>, listContainer);
@@ -402,6 +402,8 @@ class Level029 : public Level {
   RoutineHandle heartRoutine;
   std::vector<std::string> askedComments;
   std::vector<std::string> unusedComments;
+  // The lines the chat shows, the oldest first, less the one that goes next.
+  std::vector<std::string> commentsOnScreen;
 
   static constexpr std::pair<ItemLevel29, std::string_view> kHints[] = {
       {ItemLevel29::Sofa, "lv29_hint_1"},   {ItemLevel29::Table, "lv29_hint_2"},
