@@ -13,7 +13,7 @@
 
 namespace quandrel::level052 {
 
-constexpr float kIntroWait = 2, kIntroLine = 4;
+constexpr float kIntroWait = 2, kIntroLine = 4, kBirdLine = 3;
 constexpr float kFigureSteps = 10;  // a second: the whole cast moves on the same few frames
 
 class Level052 : public Level {
@@ -277,17 +277,24 @@ class Level052 : public Level {
       bird->SetAnimation("idle", true);
   }
 
+  // Each bird says its line in full, and long enough to be read.
   Routine BirdSays(Ref<SkeletalUIAnimationController> bird, Ref<LevelDialog> bubble,
                    std::string_view key, const Sound& voice) {
-    TypeLine(bubble, key, 1);
+    TypeLine(bubble, key, 0.8f);
     bird->SetAnimation("react", true);
     Play(voice);
-    co_await Seconds(2);
+    co_await Seconds(kBirdLine);
     bird->SetAnimation("idle", true);
-    bubble->HideDialog();
+    Hush(bubble);
   }
 
-  // The birds take the slipper from his hand and drop it at the feet of its owner.
+  // Gone at once, so that no faded line lingers under the next one.
+  static void Hush(Ref<LevelDialog> bubble) {
+    bubble->HideDialog();
+    bubble->Hide();
+  }
+
+  // The birds take the slipper from his hand and drop it onto its owner's head: it is her hat.
   Routine BirdsCarryTheSlipper() {
     Play(soundFly1s);
     for (const Ref<SkeletalUIAnimationController>& bird : {birdRed, birdYellow})
@@ -312,7 +319,9 @@ class Level052 : public Level {
     Play(soundPutHat);
     co_await MoveLocalY(slipperDrop, -80, 0.25f).SetRelative().SetEase(Ease::Linear);
     slipperDrop->Hide();
-    slipperWorn->Show();
+    princess->Hide();
+    princessHatted->Show();
+    princessHatted->SetAnimation("happy", true);
     Play(soundFly1s);
     Move(birdRed, birdRedChairPos->Position(), 1).SetEase(Ease::Linear);
     co_await Move(birdYellow, birdYellowChairPos->Position(), 1).SetEase(Ease::Linear);
@@ -335,6 +344,7 @@ class Level052 : public Level {
 
   void TypeLine(Ref<LevelDialog> bubble, std::string_view key, float seconds) {
     const std::string line = Localized(key);
+    bubble->Show();
     bubble->ShowDialog(line, 30);
     bubble->messageText->TypeText(line, seconds).SetEase(Ease::Linear);
   }
@@ -394,7 +404,7 @@ class Level052 : public Level {
   FIELD(Ref<Object>, slipperTarget1);
   FIELD(Ref<Object>, slipperTarget2);
   FIELD(Ref<Object>, slipperDrop);
-  FIELD(Ref<Object>, slipperWorn);
+  FIELD(Ref<SkeletalUIAnimationController>, princessHatted);
   FIELD(Ref<Object>, birdRedChairPos);
   FIELD(Ref<Object>, birdYellowChairPos);
   FIELD(Ref<Object>, winSplashContainer);
@@ -453,8 +463,8 @@ Routine Level052::ShowWinEffect() {
   TypeLine(princeBubble, "lv52_prince_its_her", 1);
   Play(princerWinVoice);
   co_await Seconds(2.5f);
-  princeBubble->HideDialog();
-  princess->SetAnimation("cheer", true);
+  Hush(princeBubble);
+  princessHatted->SetAnimation("cheer", true);
   TypeLine(princessBubble, "lv52_maiden_my_love", 1);
   Play(princerssWinVoice);
   co_await Seconds(2.5f);
