@@ -69,7 +69,7 @@ TEST_F(Level052, ASkipDuringAWrongTryWinsAndStopsIt) {
   Play("tap princessTouch\nwait 0.5\nexpect step interact_princess");
   game->SkipLevel();
   Play(R"(wait 4
-          expect hidden waterPistol and hidden windowOpen and not event level_fail
+          expect hidden princessArmed and hidden windowOpen and not event level_fail
           wait-until shown popupWin within=5)");
 }
 

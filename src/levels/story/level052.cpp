@@ -14,6 +14,7 @@
 namespace quandrel::level052 {
 
 constexpr float kIntroWait = 2, kIntroLine = 4, kBirdLine = 3;
+constexpr float kHorrified = 1.6f, kSpellLine = 1.6f;
 constexpr float kFigureSteps = 10;  // a second: the whole cast moves on the same few frames
 
 class Level052 : public Level {
@@ -152,7 +153,7 @@ class Level052 : public Level {
     puffPrincess->Play();
     Play(soundMagicWao);
     co_await Seconds(0.2f);
-    prince->SetAnimation("happy", true);
+    prince->SetAnimation("think", true);
     TypeLine(princeBubble, "lv52_prince_wao", 1);
     slipperOnPrincess->Show();
     princess->SetAnimation("happy", true);
@@ -196,7 +197,8 @@ class Level052 : public Level {
     _lose = true;
   }
 
-  // The slipper fits the witch, who sweeps the prince off his feet for a peck on the cheek.
+  // The slipper fits the witch, to the prince's horror, and she sweeps him off his feet for a peck
+  // on the cheek.
   Routine SlipperOnWitch() {
     Play(soundWitch);
     puffWitch->Play();
@@ -206,9 +208,14 @@ class Level052 : public Level {
     TypeLine(princeBubble, "lv52_prince_wao", 1);
     co_await Seconds(2.2f);
     Play(soundHugeWitch);
-    princeBubble->HideDialog();
-    TypeLine(witchBubble, "lv52_prince_oh", 1);
+    Hush(princeBubble);
+    // It fits her, and he sees it before she sweeps him up.
+    TypeLine(princeBubble, "lv52_prince_oh", 0.6f);
     Play(itsHerVoice);
+    prince->SetAnimation("startle", false);
+    prince->AddAnimation("tremble");
+    co_await Seconds(kHorrified);
+    Hush(princeBubble);
     prince->Hide();
     witch->Hide();
     witchLifts->Show();
@@ -226,10 +233,12 @@ class Level052 : public Level {
   // Poked, the witch casts a spell: the prince dances to her and pecks her on the cheek.
   Routine WitchCastsASpell() {
     witch->SetAnimation("point", false);
-    co_await Seconds(1.4f);
+    TypeLine(witchBubble, "lv52_witch_spell", 0.6f);
+    co_await Seconds(kSpellLine);
     Play(soundMagicPartical);
     witchMagic->Play();
     co_await Seconds(0.2f);
+    Hush(witchBubble);
     prince->Hide();
     princeSpellbound->Show();
     witch->SetAnimation("laugh", true);
@@ -247,7 +256,8 @@ class Level052 : public Level {
     _lose = true;
   }
 
-  // Poked, the princess wants the slipper now, and soaks the prince with her water pistol.
+  // Poked, the princess tells the prince to keep his hands off and ask the birds, then draws a
+  // water pistol from her pocket and soaks him.
   Routine PrincessTakesAim() {
     princess->SetAnimation("talk", true);
     Play(voiceGun);
@@ -255,9 +265,10 @@ class Level052 : public Level {
     co_await Seconds(2.5f);
     Play(soundTroll2);
     Play(soundHuh);
-    princessBubble->HideDialog();
-    princess->SetAnimation("angry", true);
-    waterPistol->Show();
+    Hush(princessBubble);
+    princess->Hide();
+    princessArmed->Show();
+    princessArmed->SetAnimation("angry", true);
     waterJet->Play();
     prince->SetAnimation("startle", false);
     prince->AddAnimation("tremble");
@@ -389,7 +400,7 @@ class Level052 : public Level {
   FIELD(Ref<Object>, kissWitch);
   FIELD(Ref<Object>, princeSpellbound);
   FIELD(Ref<Object>, kissSpell);
-  FIELD(Ref<Object>, waterPistol);
+  FIELD(Ref<SkeletalUIAnimationController>, princessArmed);
   FIELD(Ref<ParticleEffect>, puffPrincess);
   FIELD(Ref<ParticleEffect>, puffCat);
   FIELD(Ref<ParticleEffect>, puffWitch);
