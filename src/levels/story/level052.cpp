@@ -1,6 +1,8 @@
 // A prince has found a slipper and looks for the foot it fits. The princess, the witch and the cat
 // all stand ready to be tried, and each try goes comically wrong. Two birds tap at the window: they
 // saw whose slipper it is, and only letting them in finds the prince his bride.
+#include <array>
+
 #include "components/scrollable_object.h"
 #include "components/touchable_object.h"
 #include "engine/particles/particle_effect.h"
@@ -15,6 +17,7 @@ namespace quandrel::level052 {
 
 constexpr float kIntroWait = 2, kIntroLine = 4, kBirdLine = 3;
 constexpr float kHorrified = 1.6f, kSpellLine = 1.6f;
+constexpr float kCarriedTilt = -15;
 constexpr float kFigureSteps = 10;  // a second: the whole cast moves on the same few frames
 
 class Level052 : public Level {
@@ -63,6 +66,7 @@ class Level052 : public Level {
     canInteract = false;
     introRoutine.Stop();
     princeBubble->HideDialog();
+    HandOverTheSlipper();
     if (!canShowWin) {
       tryRoutine.Stop();
       return;
@@ -80,15 +84,23 @@ class Level052 : public Level {
     co_await Seconds(kIntroWait);
     Play(voiceIntro);
     TypeLine(princeBubble, "lv52_prince_slipper", 3);
-    prince->SetAnimation("talk", true);
+    princeHolding->SetAnimation("talk", true);
     co_await Seconds(kIntroLine);
     princeBubble->HideDialog();
+    HandOverTheSlipper();
     prince->SetAnimation("idle", true);
     slipperDg->Show();
     windowTouch->Show();
     canInteract = true;
     StartRoutine(WaitInteractWindow());
     StartRoutine(WaitForTry());
+  }
+
+  // He holds the slipper from the start; once it can be taken, the one in his hand is the one the
+  // player drags.
+  void HandOverTheSlipper() {
+    princeHolding->Hide();
+    prince->Show();
   }
 
   // The one right move.
@@ -104,6 +116,7 @@ class Level052 : public Level {
   }
 
   void OpenWindow() {
+    Hush(birdsCue);
     Play(soundOpenWindow);
     windowScroll->Hide();
     windowOpen->Show();
@@ -137,6 +150,7 @@ class Level052 : public Level {
     static constexpr const char* kSteps[] = {"slipper_princess", "slipper_cat", "slipper_witch",
                                              "interact_witch", "interact_princess"};
     canShowWin = canInteract = false;
+    Hush(birdsCue);
     slipperDg->Hide();
     if (chosen == 3) witchTouch->Hide();
     if (chosen == 4) princessTouch->Hide();
@@ -299,6 +313,13 @@ class Level052 : public Level {
     Hush(bubble);
   }
 
+  // Who speaks in the stories. The birds' cue at the window is not among them: it speaks up
+  // whenever the slipper is picked up, and is hushed only when something is tried.
+  std::array<Ref<LevelDialog>, 6> Lines() const {
+    return {princeBubble,   princeCatBubble, witchBubble,
+            princessBubble, birdRedBubble,   birdYellowBubble};
+  }
+
   // Gone at once, so that no faded line lingers under the next one.
   static void Hush(Ref<LevelDialog> bubble) {
     bubble->HideDialog();
@@ -310,7 +331,8 @@ class Level052 : public Level {
     Play(soundFly1s);
     for (const Ref<SkeletalUIAnimationController>& bird : {birdRed, birdYellow})
       bird->SetAnimation("move", true);
-    // They hold it at the places marked on it, each by one side.
+    // He holds it up to them level, and they grip it by their feet at the places marked on it.
+    co_await Rotate(slipperDg, kCarriedTilt, 0.25f);
     const Vec2 redOffset = birdRedOnSlipper->Position() - slipperDg->Position();
     const Vec2 yellowOffset = birdYellowOnSlipper->Position() - slipperDg->Position();
     Move(birdRed, birdRedOnSlipper->Position(), 1).SetEase(Ease::Linear);
@@ -345,6 +367,8 @@ class Level052 : public Level {
     winSplashContainer->Show();
     winSplashContainer->SetAlpha(0);
     co_await Fade(winSplashContainer, 1, 0.5f);
+    // Only the couple in their wedding clothes: nobody shows faded through the veil.
+    for (const Ref<SkeletalUIAnimationController>& one : everyoneElse) one->Hide();
     Play(soundCrowd);
     flower->Show();
     sparkle->Play();
@@ -355,6 +379,8 @@ class Level052 : public Level {
 
   void TypeLine(Ref<LevelDialog> bubble, std::string_view key, float seconds) {
     const std::string line = Localized(key);
+    for (const Ref<LevelDialog>& other : Lines())
+      if (other != bubble) Hush(other);
     bubble->Show();
     bubble->ShowDialog(line, 30);
     bubble->messageText->TypeText(line, seconds).SetEase(Ease::Linear);
@@ -365,6 +391,8 @@ class Level052 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
   FIELD(Ref<SkeletalUIAnimationController>, prince);
+  FIELD(Ref<SkeletalUIAnimationController>, princeHolding);
+  FIELD(Refs<SkeletalUIAnimationController>, everyoneElse);  // hidden under the wedding
   FIELD(Ref<SkeletalUIAnimationController>, princess);
   FIELD(Ref<SkeletalUIAnimationController>, witch);
   FIELD(Ref<SkeletalUIAnimationController>, cat);
