@@ -349,8 +349,8 @@ class Level052 : public Level {
     }
     slipperDg->Hide();
     slipperDrop->Show();
-    Play(soundPutHat);
     co_await MoveLocalY(slipperDrop, -80, 0.25f).SetRelative().SetEase(Ease::Linear);
+    Play(soundPutHat);
     slipperDrop->Hide();
     princess->Hide();
     princessHatted->Show();
