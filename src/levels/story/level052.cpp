@@ -175,7 +175,7 @@ class Level052 : public Level {
     princeBubble->HideDialog();
     Play(soundDrop);
     Move(slipperOnPrincess, slipperFallen->Position(), 0.5f);
-    Rotate(slipperOnPrincess, -100, 0.25f).SetDelay(0.25f);
+    Rotate(slipperOnPrincess, 25, 0.25f).SetDelay(0.25f);
     co_await Seconds(1);
     Play(soundHuh);
     princess->SetAnimation("startle", false);
