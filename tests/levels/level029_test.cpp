@@ -34,18 +34,28 @@ class Level029 : public LevelFixture<29> {
   // The lines the chat writes while `seconds` of play pass, in order.
   std::vector<std::string> ChatLines(float seconds) {
     std::vector<std::string> lines;
-    std::vector<std::string> shown = ChatTexts();
+    Ref<Object> newest = NewestComment();
     for (float t = 0; t < seconds; t += 0.1f) {
       Play("wait 0.1");
-      const std::vector<std::string> now = ChatTexts();
-      for (size_t i = 0; i < now.size(); ++i) {
-        if (now[i] != shown[i]) lines.push_back(now[i]);
+      // Each line comes in on the box that has gone round to the bottom.
+      if (NewestComment() != newest) {
+        newest = NewestComment();
+        lines.push_back(newest->Find("text")->Get<Label>()->Text());
       }
-      shown = now;
-      if (lines.size() >= shown.size() && std::set(now.begin(), now.end()).size() < now.size())
+      const std::vector<std::string> now = ChatTexts();
+      if (lines.size() >= now.size() && std::set(now.begin(), now.end()).size() < now.size())
         ++twinMoments;
     }
     return lines;
+  }
+
+  static Ref<Object> NewestComment() {
+    Ref<Object> newest;
+    for (int i = 1; i <= 5; ++i) {
+      const Ref<Object> box = Engine::Canvas().Find("comment" + std::to_string(i));
+      if (!newest || box->Position().y < newest->Position().y) newest = box;
+    }
+    return newest;
   }
 
   // Moments in which the chat showed one line twice.
@@ -120,7 +130,7 @@ TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACar
 // The chat writes every line once before any comes again, stops joking about the sofa once it is
 // made over, never shows one line twice at once, and asks for a second card at once.
 TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
-  // It opens with its first line, and the seven others follow.
+  // It opens with its hello, and the seven other lines follow.
   const std::vector<std::string> first = ChatLines(35);
   ASSERT_GE(first.size(), 7u);
   const std::set<std::string> round(first.begin(), first.begin() + 7);

@@ -370,7 +370,7 @@ class Level029 : public Level {
   FIELD(Ref<Label>, viewTx);
   FIELD(float, viewNumber, 0);
   FIELD(std::vector<std::string>, listComment);
-  // The first line of the chat, before the viewers come.
+  // The first line of the chat, which no one writes again once the viewers come.
   FIELD(std::string, openingComment);
   // The last word of the chat, in the show.
   FIELD(std::string, showComment);
