@@ -20,10 +20,9 @@ class Level019 : public Level {
     for (int floor = 0; floor < static_cast<int>(doors.size()); ++floor) {
       Watch(WaitForOpenFloor(floor));
     }
-    Watch(WaitForHat1F(), WaitForGlass1F(), WaitForChemical1F(), WaitForRope2F(),
-          WaitForDress2F(), WaitForDoubleTapPillow2F(), WaitForDragPillow2F(), WaitForSaw2F(),
-          WaitForChemical3F(), WaitForHumanSkin3F(), WaitForChain4F(), WaitForScissor4F(),
-          WaitForHypodermicNeedle4F());
+    Watch(WaitForHat1F(), WaitForGlass1F(), WaitForChemical1F(), WaitForRope2F(), WaitForDress2F(),
+          WaitForDoubleTapPillow2F(), WaitForDragPillow2F(), WaitForSaw2F(), WaitForChemical3F(),
+          WaitForHumanSkin3F(), WaitForChain4F(), WaitForScissor4F(), WaitForHypodermicNeedle4F());
     WarnOnPickUp(this, saw, dialog, "lv19_remark_feather");
     WarnOnPickUp(this, chemical3F, dialog, "lv19_remark_growth",
                  [this] { return !coverHumanSkin3F; });
@@ -58,7 +57,7 @@ class Level019 : public Level {
 
   void ShowHint() override {
     ShowHintText(currentFloor < static_cast<int>(hintKeys.size()) ? hintKeys[currentFloor]
-                                                                    : lastHintKey);
+                                                                  : lastHintKey);
   }
 
  private:
@@ -219,7 +218,8 @@ class Level019 : public Level {
   // Floor 1: a potion makes a human of the alien; a hat and glasses are extras
 
   Routine WaitForHeadwear(Ref<DraggableObject> item, Ref<Object> target, std::string step) {
-    co_await HeldOverWhileFree(item, alienHeadArea, [this] { return alienHeadArea->IsActiveSelf(); });
+    co_await HeldOverWhileFree(item, alienHeadArea,
+                               [this] { return alienHeadArea->IsActiveSelf(); });
     Play(pickItemSound);
     LogFinishAction(step, StepType::Normal_Step);
     Settle(item, target);
