@@ -23,8 +23,8 @@ class Level019 : public Level {
     Watch(WaitForHat1F(), WaitForGlass1F(), WaitForChemical1F(), WaitForRope2F(), WaitForDress2F(),
           WaitForDoubleTapPillow2F(), WaitForDragPillow2F(), WaitForSaw2F(), WaitForChemical3F(),
           WaitForHumanSkin3F(), WaitForChain4F(), WaitForScissor4F(), WaitForHypodermicNeedle4F());
-    WarnOnPickUp(this, saw, dialog, "lv19_remark_feather");
-    WarnOnPickUp(this, chemical3F, dialog, "lv19_remark_growth",
+    WarnOnPickUp(this, saw, remarkDialog, "lv19_remark_feather");
+    WarnOnPickUp(this, chemical3F, remarkDialog, "lv19_remark_growth",
                  [this] { return !coverHumanSkin3F; });
   }
 
@@ -63,9 +63,6 @@ class Level019 : public Level {
  private:
   void Play(const Sound& sound) { sounds.Play(sound); }
   void OnDeactivate() override { sounds.StopAll(); }
-
-  // A skip taken while the shot plays has already won.
-  void Lose() { _lose = !_forceWin; }
 
   bool CanAct() const { return !hasResult && !playingEffect; }
 
@@ -106,7 +103,7 @@ class Level019 : public Level {
       Play(detectSound);
       co_await Seconds(0.8f);
       co_await Shoot(floor);
-      Lose();
+      _lose = true;
       co_return;
     }
     co_await Seconds(0.25f);
@@ -187,12 +184,12 @@ class Level019 : public Level {
     Play(gunSound);
     rayBeam->Show();
     rayBeam->SetAlpha(1);
-    Fade(rayBeam, 0, 0.6f);
+    Fade(rayBeam, 0, 0.9f);
     const Ref<Object> shotAt = shotLooks[floor];
     aliveLooks[floor]->Hide();
     shotAt->Show();
     Play(screamSound);
-    co_await Seconds(0.6f);
+    co_await Seconds(0.9f);
     rayBeam->Hide();
     policeAnimator->SetAnimation(policeGotcha);
   }
@@ -307,7 +304,7 @@ class Level019 : public Level {
     Play(detectSound);
     co_await Seconds(0.8f);
     co_await Shoot(kFloor2);
-    Lose();
+    _lose = true;
   }
 
   // Floor 3: into the robot from the bathroom, and a coat and hat over it
@@ -362,7 +359,7 @@ class Level019 : public Level {
     Play(detectSound);
     co_await Seconds(0.8f);
     co_await Shoot(kFloor3);
-    Lose();
+    _lose = true;
   }
 
   // Floor 4: a blanket round it, warm milk to calm it, and the antenna band snipped off
@@ -423,6 +420,7 @@ class Level019 : public Level {
   FIELD(Ref<Object>, currentFloorTarget);
   FIELD(Ref<Object>, downstairsTarget);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, remarkDialog);
 
   // The policeman
   FIELD(Ref<Object>, police);
