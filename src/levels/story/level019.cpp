@@ -263,7 +263,6 @@ class Level019 : public Level {
     dress->Hide();
     dress2F->Show();
     tail2F->Hide();
-    alienTail2FArea->Hide();
   }
 
   Routine WaitForDoubleTapPillow2F() {
@@ -289,8 +288,7 @@ class Level019 : public Level {
     saw->Show();
     saw->SetInteractable(true);
 
-    co_await HeldOverWhileFree(saw, alienTail2FArea,
-                               [this] { return alienTail2FArea->IsActiveSelf(); });
+    co_await HeldOverWhileFree(saw, alienTail2FArea);
     LogFinishAction("2_saw", StepType::Wrong_Step);
     hasResult = true;
     saw->Hide();
