@@ -11,6 +11,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level097 {
 
@@ -58,6 +59,8 @@ class Level097 : public Level {
       bambooBasketDg->SetAlpha(0);
     });
     catchTouch->onTap = [this] { ProcessLevel(); };
+    WarnOnPickUp(this, girls[static_cast<int>(Room::Level03)], dialog, "lv97_remark_plant",
+                 [this] { return !useMushroom; });
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
     ResetRoutinePos();
     itemWatcher = StartRoutine(WaitInteractWithStone());
@@ -213,6 +216,7 @@ class Level097 : public Level {
   // In the second room the jar on the third post takes her in when she sits.
   void SitInJar(bool inJar) {
     const Ref<SkeletalUIAnimationController> skeleton = GirlSkeleton();
+    if (inJar && !girlInJar->IsActiveSelf()) Say(dialog, "lv97_remark_jar", 2);
     skeleton->SetActive(!inJar);
     girlInJar->SetActive(inJar);
     Girl()->SetInteractable(!inJar);
@@ -433,6 +437,7 @@ class Level097 : public Level {
   FIELD(Ref<Object>, girlInJar);
   FIELD(Ref<Object>, jar);
   FIELD(Ref<Object>, fadeCanvas);
+  FIELD(Ref<LevelDialog>, dialog);
 
   FIELD(Refs<Object>, pointersLose);
   FIELD(Refs<Object>, pointersWin);
