@@ -81,10 +81,12 @@ class Level097 : public Level {
   Routine ShowWinEffect() override { co_await Seconds(forceWin ? 0.5f : 1); }
   Routine ShowLoseEffect() override { co_await Seconds(1); }
 
+  // A skip wins at once: a check under way neither walks her on nor fires at her after it.
   void ForceWin() override {
     Level::ForceWin();
     canInteract = false;
     forceWin = true;
+    if (!loseGame) testRoutine.Stop();
   }
 
   void ShowHint() override {
@@ -275,7 +277,7 @@ class Level097 : public Level {
     catchTouch->Hide();
     LockGirl();
     if (TestPasses()) {
-      StartRoutine(PassLevelAnim());
+      testRoutine = StartRoutine(PassLevelAnim());
       return;
     }
     // A failed test ends the player's part: nothing may be tested again while the beams fire.
@@ -284,7 +286,7 @@ class Level097 : public Level {
     if (levelState == Room::Level02 && girlPostion == Post::Pos3 && girlState == Pose::Sit) {
       StartRoutine(AnimGirlSitInJar());
     }
-    StartRoutine(LoseLevelAnim(post));
+    testRoutine = StartRoutine(LoseLevelAnim(post));
   }
 
   void LockGirl() {
@@ -467,6 +469,7 @@ class Level097 : public Level {
   bool forceWin = false;
   std::array<RoutineHandle, kRooms> postWatchers;
   RoutineHandle itemWatcher;
+  RoutineHandle testRoutine;
   LevelSounds sounds;
 };
 
