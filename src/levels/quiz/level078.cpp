@@ -49,6 +49,7 @@ class Level078 : public Level {
   }
 
   Routine ShowLoseEffect() override {
+    releaseGirlAnimator->SetAnimation(angryAnimation);
     Say(dialog, loseDialogKey, 3);
     Play(girlAngrySound);
     co_await Seconds(2);
@@ -291,6 +292,7 @@ class Level078 : public Level {
   FIELD(Ref<MixAndMatchGraphic>, girlMixAndMatch);
   FIELD(std::string, tapeSkin);
   FIELD(std::string, winSkin);
+  FIELD(std::string, angryAnimation, "angry");
 
   FIELD(std::vector<Level078_Lock>, locks);
   FIELD(Ref<Area>, lockArea);
