@@ -181,6 +181,7 @@ class Level067 : public Level {
   void OnPocketDoubleTap() {
     SoundManager::PlayPickItemSound();
     _pocket->SetInteractable(false);
+    _phone->Show();
     MoveAnchoredY(_phone, _phoneTarget, 0.5f).OnComplete([this] { _phone->SetInteractable(true); });
     LogFinishAction("show_phone", StepType::Normal_Step);
   }
