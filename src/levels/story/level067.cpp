@@ -274,27 +274,36 @@ class Level067 : public Level {
         .AppendCallback([this] { EndUnlock(); });
   }
 
-  // The phone opens a screen lock, and behind it the next lock shows.
-  void OnPhoneScan() {
-    BeginUnlock("phone_scan");
-    At(_objectArr, _itemId)->Show();
+  // He stands still at the scanner while it reads, and the curtain drops once it has.
+  void ScanAtLock(float readSeconds, float curtainDrop, Action afterRead, Action afterDrop) {
     Sequence()
         .Append(Walk(_boyUnlockPos))
         .AppendCallback([this] {
           _boyFrozen = true;
           Play(_scanSfx);
         })
-        .AppendInterval(0.6f)
-        .AppendCallback([this] { At(_objectArr, _itemId)->Hide(); })
+        .AppendInterval(readSeconds)
+        .AppendCallback(afterRead)
         .Append(Fade(Lock(), 0, 0.5f))
-        .Append(MoveAnchoredY(Curtain(), -64, 0.2f))
-        .AppendCallback([this] {
+        .Append(MoveAnchoredY(Curtain(), curtainDrop, 0.2f))
+        .AppendCallback([this, afterDrop] {
           DropCurtain();
-          if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
+          afterDrop();
           _boyFrozen = false;
         })
         .Append(Walk(_boyIdlePos))
         .AppendCallback([this] { EndUnlock(); });
+  }
+
+  // The phone opens a screen lock, and behind it the next lock shows.
+  void OnPhoneScan() {
+    BeginUnlock("phone_scan");
+    At(_objectArr, _itemId)->Show();
+    ScanAtLock(
+        0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); },
+        [this] {
+          if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
+        });
   }
 
   // The scanner reads his own palm: only at its lock, and only once.
@@ -304,21 +313,7 @@ class Level067 : public Level {
     _handScr->SetInteractable(false);
     BeginUnlock("hand_scan");
     _boyAnimator->PlayHandScanAnim();
-    Sequence()
-        .Append(Walk(_boyUnlockPos))
-        .AppendCallback([this] {
-          _boyFrozen = true;
-          Play(_scanSfx);
-        })
-        .AppendInterval(0.5f)
-        .Append(Fade(Lock(), 0, 0.5f))
-        .Append(MoveAnchoredY(Curtain(), -80, 0.2f))
-        .AppendCallback([this] {
-          DropCurtain();
-          _boyFrozen = false;
-        })
-        .Append(Walk(_boyIdlePos))
-        .AppendCallback([this] { EndUnlock(); });
+    ScanAtLock(0.5f, -80, [] {}, [] {});
   }
 
   void OnLighterStopDrag() {
