@@ -78,7 +78,7 @@ class Level052 : public Level {
     canInteract = false;
     co_await Seconds(kIntroWait);
     Play(voiceIntro);
-    TypeLine(princeBubble, "lv52_prince_slipper", 3);
+    SayTyped(princeBubble, "lv52_prince_slipper", 3);
     prince->SetAnimation("talk", true);
     co_await Seconds(kIntroLine);
     princeBubble->HideDialog();
@@ -153,7 +153,7 @@ class Level052 : public Level {
     Play(soundMagicWao);
     co_await Seconds(0.2f);
     prince->SetAnimation("happy", true);
-    TypeLine(princeBubble, "lv52_prince_wao", 1);
+    SayTyped(princeBubble, "lv52_prince_wao", 1);
     slipperOnPrincess->Show();
     princess->SetAnimation("happy", true);
     co_await Seconds(1.5f);
@@ -168,7 +168,7 @@ class Level052 : public Level {
     co_await Seconds(0.5f);
     prince->SetAnimation("angry", true);
     Play(notPrincessVoice);
-    TypeLine(princeBubble, "lv52_prince_not_princess", 1);
+    SayTyped(princeBubble, "lv52_prince_not_princess", 1);
     co_await Seconds(1.5f);
     _lose = true;
   }
@@ -183,7 +183,7 @@ class Level052 : public Level {
     prince->Hide();
     cat->Hide();
     princeWithCat->Show();
-    TypeLine(princeCatBubble, "lv52_prince_its_her", 1);
+    SayTyped(princeCatBubble, "lv52_prince_its_her", 1);
     Play(itsHerVoice);
     co_await Seconds(2.5f);
     Play(soundKissCat);
@@ -203,11 +203,11 @@ class Level052 : public Level {
     prince->SetAnimation("happy", true);
     witch->SetAnimation("laugh", true);
     Play(soundWao);
-    TypeLine(princeBubble, "lv52_prince_wao", 1);
+    SayTyped(princeBubble, "lv52_prince_wao", 1);
     co_await Seconds(2.2f);
     Play(soundHugeWitch);
     princeBubble->HideDialog();
-    TypeLine(witchBubble, "lv52_prince_oh", 1);
+    SayTyped(witchBubble, "lv52_prince_oh", 1);
     Play(itsHerVoice);
     prince->Hide();
     witch->Hide();
@@ -251,7 +251,7 @@ class Level052 : public Level {
   Routine PrincessTakesAim() {
     princess->SetAnimation("talk", true);
     Play(voiceGun);
-    TypeLine(princessBubble, "lv52_maiden_prince_have", 1);
+    SayTyped(princessBubble, "lv52_maiden_prince_have", 1);
     co_await Seconds(2.5f);
     Play(soundTroll2);
     Play(soundHuh);
@@ -279,7 +279,7 @@ class Level052 : public Level {
 
   Routine BirdSays(Ref<SkeletalUIAnimationController> bird, Ref<LevelDialog> bubble,
                    std::string_view key, const Sound& voice) {
-    TypeLine(bubble, key, 1);
+    SayTyped(bubble, key, 1);
     bird->SetAnimation("react", true);
     Play(voice);
     co_await Seconds(2);
@@ -331,12 +331,6 @@ class Level052 : public Level {
     co_await Seconds(1.5f);
     Play(soundSparkle);
     co_await Seconds(1.5f);
-  }
-
-  void TypeLine(Ref<LevelDialog> bubble, std::string_view key, float seconds) {
-    const std::string line = Localized(key);
-    bubble->ShowDialog(line, 30);
-    bubble->messageText->TypeText(line, seconds).SetEase(Ease::Linear);
   }
 
   // Sounds that outlast the level are stopped with it.
@@ -450,12 +444,12 @@ Routine Level052::ShowWinEffect() {
   prince->SetAnimation("happy", true);
   witch->SetAnimation("happy", true);
   cat->SetAnimation("happy", true);
-  TypeLine(princeBubble, "lv52_prince_its_her", 1);
+  SayTyped(princeBubble, "lv52_prince_its_her", 1);
   Play(princerWinVoice);
   co_await Seconds(2.5f);
   princeBubble->HideDialog();
   princess->SetAnimation("cheer", true);
-  TypeLine(princessBubble, "lv52_maiden_my_love", 1);
+  SayTyped(princessBubble, "lv52_maiden_my_love", 1);
   Play(princerssWinVoice);
   co_await Seconds(2.5f);
   princessBubble->HideDialog();
