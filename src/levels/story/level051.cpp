@@ -194,6 +194,7 @@ class Level051 : public Level {
     sounds.Play(tiedMouthScareSound);
     Fade(princesses[0].normalRenderer, 0, 0.2f);
     girlHi->Show();
+    girlTail->Hide();  // the brew has given her legs
     co_await Seconds(1);
     sounds.Play(girlYesSound);
     co_await Seconds(1.5f);
@@ -284,6 +285,7 @@ class Level051 : public Level {
   FIELD(Ref<Object>, flaskRender);
   FIELD(Ref<Object>, girlHi);
   FIELD(Ref<Object>, girlRun);
+  FIELD(Ref<Object>, girlTail);
   FIELD(float, runAway);  // how far she runs along the beach
   FIELD(Ref<LevelDialog>, witchDialog);
   FIELD(Ref<LevelDialog>, princeDialog1);
