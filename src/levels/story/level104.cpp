@@ -6,6 +6,7 @@
 #include "engine/render/graphic.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level104 {
 
@@ -55,6 +56,10 @@ class Level104 : public Level {
 
     Watch(WaitInteractNeedleGhost03());
     spiderSilkTouch->onTap = [this] { ClaimHalf(spiderSilkTouch, spiderSilkDg, needleDg); };
+
+    // Each trap looks like a way forward, so each is spoken of before it can cost the level.
+    WarnOnPickUp(this, needleDg, say, "lv104_dialog_needle",
+                 [this] { return currentStateLevel == StateLevel104::Level02 && !saveEyesGhost; });
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -245,6 +250,7 @@ class Level104 : public Level {
     penDg->Hide();
     usePen = true;
     boyPen->Show();
+    if (!usePicture) Say(say, "lv104_dialog_need_picture", 3);
     barItemsContainer->Show();
   }
 
@@ -362,6 +368,7 @@ class Level104 : public Level {
     Fade(eyeGhostSkeleton, 1, 1).SetEase(Ease::Linear);
     MoveAnchoredX(boySkeleton2, -200, 1).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       boySkeleton2->SetAnimation(boyIdle);
+      Say(say, "lv104_dialog_tired_eyes", 3);
     });
   }
 
@@ -501,6 +508,7 @@ class Level104 : public Level {
     Fade(flyGhostSkeleton, 1, 1).SetEase(Ease::Linear);
     MoveAnchoredX(boySkeleton3, -200, 1).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       boySkeleton3->SetAnimation(boyIdle);
+      Say(say, "lv104_dialog_torn_sheet", 3);
     });
   }
 
