@@ -344,9 +344,7 @@ class Level104 : public Level {
   Routine WaitInteractPocket() {
     pocketScroll->Show();
     co_await Until([this] {
-      const float y = pocketScroll->Position().y;
-      return pocketTouch->isDoubleTap() || y >= limitTopPocket->Position().y ||
-             y <= limitBottomPocket->Position().y;
+      return DoubleTappedOrPulled(pocketTouch, pocketScroll, limitTopPocket, limitBottomPocket);
     });
     RemoveItemHint(HintLevel104::Drag_Pocket_Level1);
     sounds.Play(interactSfx);
@@ -471,9 +469,7 @@ class Level104 : public Level {
   Routine WaitInteractTomb() {
     tombScroll->Show();
     co_await Until([this] {
-      const float y = tombScroll->Position().y;
-      return tombTouch->isDoubleTap() || y >= limitTopTomb->Position().y ||
-             y <= limitBottomTomb->Position().y;
+      return DoubleTappedOrPulled(tombTouch, tombScroll, limitTopTomb, limitBottomTomb);
     });
     LogFinishAction("tomb_flower", StepType::Normal_Step);
     RemoveItemHint(HintLevel104::Drag_Flower_Level2);
@@ -541,6 +537,7 @@ class Level104 : public Level {
     LogFinishAction("pass_level03", StepType::Key_Step);
     canInteract = false;
     needleFullDg->Hide();
+    SetActiveButton(true);
     boySkeleton3->SetAnimation(boyWalk);
     MoveAnchored(boySkeleton3, {-130, -85}, 1).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(1);
