@@ -5,6 +5,7 @@
 #include <array>
 
 #include "levels/kit/figure_steps.h"
+#include "levels/kit/floor_slider.h"
 #include "levels/story/level055_parts.h"
 
 namespace quandrel::level055 {
@@ -295,11 +296,7 @@ class Level055 : public Level {
     if (currentFloor == kFloor1) co_return;
 
     const Ref<Level055_Floor> upper = floors[currentFloor], lower = floors[currentFloor - 1];
-    lower->Show();
-    co_await Sequence()
-        .Append(MoveLocal(upper, upperFloorTarget->LocalPosition(), 2.2f))
-        .Join(MoveLocal(lower, currentFloorTarget->LocalPosition(), 2.2f))
-        .SetEase(Ease::InOutSine);
+    co_await SlideFloors(*this, upper, lower, upperFloorTarget, currentFloorTarget);
     upper->Hide();
     --currentFloor;
 

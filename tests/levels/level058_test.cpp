@@ -1,0 +1,118 @@
+#include <string>
+
+#include "engine/base/files.h"
+#include "engine/render/label.h"
+#include "level_fixture.h"
+#include "shell/localization/text_key.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level058 : public LevelFixture<58> {
+ protected:
+  std::string SaidByMonster() {
+    return Engine::Canvas().Find("dialog/messageText")->Get<Label>()->Text();
+  }
+
+  void DismissWarning() { Play("tap popupWarning/continueBtn\nwait 0.5"); }
+
+  // The lines of one of the level's own walkthroughs, such as the climb to a floor.
+  void PlayWalkthrough(std::string_view name) {
+    if (Engine::Canvas().Find("popupWarning")->IsActiveInHierarchy()) DismissWarning();
+    Interpreter(session).Play(
+        LoadScript(ContentRoot() + "/levels/058/" + std::string(name) + ".play"));
+  }
+};
+
+constexpr std::string_view kFirstFloorDressed = R"(
+    wait 1.2
+    drag alienEyeF1 girlAreaF1
+    double-tap closetF1
+    drag alienThornF1 girlAreaF1)";
+
+TEST_F(Level058, TheFirstKnockWaitsForTheWarningAndNothingAnswersBeforeIt) {
+  Play("wait 3\nexpect hidden doorButton1");
+  Play("tap popupWarning/continueBtn\nwait-until shown doorButton1 within=1.5");
+  EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 1);
+}
+
+// Once she is wrapped up in the paper, the monster comes in: it does not also walk off upstairs.
+TEST_F(Level058, ATrapRightAfterAPassedDoorEndsTheClimbBeforeItStarts) {
+  DismissWarning();
+  Play(kFirstFloorDressed);
+  Play(R"(
+    tap doorButton1
+    wait 0.5
+    drag toiletRollF1 girlAreaF1
+    wait 8
+    expect step f1_toilet_roll and hidden floor2 and shown floor1 and not shown doorButton2
+    expect event level_fail and not event level_complete)");
+}
+
+TEST_F(Level058, TheZipsStickOnlyOnceTheGlueHasSpread) {
+  PlayWalkthrough("to-floor3");
+  Play(R"(
+    double-tap closetDoorF3
+    drag shortZipperF3 girlAreaF3
+    drag longZipperF3 girlAreaF3
+    expect hidden shortZipperGirlF3 and hidden longZipperGirlF3 and not step f3_short_zipper
+    drag glueF3 girlAreaF3
+    wait 1.6
+    drag shortZipperF3 girlAreaF3
+    drag longZipperF3 girlAreaF3
+    expect shown shortZipperGirlF3 and shown longZipperGirlF3)");
+}
+
+TEST_F(Level058, TheTentaclesComeWithTheHeadAndTheVestOffInEitherOrder) {
+  PlayWalkthrough("to-floor4");
+  Play(R"(
+    drag octopusF4 manAreaF4
+    expect shown octopusHeadManF4 and hidden octopusTentaclesManF4
+    double-tap vestF4
+    expect shown octopusTentaclesManF4
+    tap doorButton4
+    expect not step f4_tap_moon
+    wait 1.5)");
+  EXPECT_EQ(SaidByMonster(), Localized("lv58_lose_dialog_general"));
+  Play("wait-until event level_fail within=8");
+}
+
+TEST_F(Level058, TheChemicalMakesAnAlienStillInHisVest) {
+  PlayWalkthrough("to-floor4");
+  Play(
+      "drag chemicalF4 manAreaF4\nwait 3\nexpect shown alienF4 and hidden alienWithOutVestF4 and "
+      "hidden manF4");
+}
+
+TEST_F(Level058, ASkipDuringTheClimbWinsAtOnceWithoutTheGrab) {
+  DismissWarning();
+  Play(kFirstFloorDressed);
+  Play("tap doorButton1\nwait 3");
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play(R"(
+    wait 4
+    expect event level_complete and not event level_fail and hidden tentacles)");
+}
+
+TEST_F(Level058, LeavingTheLevelSilencesWhatItPlays) {
+  DismissWarning();
+  Play(kFirstFloorDressed);
+  Play("tap doorButton1");
+  for (int step = 0; step < 40 && !Playing("door-open"); ++step) Play("wait 0.05");
+  ASSERT_TRUE(Playing("door-open"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("door-open"));
+}
+
+// The limit leaves a knowing player twice the time of the whole house, the grab at the top
+// included.
+TEST_F(Level058, TheClockLeavesRoomForTwoClimbsOfTheWholeHouse) {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  PlayWalkthrough("win");
+  const int played = game->GetPlayedTime();
+  Play("wait-until event level_complete");
+  EXPECT_GE(game->RemainingTime(), played);
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
