@@ -263,6 +263,7 @@ class Level104 : public Level {
     pictureDg->Hide();
     usePicture = true;
     boyPicture->Show();
+    say->HideDialog();  // he has his face to copy now
     barItemsContainer->Show();
   }
 
