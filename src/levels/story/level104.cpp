@@ -399,7 +399,7 @@ class Level104 : public Level {
         .SetLoops(kEndless);
   }
 
-  // He throws the needle to pop the ghost's sore eyes open. It ducks, and the needle misses.
+  // He throws the needle to prick the ghost awake. It jumps clear, and the needle misses.
   Routine WaitInteractNeedleWithBoy() {
     co_await DroppedIn(needleDg, boy2Area, StateLevel104::Level02,
                        [this] { return !saveEyesGhost; });
@@ -412,7 +412,7 @@ class Level104 : public Level {
     co_await Seconds(0.45f);
     sounds.Play(ghost2DodgeSfx);
     eyeGhostSkeleton->SetAnimation(eyeGhostDodges);
-    MoveAnchoredY(eyeGhostSkeleton, -140, 0.25f).SetRelative().SetEase(Ease::OutQuad);
+    MoveAnchoredY(eyeGhostSkeleton, 200, 0.12f).SetRelative().SetEase(Ease::OutQuad);
     co_await Seconds(1);
     _lose = true;
   }
