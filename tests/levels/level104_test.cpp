@@ -2,6 +2,7 @@
 #include "core/game_data_manager.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
+#include "shell/localization/language_data.h"
 
 namespace quandrel::playtest {
 namespace {
@@ -21,6 +22,28 @@ class Level104 : public LevelFixture<104> {
 
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
+
+// The level makes its hint keys from its steps' names, where no search for keys finds them.
+TEST_F(Level104, EveryStepHasItsHintInBothLanguages) {
+  const std::string_view keys[] = {"lv104_pen_level1",
+                                   "lv104_picture_level1",
+                                   "lv104_drag_pen_level1",
+                                   "lv104_drag_picture_level1",
+                                   "lv104_tap_girl_level1",
+                                   "lv104_drag_pocket_level1",
+                                   "lv104_take_item_level1",
+                                   "lv104_drag_eyes_drop_level2",
+                                   "lv104_tap_flame_level2",
+                                   "lv104_drag_flame_level2",
+                                   "lv104_drag_flower_level2",
+                                   "lv104_tap_needle_level2",
+                                   "lv104_tap_spider_silk_level3",
+                                   "lv104_use_needle_level3"};
+  for (const Language language : {Language::English, Language::Spanish})
+    for (const std::string_view key : keys)
+      EXPECT_NE(Localization::Shared().Of(language).GetString(key), "BAD_KEY")
+          << key << " in " << language;
+}
 
 TEST_F(Level104, TheHintIsTheEarliestStepNotYetDone) {
   EXPECT_EQ(TakeHint(session), "lv104_pen_level1");
