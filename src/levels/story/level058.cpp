@@ -41,9 +41,11 @@ class Level058 : public Level {
     Play(killSound);
     co_await Seconds(0.2f);
     monster->SetParent(tentacles);
-    co_await RotateLocal(tentacles, 20, 0.5f).SetEase(Ease::InOutSine);
-    RotateLocal(tentacles, 25, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    co_await Seconds(1);
+    monsterAnimator->SetAnimation(monsterWalk);
+    // The arms swing up from his hips and lift it off its feet, long enough to be seen.
+    co_await RotateLocal(tentacles, 30, 0.6f).SetEase(Ease::InOutSine);
+    RotateLocal(tentacles, 36, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    co_await Seconds(2.2f);
   }
 
   Routine ShowLoseEffect() override {
@@ -142,10 +144,13 @@ class Level058 : public Level {
     }
     scareEffects[floor]->Hide();
     co_await Seconds(0.25f);
-    Say(dialog, fmt::format("lv58_pass_dialog_{}", floor + 1), 1.5f);
+    // At the top the line stays up through the grab.
+    Say(dialog, fmt::format("lv58_pass_dialog_{}", floor + 1), floor == kTopFloor ? 3.5f : 1.5f);
     if (floor == kTopFloor) {
+      hasResult = true;
+      co_await Seconds(1);  // the monster has its say before the arms reach for it
       Play(scareSound);
-      hasResult = _win = true;
+      _win = true;
       co_return;
     }
     Play(hmmSound);
@@ -315,6 +320,7 @@ class Level058 : public Level {
     Play(interactSound);
     moonF4->Hide();
     moonAfterF4->Show();
+    Say(familyDialog, "lv58_moon_line", 2.5f);
   }
 
   Routine WaitForVestF4() {
@@ -324,12 +330,20 @@ class Level058 : public Level {
     vestF4->SetInteractable(false);
     vestF4->SetAlpha(0);  // he wears it no more: it flies off in the throw
     vestThrowAnimationF4->Show();
-    if (octopusHeadManF4->IsActiveInHierarchy()) octopusTentaclesManF4->Show();
   }
 
+  // The octopus needs his shirt to cling to: while the vest is on, it slips off and goes back.
   Routine WaitForOctopusF4() {
-    co_await Wear(octopusF4, manAreaF4, "f4_octopus", octopusHeadManF4);
-    if (!vestF4->Interactable()) octopusTentaclesManF4->Show();
+    co_await DraggedOver(octopusF4, manAreaF4);
+    while (vestF4->Interactable()) {
+      octopusF4->OnEndDrag();
+      Say(familyDialog, "lv58_vest_line", 2);
+      co_await Until([this] { return !octopusF4->IsDragging(); });
+      co_await DraggedOver(octopusF4, manAreaF4);
+    }
+    LogFinishAction("f4_octopus", StepType::Key_Step);
+    PutOn(octopusF4, octopusHeadManF4);
+    octopusTentaclesManF4->Show();
   }
 
   Routine WaitForChemicalF4() {
