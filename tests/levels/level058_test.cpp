@@ -53,6 +53,28 @@ TEST_F(Level058, ATrapRightAfterAPassedDoorEndsTheClimbBeforeItStarts) {
     expect event level_fail and not event level_complete)");
 }
 
+// The hand points at the door only once she is dressed; a press before that is answered from
+// inside and opens nothing, so finishing the costume still passes.
+TEST_F(Level058, AHalfDressedPressIsAnsweredFromInsideAndTheDoorStaysShut) {
+  DismissWarning();
+  Play(R"(
+    wait 1.2
+    drag alienEyeF1 girlAreaF1
+    expect hidden doorHand1
+    tap doorButton1
+    wait 0.5
+    expect shown door1 and not step f1_open)");
+  EXPECT_EQ(SaidByFamily(), Localized("lv58_not_ready"));
+  Play(R"(
+    double-tap closetF1
+    drag alienThornF1 girlAreaF1
+    expect shown doorHand1
+    tap doorButton1
+    wait 1)");
+  EXPECT_EQ(SaidByMonster(), Localized("lv58_pass_dialog_1"));
+  Play("wait-until shown doorButton2 within=8");
+}
+
 TEST_F(Level058, TheZipsStickOnlyOnceTheGlueHasSpread) {
   PlayWalkthrough("to-floor3");
   Play(R"(

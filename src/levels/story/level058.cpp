@@ -118,7 +118,7 @@ class Level058 : public Level {
         break;
     }
     escapeButtons[floor]->Show();
-    Watch(WaitForTapButton(floor));
+    Watch(WaitForTapButton(floor), PointAtTheDoorOnceDressed(floor));
   }
 
   bool CheckCompleteFloor(int floor) const {
@@ -132,8 +132,24 @@ class Level058 : public Level {
     }
   }
 
-  Routine WaitForTapButton(int floor) {
+  Routine PointAtTheDoorOnceDressed(int floor) {
+    co_await Until([=, this] { return CheckCompleteFloor(floor); });
+    doorHands[floor]->Show();
+  }
+
+  Routine DoorPressed(int floor) {
     co_await Until([=, this] { return CanAct() && escapeButtons[floor]->isTap(); });
+  }
+
+  // A press with the costume half on is answered from inside first; the next one opens anyway.
+  Routine WaitForTapButton(int floor) {
+    co_await DoorPressed(floor);
+    if (!CheckCompleteFloor(floor)) {
+      Play(interactSound);
+      Say(familyDialog, "lv58_not_ready", 2);
+      co_await NextFrame();
+      co_await DoorPressed(floor);
+    }
     LogFinishAction(fmt::format("f{}_open", floor + 1), StepType::Normal_Step);
     OpenDoor(floor);
     if (!CheckCompleteFloor(floor)) {
@@ -362,6 +378,7 @@ class Level058 : public Level {
   FIELD(Refs<Object>, floors);
   FIELD(Refs<TouchableObject>, escapeButtons);
   FIELD(Refs<Object>, doors);
+  FIELD(Refs<Object>, doorHands);
   FIELD(Refs<Object>, scareEffects);
   FIELD(std::vector<Sound>, screamSounds);
   FIELD(Ref<Object>, currentFloorTarget);
