@@ -72,6 +72,10 @@ TEST_F(Level058, AHalfDressedPressIsAnsweredFromInsideAndTheDoorStaysShut) {
     tap doorButton1
     wait 1)");
   EXPECT_EQ(SaidByMonster(), Localized("lv58_pass_dialog_1"));
+  // The door swings open on its hinge: it is still there, seen edge-on.
+  const Ref<Object> door = Engine::Canvas().Find("door1");
+  EXPECT_TRUE(door->IsActiveInHierarchy());
+  EXPECT_LT(door->Scale().x, 0.2f);
   Play("wait-until shown doorButton2 within=8");
 }
 

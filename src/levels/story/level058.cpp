@@ -114,6 +114,8 @@ class Level058 : public Level {
       case kFloor2: Watch(WaitForHairF2(), WaitForBeardF2(), WaitForTableclothF2()); break;
       case kFloor3: Watch(WaitForWigF3(), WaitForGlueF3(), WaitForOpenClosetF3()); break;
       default:
+        // The man is taller than the children: his lines sit beside his head, not on it.
+        familyDialog->SetLocalPosition(topFloorFamilyBubble);
         Watch(WaitForMoonF4(), WaitForVestF4(), WaitForOctopusF4(), WaitForChemicalF4());
         break;
     }
@@ -177,14 +179,30 @@ class Level058 : public Level {
 
   void OpenDoor(int floor) {
     escapeButtons[floor]->Hide();
-    doors[floor]->Hide();
+    SwingOpen(doors[floor], kHingeOnTheRight);
     Play(openSound);
+  }
+
+  // A door turns on its hinge until it is seen edge-on there.
+  static constexpr float kHingeOnTheRight = 1;
+  static constexpr float kHingeOnTheLeft = -1;
+  Tween SwingOpen(Ref<Node> door, float hingeSide) {
+    constexpr float kDoorHalfWidth = 120, kEdgeOn = 0.12f, kSeconds = 0.35f;
+    if (door->Scale().x < 0.2f) return {};  // already open
+    const float hinge = door->LocalPosition().x + hingeSide * kDoorHalfWidth;
+    MoveLocalX(door, hinge - hingeSide * kDoorHalfWidth * kEdgeOn, kSeconds)
+        .SetEase(Ease::InOutSine);
+    return ScaleX(door, door->Scale().x * kEdgeOn, kSeconds).SetEase(Ease::InOutSine);
   }
 
   Routine ShowFail(int floor, bool openDoorWithoutComplete) {
     OpenDoor(floor);
     co_await Seconds(0.2f);
     monsterAnimator->SetAnimation(monsterWalk);
+    // Its bubble comes in with it, so that the tail still points at who speaks.
+    const float inside = monsterComeInRoomPosition->LocalPosition().x;
+    MoveLocalX(dialog, dialog->LocalPosition().x + inside - monster->LocalPosition().x, 0.8f)
+        .SetEase(Ease::InOutSine);
     co_await MoveLocal(monster, monsterComeInRoomPosition->LocalPosition(), 0.8f)
         .SetEase(Ease::InOutSine);
     monsterAnimator->SetAnimation(monsterIdle);
@@ -249,7 +267,8 @@ class Level058 : public Level {
     co_await Opened(doorF2);
     LogFinishAction("f2_open_bathroom_door", StepType::Normal_Step);
     Play(openSound);
-    doorF2->Hide();
+    doorF2->SetInteractable(false);
+    SwingOpen(doorF2, kHingeOnTheLeft);
 
     co_await DraggedOver(scissorF2, dogAreaF2);
     LogFinishAction("f2_cut_dog_fur", StepType::Normal_Step);
@@ -395,6 +414,7 @@ class Level058 : public Level {
   FIELD(Ref<Object>, monsterComeInRoomPosition);
   FIELD(Ref<LevelDialog>, dialog);
   FIELD(Ref<LevelDialog>, familyDialog);
+  FIELD(Vec2, topFloorFamilyBubble);
   FIELD(Sound, interactSound);
   FIELD(Sound, openSound);
   FIELD(Sound, mysterySound);
