@@ -207,6 +207,7 @@ class Level058 : public Level {
         .SetEase(Ease::InOutSine);
     monsterAnimator->SetAnimation(monsterIdle);
     Play(laughSound);
+    familyDialog->HideDialog();  // the monster's verdict is the line to read now
     Say(dialog,
         openDoorWithoutComplete ? std::string("lv58_lose_dialog_general")
                                 : fmt::format("lv58_lose_dialog_{}", floor + 1),
