@@ -93,17 +93,16 @@ TEST_F(Level058, TheZipsStickOnlyOnceTheGlueHasSpread) {
     expect shown shortZipperGirlF3 and shown longZipperGirlF3)");
 }
 
-TEST_F(Level058, TheOctopusSlipsOffTheVestAndClingsOnceItIsThrownOff) {
+TEST_F(Level058, TheArmsComeOutOnceTheOctopusIsOnAndTheVestIsOffInEitherOrder) {
   PlayWalkthrough("to-floor4");
   Play(R"(
     drag octopusF4 manAreaF4
     wait 0.5
-    expect hidden octopusHeadManF4 and shown octopusF4 and not step f4_octopus)");
+    expect shown octopusHeadManF4 and hidden octopusTentaclesManF4 and step f4_octopus)");
   EXPECT_EQ(SaidByFamily(), Localized("lv58_vest_line"));
   Play(R"(
     double-tap vestF4
-    drag octopusF4 manAreaF4
-    expect shown octopusHeadManF4 and shown octopusTentaclesManF4 and step f4_octopus)");
+    expect shown octopusTentaclesManF4)");
 }
 
 TEST_F(Level058, TheFullMoonWakesTheOctopusInHim) {

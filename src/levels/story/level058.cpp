@@ -366,20 +366,17 @@ class Level058 : public Level {
     vestF4->SetInteractable(false);
     vestF4->SetAlpha(0);  // he wears it no more: it flies off in the throw
     vestThrowAnimationF4->Show();
+    if (octopusHeadManF4->IsActiveInHierarchy()) octopusTentaclesManF4->Show();
   }
 
-  // The octopus needs his shirt to cling to: while the vest is on, it slips off and goes back.
+  // The arms only come out once the vest is off; until then he says it is in their way.
   Routine WaitForOctopusF4() {
-    co_await DraggedOver(octopusF4, manAreaF4);
-    while (vestF4->Interactable()) {
-      octopusF4->OnEndDrag();
+    co_await Wear(octopusF4, manAreaF4, "f4_octopus", octopusHeadManF4);
+    if (vestF4->Interactable()) {
       Say(familyDialog, "lv58_vest_line", 2);
-      co_await Until([this] { return !octopusF4->IsDragging(); });
-      co_await DraggedOver(octopusF4, manAreaF4);
+    } else {
+      octopusTentaclesManF4->Show();
     }
-    LogFinishAction("f4_octopus", StepType::Key_Step);
-    PutOn(octopusF4, octopusHeadManF4);
-    octopusTentaclesManF4->Show();
   }
 
   Routine WaitForChemicalF4() {
