@@ -297,6 +297,24 @@ TEST(Damage, ManyChangesFarApartDrawOnlyTheirOwnPlaces) {
   EXPECT_EQ(area, 8 * 9 * 6);
 }
 
+TEST(Damage, DrawsMostOfTheFrameInItsPartsAndNearlyAllOfItWhole) {
+  // Two bands across the frame step a pixel; what lies between them stays.
+  const auto bands = [](float shift, float lowerTop) {
+    return Shapes({{0, shift}, {100, 30 + shift}}, {{0, lowerTop + shift}, {100, 100 + shift}});
+  };
+  struct Case {
+    const char* name;
+    float lowerTop;
+    size_t rects;
+  };
+  for (const Case& test : {Case{"two thirds of it", 60, 2}, Case{"all but a sliver", 36, 1}}) {
+    DrawList next = bands(1, test.lowerTop);
+    const std::vector<Rect> damage = FindDamage(next, bands(0, test.lowerTop), {}).under;
+    EXPECT_EQ(damage.size(), test.rects) << test.name;
+    if (test.rects == 1) EXPECT_EQ(damage.at(0), (Rect{{}, {100, 100}})) << test.name;
+  }
+}
+
 // Two abutting quads in one batch, as the cells of a nine-slice, the second moved `x` further.
 DrawList Cells(float first, float second, std::vector<uint32_t> graphics) {
   DrawList list{.size = {100, 100}, .graphics = std::move(graphics)};

@@ -1,3 +1,8 @@
+#include <fstream>
+#include <sstream>
+
+#include "components/skeletal/mix_and_match_graphic.h"
+#include "engine/render/image.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -40,25 +45,66 @@ TEST_F(Level020, AHintNamesTheRunningTestOrOneStillToDo) {
 }
 
 // While a test runs, or the pair walks, nothing else can be started: an item let go on them goes
-// back, and a double tap on the iPad is not kept for later.
+// back, and a double tap on the iPad or the coffin is not kept for later. The coffin stays on the
+// bench all the while.
 TEST_F(Level020, NothingStartsWhileATestIsRunning) {
   Play(R"(drag garlicDg detectArea
           drag bloodDg detectArea
           double-tap touchableIpad
+          double-tap touchableConffin
           expect shown bloodDg and shown touchableIpad and hidden ipadDg
+          expect shown conffinScroll and hidden wolfSleepRect
           wait-until shown buttonCatch1
           tap buttonCatch1
           expect step garlic 1 and not step blood
           drag bloodDg detectArea rest=0.1
           expect shown bloodDg and hidden buttonCatch1
           wait 4
-          expect shown touchableIpad and hidden ipadDg and not step blood)");
+          expect shown touchableIpad and hidden ipadDg and not step blood
+          expect shown conffinScroll and hidden wolfSleepRect)");
 }
 
 // One press ends the test: both buttons go, and the second press finds nothing to press.
 TEST_F(Level020, EachTestLogsOneCatch) {
   Play(std::string(kStethoscopeCaught) + R"(
        expect hidden buttonCatch1 and hidden buttonCatch2 and step stetho_scope 1)");
+}
+
+// A right catch that is not the last fills one moon of the row and tells the player he got away,
+// until the new pair has walked in; the moons still to come stay grey.
+TEST_F(Level020, ACatchFillsAMoonAndSendsThePlayerOn) {
+  const auto moon = [](std::string_view name) {
+    return Engine::Canvas().Find(name)->Get<Image>()->greyscale;
+  };
+  EXPECT_EQ(moon("round0"), 1);
+  Play(std::string(kStethoscopeCaught) + "\nwait 1\nexpect shown slippedAway");
+  EXPECT_EQ(moon("round0"), 0);
+  EXPECT_EQ(moon("round1"), 1);
+  Play("wait 3\nexpect hidden slippedAway");
+}
+
+// The seventh catch holds: the werewolf sulks under a net, in the vest of the suspect he was,
+// and nobody says he slipped away.
+TEST_F(Level020, TheLastCatchNetsHimInHisOwnVest) {
+  std::ifstream firstSix(SOURCE_FOLDER "/content/levels/020/first-six.play");
+  Play((std::stringstream() << firstSix.rdbuf()).str());
+  Play("expect hidden caughtNet and animation wolfGraphic0 howl");
+  Play(R"(drag wolfsBaneDg detectArea
+          wait-until shown buttonCatch1
+          if animation vampireGraphic1 sneeze
+            tap buttonCatch1
+          else
+            tap buttonCatch2
+          end
+          wait 1
+          expect shown caughtNet and animation wolfGraphic6 sulk and hidden slippedAway)");
+  const Ref<Object> stood = Engine::Canvas().Find("wolf6")->Parent();
+  const bool left = stood == Engine::Canvas().Find("vampire1");
+  ASSERT_TRUE(left || stood == Engine::Canvas().Find("vampire2"));
+  EXPECT_EQ(Engine::Canvas().Find("caughtNet")->Parent(), stood);
+  const auto wolf = Engine::Canvas().Find("wolfGraphic6")->Get<MixAndMatchGraphic>();
+  EXPECT_TRUE(wolf->IsSkinAddedToCustomSkin(left ? "vest1" : "vest2"));
+  EXPECT_FALSE(wolf->IsSkinAddedToCustomSkin(left ? "vest2" : "vest1"));
 }
 
 // The stethoscope's loop ends with its test, and the coffins open again at once after theirs.

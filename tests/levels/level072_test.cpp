@@ -81,6 +81,25 @@ TEST_F(Level072, NothingIsTakenWhileAGuestWalksIn) {
   Play("wait 0.5\ndrag tiaraDg brideArea\nexpect step accessory");
 }
 
+// A thing given to the guest who waits for it, rather than to their place, is not taken: they ask
+// for it on their spot. A thing that another guest wants, given to them, draws no such answer.
+TEST_F(Level072, AGuestGivenWhatTheyWantAsksForItOnTheirSpot) {
+  Play("double-tap bagTouch\nwait 0.6");
+  Play(std::string(kFirstSix) + R"(
+       wait 0.7
+       drag kidDg kidArea
+       wait 0.7
+       drag balloonDg waitingArea
+       wait 0.2
+       expect not shown guestDialog
+       drag bouquetDg waitingArea
+       wait 0.2
+       expect not step flower and shown guestDialog and text guestDialog "Put it on my spot!"
+       wait 0.6
+       drag bouquetDg flowerArea
+       expect step flower)");
+}
+
 // Its flight stops while it is held, and goes on once it has been let go and is back.
 TEST_F(Level072, TheButterflyRestsWhileHeldAndFliesOnOnceItIsBack) {
   Play("press butterfly\nmove @-200,300\nwait 1.2\nrelease\nwait 0.05");

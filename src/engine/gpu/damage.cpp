@@ -14,8 +14,10 @@ namespace {
 // Each rectangle is another pass over the draw list; past this, the closest two become one. A pass
 // over a few batches costs less than drawing the space between figures that idle far apart.
 constexpr size_t kMostRects = 12;
-// Past this share of the frame, one pass over all of it is cheaper than several over parts.
-constexpr float kShareForWhole = 0.6f;
+// Past this share of the frame, one pass over all of it is cheaper than several over parts. A
+// rasteriser in software pays for pixels far more than for passes, so the share is high: a band of
+// scenery and a figure that step together are drawn as two, not as the whole frame.
+constexpr float kShareForWhole = 0.85f;
 // How far to look for where two lists agree again after shapes have come or gone.
 constexpr size_t kLookAhead = 48;
 // A layer holds what comes after most of the change: what changes in it is at most this share of

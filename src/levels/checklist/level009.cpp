@@ -298,11 +298,12 @@ class Level009 : public Level {
                                  {"motorbike_side", "lv9_hint_motorbike_side"},
                                  {"rocket", "lv9_hint_rocket"},
                                  {"moon", "lv9_hint_moon"}};
-  // The scenery steps as the road's markings and the dust do; the riders and the ghost, which cover
-  // more of the screen, half as often, on every other one of those frames.
+  // The scenery steps as the road's markings and the dust do; the riders, who cover more of the
+  // screen, half as often, on every other one of those frames. The ghost, the largest of all and
+  // drifting slowly, on every third: its float and its reach read as well in fewer steps.
   SteppedMotion sceneryMotion{kSceneryStepsASecond};
   SteppedMotion ridersMotion{kSceneryStepsASecond / 2};
-  SteppedMotion ghostMotion{kSceneryStepsASecond / 2};
+  SteppedMotion ghostMotion{kSceneryStepsASecond / 3};
   int actionCount = 0;
   bool hasResult = false;
   bool playingEffect = false;

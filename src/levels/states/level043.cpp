@@ -135,7 +135,9 @@ class Level043 : public Level {
     });
   }
 
-  void Tick() override {
+  // After the tweens, so that the bar fills on the frame on which the track steps, not on a frame
+  // of its own after it.
+  void LateTick() override {
     const float run = _layoutRect->LocalPosition().x / _layoutTarget;
     if (run == _wayRun->fillAmount) return HeldStill();
     _wayRun->fillAmount = run;

@@ -1,10 +1,13 @@
 // Two pale gentlemen in capes, and one of them is a werewolf. Seven tests, each with the werewolf
-// on a side drawn anew: garlic, an iPad showing the full moon, a night in the coffins, a cross, a
+// on a side drawn anew: garlic, a tablet showing the full moon, a night in the coffins, a cross, a
 // stethoscope, a glass of blood and wolfsbane. Each test shows a tell, and then the player catches
 // one of them. Catching the werewolf seven times wins; catching the vampire once loses.
 #include <sstream>
 #include <string>
 
+#include "components/skeletal/mix_and_match_graphic.h"
+#include "core/ui_extensions.h"
+#include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
 #include "levels/kit/figure_steps.h"
@@ -24,6 +27,7 @@ constexpr float kWalk = 560;
 constexpr float kWalkTime = 1;
 constexpr float kOffStage = 2.5f;
 constexpr float kLoopGap = 2;
+constexpr float kSlipsAway = 0.6f;
 constexpr float kSleepDot = 0.3f;
 constexpr int kMostDots = 7;
 constexpr float kHeartRound = 7.2f;
@@ -103,7 +107,7 @@ class Level020 : public Level {
     StartRoutine(SetRandomVampire(test));
   }
 
-  // Switched on, the iPad shows the full moon; it is tested when it is brought to the pair.
+  // Switched on, the tablet shows the full moon; it is tested when it is brought to the pair.
   Routine WaitTapIpadNormal() {
     co_await Until([this] { return canInteract && touchableIpad->isDoubleTap(); });
     PlayRandomSoundUseItem();
@@ -129,7 +133,7 @@ class Level020 : public Level {
   // A test
 
   Routine SetRandomVampire(ItemLevel20 item) {
-    conffinScroll->Hide();
+    SetCoffinUsable(false);
     canInteract = false;
     currentItemUsing = currentItemUsingForLog = item;
     wolfInLeft = Random::Float(0, 1) < 0.5f;
@@ -147,7 +151,7 @@ class Level020 : public Level {
       case ItemLevel20::Ipad: return Tell(vampire, "idle", wolf, "idle2");
       case ItemLevel20::Cross: return Tell(vampire, "idle5", wolf, "idle");
       case ItemLevel20::Blood: return Tell(vampire, "idle3", wolf, "idle");
-      case ItemLevel20::wolfs_Bane: return Tell(vampire, "idle", wolf, "idle4");
+      case ItemLevel20::wolfs_Bane: return Tell(vampire, "idle", wolf, "sneeze");
       case ItemLevel20::Coffin: return ShowSleepMarks();
       case ItemLevel20::Stetho_Scope: return ShowHeartRates();
       case ItemLevel20::None: return;
@@ -239,13 +243,16 @@ class Level020 : public Level {
     ResetState();
     Ref<Object> reveal = listWoflBehind[static_cast<size_t>(indexActiveWofl)];
     const bool right = left == wolfInLeft;
-    // The werewolf shows himself where he stood: caught, or laughing at the wrong catch.
+    // The werewolf shows himself where he stood, in that suspect's vest: caught, or laughing at
+    // the wrong catch.
     (wolfInLeft ? vampireGraphic1 : vampireGraphic2)->Hide();
-    reveal->SetParentKeepingLocal(wolfInLeft ? vampire1 : vampire2);
-    reveal->SetLocalPosition(vampireGraphic1->LocalPosition());
+    PutWhereTheWerewolfStood(reveal);
+    reveal->GetInChildren<MixAndMatchGraphic>()->AddSkin({wolfInLeft ? "vest1" : "vest2"});
     reveal->Show();
     if (right) {
       sounds.Play(Random::Pick(listSoundWolf));
+      FillRoundMark();
+      if (itemCompleteList.Empty()) NetTheWerewolf(reveal);
     } else {
       _lose = true;
       reveal->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("mock", true);
@@ -255,6 +262,27 @@ class Level020 : public Level {
                     right ? StepType::Key_Step : StepType::Wrong_Step);
     ++indexActiveWofl;
     StartRoutine(MoveVaprime(reveal));
+  }
+
+  void PutWhereTheWerewolfStood(Ref<Object> object) {
+    object->SetParentKeepingLocal(wolfInLeft ? vampire1 : vampire2);
+    object->SetLocalPosition(vampireGraphic1->LocalPosition());
+  }
+
+  // The last catch holds: a net drops over him, and he sulks.
+  void NetTheWerewolf(Ref<Object> reveal) {
+    reveal->GetInChildren<SkeletalUIAnimationController>()->SetAnimation("sulk", true);
+    PutWhereTheWerewolfStood(caughtNet);
+    caughtNet->Show();
+    sounds.Play(soundNet);
+  }
+
+  // One more moon in the row: he is caught this round.
+  void FillRoundMark() {
+    const Ref<Image> mark = roundMarks[static_cast<size_t>(indexActiveWofl)];
+    mark->greyscale = 0;
+    mark->SetAlpha(1);
+    UIExtensions::DoPunchAnim(mark);
   }
 
   void ResetState() {
@@ -283,7 +311,10 @@ class Level020 : public Level {
   Routine MoveVaprime(Ref<Object> reveal) {
     const bool goOn = !itemCompleteList.Empty() && !_lose;
     if (goOn) {
-      co_await Seconds(kOffStage - kWalkTime);
+      // A caught werewolf who is not the last one gets away, and the player is told so.
+      co_await Seconds(kSlipsAway);
+      slippedAway->Show();
+      co_await Seconds(kOffStage - kWalkTime - kSlipsAway);
       WalkBy(-kWalk);
       co_await Seconds(kWalkTime);
       reveal->Hide();
@@ -298,7 +329,14 @@ class Level020 : public Level {
       co_await Seconds(kWalkTime);
       canInteract = !HasResult();
     }
-    if (!useConffin && !_lose) conffinScroll->Show();
+    slippedAway->Hide();
+    if (!useConffin && !_lose) SetCoffinUsable(true);
+  }
+
+  // The coffin stays on the bench while another test runs, but cannot be started then.
+  void SetCoffinUsable(bool usable) {
+    conffinScroll->SetInteractable(usable);
+    touchableConffin->SetInteractable(usable);
   }
 
   void WalkBy(float step) {
@@ -355,12 +393,16 @@ class Level020 : public Level {
   FIELD(Ref<Label>, heartTxtVampire1);
   FIELD(Ref<Label>, heartTxtVampire2);
   FIELD(Ref<Object>, winContainer);
+  FIELD(Refs<Image>, roundMarks);
+  FIELD(Ref<Object>, slippedAway);
+  FIELD(Ref<Object>, caughtNet);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(Sound, soundDrag);
   FIELD(Sound, soundSleep);
   FIELD(Sound, soundHeartBeat);
   FIELD(Sound, soundDirty);
+  FIELD(Sound, soundNet);
   FIELD(std::vector<Sound>, listSoundUseItem);
   FIELD(std::vector<Sound>, listSoundWolf);
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "components/scrollable_object.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/prepared_tween.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -26,6 +27,8 @@ struct Guest {
   OPTIONAL_FIELD(Ref<PreparedTween>, hop);
   OPTIONAL_FIELD(Event<>, changes);
   OPTIONAL_FIELD(std::string, notReadyLine);  // what they say when brought to a place not ready
+  OPTIONAL_FIELD(Ref<SkeletonGraphic>, figure);
+  OPTIONAL_FIELD(std::string, notReadyLook);  // played once on the figure as they say it
 };
 
 // Something dropped on a place to get it ready.
@@ -51,7 +54,8 @@ struct Change {
 
 constexpr float kEntrance = 370;  // how far a guest walks in from the side
 constexpr float kEntranceSeconds = 0.5f;
-constexpr float kFlightLeg = 0.5f;
+constexpr float kPrintSeconds = 2.5f;  // long enough to find everyone in the photo
+constexpr float kFlightLeg = 0.9f;     // slow enough to catch between stops
 
 class Level072 : public Level {
  public:
@@ -65,6 +69,7 @@ class Level072 : public Level {
     for (Dressing& dressing : dressings) Watch(WaitForDressing(&dressing));
     for (size_t i = 0; i < guests.size(); ++i) Watch(WaitForGuest(i));
     for (const Guest& guest : guests) ExplainWhenNotReady(&guest);
+    for (const Dressing& dressing : dressings) AskForItOnTheirPlace(&dressing);
     MoveNextCharacter(false);
   }
 
@@ -88,7 +93,8 @@ class Level072 : public Level {
 
   // The flash, and the photo that comes out of the camera, for a skip too.
   Routine ShowWinEffect() override {
-    co_await TakePhoto(*this, sounds, {photoFlash, photoFinish, soundTakePhoto});
+    co_await TakePhoto(*this, sounds,
+                       {photoFlash, photoFinish, soundTakePhoto, cameraFlash, kPrintSeconds});
   }
 
  private:
@@ -141,7 +147,21 @@ class Level072 : public Level {
   void ExplainWhenNotReady(const Guest* place) {
     if (place->notReadyLine.empty()) return;
     OnReleasedOver(this, place->guest, place->area, [place, this] {
-      if (canInteract && !IsReady(place->need)) Say(guestDialog, place->notReadyLine, 2.5f);
+      if (!canInteract || IsReady(place->need)) return;
+      Say(guestDialog, place->notReadyLine, 2.5f);
+      if (place->figure && !place->notReadyLook.empty()) {
+        place->figure->Play(place->notReadyLook, {.loop = false});
+        place->figure->Queue("idle");
+      }
+    });
+  }
+
+  // An item given to the guest who waits for it, rather than to their place.
+  void AskForItOnTheirPlace(const Dressing* dressing) {
+    OnReleasedOver(this, dressing->item, waitingArea, [dressing, this] {
+      if (!canInteract || indexCharacter >= guests.size()) return;
+      if (guests[indexCharacter].need == dressing->gives && !IsReady(dressing->gives))
+        Say(guestDialog, onTheirPlaceLine, 2.5f);
     });
   }
 
@@ -190,12 +210,15 @@ class Level072 : public Level {
   FIELD(std::vector<Change>, changes);
 
   FIELD(Ref<LevelDialog>, guestDialog);
+  FIELD(Ref<Area>, waitingArea);  // where the guest who is next stands
+  FIELD(std::string, onTheirPlaceLine);
   FIELD(Ref<DraggableObject>, butterfly);
   FIELD(Ref<Object>, initPostRect);
   FIELD(Refs<Object>, listRecButterfly);
 
   FIELD(Ref<Object>, photoFlash);
   FIELD(Ref<Object>, photoFinish);
+  FIELD(Ref<Object>, cameraFlash);
   FIELD(Sound, soundTakePhoto);
   FIELD(Sound, soundPickItem);
   FIELD(std::vector<Sound>, listSoundMystery);
