@@ -47,6 +47,8 @@ class Level095 : public Level {
     girlDraggable->SetInteractable(false);
     leftBtn->onTap = [this] { RotateAntiClockwise(); };
     rightBtn->onTap = [this] { RotateClockwise(); };
+    // The hint names the first door from the start, before the door sequence has had a frame.
+    currentDoor = doorChain->doorName;
     WarnOnPickUp(this, hammer, dialog, "lv95_remark_hammer");
     WarnOnPickUp(this, sweetPotato, dialog, "lv95_remark_potato", [this] { return !girlWearMask; });
     Watch(WaitForDoors(), WaitForHammer());
@@ -162,7 +164,7 @@ class Level095 : public Level {
       LogFinishAction("open_" + currentDoor, StepType::Key_Step);
       playingEffect = true;
       co_await Seconds(2);
-      if (!hasResult) girlAnimator->SetAnimation(girlWearMask ? wearMask : idle, true);
+      if (!hasResult) girlAnimator->SetAnimation(idle, true);
       playingEffect = false;
     }
   }
