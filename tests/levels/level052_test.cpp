@@ -69,8 +69,46 @@ TEST_F(Level052, ASkipDuringAWrongTryWinsAndStopsIt) {
   Play("tap princessTouch\nwait 0.5\nexpect step interact_princess");
   game->SkipLevel();
   Play(R"(wait 4
-          expect hidden waterPistol and hidden windowOpen and not event level_fail
+          expect hidden princessArmed and hidden windowOpen and not event level_fail
           wait-until shown popupWin within=5)");
+}
+
+// The birds' punch line: the slipper is her hat, so it comes down on her head, not at her feet; and
+// at the wedding the couple stand alone, with nobody showing faded through the veil.
+TEST_F(Level052, TheSlipperLandsOnHerHeadAndOnlyTheCoupleIsLeftAtTheWedding) {
+  WaitForIntro();
+  Play(R"(double-tap windowTouch
+          wait-until shown birdRedBubble within=5
+          wait 1
+          expect text birdRedBubble "That's no slipper, it's her hat!"
+          wait-until shown birdYellowBubble within=5
+          expect hidden birdRedBubble
+          wait-until shown princessHatted within=15
+          expect hidden princess and hidden slipperDg and hidden slipperDrop
+          wait-until shown groom within=15
+          wait 1
+          expect hidden prince and hidden princessHatted and hidden witch and hidden cat and hidden birdRed)");
+}
+
+// A line that comes hushes the one before at once: the birds' cue at the window does not linger
+// faded over what the prince says, nor his words over the witch's.
+TEST_F(Level052, ANewLineLeavesNoFadedOneBehind) {
+  WaitForIntro();
+  Play(R"(drag slipperDg witchArea
+          wait 0.2
+          expect step slipper_witch and hidden birdsCue
+          wait-until text princeBubble "Oh no... it fits HER?!" within=4
+          wait-until shown witchLifts within=3
+          expect hidden princeBubble)");
+}
+
+TEST_F(Level052, TheWitchCallsForTheDanceBeforeHerSpell) {
+  WaitForIntro();
+  Play(R"(tap witchTouch
+          wait 1
+          expect text witchBubble "Dance for me, prince!" and hidden princeSpellbound
+          wait-until shown princeSpellbound within=2
+          expect hidden witchBubble)");
 }
 
 TEST_F(Level052, AReplayUsesUpTheReplayFlag) {

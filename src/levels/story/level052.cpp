@@ -1,6 +1,8 @@
 // A prince has found a slipper and looks for the foot it fits. The princess, the witch and the cat
 // all stand ready to be tried, and each try goes comically wrong. Two birds tap at the window: they
 // saw whose slipper it is, and only letting them in finds the prince his bride.
+#include <array>
+
 #include "components/scrollable_object.h"
 #include "components/touchable_object.h"
 #include "engine/particles/particle_effect.h"
@@ -13,7 +15,9 @@
 
 namespace quandrel::level052 {
 
-constexpr float kIntroWait = 2, kIntroLine = 4;
+constexpr float kIntroWait = 2, kIntroLine = 4, kBirdLine = 3;
+constexpr float kHorrified = 1.6f, kSpellLine = 1.6f;
+constexpr float kCarriedTilt = -15;
 constexpr float kFigureSteps = 10;  // a second: the whole cast moves on the same few frames
 
 class Level052 : public Level {
@@ -62,6 +66,7 @@ class Level052 : public Level {
     canInteract = false;
     introRoutine.Stop();
     princeBubble->HideDialog();
+    HandOverTheSlipper();
     if (!canShowWin) {
       tryRoutine.Stop();
       return;
@@ -79,15 +84,23 @@ class Level052 : public Level {
     co_await Seconds(kIntroWait);
     Play(voiceIntro);
     TypeLine(princeBubble, "lv52_prince_slipper", 3);
-    prince->SetAnimation("talk", true);
+    princeHolding->SetAnimation("talk", true);
     co_await Seconds(kIntroLine);
     princeBubble->HideDialog();
+    HandOverTheSlipper();
     prince->SetAnimation("idle", true);
     slipperDg->Show();
     windowTouch->Show();
     canInteract = true;
     StartRoutine(WaitInteractWindow());
     StartRoutine(WaitForTry());
+  }
+
+  // He holds the slipper from the start; once it can be taken, the one in his hand is the one the
+  // player drags.
+  void HandOverTheSlipper() {
+    princeHolding->Hide();
+    prince->Show();
   }
 
   // The one right move.
@@ -103,6 +116,7 @@ class Level052 : public Level {
   }
 
   void OpenWindow() {
+    Hush(birdsCue);
     Play(soundOpenWindow);
     windowScroll->Hide();
     windowOpen->Show();
@@ -136,6 +150,7 @@ class Level052 : public Level {
     static constexpr const char* kSteps[] = {"slipper_princess", "slipper_cat", "slipper_witch",
                                              "interact_witch", "interact_princess"};
     canShowWin = canInteract = false;
+    Hush(birdsCue);
     slipperDg->Hide();
     if (chosen == 3) witchTouch->Hide();
     if (chosen == 4) princessTouch->Hide();
@@ -152,7 +167,7 @@ class Level052 : public Level {
     puffPrincess->Play();
     Play(soundMagicWao);
     co_await Seconds(0.2f);
-    prince->SetAnimation("happy", true);
+    prince->SetAnimation("think", true);
     TypeLine(princeBubble, "lv52_prince_wao", 1);
     slipperOnPrincess->Show();
     princess->SetAnimation("happy", true);
@@ -160,7 +175,7 @@ class Level052 : public Level {
     princeBubble->HideDialog();
     Play(soundDrop);
     Move(slipperOnPrincess, slipperFallen->Position(), 0.5f);
-    Rotate(slipperOnPrincess, -100, 0.25f).SetDelay(0.25f);
+    Rotate(slipperOnPrincess, 25, 0.25f).SetDelay(0.25f);
     co_await Seconds(1);
     Play(soundHuh);
     princess->SetAnimation("startle", false);
@@ -196,7 +211,8 @@ class Level052 : public Level {
     _lose = true;
   }
 
-  // The slipper fits the witch, who sweeps the prince off his feet for a peck on the cheek.
+  // The slipper fits the witch, to the prince's horror, and she sweeps him off his feet for a peck
+  // on the cheek.
   Routine SlipperOnWitch() {
     Play(soundWitch);
     puffWitch->Play();
@@ -206,9 +222,14 @@ class Level052 : public Level {
     TypeLine(princeBubble, "lv52_prince_wao", 1);
     co_await Seconds(2.2f);
     Play(soundHugeWitch);
-    princeBubble->HideDialog();
-    TypeLine(witchBubble, "lv52_prince_oh", 1);
+    Hush(princeBubble);
+    // It fits her, and he sees it before she sweeps him up.
+    TypeLine(princeBubble, "lv52_prince_oh", 0.6f);
     Play(itsHerVoice);
+    prince->SetAnimation("startle", false);
+    prince->AddAnimation("tremble");
+    co_await Seconds(kHorrified);
+    Hush(princeBubble);
     prince->Hide();
     witch->Hide();
     witchLifts->Show();
@@ -226,10 +247,12 @@ class Level052 : public Level {
   // Poked, the witch casts a spell: the prince dances to her and pecks her on the cheek.
   Routine WitchCastsASpell() {
     witch->SetAnimation("point", false);
-    co_await Seconds(1.4f);
+    TypeLine(witchBubble, "lv52_witch_spell", 0.6f);
+    co_await Seconds(kSpellLine);
     Play(soundMagicPartical);
     witchMagic->Play();
     co_await Seconds(0.2f);
+    Hush(witchBubble);
     prince->Hide();
     princeSpellbound->Show();
     witch->SetAnimation("laugh", true);
@@ -247,7 +270,8 @@ class Level052 : public Level {
     _lose = true;
   }
 
-  // Poked, the princess wants the slipper now, and soaks the prince with her water pistol.
+  // Poked, the princess tells the prince to keep his hands off and ask the birds, then draws a
+  // water pistol from her pocket and soaks him.
   Routine PrincessTakesAim() {
     princess->SetAnimation("talk", true);
     Play(voiceGun);
@@ -255,9 +279,10 @@ class Level052 : public Level {
     co_await Seconds(2.5f);
     Play(soundTroll2);
     Play(soundHuh);
-    princessBubble->HideDialog();
-    princess->SetAnimation("angry", true);
-    waterPistol->Show();
+    Hush(princessBubble);
+    princess->Hide();
+    princessArmed->Show();
+    princessArmed->SetAnimation("angry", true);
     waterJet->Play();
     prince->SetAnimation("startle", false);
     prince->AddAnimation("tremble");
@@ -277,22 +302,37 @@ class Level052 : public Level {
       bird->SetAnimation("idle", true);
   }
 
+  // Each bird says its line in full, and long enough to be read.
   Routine BirdSays(Ref<SkeletalUIAnimationController> bird, Ref<LevelDialog> bubble,
                    std::string_view key, const Sound& voice) {
-    TypeLine(bubble, key, 1);
+    TypeLine(bubble, key, 0.8f);
     bird->SetAnimation("react", true);
     Play(voice);
-    co_await Seconds(2);
+    co_await Seconds(kBirdLine);
     bird->SetAnimation("idle", true);
-    bubble->HideDialog();
+    Hush(bubble);
   }
 
-  // The birds take the slipper from his hand and drop it at the feet of its owner.
+  // Who speaks in the stories. The birds' cue at the window is not among them: it speaks up
+  // whenever the slipper is picked up, and is hushed only when something is tried.
+  std::array<Ref<LevelDialog>, 6> Lines() const {
+    return {princeBubble,   princeCatBubble, witchBubble,
+            princessBubble, birdRedBubble,   birdYellowBubble};
+  }
+
+  // Gone at once, so that no faded line lingers under the next one.
+  static void Hush(Ref<LevelDialog> bubble) {
+    bubble->HideDialog();
+    bubble->Hide();
+  }
+
+  // The birds take the slipper from his hand and drop it onto its owner's head: it is her hat.
   Routine BirdsCarryTheSlipper() {
     Play(soundFly1s);
     for (const Ref<SkeletalUIAnimationController>& bird : {birdRed, birdYellow})
       bird->SetAnimation("move", true);
-    // They hold it at the places marked on it, each by one side.
+    // He holds it up to them level, and they grip it by their feet at the places marked on it.
+    co_await Rotate(slipperDg, kCarriedTilt, 0.25f);
     const Vec2 redOffset = birdRedOnSlipper->Position() - slipperDg->Position();
     const Vec2 yellowOffset = birdYellowOnSlipper->Position() - slipperDg->Position();
     Move(birdRed, birdRedOnSlipper->Position(), 1).SetEase(Ease::Linear);
@@ -309,10 +349,12 @@ class Level052 : public Level {
     }
     slipperDg->Hide();
     slipperDrop->Show();
-    Play(soundPutHat);
     co_await MoveLocalY(slipperDrop, -80, 0.25f).SetRelative().SetEase(Ease::Linear);
+    Play(soundPutHat);
     slipperDrop->Hide();
-    slipperWorn->Show();
+    princess->Hide();
+    princessHatted->Show();
+    princessHatted->SetAnimation("happy", true);
     Play(soundFly1s);
     Move(birdRed, birdRedChairPos->Position(), 1).SetEase(Ease::Linear);
     co_await Move(birdYellow, birdYellowChairPos->Position(), 1).SetEase(Ease::Linear);
@@ -325,6 +367,8 @@ class Level052 : public Level {
     winSplashContainer->Show();
     winSplashContainer->SetAlpha(0);
     co_await Fade(winSplashContainer, 1, 0.5f);
+    // Only the couple in their wedding clothes: nobody shows faded through the veil.
+    for (const Ref<SkeletalUIAnimationController>& one : everyoneElse) one->Hide();
     Play(soundCrowd);
     flower->Show();
     sparkle->Play();
@@ -335,6 +379,9 @@ class Level052 : public Level {
 
   void TypeLine(Ref<LevelDialog> bubble, std::string_view key, float seconds) {
     const std::string line = Localized(key);
+    for (const Ref<LevelDialog>& other : Lines())
+      if (other != bubble) Hush(other);
+    bubble->Show();
     bubble->ShowDialog(line, 30);
     bubble->messageText->TypeText(line, seconds).SetEase(Ease::Linear);
   }
@@ -344,6 +391,8 @@ class Level052 : public Level {
   void OnDeactivate() override { sounds.StopAll(); }
 
   FIELD(Ref<SkeletalUIAnimationController>, prince);
+  FIELD(Ref<SkeletalUIAnimationController>, princeHolding);
+  FIELD(Refs<SkeletalUIAnimationController>, everyoneElse);  // hidden under the wedding
   FIELD(Ref<SkeletalUIAnimationController>, princess);
   FIELD(Ref<SkeletalUIAnimationController>, witch);
   FIELD(Ref<SkeletalUIAnimationController>, cat);
@@ -379,7 +428,7 @@ class Level052 : public Level {
   FIELD(Ref<Object>, kissWitch);
   FIELD(Ref<Object>, princeSpellbound);
   FIELD(Ref<Object>, kissSpell);
-  FIELD(Ref<Object>, waterPistol);
+  FIELD(Ref<SkeletalUIAnimationController>, princessArmed);
   FIELD(Ref<ParticleEffect>, puffPrincess);
   FIELD(Ref<ParticleEffect>, puffCat);
   FIELD(Ref<ParticleEffect>, puffWitch);
@@ -394,7 +443,7 @@ class Level052 : public Level {
   FIELD(Ref<Object>, slipperTarget1);
   FIELD(Ref<Object>, slipperTarget2);
   FIELD(Ref<Object>, slipperDrop);
-  FIELD(Ref<Object>, slipperWorn);
+  FIELD(Ref<SkeletalUIAnimationController>, princessHatted);
   FIELD(Ref<Object>, birdRedChairPos);
   FIELD(Ref<Object>, birdYellowChairPos);
   FIELD(Ref<Object>, winSplashContainer);
@@ -453,8 +502,8 @@ Routine Level052::ShowWinEffect() {
   TypeLine(princeBubble, "lv52_prince_its_her", 1);
   Play(princerWinVoice);
   co_await Seconds(2.5f);
-  princeBubble->HideDialog();
-  princess->SetAnimation("cheer", true);
+  Hush(princeBubble);
+  princessHatted->SetAnimation("cheer", true);
   TypeLine(princessBubble, "lv52_maiden_my_love", 1);
   Play(princerssWinVoice);
   co_await Seconds(2.5f);
