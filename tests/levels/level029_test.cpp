@@ -1,12 +1,18 @@
+#include <set>
+
 #include "level_fixture.h"
+
+#include "engine/render/label.h"
 #include "levels/kit/card_stack.h"
 
 namespace quandrel::playtest {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -24,6 +30,45 @@ class Level029 : public LevelFixture<29> {
   void SetUp() override { Play("wait 1"); }
 
   void PlayToTheVip() { Play(std::string(kRoom) + "\n" + std::string(kDog) + std::string(kHer)); }
+
+  // The lines the chat writes while `seconds` of play pass, in order.
+  std::vector<std::string> ChatLines(float seconds) {
+    std::vector<std::string> lines;
+    Ref<Object> newest = NewestComment();
+    for (float t = 0; t < seconds; t += 0.1f) {
+      Play("wait 0.1");
+      // Each line comes in on the box that has gone round to the bottom.
+      if (NewestComment() != newest) {
+        newest = NewestComment();
+        lines.push_back(newest->Find("text")->Get<Label>()->Text());
+      }
+      const std::vector<std::string> now = ChatTexts();
+      if (lines.size() >= now.size() && std::set(now.begin(), now.end()).size() < now.size())
+        ++twinMoments;
+    }
+    return lines;
+  }
+
+  static Ref<Object> NewestComment() {
+    Ref<Object> newest;
+    for (int i = 1; i <= 5; ++i) {
+      const Ref<Object> box = Engine::Canvas().Find("comment" + std::to_string(i));
+      if (!newest || box->Position().y < newest->Position().y) newest = box;
+    }
+    return newest;
+  }
+
+  // Moments in which the chat showed one line twice.
+  int twinMoments = 0;
+
+  static std::vector<std::string> ChatTexts() {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 5; ++i) {
+      const auto box = Engine::Canvas().Find("comment" + std::to_string(i));
+      texts.push_back(box->Find("text")->Get<Label>()->Text());
+    }
+    return texts;
+  }
 
   static int CardsLeft() {
     return Engine::Canvas().Find("draggableCard")->Get<CardStack>()->CardsLeft();
@@ -47,17 +92,19 @@ TEST_F(Level029, HoldsExactlyOneCardForEachChangeAndTheVip) {
   EXPECT_EQ(CardsLeft(), 0);
 }
 
-// The first card on her face does her hair and the second her face; the flatmate takes two; a card
-// where a smaller place lies over the wall belongs to that place.
+// The first card on her face does her hair and the second her face, and the flatmate takes two:
+// each sparkles for its second card until it has it. A card where a smaller place lies over the
+// wall belongs to that place.
 TEST_F(Level029, TwoCardsOnHerFaceAndOnTheDogAndTheWallGivesWayToWhatIsOnIt) {
   Play(R"(drag card faceArea rest=0.6
-          expect step hair_girl and not step face_girl
+          expect step hair_girl and not step face_girl and shown faceWantsMore
           drag card faceArea rest=0.6
-          expect step face_girl
+          expect step face_girl and hidden faceWantsMore
           drag card dogArea rest=0.6
           expect step dog_1 and not step dog_2 and shown dogMan1 and hidden dogMan0
+          expect shown dogWantsMore
           drag card dogArea rest=0.6
-          expect step dog_2 and shown dogMan2 and hidden dogMan1
+          expect step dog_2 and shown dogMan2 and hidden dogMan1 and hidden dogWantsMore
           drag card windowArea rest=0.6
           drag card sofaArea rest=0.6
           drag card avatarArea rest=0.6
@@ -67,6 +114,39 @@ TEST_F(Level029, TwoCardsOnHerFaceAndOnTheDogAndTheWallGivesWayToWhatIsOnIt) {
           drag card @180,100 rest=0.6
           expect step wall)");
   EXPECT_EQ(CardsLeft(), 5);
+}
+
+// The new music comes with the third card: her flatmate dances to it only once his suit has had a
+// card, whenever that is.
+TEST_F(Level029, TheFlatmateDancesOnlyOnceTheMusicHasChangedAndHisSuitHasHadACard) {
+  Play(R"(each place in sofaArea tableArea windowArea
+            drag card $place rest=0.6
+          end
+          expect not animation dogMan0 dance
+          drag card dogArea rest=0.6
+          expect animation dogMan1 dance)");
+}
+
+// The chat writes every line once before any comes again, stops joking about the sofa once it is
+// made over, never shows one line twice at once, and asks for a second card at once.
+TEST_F(Level029, TheChatNeverRepeatsALineTooSoonAndMovesOnWithTheRoom) {
+  // It opens with its hello, and the seven other lines follow.
+  const std::vector<std::string> first = ChatLines(35);
+  ASSERT_GE(first.size(), 7u);
+  const std::set<std::string> round(first.begin(), first.begin() + 7);
+  EXPECT_EQ(round.size(), 7u);
+  EXPECT_THAT(round, Not(Contains("hello? anyone there?")));
+  Play("drag card sofaArea rest=0.6\ndrag card dogArea rest=0.3");
+  EXPECT_THAT(ChatTexts(), Contains("dog needs a dance outfit!"));
+  EXPECT_THAT(ChatLines(40),
+              AllOf(SizeIs(testing::Ge(8u)), Not(Contains("that sofa has seen things"))));
+  EXPECT_EQ(twinMoments, 0);
+}
+
+TEST_F(Level029, TheShowGivesTheFlatmateTheLastWord) {
+  PlayToTheVip();
+  Play("tap buttonVipTouch\ndrag card popupArea rest=0.1");
+  EXPECT_THAT(ChatLines(1), Contains("DogMan99: I'm the star!"));
 }
 
 // A card let go on nothing goes back and stays the live one.

@@ -26,6 +26,8 @@ struct Place {
   OPTIONAL_FIELD(Refs<Area>, notIn);
   // Hides the ugly look and shows the beautiful one.
   FIELD(Event<>, changes);
+  // A line of the chat about it as it was, which no one writes once it is made over.
+  OPTIONAL_FIELD(std::string, comment);
 };
 
 constexpr float kFigureSteps = 10;
@@ -33,6 +35,7 @@ constexpr float kCommentGapCut = 0.2f;
 constexpr float kCommentRise = 60;
 constexpr float kCommentFade = 0.1f;
 constexpr float kCommentSlide = 0.5f;
+constexpr float kCommentPoll = 0.1f;
 constexpr int kFewestNewViewers = 5;
 constexpr int kMostNewViewers = 14;
 constexpr float kViewCountUp = 2.5f;
@@ -58,6 +61,7 @@ class Level029 : public Level {
     if (Listed(ItemLevel29::Face)) Watch(WaitFaceAreaDettect());
     if (Listed(ItemLevel29::Body)) Watch(WaitBodyAreaDettect());
     ResetRoutineAndSetUp();
+    askedComments.push_back(openingComment);
     StartRoutine(ShowComments());
   }
 
@@ -90,6 +94,8 @@ class Level029 : public Level {
     co_await Until([=, this] { return DroppedOn(place->area, place->notIn); });
     LogFinishAction(place->step, StepType::Key_Step);
     place->changes.Raise();
+    std::erase(listComment, place->comment);
+    std::erase(unusedComments, place->comment);
     SpendCard(place->item);
   }
 
@@ -103,14 +109,17 @@ class Level029 : public Level {
         dogStates[1]->Hide();
         dogStates[2]->Show();
         LogFinishAction("dog_2", StepType::Key_Step);
+        dogWantsMore->Hide();
         SpendCard(ItemLevel29::Dog2);
       } else {
         dogStates[0]->Hide();
         dogStates[1]->Show();
         LogFinishAction("dog_1", StepType::Normal_Step);
+        AskForMore(dogWantsMore, dogAsksForMore);
         SpendCard(ItemLevel29::Dog1);
       }
       ++dogStateNumber;
+      if (musicChanged) DogManHearsTheMusic();
       co_await NextFrame();
     }
   }
@@ -121,6 +130,7 @@ class Level029 : public Level {
     LogFinishAction("hair_girl", StepType::Normal_Step);
     Dress(hasChangeBody ? beautyHairUglyFaceBeautyBody : beautyHairUglyFaceUglyBody);
     hasChangeHair = true;
+    AskForMore(faceWantsMore, faceAsksForMore);
     SpendCard(ItemLevel29::Hair);
   }
 
@@ -131,6 +141,7 @@ class Level029 : public Level {
     LogFinishAction("face_girl", StepType::Key_Step);
     Dress(hasChangeBody ? beautyBodyBeautyHairBeautyFace : beautyFaceBeautyHairUglyBody);
     hasChangeFace = true;
+    faceWantsMore->Hide();
     SpendCard(ItemLevel29::Face);
   }
 
@@ -144,6 +155,12 @@ class Level029 : public Level {
     }
     hasChangeBody = true;
     SpendCard(ItemLevel29::Body);
+  }
+
+  // A thing that takes a second card sparkles, and the chat asks for it.
+  void AskForMore(const Ref<Object>& sparkle, const std::string& comment) {
+    sparkle->Show();
+    askedComments.push_back(comment);
   }
 
   void Dress(const SkinNames& skins) { girl->Get<MixAndMatchGraphic>()->ApplySkin(skins, true); }
@@ -194,16 +211,17 @@ class Level029 : public Level {
     std::erase(listItemCanUse, item);
     if (++countGiftBonus == 3) {
       SoundManager::PlayBGM(Music::DATING);
+      musicChanged = true;
       DogManHearsTheMusic();
     }
     itemCompleteList.TickOff(item);
   }
 
-  // Whatever state his suit is in, he dances as soon as the music changes.
+  // Once his suit has had a card he dances to the new music; in the tatty one he only sulks.
   void DogManHearsTheMusic() {
-    for (const Ref<Object>& state : dogStates) {
-      if (state->IsActiveSelf())
-        state->Get<SkeletalUIAnimationController>()->SetAnimation(dogManAnim);
+    for (size_t i = 1; i < dogStates.size(); ++i) {
+      if (dogStates[i]->IsActiveSelf())
+        dogStates[i]->Get<SkeletalUIAnimationController>()->SetAnimation(dogManAnim);
     }
   }
 
@@ -239,11 +257,44 @@ class Level029 : public Level {
       }
       co_await Seconds(kCommentFade);
       oldest->SetPosition(initPosition->Position());
-      oldest->Find("text")->Get<LocalizeText>()->SetLanguageId(Random::Pick(listComment));
+      oldest->Find("text")->Get<LocalizeText>()->SetLanguageId(NextComment());
       oldest->Show();
       Fade(oldest, 1, kCommentSlide);
-      co_await Seconds(std::max(timeComment - kCommentFade, kCommentSlide));
+      co_await Seconds(kCommentSlide);
+      // A viewer asking for something does not wait for the chat's pace.
+      for (float waited = kCommentSlide + kCommentFade;
+           waited < timeComment && askedComments.empty(); waited += kCommentPoll) {
+        co_await Seconds(kCommentPoll);
+      }
     }
+  }
+
+  // What viewers ask for first; then each line once, in a new order, before any comes again, and
+  // never one that is still on the screen.
+  std::string NextComment() {
+    std::string line;
+    if (!askedComments.empty()) {
+      line = askedComments.front();
+      askedComments.erase(askedComments.begin());
+    } else {
+      if (unusedComments.empty()) RefillComments();
+      const auto pick =
+          unusedComments.begin() + Random::Int(0, static_cast<int>(unusedComments.size()));
+      line = *pick;
+      unusedComments.erase(pick);
+    }
+    commentsOnScreen.push_back(line);
+    if (commentsOnScreen.size() >= listContainer.size())
+      commentsOnScreen.erase(commentsOnScreen.begin());
+    return line;
+  }
+
+  void RefillComments() {
+    unusedComments = listComment;
+    std::erase_if(unusedComments, [this](const std::string& line) {
+      return std::ranges::find(commentsOnScreen, line) != commentsOnScreen.end();
+    });
+    if (unusedComments.empty()) unusedComments = listComment;
   }
 
   // The ending
@@ -276,6 +327,7 @@ class Level029 : public Level {
     girl->SetAnimation(danceAnim, true);
     dogManGraphic->SetAnimation(dogManAnim, true);
     dogManNotes->Show();
+    askedComments.push_back(showComment);
     particalHeart->Show();
     particalHeart1->Show();
     co_await Seconds(kShowSeconds);
@@ -295,6 +347,8 @@ class Level029 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, dogManGraphic);
   FIELD(std::string, dogManAnim);
   FIELD(Ref<Object>, dogManNotes);
+  FIELD(Ref<Object>, dogWantsMore);
+  FIELD(std::string, dogAsksForMore);
 
   FIELD(Ref<Area>, faceArea);
   FIELD(Ref<Area>, bodyArea);
@@ -309,11 +363,17 @@ class Level029 : public Level {
   FIELD(std::string, heartAnim);
   FIELD(std::string, danceAnim);
   FIELD(Ref<Object>, kissHearts);
+  FIELD(Ref<Object>, faceWantsMore);
+  FIELD(std::string, faceAsksForMore);
   FIELD(Sound, soundBody);
 
   FIELD(Ref<Label>, viewTx);
   FIELD(float, viewNumber, 0);
   FIELD(std::vector<std::string>, listComment);
+  // The first line of the chat, which no one writes again once the viewers come.
+  FIELD(std::string, openingComment);
+  // The last word of the chat, in the show.
+  FIELD(std::string, showComment);
   FIELD(Refs<Object>, listContainer);
   FIELD(Ref<Object>, initPosition);
   FIELD(float, timeComment, 4);
@@ -337,8 +397,13 @@ class Level029 : public Level {
   bool hasChangeBody = false;
   bool hasChangeIdle = false;
   bool finishedHint = false;
+  bool musicChanged = false;
   int countGiftBonus = 0;
   RoutineHandle heartRoutine;
+  std::vector<std::string> askedComments;
+  std::vector<std::string> unusedComments;
+  // The lines the chat shows, the oldest first, less the one that goes next.
+  std::vector<std::string> commentsOnScreen;
 
   static constexpr std::pair<ItemLevel29, std::string_view> kHints[] = {
       {ItemLevel29::Sofa, "lv29_hint_1"},   {ItemLevel29::Table, "lv29_hint_2"},
