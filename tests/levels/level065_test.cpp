@@ -179,6 +179,16 @@ TEST_F(Level065, AKnowingPlayerWinsWithHalfTheTimeLeft) {
   Play("wait 8\nexpect shown popupWin");
 }
 
+// The tower under the cloak is the punch line: it is seen, with its line, before the result.
+TEST_F(Level065, TheThrownOffCloakShowsTheTowerBeforeTheResult) {
+  Play(ReadFile(ContentFile("levels/065/win.play")).value());
+  Play(R"(wait 0.8
+          expect shown throwCloakAnimation and hidden cloakImage and shown dialogBubble
+          wait 2
+          expect shown throwCloakAnimation and hidden popupWin
+          wait-until shown popupWin within=6)");
+}
+
 TEST_F(Level065, LeavingTheLevelSilencesWhatItPlays) {
   Play("wait 0.2");
   ASSERT_TRUE(Playing("magic"));

@@ -19,6 +19,7 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kRevealHold = 3.2f;  // seconds the thrown-off cloak shows its tower
 
 // The stages, in `currentQuestion`.
 enum Stage { kAxe, kMask, kPencil, kLipstick, kNoseAndCap, kMirror, kGnomes, kCloak };
@@ -51,11 +52,11 @@ class Level065 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
+    // The tower is the joke: it stands in full view, cheered, before the result covers it.
     co_await Seconds(0.5f);
     winAnimation->Show();
     co_await Fade(winAnimation, 1, 0.2f);
-    Play(yeahSound);
-    co_await Seconds(3.6f);
+    co_await Seconds(kRevealHold);
   }
 
   Routine ShowLoseEffect() override {
@@ -414,7 +415,9 @@ class Level065 : public Level {
     throwCloakAnimation->Show();
     girlAnimator->AddAnimation(girlCheer, true);
     Play(cloakSound);
-    co_await Seconds(0.5f);
+    co_await Seconds(0.3f);
+    Say(dialogBubble, "lv65_dialog_reveal", kRevealHold);
+    Play(yeahSound);
   }
 
   // Each gnome under the cloak lifts her a step, and the place to bring the next one with her.
