@@ -124,9 +124,21 @@ TEST_F(Level065, TheEyesAreDrawnInEitherOrderAndCountOnce) {
   EXPECT_EQ(TakeHint(session), "lv65_hint_4");
 }
 
+// Neither is a tool of the bar: once the tools are done, the cap shows its gesture and the sewn-on
+// nose tugs at its stitches, and each stops once it is off.
 TEST_F(Level065, TheCapAndTheNoseGoInEitherOrderThenTheMirrorIsNext) {
+  WaitForTheTools();
+  Play("expect hidden capTip");
   MakeUpTheFace();
-  Play("double-tap cap\nwait 0.5\nexpect step hair");
+  Play("expect shown capTip");
+  const Ref<Object> nose = Engine::Canvas().Find("noseImage");
+  float tug = 0;
+  for (int frame = 0; frame < 60 && tug == 0; ++frame) {
+    Play("wait 0.05");
+    tug = nose->LocalRotation();
+  }
+  EXPECT_NE(tug, 0);
+  Play("double-tap cap\nwait 0.5\nexpect step hair and hidden capTip");
   EXPECT_EQ(TakeHint(session), "lv65_hint_5");
   Play("drag nose centerPosition\nwait 0.5\nexpect step take_off_nose");
   EXPECT_EQ(TakeHint(session), "lv65_hint_6");
@@ -184,6 +196,7 @@ TEST_F(Level065, TheThrownOffCloakShowsTheTowerBeforeTheResult) {
   Play(ReadFile(ContentFile("levels/065/win.play")).value());
   Play(R"(wait 0.8
           expect shown throwCloakAnimation and hidden cloakImage and shown dialogBubble
+          expect hidden cloakTip
           wait 2
           expect shown throwCloakAnimation and hidden popupWin
           wait-until shown popupWin within=6)");

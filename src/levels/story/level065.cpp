@@ -19,7 +19,8 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
-constexpr float kRevealHold = 3.2f;  // seconds the thrown-off cloak shows its tower
+constexpr float kNoseWobbleEvery = 2.5f;  // seconds
+constexpr float kRevealHold = 3.2f;       // seconds the thrown-off cloak shows its tower
 
 // The stages, in `currentQuestion`.
 enum Stage { kAxe, kMask, kPencil, kLipstick, kNoseAndCap, kMirror, kGnomes, kCloak };
@@ -288,6 +289,16 @@ class Level065 : public Level {
     CompleteQuestion();
     nose->SetInteractable(true);
     cap->SetInteractable(true);
+    capTip->Show();
+    noseWobble = StartRoutine(WobbleTheNose());
+  }
+
+  // The sewn-on nose tugs at its stitches now and then, till it is pulled off.
+  Routine WobbleTheNose() {
+    while (!takeOffNose && !hasResult) {
+      co_await Seconds(kNoseWobbleEvery);
+      if (!takeOffNose && !nose->IsDragging()) PunchRotation(noseImage, 12, 0.5f, 6);
+    }
   }
 
   // The nose and the cap, in either order
@@ -298,6 +309,7 @@ class Level065 : public Level {
     LogFinishAction("take_off_nose", StepType::Key_Step);
     Play(interactSound);
     takeOffNose = true;
+    noseWobble.Stop();
     nose->SetInteractable(false);
     MoveAnchoredX(noseImage, -500, 0.5f).SetEase(Ease::InQuad);
     Fade(noseImage, 0, 0.5f).OnComplete([this] { nose->Hide(); });
@@ -312,6 +324,7 @@ class Level065 : public Level {
     LogFinishAction("hair", StepType::Key_Step);
     hairAppear = true;
     cap->SetInteractable(false);
+    capTip->Hide();
     Play(interactSound);
     dwarfAnimator->SetAnimation(dwarfHair, false);
     dwarfAnimator->AddAnimation(dwarfIdle, true);
@@ -406,7 +419,9 @@ class Level065 : public Level {
     currentQuestion = kCloak;
     cloakImage->SetBlocksHits(true);
     cloak->SetInteractable(true);
+    cloakTip->Show();
     co_await Until([this] { return Ready() && (cloak->isDoubleTap() || cloak->isDrag()); });
+    cloakTip->Hide();
     LogFinishAction("touch_cloak", StepType::Key_Step);
     _win = hasResult = true;
     girlAnimator->SetAnimation(girlThrowCloak, false);
@@ -484,6 +499,8 @@ class Level065 : public Level {
   FIELD(Ref<ParticleEffect>, hairCutEfx);
   FIELD(Ref<Object>, noseImage);
   FIELD(Ref<Object>, capImage);
+  FIELD(Ref<Object>, capTip);
+  FIELD(Ref<Object>, cloakTip);
   FIELD(float, capFlight, 260);
   FIELD(Ref<Object>, opacityImage);
   FIELD(Ref<Graphic>, glow);
@@ -562,6 +579,7 @@ class Level065 : public Level {
   Vec2 cloakStartScale;
   RoutineHandle introRoutine;
   RoutineHandle lipstickWatcher;
+  RoutineHandle noseWobble;
   RoutineHandle leftEyeWatcher;
   RoutineHandle rightEyeWatcher;
   LevelSounds sounds;
