@@ -86,24 +86,33 @@ TEST_F(Level065, ReplayedItHasNoIntroAndTheClockRuns) {
   EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 2);
 }
 
-// Each wrong pick is put back, costs a heart and is logged with the stage it was made at; a tool
-// that has been used can no longer be picked, so it costs nothing.
+// Each wrong pick is put back, costs a heart, is crossed out where it was picked and is logged
+// with the stage it was made at. For a moment after it the bar rests, so a nervous double tap
+// costs one heart; a tool that has been used can no longer be picked, so it costs nothing.
 TEST_F(Level065, AToolPickedOutOfTurnCostsAHeartAndChangesNothing) {
   TrimAndMask();
   ASSERT_EQ(TakeHint(session), "lv65_hint_3");
-  Play(R"(tap lipstickToggle
+  Play(R"(double-tap lipstickToggle
+          tap mirrorToggle
           wait 0.3
-          expect step wrong_step_3_lipstick and hidden lipstick
-          expect not shown lipstickToggle/selectedMark
+          expect step wrong_step_3_lipstick 1 and not step wrong_step_3_mirror
+          expect hidden lipstick and not shown lipstickToggle/selectedMark
+          expect shown wrongIcon)");
+  const Ref<Object> cross = Engine::Canvas().Find("wrongIcon");
+  const Ref<Object> lipstick = Engine::Canvas().Find("lipstickToggle");
+  EXPECT_NEAR(cross->Position().x, lipstick->Position().x, 1);
+  EXPECT_NEAR(cross->Position().y, lipstick->Position().y, 1);
+  Play(R"(wait 1
           tap axeToggle
           tap maskToggle
           wait 0.3
-          expect step wrong_step_3_lipstick 1 and not step wrong_step_3_axe and not step wrong_step_3_mask)");
+          expect not step wrong_step_3_axe and not step wrong_step_3_mask)");
   EXPECT_EQ(TakeHint(session), "lv65_hint_3");
   Play(R"(tap mirrorToggle
+          wait 1.2
           tap pencilToggle
           wait 0.3
-          expect step wrong_step_3_mirror
+          expect step wrong_step_3_mirror 1
           expect shown pencil)");
   EXPECT_EQ(game->State, GameState::PLAYING);
 }

@@ -19,6 +19,7 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kCalmAfterWrong = 1;      // seconds the bar rests after a wrong pick
 constexpr float kNoseWobbleEvery = 2.5f;  // seconds
 constexpr float kRevealHold = 3.2f;       // seconds the thrown-off cloak shows its tower
 
@@ -153,24 +154,39 @@ class Level065 : public Level {
   void OnAnswerWrong(const std::string& tool) {
     LogFinishAction(fmt::format("wrong_step_{}_{}", currentQuestion + 1, tool),
                     StepType::Wrong_Step);
-    ShowWrongEffect();
+    ShowWrongEffect(toolBar->Find(tool + "Toggle"));
     --currentHealth;
     heartContainer->LoseOne();
     if (currentHealth <= 0) {
       _lose = hasResult = true;
       itemToggleManager->SetInteractable(false, true);
-    } else {
-      Say(dialog, "lv65_dialog_wrong", 2);
+      return;
     }
+    Say(dialog, "lv65_dialog_wrong", 2);
+    dwarfAnimator->SetAnimation(dwarfFrown, false);
+    dwarfAnimator->AddAnimation(dwarfIdle, true);
+    StartRoutine(CatchBreath());
   }
 
-  void ShowWrongEffect() {
+  // A nervous second tap right after a mistake is not a second mistake: the bar rests a moment.
+  Routine CatchBreath() {
+    LockItemToggles();
+    co_await Seconds(kCalmAfterWrong);
+    if (!hasResult) UnlockItemToggles();
+  }
+
+  // The cross lands on the tool that was picked out of turn, and the tool shakes its head.
+  void ShowWrongEffect(Ref<Object> picked) {
     Play(wrongSound);
-    wrongIcon->Show();
     Tweener::KillTweens(wrongIcon);
+    wrongIcon->SetPosition(picked->Position());
+    wrongIcon->Show();
     wrongIcon->SetScale(0);
     ScaleTo(wrongIcon, 1, 0.25f).SetEase(Ease::OutBack);
-    ScaleTo(wrongIcon, 0, 0.25f).SetEase(Ease::InBack).SetDelay(2);
+    ScaleTo(wrongIcon, 0, 0.25f).SetEase(Ease::InBack).SetDelay(1.5f);
+    Tweener::KillTweens(picked);
+    picked->SetLocalRotation(0);
+    ShakeRotation(picked, 0.5f, 18);
   }
 
   void CompleteQuestion() {
@@ -472,6 +488,7 @@ class Level065 : public Level {
   FIELD(std::string, dwarfRightEyeFinish);
   FIELD(std::string, dwarfHair);
   FIELD(std::string, dwarfSad);
+  FIELD(std::string, dwarfFrown, "worried");  // after a tool picked out of turn
   FIELD(std::string, freshLook);
   FIELD(std::string, leftEyeLook);
   FIELD(std::string, rightEyeLook);
