@@ -36,6 +36,11 @@ class Level065 : public LevelFixture<65> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
+TEST_F(Level065, ATapOpensTheInvitation) {
+  Play("wait 1\nexpect shown introContainer\ntap introTap\nwait 0.8\nexpect hidden introContainer");
+  Play("wait-until reachable axeToggle within=3");
+}
+
 TEST_F(Level065, TheClockWaitsForTheIntroAndRunsOnceItEnds) {
   Play("wait 3\nexpect shown introContainer and hidden countDownUI");
   EXPECT_EQ(game->GetPlayedTime(), 0);

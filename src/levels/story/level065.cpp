@@ -19,6 +19,7 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kIntroLongest = 6;        // seconds the invitation waits for a tap
 constexpr float kCalmAfterWrong = 1;      // seconds the bar rests after a wrong pick
 constexpr float kNoseWobbleEvery = 2.5f;  // seconds
 constexpr float kRevealHold = 3.2f;       // seconds the thrown-off cloak shows its tower
@@ -75,7 +76,10 @@ class Level065 : public Level {
     introContainer->Show();
     heartContainer->Hide();
     toolBar->Hide();
-    co_await Seconds(4);
+    const RoutineHandle reading = StartRoutine(Pause(kIntroLongest));
+    co_await Until([this, reading] { return introTap->isTap() || !reading.IsRunning(); });
+    reading.Stop();
+    Play(interactSound);
     opacityImage->Show();
     co_await Fade(opacityImage, 1, 0.5f);
     introContainer->Hide();
@@ -93,6 +97,8 @@ class Level065 : public Level {
     ResumeAfterIntro();
     InitializeRoutines();
   }
+
+  Routine Pause(float seconds) { co_await Seconds(seconds); }
 
   // A skip ends the intro where it stands, and leaves the clock as it is.
   void EndIntro() {
@@ -501,6 +507,7 @@ class Level065 : public Level {
 
   // What the scene shows
   FIELD(Ref<Object>, introContainer);
+  FIELD(Ref<TouchableObject>, introTap);
   FIELD(Ref<Object>, makeoverScene);
   FIELD(Ref<Object>, maskAnimation);
   FIELD(Ref<Object>, mirrorAnimation);
