@@ -17,7 +17,7 @@ class Level065 : public LevelFixture<65> {
             wait 1.2
             tap maskToggle
             wait-until step put_mask
-            wait 2)");
+            wait 2.6)");
   }
 
   void MakeUpTheFace() {

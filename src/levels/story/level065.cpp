@@ -19,6 +19,8 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kMaskSets = 0.9f;  // seconds the clay shows before it is rinsed off
+constexpr int kWashDrops = 18;
 constexpr float kIntroLongest = 6;        // seconds the invitation waits for a tap
 constexpr float kCalmAfterWrong = 1;      // seconds the bar rests after a wrong pick
 constexpr float kNoseWobbleEvery = 2.5f;  // seconds
@@ -245,10 +247,14 @@ class Level065 : public Level {
     Play(maskSound);
     co_await Seconds(0.4f);
     Play(manMaskSound);
+    co_await Seconds(kMaskSets);
+    // Rinsed off with a splash, it leaves him fresh.
+    washEfx->Emit(kWashDrops);
+    Play(splashSound);
     dwarfAnimator->SetAnimation(dwarfWhiteSkin, false);
     dwarfAnimator->AddAnimation(dwarfIdle, true);
     dwarfLooks->AddSkin({freshLook});
-    co_await Seconds(1);
+    co_await Seconds(0.6f);
     maskToggle->SetComplete();
     maskAnimation->Hide();
     UnlockItemToggles();
@@ -521,6 +527,7 @@ class Level065 : public Level {
   FIELD(Ref<Object>, winAnimation);
   FIELD(Ref<Object>, wrongIcon);
   FIELD(Ref<ParticleEffect>, hairCutEfx);
+  FIELD(Ref<ParticleEffect>, washEfx);
   FIELD(Ref<Object>, noseImage);
   FIELD(Ref<Object>, capImage);
   FIELD(Ref<Object>, capTip);
@@ -578,6 +585,7 @@ class Level065 : public Level {
   FIELD(Sound, interactSound);
   FIELD(Sound, maskSound);
   FIELD(Sound, manMaskSound);
+  FIELD(Sound, splashSound);
   FIELD(Sound, manHmmSound);
   FIELD(Sound, manPhewSound);
   FIELD(Sound, noseSound);
