@@ -19,6 +19,8 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kWalkIn = 420;  // from past the right edge
+constexpr float kWalkInSeconds = 1.2f;
 constexpr float kMaskSets = 0.9f;  // seconds the clay shows before it is rinsed off
 constexpr int kWashDrops = 18;
 constexpr float kIntroLongest = 6;        // seconds the invitation waits for a tap
@@ -414,13 +416,24 @@ class Level065 : public Level {
     dwarfMakeUpComplete->Hide();
     makeoverScene->Hide();
     dwarfs->Show();
+    for (const Ref<DraggableObject>& gnome : draggableDwarfs) gnome->SetInteractable(false);
+    // Ours walks in from the salon, the makeover on him.
+    const Ref<SkeletalUIAnimationController> walker =
+        ourGnome->Get<SkeletalUIAnimationController>();
+    const float place = ourGnome->LocalPosition().x;
+    ourGnome->SetLocalPosition({place + kWalkIn, ourGnome->LocalPosition().y});
+    walker->SetAnimation(gnomeWalk, true);
+    MoveLocalX(ourGnome, place, kWalkInSeconds).OnComplete([walker, this] {
+      walker->SetAnimation(dwarfIdle, true);
+    });
     co_await Fade(opacityImage, 0, 0.5f);
     opacityImage->Hide();
-    co_await Seconds(0.3f);
+    co_await Seconds(kWalkInSeconds - 0.2f);
     girlAnimator->SetAnimation(girlTalk, true);
     Say(dialogBubble, "lv65_dialog_4", 4.5f);
     Play(dialogSound4);
     playingEffect = false;
+    for (const Ref<DraggableObject>& gnome : draggableDwarfs) gnome->SetInteractable(true);
     co_await Seconds(4.5f);
     if (dwarfsCount == 0) {
       girlAnimator->AddAnimation(girlTalk, false);
@@ -520,6 +533,8 @@ class Level065 : public Level {
   FIELD(float, mirrorDrop, 900);
   FIELD(Ref<Object>, dwarfMakeUpComplete);
   FIELD(Ref<Object>, dwarfs);
+  FIELD(Ref<Object>, ourGnome);  // his figure among the three
+  FIELD(std::string, gnomeWalk, "walk");
   FIELD(Ref<HeartRow>, heartContainer);
   FIELD(int, heartCount, 3);
   FIELD(Ref<Object>, throwCloakAnimation);
