@@ -42,6 +42,9 @@ class Level019 : public Level {
     for (int floor = 0; floor < static_cast<int>(openDoorButtons.size()); ++floor) {
       const bool shown = knocked && CanAct() && floor == currentFloor;
       if (openDoorButtons[floor]->IsActiveSelf() != shown) openDoorButtons[floor]->SetActive(shown);
+      // The pointing hand invites the press only once the disguise is whole.
+      const bool invited = shown && FloorDisguised(floor);
+      if (doorHands[floor]->IsActiveSelf() != invited) doorHands[floor]->SetActive(invited);
     }
   }
 
@@ -92,8 +95,19 @@ class Level019 : public Level {
            openDoorButtons[floor]->isTouch();
   }
 
+  // A first press on a floor half done only brings a whisper of what still gives the alien away;
+  // the next one opens the door whatever it shows.
   Routine WaitForOpenFloor(int floor) {
-    co_await Until([=, this] { return knocked && CanAct() && DoorAsked(floor); });
+    bool warned = false;
+    while (true) {
+      co_await Until([=, this] { return knocked && CanAct() && DoorAsked(floor); });
+      if (warned || FloorDisguised(floor)) break;
+      warned = true;
+      Say(remarkDialog, Whisper(floor), 2.5f);
+      // A press on the button counts until it is cleared; a swipe, until it ends.
+      openDoorButtons[floor]->ResetState();
+      co_await Until([=, this] { return !DoorAsked(floor); });
+    }
     playingEffect = true;
     openDoorButtons[floor]->Hide();
     OpenDoor(floor);
@@ -101,6 +115,7 @@ class Level019 : public Level {
       hasResult = true;
       co_await Seconds(0.2f);
       Play(detectSound);
+      if (floor == kFloor4 && tied && !injected) Say(dialog, "lv19_woken", 2.5f);
       co_await Seconds(0.8f);
       co_await Shoot(floor);
       _lose = true;
@@ -122,6 +137,29 @@ class Level019 : public Level {
     closedDoors[floor]->Hide();
     openedDoors[floor]->Show();
     Play(openDoorSound);
+  }
+
+  bool FloorDisguised(int floor) const {
+    switch (floor) {
+      case kFloor1: return !alienHeadArea->IsActiveSelf();
+      case kFloor2: return !rope->IsActiveSelf() && !dress->IsActiveSelf();
+      case kFloor3: return openBathDoor3F && putAlienInsideRobot3F && coverHumanSkin3F;
+      case kFloor4: return tied && injected && cutMask;
+      default: return true;
+    }
+  }
+
+  // What the alien whispers first of all that still gives it away.
+  std::string_view Whisper(int floor) const {
+    switch (floor) {
+      case kFloor2: return rope->IsActiveSelf() ? "lv19_whisper_antennae" : "lv19_whisper_tail";
+      case kFloor3: return putAlienInsideRobot3F ? "lv19_whisper_coat" : "lv19_whisper_robot";
+      case kFloor4:
+        if (!tied) return "lv19_whisper_blanket";
+        if (!injected) return "lv19_whisper_milk";
+        return "lv19_whisper_antennae";
+      default: return "lv19_whisper_antennae";
+    }
   }
 
   // Logs what the floor still lacks, and says whether he is fooled.
@@ -282,6 +320,10 @@ class Level019 : public Level {
       return cabinet2F->isDoubleTap() || (cabinet2F->isDrag() && cabinet2F->lastDragVector.x > 0);
     });
     LogFinishAction("2_open_cabinet", StepType::Normal_Step);
+    // Whatever is inside tickles: the cupboard shakes with a giggle before it opens.
+    Play(giggleSound);
+    Say(remarkDialog, "lv19_cupboard_giggle", 1.5f);
+    co_await PunchScale(cabinet2F, {0.08f, -0.08f}, 0.6f, 6);
     Play(openCabinetSound);
     cabinet2F->Hide();
     cabinetOpened2F->Show();
@@ -415,6 +457,7 @@ class Level019 : public Level {
   FIELD(Refs<Object>, openedDoors);
   FIELD(Refs<TouchableObject>, doors);
   FIELD(Refs<TouchableObject>, openDoorButtons);
+  FIELD(Refs<Object>, doorHands);
   FIELD(Ref<Object>, currentFloorTarget);
   FIELD(Ref<Object>, downstairsTarget);
   FIELD(Ref<LevelDialog>, dialog);
