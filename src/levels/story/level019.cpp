@@ -123,7 +123,8 @@ class Level019 : public Level {
     }
     co_await Seconds(0.25f);
     Play(skipSound);
-    Say(dialog, fmt::format("lv19_pass_{}", floor + 1), 1.5f);
+    // The last line is the punch line: it stays up well into the ending.
+    Say(dialog, PassLine(floor), floor == kFloor4 ? 3.5f : 2.5f);
     co_await Seconds(0.5f);
     playingEffect = false;
     if (currentFloor + 1 < static_cast<int>(floors.size())) {
@@ -132,6 +133,8 @@ class Level019 : public Level {
       hasResult = _win = true;
     }
   }
+
+  std::string PassLine(int floor) const { return fmt::format("lv19_pass_{}", floor + 1); }
 
   void OpenDoor(int floor) {
     closedDoors[floor]->Hide();
@@ -238,7 +241,9 @@ class Level019 : public Level {
     co_await Seconds(1);
     Play(laughSound);
     co_await Seconds(1.2f);
+    jumpScareFigure->SetScale(Vec2{0.4f, 0.4f});
     jumpScare->Show();
+    ScaleTo(jumpScareFigure, 1, 0.35f).SetEase(Ease::OutBack);
     Play(jumpScareSound);
   }
 
@@ -480,6 +485,7 @@ class Level019 : public Level {
   FIELD(Refs<Object>, aliveLooks);
   FIELD(Refs<Object>, shotLooks);
   FIELD(Ref<Object>, jumpScare);
+  FIELD(Ref<Object>, jumpScareFigure);
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, jumpScareSound);
