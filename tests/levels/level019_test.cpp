@@ -21,6 +21,11 @@ class Level019 : public LevelFixture<19> {
         LoadScript(ContentRoot() + "/levels/019/" + std::string(name) + ".play"));
   }
 
+  // What a speech bubble says now.
+  static std::string Says(std::string_view bubble) {
+    return Engine::Canvas().Find(bubble)->Find("messageText")->Get<Label>()->Text();
+  }
+
   // The steps logged as mistakes, in their order.
   std::vector<std::string> WrongSteps() const {
     std::vector<std::string> steps;
@@ -100,10 +105,29 @@ TEST_F(Level019, WokenHalfAsleepHeSaysWhyBeforeTheRay) {
     expect hidden doorOpen4
     expect shown remarkDialog
     tap doorButton4
-    wait 0.5
-    expect text dialog "Zzz... wha? An ALIEN!"
-    wait-until event level_fail within=8)");
+    wait 0.5)");
+  EXPECT_EQ(Says("dialog"), "Zzz... wha?\nAn ALIEN!");
+  Play("wait-until event level_fail within=8");
 }
+
+// He speaks of a hat only when the first alien wears one.
+class Level019FirstLine : public Level019,
+                          public testing::WithParamInterface<std::pair<std::string, std::string>> {
+};
+
+TEST_P(Level019FirstLine, FitsWhatHeSees) {
+  const auto& [headwear, line] = GetParam();
+  DismissWarning();
+  Play(fmt::format(
+      "wait 1.2\n{}\ndouble-tap cabinet1F\ndrag chemical1F alien1FArea\ntap doorButton1\nwait 0.6",
+      headwear));
+  EXPECT_EQ(Says("dialog"), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headwear, Level019FirstLine,
+    testing::Values(std::pair{"drag hat alienHeadArea", "Just a nice man in a hat.\nNext floor!"},
+                    std::pair{"drag glass alienHeadArea", "Just a nice man.\nNext floor!"}));
 
 TEST_F(Level019, HeKnocksOnlyOncePlayBeginsBehindTheWarning) {
   Play("wait 3\nexpect hidden doorButton1");

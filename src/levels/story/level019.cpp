@@ -134,7 +134,10 @@ class Level019 : public Level {
     }
   }
 
-  std::string PassLine(int floor) const { return fmt::format("lv19_pass_{}", floor + 1); }
+  std::string PassLine(int floor) const {
+    if (floor == kFloor1 && !woreHat) return "lv19_pass_1_bare";
+    return fmt::format("lv19_pass_{}", floor + 1);
+  }
 
   void OpenDoor(int floor) {
     closedDoors[floor]->Hide();
@@ -265,7 +268,10 @@ class Level019 : public Level {
     Settle(item, target);
   }
 
-  Routine WaitForHat1F() { co_await WaitForHeadwear(hat, hatTarget, "1_hat"); }
+  Routine WaitForHat1F() {
+    co_await WaitForHeadwear(hat, hatTarget, "1_hat");
+    woreHat = true;
+  }
   Routine WaitForGlass1F() { co_await WaitForHeadwear(glass, glassTarget, "1_glass"); }
 
   Routine WaitForChemical1F() {
@@ -357,6 +363,7 @@ class Level019 : public Level {
   Routine WaitForHumanSkin3F() {
     co_await Opened(bathroomDoor3F);
     bathroomDoor3F->Hide();
+    bathroomDoorOpen3F->Show();
     openBathDoor3F = true;
     LogFinishAction("3_open_bathroom_door", StepType::Normal_Step);
     Play(openDoorSound);
@@ -394,7 +401,9 @@ class Level019 : public Level {
     Play(scaleUpSound);
     // Whoever drinks it grows: the little alien, or the robot once it sits inside.
     if (alien3Drag->IsActiveSelf()) {
-      ScaleTo(alien3Drag, 1.8f, 1).SetEase(Ease::OutBack);
+      // It hops off the shelf as it grows, so that it stays clear of the clock above.
+      MoveLocal(alien3Drag, {140, 220}, 1).SetEase(Ease::OutQuad);
+      ScaleTo(alien3Drag, 1.6f, 1).SetEase(Ease::OutBack);
     } else {
       ScaleTo(robot, 1.5f, 1).SetEase(Ease::OutBack);
     }
@@ -539,6 +548,7 @@ class Level019 : public Level {
   FIELD(Ref<Area>, alien3FTargetArea);
   FIELD(Ref<Object>, robotTargetArea);
   FIELD(Ref<TouchableObject>, bathroomDoor3F);
+  FIELD(Ref<Object>, bathroomDoorOpen3F);
   FIELD(Ref<DraggableObject>, humanSkin);
   FIELD(Ref<DraggableObject>, chemical3F);
   FIELD(Ref<Object>, robot);
@@ -569,6 +579,7 @@ class Level019 : public Level {
   LevelSounds sounds;
   int currentFloor = kFloor1;
   bool knocked = false;
+  bool woreHat = false;
   bool openBathDoor3F = false;
   bool putAlienInsideRobot3F = false;
   bool coverHumanSkin3F = false;
