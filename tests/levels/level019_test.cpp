@@ -83,9 +83,9 @@ TEST_F(Level019, AHalfDoneFloorIsWhisperedBeforeHeLooks) {
     tap doorButton2
     wait 0.3
     expect hidden doorOpen2
-    expect shown remarkDialog
-    expect text remarkDialog "Psst! My tail still shows!"
-    expect not step 2_missing_dress
+    expect shown remarkDialog and not step 2_missing_dress)");
+  EXPECT_EQ(Says("remarkDialog"), "Psst! My tail\nstill shows!");
+  Play(R"(
     drag dress alien2FArea
     wait 0.1
     expect shown doorHand2

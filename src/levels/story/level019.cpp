@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/particles/particle_effect.h"
+#include "engine/skeleton/bone_follower.h"
 #include "levels/kit/floor_slider.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -124,8 +125,8 @@ class Level019 : public Level {
     co_await Seconds(0.25f);
     Play(skipSound);
     // The last line is the punch line: it stays up well into the ending.
-    Say(dialog, PassLine(floor), floor == kFloor4 ? 3.5f : 2.5f);
-    co_await Seconds(0.5f);
+    Say(dialog, PassLine(floor), floor == kFloor4 ? 3.5f : 2);
+    co_await Seconds(floor == kFloor4 ? 0.5f : 1.5f);  // he reads it out before he climbs on
     playingEffect = false;
     if (currentFloor + 1 < static_cast<int>(floors.size())) {
       UpperFloor();
@@ -268,6 +269,11 @@ class Level019 : public Level {
     Settle(item, target);
   }
 
+  void CarryOver(Ref<Object> worn, Vec2 onFace) {
+    worn->SetParent(alien1Human);
+    worn->Get<BoneFollower>()->Follow(alien1Human->Get<SkeletonGraphic>(), "face", onFace);
+  }
+
   Routine WaitForHat1F() {
     co_await WaitForHeadwear(hat, hatTarget, "1_hat");
     woreHat = true;
@@ -290,8 +296,9 @@ class Level019 : public Level {
     alien1Look->Hide();
     alien1Human->Show();
     alienHeadArea->Hide();
-    hatTarget->Hide();
-    glassTarget->Hide();
+    // Whatever he already wears stays on him as he turns human.
+    CarryOver(hatTarget, {0, 130});
+    CarryOver(glassTarget, {0, 10});
   }
 
   // Floor 2: a headscarf over the antennae and a dress over the tail
