@@ -106,7 +106,8 @@ TEST_F(Level019, WokenHalfAsleepHeSaysWhyBeforeTheRay) {
     expect shown remarkDialog
     tap doorButton4
     wait 0.5)");
-  EXPECT_EQ(Says("dialog"), "Zzz... wha?\nAn ALIEN!");
+  EXPECT_EQ(Says("remarkDialog"), "Zzz... wha?");
+  EXPECT_EQ(Says("dialog"), "An ALIEN!");
   Play("wait-until event level_fail within=8");
 }
 

@@ -116,7 +116,10 @@ class Level019 : public Level {
       hasResult = true;
       co_await Seconds(0.2f);
       Play(detectSound);
-      if (floor == kFloor4 && tied && !injected) Say(dialog, "lv19_woken", 2.5f);
+      if (floor == kFloor4 && tied && !injected) {  // the door wakes it, and he sees why
+        Say(remarkDialog, "lv19_woken", 2.5f);
+        Say(dialog, "lv19_alien_seen", 2.5f);
+      }
       co_await Seconds(0.8f);
       co_await Shoot(floor);
       _lose = true;
@@ -355,7 +358,7 @@ class Level019 : public Level {
     Play(pickItemSound);
     Play(giggleSound);
     alien2->SetAnimation(alien2Giggle);
-    Say(dialog, "lv19_giggle", 1.2f);
+    Say(remarkDialog, "lv19_giggle", 1.5f);
     co_await Seconds(1);
     OpenDoor(kFloor2);
     co_await Seconds(0.2f);
