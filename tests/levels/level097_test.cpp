@@ -114,6 +114,38 @@ TEST_F(Level097, TakesOverTheReplayFlag) {
   Play("drag girlLevel1Dg post1Area\nexpect shown catchTouch");
 }
 
+// Held near the hungry plant she is warned while there is still time to take her back; once it is
+// fed, the same way says nothing and it hides her.
+TEST_F(Level097, TheHungryPlantGrowlsBeforeItCanEatHerAndSleepsOnceFed) {
+  PlayWalkthrough("to-room3");
+  Play(R"(
+    press girlLevel3Dg
+    move plantNearArea
+    wait 0.3
+    expect shown dialog
+    expect text dialog "That plant looks hungry! Feed it first?"
+    move pos3
+    release
+    wait 3
+    expect not event level_fail and hidden dialog
+    drag mushroomDg post2Area
+    wait 2
+    expect shown plantZzz and hidden mushroomDg
+    drag girlLevel3Dg post2Area
+    expect shown plantGirl and hidden dialog and shown catchTouch)");
+}
+
+// The last check passes with a beat of its own: the guard gives up and she is burped out.
+TEST_F(Level097, TheGuardShrugsAndThePlantBurpsHerOutBeforeTheWin) {
+  PlayWalkthrough("win");
+  Play(R"(
+    wait-until shown guardDialog within=8
+    expect text guardDialog "Nobody here..." and not event level_complete
+    wait-until hidden plantGirl within=4
+    expect shown girlLevel3Skeleton and not event level_complete
+    wait-until event level_complete within=8)");
+}
+
 // The unfed plant eats her at once: the level is lost with no test and no step.
 TEST_F(Level097, TheHungryPlantDecidesTheLevelWithoutATest) {
   PlayWalkthrough("to-room3");

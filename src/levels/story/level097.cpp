@@ -8,10 +8,10 @@
 
 #include "engine/base/random.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/drop_tests.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
-#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level097 {
 
@@ -59,8 +59,7 @@ class Level097 : public Level {
       bambooBasketDg->SetAlpha(0);
     });
     catchTouch->onTap = [this] { ProcessLevel(); };
-    WarnOnPickUp(this, girls[static_cast<int>(Room::Level03)], dialog, "lv97_remark_plant",
-                 [this] { return !useMushroom; });
+    StartRoutine(GrowlWhileHungry());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
     ResetRoutinePos();
     itemWatcher = StartRoutine(WaitInteractWithStone());
@@ -158,8 +157,8 @@ class Level097 : public Level {
     }
     if (post == Post::Pos2 && levelState == Room::Level03) {
       if (useMushroom) {
-        venusFlytrapSkeleton->SetAnimation("die3", false);
         HideInPlant(girl, touch, skeleton);
+        plantGirl->Show();
         useGirlPlantMushroom = true;
       } else {
         StartRoutine(EatenByPlant(girl, touch, skeleton));
@@ -255,10 +254,40 @@ class Level097 : public Level {
     co_await Until([this] { return DroppedHere(mushroomDg, postAreas[1]) && !useGirlPlant; });
     LogFinishAction("mushroom_lv3", StepType::Normal_Step);
     useMushroom = true;
-    mushroomDg->Hide();
+    mushroomDg->SetInteractable(false);
     venusFlytrapSkeleton->SetAnimation("idle2", false);
-    venusFlytrapSkeleton->AddAnimation("die2");
     Play(plantEatSfx);
+    MoveLocal(mushroomDg, plantMouth, 0.3f).SetEase(Ease::InQuad);
+    ScaleTo(mushroomDg, 0.2f, 0.3f);
+    co_await Seconds(0.4f);
+    mushroomDg->Hide();
+    co_await Seconds(0.4f);
+    Burp();
+    co_await Seconds(0.6f);
+    venusFlytrapSkeleton->SetAnimation("sleep", true);
+    plantZzz->Show();
+    Play(snoreSfx);
+  }
+
+  void Burp() {
+    venusFlytrapSkeleton->SetAnimation("idle2", false);
+    venusFlytrapSkeleton->AddAnimation("sleep");
+    burpPuff->Play();
+    Play(burpSfx);
+  }
+
+  // Brought near while it is hungry, the plant snaps and growls, and she thinks twice.
+  Routine GrowlWhileHungry() {
+    const Ref<DraggableObject> girl = girls[static_cast<int>(Room::Level03)];
+    while (!useMushroom) {
+      co_await Until([=, this] { return useMushroom || HeldOver(girl, plantNearArea); });
+      if (useMushroom || useGirlPlant) co_return;
+      venusFlytrapSkeleton->SetAnimation("idle2", false);
+      venusFlytrapSkeleton->AddAnimation("idle");
+      Play(growlSfx);
+      Say(dialog, "lv97_remark_plant", 2.5f);
+      co_await Until([=] { return !girl->IsDragging(); });
+    }
   }
 
   // The guard's test
@@ -301,13 +330,15 @@ class Level097 : public Level {
         bambooBasketGirl->Hide();
         bambooBasketDisplay->Show();
         break;
-      default: venusFlytrapSkeleton->AddAnimation("die2"); break;
+      default: break;
     }
   }
 
   Routine PassLevelAnim() {
     const std::string step = fmt::format("pass_{}", StepName(levelState));
     LogFinishAction(step, StepType::Key_Step);
+    // Her walk out must not be taken for a drop on the posts she passes.
+    for (RoutineHandle& watcher : postWatchers) watcher.Stop();
     girlState = Pose::None;
     redHeadSkeleton->SetAnimation("idle2", true);
     co_await Seconds(1);
@@ -324,6 +355,7 @@ class Level097 : public Level {
     co_await Seconds(1);
     redHeadSkeleton->SetAnimation("idle", true);
     co_await Seconds(0.5f);
+    if (levelState == Room::Level03) co_await BurpedOutBehindHisBack();
     AfterCheck();
     const Ref<DraggableObject> girl = Girl();
     const Ref<SkeletalUIAnimationController> skeleton = GirlSkeleton();
@@ -342,6 +374,20 @@ class Level097 : public Level {
     Fade(fadeCanvas, 0, 2).SetEase(Ease::Linear);
     co_await Seconds(2);
     fadeCanvas->Hide();
+  }
+
+  // The guard gives up; as he turns away, the sleeping plant burps her out and she waves goodbye.
+  Routine BurpedOutBehindHisBack() {
+    redHeadSkeleton->SetAnimation("shrug", false);
+    Say(guardDialog, "lv97_nobody_here", 1.6f);
+    co_await Seconds(1.6f);
+    Burp();
+    plantGirl->Hide();
+    Girl()->Show();
+    GirlSkeleton()->Show();
+    GirlSkeleton()->SetAnimation(waveAnim, true);
+    MoveLocalY(Girl(), Girl()->LocalPosition().y + 60, 0.2f).SetEase(Ease::OutQuad);
+    co_await Seconds(1.2f);
   }
 
   Routine LoseLevelAnim(int post) {
@@ -414,6 +460,7 @@ class Level097 : public Level {
   FIELD(Refs<Object>, snapPoints);
   FIELD(Refs<Image>, beams);
   FIELD(Ref<Area>, girlHideLevel2Area);
+  FIELD(Ref<Area>, plantNearArea);
 
   // The rooms and the girl in each
   FIELD(Refs<Object>, rooms);
@@ -423,6 +470,7 @@ class Level097 : public Level {
   FIELD(std::vector<std::string>, poseList);
   FIELD(std::string, moveAnim, "move");
   FIELD(std::string, dieAnim, "die");
+  FIELD(std::string, waveAnim, "wave");
   FIELD(std::string, groundEvent, "grounded");
 
   FIELD(Ref<SkeletalUIAnimationController>, redHeadSkeleton);
@@ -440,6 +488,11 @@ class Level097 : public Level {
   FIELD(Ref<Object>, jar);
   FIELD(Ref<Object>, fadeCanvas);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, guardDialog);
+  FIELD(Ref<Object>, plantGirl);
+  FIELD(Ref<Object>, plantZzz);
+  FIELD(Ref<ParticleEffect>, burpPuff);
+  FIELD(Vec2, plantMouth, Vec2(0, -400));
 
   FIELD(Refs<Object>, pointersLose);
   FIELD(Refs<Object>, pointersWin);
@@ -448,6 +501,9 @@ class Level097 : public Level {
   FIELD(Sound, interactSfx);
   FIELD(Sound, rockSfx);
   FIELD(Sound, plantEatSfx);
+  FIELD(Sound, growlSfx);
+  FIELD(Sound, burpSfx);
+  FIELD(Sound, snoreSfx);
   FIELD(Sound, walkSfx);
   FIELD(Sound, lazePass2);
   FIELD(Sound, lazeLose1Sfx);
