@@ -76,6 +76,27 @@ TEST_F(Level097, TheHintFollowsTheRoomAndStopsOnceTheLevelIsDecided) {
   EXPECT_EQ(TakeHint(session), "lv97_level2_hint1");
 }
 
+// A passed check says so, and the room counter moves on only once she is out of the door.
+TEST_F(Level097, APassedCheckIsMarkedSafeAndTheCounterFollowsTheRoom) {
+  Play(R"(
+    expect text roomCounter "1/3"
+    drag girlLevel1Dg post1Area
+    drag stoneDg post1Area
+    tap catchTouch
+    wait-until shown passedMark within=3
+    expect text passedMark "Safe!" and text roomCounter "1/3"
+    wait-until shown girlLevel2Dg within=12
+    expect text roomCounter "2/3"
+    drag girlLevel2Dg post2Area
+    tap girlLevel2Dg
+    wait 0.6
+    tap girlLevel2Dg
+    drag bambooBasketDg girlHideLevel2Area
+    tap catchTouch
+    wait-until shown girlLevel3Dg within=12
+    expect text roomCounter "3/3")");
+}
+
 // A skip in the middle of a check wins at once: she is not walked to the next room behind the win,
 // nor fired at.
 TEST_F(Level097, ASkipDuringACheckWinsWithoutTheRestOfIt) {

@@ -3,15 +3,16 @@
 // guard tests the posts. Hidden well, she walks on to the next room; seen, the beams fire.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
-#include "engine/base/random.h"
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/drop_tests.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/number_meter.h"
 
 namespace quandrel::level097 {
 
@@ -21,6 +22,7 @@ enum class Post { Pos1, Pos2, Pos3 };
 
 constexpr int kRooms = 3;
 constexpr float kFigureSteps = 10;
+constexpr float kSneakSpeed = 420;  // units a second
 
 std::string_view StepName(Room room) {
   static constexpr std::array<std::string_view, 3> names{"level01", "level02", "level03"};
@@ -62,6 +64,7 @@ class Level097 : public Level {
     StartRoutine(GrowlWhileHungry());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
     ResetRoutinePos();
+    roomCounter->ShowValue(1);
     itemWatcher = StartRoutine(WaitInteractWithStone());
   }
 
@@ -343,15 +346,10 @@ class Level097 : public Level {
     redHeadSkeleton->SetAnimation("idle2", true);
     co_await Seconds(1);
     Play(lazePass2);
-    Ref<Object> pointer;
-    if (!pointersWin.empty()) {
-      const int pick = Random::Int(0, static_cast<int>(pointersWin.size()) - 1);
-      pointer = pointersWin[pick];
-      pointersWin.erase(pointersWin.begin() + pick);
-      pointer->Show();
-    }
+    passedMark->Show();
+    PunchScale(passedMark, Vec2(0.25f, 0.25f), 0.4f);
     co_await Seconds(2);
-    if (pointer) pointer->Hide();
+    passedMark->Hide();
     co_await Seconds(1);
     redHeadSkeleton->SetAnimation("idle", true);
     co_await Seconds(0.5f);
@@ -363,17 +361,29 @@ class Level097 : public Level {
     skeleton->Show();
     skeleton->SetAnimation(moveAnim, true, {},
                            [this](std::string_view event) { HandleEvent(event); });
-    MoveLocalY(girl, girl->LocalPosition().y - 100, 0.1f).SetEase(Ease::Linear);
-    MoveLocalX(girl, girl->LocalPosition().x + 2200, 2).SetEase(Ease::Linear);
-    co_await Seconds(2);
-    UpdateState();
-    if (winGame) co_return;
+    co_await SneakOutOfTheDoor(girl);
+    if (levelState == Room::Level03) {
+      UpdateState();
+      co_return;
+    }
     fadeCanvas->Show();
-    fadeCanvas->SetAlpha(1);
+    fadeCanvas->SetAlpha(0);
+    Fade(fadeCanvas, 1, 0.4f).SetEase(Ease::Linear);
     co_await Seconds(0.5f);
-    Fade(fadeCanvas, 0, 2).SetEase(Ease::Linear);
-    co_await Seconds(2);
+    UpdateState();
+    Fade(fadeCanvas, 0, 1).SetEase(Ease::Linear);
+    co_await Seconds(1);
     fadeCanvas->Hide();
+  }
+
+  // She sneaks along the floor to the door and out through it.
+  Routine SneakOutOfTheDoor(Ref<DraggableObject> girl) {
+    const float seconds =
+        std::clamp(Distance(girl->LocalPosition(), door) / kSneakSpeed, 0.6f, 2.0f);
+    MoveLocal(girl, door, seconds).SetEase(Ease::Linear);
+    co_await Seconds(seconds);
+    Fade(girl, 0, 0.4f);
+    co_await Seconds(0.5f);
   }
 
   // The guard gives up; as he turns away, the sleeping plant burps her out and she waves goodbye.
@@ -447,6 +457,7 @@ class Level097 : public Level {
     Girl()->Hide();
     levelState = static_cast<Room>(RoomIndex() + 1);
     rooms[RoomIndex()]->Show();
+    roomCounter->ShowValue(RoomIndex() + 1);
     Girl()->Show();
     girlPostion = Post::Pos1;
     tested = false;
@@ -495,7 +506,9 @@ class Level097 : public Level {
   FIELD(Vec2, plantMouth, Vec2(0, -400));
 
   FIELD(Refs<Object>, pointersLose);
-  FIELD(Refs<Object>, pointersWin);
+  FIELD(Ref<Object>, passedMark);
+  FIELD(Ref<NumberMeter>, roomCounter);
+  FIELD(Vec2, door, Vec2(390, -40));  // where she came in
   FIELD(Refs<ParticleEffect>, effectExploses);
 
   FIELD(Sound, interactSfx);
