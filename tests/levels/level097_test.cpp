@@ -32,6 +32,19 @@ TEST_F(Level097, AFailedTestEndsThePlayersPart) {
     expect step "lose_level01 girl_lateralrecumbent postion_pos1" and not step pass_level01)");
 }
 
+// After the sweep the guard's aim comes to rest on her body as she lies, below the middle of her
+// post.
+TEST_F(Level097, TheAimOfAFailedCheckLandsOnHer) {
+  Play(R"(
+    drag girlLevel1Dg post3Area
+    tap catchTouch
+    wait 0.5
+    expect hidden aim
+    wait-until shown aim within=3
+    wait 1
+    expect near aim pos3 150 and below aim pos3)");
+}
+
 TEST_F(Level097, TheRockHidesHerOnlyLyingOnTheLeftPost) {
   Play(R"(
     drag girlLevel1Dg post2Area

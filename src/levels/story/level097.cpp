@@ -23,6 +23,8 @@ enum class Post { Pos1, Pos2, Pos3 };
 constexpr int kRooms = 3;
 constexpr float kFigureSteps = 10;
 constexpr float kSneakSpeed = 420;  // units a second
+constexpr float kSweep = 14;        // degrees each way
+constexpr float kScanAlpha = 0.55f;
 
 std::string_view StepName(Room room) {
   static constexpr std::array<std::string_view, 3> names{"level01", "level02", "level03"};
@@ -344,7 +346,7 @@ class Level097 : public Level {
     for (RoutineHandle& watcher : postWatchers) watcher.Stop();
     girlState = Pose::None;
     redHeadSkeleton->SetAnimation("idle2", true);
-    co_await Seconds(1);
+    co_await Scan();
     Play(lazePass2);
     passedMark->Show();
     PunchScale(passedMark, Vec2(0.25f, 0.25f), 0.4f);
@@ -405,10 +407,13 @@ class Level097 : public Level {
                                          StepName(girlState), StepName(girlPostion));
     LogFinishAction(step, StepType::Wrong_Step);
     redHeadSkeleton->SetAnimation("idle2", true);
-    pointersLose[post]->Show();
+    co_await Scan();
+    aim->SetLocalPosition(aimStart);
+    aim->Show();
+    MoveLocal(aim, WhereSheIs(), 0.8f).SetEase(Ease::OutQuad);
     Play(lazeLose1Sfx);
-    co_await Seconds(2.5f);
-    pointersLose[post]->Hide();
+    co_await Seconds(1.5f);
+    aim->Hide();
     redHeadSkeleton->SetAnimation("laze", true);
     const Ref<Image> first = beams[post * 2];
     const Ref<Image> second = beams[post * 2 + 1];
@@ -433,6 +438,33 @@ class Level097 : public Level {
     effectExploses[post]->Play();
     co_await Seconds(1);
     loseGame = true;
+  }
+
+  // All the beams come on and sweep the posts once, then go out.
+  Routine Scan() {
+    Play(scanSfx);
+    for (const Ref<Image>& beam : beams) {
+      beam->SetAlpha(kScanAlpha);
+      TweenField(beam, &Image::fillAmount, 1, 0.2f).SetEase(Ease::Linear);
+    }
+    for (const float degrees : {kSweep, -kSweep, 0.0f}) {
+      for (const Ref<Image>& beam : beams)
+        RotateLocal(beam, degrees, 0.35f).SetEase(Ease::InOutQuad);
+      co_await Seconds(0.35f);
+    }
+    for (const Ref<Image>& beam : beams) TweenField(beam, &Image::fillAmount, 0, 0.15f);
+    co_await Seconds(0.2f);
+    for (const Ref<Image>& beam : beams) beam->SetAlpha(1);
+  }
+
+  // The middle of her body as she lies, sits or stands on her post.
+  Vec2 WhereSheIs() const {
+    const Vec2 post = snapPoints[static_cast<int>(girlPostion)]->LocalPosition();
+    switch (girlState) {
+      case Pose::LateralRecumbent: return post + Vec2(0, -130);
+      case Pose::Sit: return post + Vec2(0, -80);
+      default: return post + Vec2(0, -20);
+    }
   }
 
   // She is not safe in the jar: it hops under the beams and gives her up.
@@ -505,7 +537,8 @@ class Level097 : public Level {
   FIELD(Ref<ParticleEffect>, burpPuff);
   FIELD(Vec2, plantMouth, Vec2(0, -400));
 
-  FIELD(Refs<Object>, pointersLose);
+  FIELD(Ref<Object>, aim);
+  FIELD(Vec2, aimStart, Vec2(0, 330));
   FIELD(Ref<Object>, passedMark);
   FIELD(Ref<NumberMeter>, roomCounter);
   FIELD(Vec2, door, Vec2(390, -40));  // where she came in
@@ -520,6 +553,7 @@ class Level097 : public Level {
   FIELD(Sound, walkSfx);
   FIELD(Sound, lazePass2);
   FIELD(Sound, lazeLose1Sfx);
+  FIELD(Sound, scanSfx);
   FIELD(Sound, lazeLose2Sfx);
 
   Room levelState = Room::Level01;
