@@ -156,17 +156,17 @@ TEST_F(Level097, TheHungryPlantGrowlsBeforeItCanEatHerAndSleepsOnceFed) {
     press girlLevel3Dg
     move plantNearArea
     wait 0.3
-    expect shown dialog
-    expect text dialog "That plant looks hungry! Feed it first?"
+    expect shown plantDialog
+    expect text plantDialog "That plant looks hungry! Feed it first?"
     move pos3
     release
     wait 3
-    expect not event level_fail and hidden dialog
+    expect not event level_fail and hidden plantDialog
     drag mushroomDg post2Area
     wait 2
     expect shown plantZzz and hidden mushroomDg
     drag girlLevel3Dg post2Area
-    expect shown plantGirl and hidden dialog and shown catchTouch)");
+    expect shown plantGirl and hidden plantDialog and shown catchTouch)");
 }
 
 // The last check passes with a beat of its own: the guard gives up and she is burped out.

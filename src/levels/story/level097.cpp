@@ -290,7 +290,7 @@ class Level097 : public Level {
       venusFlytrapSkeleton->SetAnimation("idle2", false);
       venusFlytrapSkeleton->AddAnimation("idle");
       Play(growlSfx);
-      Say(dialog, "lv97_remark_plant", 2.5f);
+      Say(plantDialog, "lv97_remark_plant", 2.5f);
       co_await Until([=] { return !girl->IsDragging(); });
     }
   }
@@ -532,6 +532,7 @@ class Level097 : public Level {
   FIELD(Ref<Object>, fadeCanvas);
   FIELD(Ref<LevelDialog>, dialog);
   FIELD(Ref<LevelDialog>, guardDialog);
+  FIELD(Ref<LevelDialog>, plantDialog);
   FIELD(Ref<Object>, plantGirl);
   FIELD(Ref<Object>, plantZzz);
   FIELD(Ref<ParticleEffect>, burpPuff);
