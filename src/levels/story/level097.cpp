@@ -170,7 +170,11 @@ class Level097 : public Level {
       }
     }
 
-    girl->StopAllRoutines();  // she stays where she is put
+    // She stays where she is put, and back at her own depth among the props.
+    girl->StopAllRoutines();
+    const bool movable = girl->Interactable();
+    girl->SetInteractable(false);
+    girl->SetInteractable(movable);
     girl->SetPosition(snapPoints[index]->Position());
     touch->onTap = [this] { ChangePose(); };
     girlPostion = post;
