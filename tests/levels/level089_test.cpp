@@ -62,6 +62,21 @@ TEST_F(Level089, TheHintPictureIsThatOfThePhotoToBeAnswered) {
   EXPECT_EQ(HintPicture(), "icon:candle@500");
   Play("drag candle photoArea");
   EXPECT_EQ(HintPicture(), "icon:umbrella@500");
+  Play(R"(
+    wait 4
+    drag umbrella photoArea
+    wait 4
+    drag bone photoArea
+    wait 4
+    tap rightArrow
+    wait 0.8
+    drag yarn photoArea
+    wait 4
+    press glasses
+    move photoArea)");
+  game->Level()->ShowHint();
+  EXPECT_EQ(Engine::Canvas().Find("popupHint/hintImg")->Get<Image>()->GetSprite().ShortName(),
+            "icon:glasses@500");
 }
 
 // A skip while a photo slides wins at once, and nothing of the level comes on after it.
