@@ -2,6 +2,7 @@
 // missing, and the player drags the thing out of the tray onto the photo. The answer is taken the
 // moment it is held over the photo; three wrong ones lose.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -118,7 +119,7 @@ class Level089 : public Level {
 
   void ShowNextQuestion() {
     LogFinishAction(fmt::format("correct_{}", _currentQuestion + 1), StepType::Key_Step);
-    PopMark(_correctMark);
+    markPop = PopMark(*this, _correctMark, kMarkSeconds);
     _isTransitioning = true;
     const Question& answered = _questions[_currentQuestion];
     sounds.Play(answered.sfx);
@@ -143,16 +144,10 @@ class Level089 : public Level {
 
   void OnWrongDrop(int id) {
     LogFinishAction(fmt::format("wrong_{}_{}", _currentQuestion + 1, id + 1), StepType::Wrong_Step);
-    PopMark(_wrongMark);
+    markPop = PopMark(*this, _wrongMark, kMarkSeconds);
     hearts->LoseOne();
     _wrongCount += 1;
     if (!hearts->AnyLeft()) _lose = true;
-  }
-
-  void PopMark(Ref<Object> mark) {
-    markPop = Sequence()
-                  .Append(ScaleTo(mark, 1, 0.25f).SetEase(Ease::OutBack))
-                  .Insert(kMarkSeconds, ScaleTo(mark, 0, 0.25f).SetEase(Ease::InBack));
   }
 
   void ClearMarks() {
