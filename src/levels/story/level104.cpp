@@ -58,8 +58,7 @@ class Level104 : public Level {
     spiderSilkTouch->onTap = [this] { ClaimHalf(spiderSilkTouch, spiderSilkDg, needleDg); };
 
     // Each trap looks like a way forward, so each is spoken of before it can cost the level.
-    WarnOnPickUp(this, needleDg, say, "lv104_dialog_needle",
-                 [this] { return currentStateLevel == StateLevel104::Level02 && !saveEyesGhost; });
+    WarnOnPickUp(this, needleDg, say, "lv104_dialog_needle", [this] { return NeedleIsATrap(); });
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -178,6 +177,7 @@ class Level104 : public Level {
         StartRoutine(MergeNeedleAndSpiderSilk());
       };
     }
+    if (needle && !otherInBar) OnClaimItem = [this] { WarnOfTheNeedle(); };
     Claim(touch, needle ? HintLevel104::Tap_Needle_Level2 : HintLevel104::Tap_Spider_Silk_Level3,
           needle ? "needle" : "spider_silk", needle ? needleSprite : spiderSilkSprite, 2, item,
           [this, otherInBar] {
@@ -216,6 +216,14 @@ class Level104 : public Level {
             popupClaim->Hide();
           });
         });
+  }
+
+  // The needle is spoken of as it reaches the bar, long before it could be thrown.
+  bool NeedleIsATrap() const {
+    return currentStateLevel == StateLevel104::Level02 && !saveEyesGhost;
+  }
+  void WarnOfTheNeedle() {
+    if (NeedleIsATrap()) Say(say, "lv104_dialog_needle", 3);
   }
 
   Routine MergeNeedleAndSpiderSilk() {
@@ -406,14 +414,15 @@ class Level104 : public Level {
     LogFinishAction("throw_needle_lose_level02", StepType::Wrong_Step);
     canInteract = false;
     needleDg->Hide();
+    say->HideDialog();  // the warning was given on the bar; the throw is seen on its own
     boySkeleton2->SetAnimation(boyThrows, false, {},
                                [this](std::string_view event) { HandleEvent(event); });
     boySkeleton2->AddAnimation(boyIdle);
     co_await Seconds(0.45f);
     sounds.Play(ghost2DodgeSfx);
     eyeGhostSkeleton->SetAnimation(eyeGhostDodges);
-    MoveAnchoredY(eyeGhostSkeleton, 200, 0.12f).SetRelative().SetEase(Ease::OutQuad);
-    co_await Seconds(1);
+    MoveAnchoredY(eyeGhostSkeleton, 220, 0.15f).SetRelative().SetEase(Ease::OutQuad);
+    co_await Seconds(1.6f);
     _lose = true;
   }
 
@@ -421,7 +430,8 @@ class Level104 : public Level {
     if (event != throwEvent) return;
     needleAnim->Show();
     sounds.Play(bulletNeedleSfx);
-    MoveAnchoredX(needleAnim, -1200, 0.5f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
+    // It flies under the ghost as it jumps clear, and on out of the graveyard.
+    MoveAnchoredX(needleAnim, -1200, 1.2f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       needleAnim->Hide();
     });
   }
@@ -518,6 +528,7 @@ class Level104 : public Level {
     co_await Seconds(1);
     MoveAnchoredX(boySkeleton3, -150, 0.5f).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(0.5f);
+    woodsScissors->Hide();  // he takes up the pair that lay on the rock
     scissors->Show();
     boySkeleton3->SetAnimation(boyReaches);
     co_await Seconds(1);
@@ -629,6 +640,7 @@ class Level104 : public Level {
   FIELD(Ref<Object>, bone);
   FIELD(Ref<Object>, needleAnim);
   FIELD(Ref<Object>, scissors);
+  FIELD(Ref<Object>, woodsScissors);
   FIELD(Ref<Object>, sewing);
   FIELD(Ref<Object>, tear);
   FIELD(Ref<Object>, stitches);
