@@ -164,6 +164,16 @@ TEST_F(Level104, ASkipDuringATrapWinsCleanly) {
   Play("wait 8\nexpect shown popupWin and hidden popupLose");
 }
 
+// The three befriended ghosts gather with him, and the moment holds a while before the result.
+TEST_F(Level104, TheFriendsGatherAndTheMomentHoldsBeforeTheResult) {
+  PlayFile("win");
+  Play(R"(wait-until shown finishAnim and still finishAnim within=6
+          expect hidden tear and hidden stitches and hidden flyGhost
+          wait 2
+          expect shown finishAnim and hidden popupWin
+          wait-until shown popupWin within=3)");
+}
+
 TEST_F(Level104, ItTakesOverTheReplayFlagAsItStarts) {
   ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);

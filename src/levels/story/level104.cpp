@@ -557,19 +557,28 @@ class Level104 : public Level {
     boySkeleton3->SetAnimation(boySews);
     sewing->Show();
     ghost03Skeleton->SetAnimation(ghost03Sewn, false);
-    ghost03Skeleton->AddAnimation(ghost03Happy);
     co_await Seconds(1);
     sounds.Play(finishGhost1Sfx);
     tear->Hide();
+    sewing->Hide();
     stitches->Show();
-    co_await Seconds(1);
-    MoveAnchoredX(ghost03Skeleton, 200, 1).SetRelative().SetEase(Ease::Linear);
-    co_await Seconds(1);
+    ghost03Skeleton->SetAnimation(ghost03Happy);
+    boySkeleton3->SetAnimation(boyIdle);
+    co_await Seconds(0.8f);
+    stitches->Hide();  // the sheet is whole again
+    co_await Seconds(0.2f);
+    co_await GatherTheFriends();
+  }
+
+  // The three befriended ghosts come together with him, and the moment holds before the result.
+  Routine GatherTheFriends() {
     ghost03Skeleton->Hide();
     boySkeleton3->Hide();
+    woodsScissors->Hide();
     sounds.Play(finishSfx);
     finishAnim->Show();
-    MoveAnchoredX(finishAnim, -1000, 2).SetRelative().SetEase(Ease::Linear);
+    MoveAnchoredX(finishAnim, -1000, 0.8f).SetRelative().SetEase(Ease::OutQuad);
+    co_await Seconds(0.8f);
     _win = true;
   }
 
