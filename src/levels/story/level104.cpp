@@ -190,6 +190,7 @@ class Level104 : public Level {
 
   void OpenItemPopup(const Sprite& sprite, float scale, Ref<DraggableObject> item, Action onShow) {
     sounds.Play(popupsfx);
+    say->HideDialog();  // nothing covers the find
     if (onShow) onShow();
     draggableRef = item;
     popupClaim->Show();
@@ -451,13 +452,18 @@ class Level104 : public Level {
     boySkeleton2->SetAnimation(boyDrops);
     eyeDrops->Show();
     eyeGhostSkeleton->SetAnimation(eyeGhostHeals);
-    co_await Seconds(2);
+    co_await Seconds(1);
     sounds.Play(ghost2HaloSfx);
     eyeDrops->Hide();
     tiredEyes->Hide();
     eyeGhostSkeleton->SetAnimation(eyeGhostWell, false);
     eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
     boySkeleton2->SetAnimation(boyIdle);
+    co_await Seconds(1);
+    // With its eyes bright again, it wishes for light on its grave.
+    eyeGhostSkeleton->SetAnimation(eyeGhostPoints, false);
+    eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
+    Say(say, "lv104_dialog_so_dark", 3);
     stateLevelUnlock = StateLevel104::Level03;
     onNextLevel = [this] { EnterScene3(); };
     leftButton->Show();
@@ -700,6 +706,7 @@ class Level104 : public Level {
   FIELD(std::string, eyeGhostDodges);
   FIELD(std::string, eyeGhostHeals);
   FIELD(std::string, eyeGhostWell);
+  FIELD(std::string, eyeGhostPoints);
   FIELD(std::string, flyGhostAppears);
   FIELD(std::string, flyGhostFloats);
   FIELD(std::string, flyGhostHurt);
