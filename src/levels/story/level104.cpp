@@ -361,6 +361,9 @@ class Level104 : public Level {
     LogFinishAction("open_pocket_level1", StepType::Normal_Step);
     pocketScroll->Hide();
     bagOpen->Show();
+    Sequence()  // the flap springs open
+        .Append(ScaleTo(bagOpen, 1.12f, 0.15f).SetEase(Ease::OutQuad))
+        .Append(ScaleTo(bagOpen, 1, 0.2f).SetEase(Ease::InOutSine));
     eyesDropTouch->Show();
   }
 
