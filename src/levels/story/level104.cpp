@@ -462,15 +462,16 @@ class Level104 : public Level {
     eyeGhostSkeleton->SetAnimation(eyeGhostWell, false);
     eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
     boySkeleton2->SetAnimation(boyIdle);
-    co_await Seconds(1);
-    // With its eyes bright again, it wishes for light on its grave.
-    eyeGhostSkeleton->SetAnimation(eyeGhostPoints, false);
-    eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
-    Say(say, "lv104_dialog_so_dark", 3);
     stateLevelUnlock = StateLevel104::Level03;
     onNextLevel = [this] { EnterScene3(); };
     leftButton->Show();
     canInteract = true;
+    co_await Seconds(1);
+    // With its eyes bright again, it wishes for light on its grave, unless the candle burns.
+    if (fireTomb->IsActiveSelf() || currentStateLevel != StateLevel104::Level02) co_return;
+    eyeGhostSkeleton->SetAnimation(eyeGhostPoints, false);
+    eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
+    Say(say, "lv104_dialog_so_dark", 3);
   }
 
   Routine WaitInteractTombFire() {
