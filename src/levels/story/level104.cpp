@@ -179,8 +179,8 @@ class Level104 : public Level {
     }
     if (needle && !otherInBar) OnClaimItem = [this] { WarnOfTheNeedle(); };
     Claim(touch, needle ? HintLevel104::Tap_Needle_Level2 : HintLevel104::Tap_Spider_Silk_Level3,
-          needle ? "needle" : "spider_silk", needle ? needleSprite : spiderSilkSprite, 2, item,
-          [this, otherInBar] {
+          needle ? "needle" : "spider_silk", needle ? needleSprite : spiderSilkSprite,
+          needle ? 1.5f : 2, item, [this, otherInBar] {
             if (otherInBar) {
               needleDg->Show();
               spiderSilkDg->Show();
