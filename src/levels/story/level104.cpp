@@ -35,7 +35,7 @@ class Level104 : public Level {
 
     Watch(WaitInteractPen(), WaitInteractPicture());
     girlGhostTouch->onTap = [this] { OnTouchGirl(); };
-    Claims(penTouch, HintLevel104::Pen_Level1, "pen", penSripte, 2, penDg);
+    Claims(penTouch, HintLevel104::Pen_Level1, "pen", penSripte, 1.4f, penDg);
     Claims(pictureTouch, HintLevel104::Picture_Level1, "picture", pictureSripte, 1, pictureDg);
     eyesDropTouch->onTap = [this] {
       if (ClaimBlocked()) return;
@@ -48,7 +48,7 @@ class Level104 : public Level {
     Watch(WaitInteractEyesDrop(), WaitInteractTombFire(), WaitInteractNeedleWithBoy());
     fireTouch->onTap = [this] {
       if (ClaimBlocked()) return;
-      Claim(fireTouch, HintLevel104::Tap_Flame_Level2, "fire_ghost", fireSprite, 2, fireDg);
+      Claim(fireTouch, HintLevel104::Tap_Flame_Level2, "fire_ghost", fireSprite, 1.4f, fireDg);
       fireTouch->Parent()->Hide();
     };
     needleTouch->onTap = [this] { ClaimHalf(needleTouch, needleDg, spiderSilkDg); };
