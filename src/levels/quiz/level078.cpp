@@ -218,6 +218,11 @@ class Level078 : public Level {
     phonePlayingSong->Show();
     Play(buttonSound);
     phoneMusicSfx = sounds.Loop(phoneSong);
+    Spin(albumIcon, -360, 5).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    songProgress->fillAmount = 0;
+    TweenField(songProgress, &Image::fillAmount, 1, phoneSong.Length())
+        .SetEase(Ease::Linear)
+        .SetLoops(-1);
   }
 
   Routine WaitForOil() {
@@ -315,6 +320,8 @@ class Level078 : public Level {
   FIELD(Ref<Object>, phoneZoomIn);
   FIELD(Ref<Object>, pauseButton);
   FIELD(Ref<Object>, phonePlayingSong);
+  FIELD(Ref<Object>, albumIcon);
+  FIELD(Ref<Image>, songProgress);
   FIELD(Ref<Object>, calendarTear1);
   FIELD(Ref<Object>, calendarTear2);
   FIELD(Ref<Object>, cabinetOpened);
