@@ -53,6 +53,7 @@ class Level078 : public Level {
     Say(dialog, loseDialogKey, 3);
     Play(girlAngrySound);
     co_await Seconds(2);
+    dialog->HideDialog();
     lose->Show();
     Play(jumpScareSound);
     co_await Seconds(3);
