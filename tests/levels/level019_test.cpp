@@ -21,6 +21,11 @@ class Level019 : public LevelFixture<19> {
         LoadScript(ContentRoot() + "/levels/019/" + std::string(name) + ".play"));
   }
 
+  // What a speech bubble says now.
+  static std::string Says(std::string_view bubble) {
+    return Engine::Canvas().Find(bubble)->Find("messageText")->Get<Label>()->Text();
+  }
+
   // The steps logged as mistakes, in their order.
   std::vector<std::string> WrongSteps() const {
     std::vector<std::string> steps;
@@ -49,7 +54,7 @@ TEST_P(Level019Door, LogsWhatIsMissingAndTheShotLoses) {
     PlayWalkthrough(floor.reach);
   }
   Play(floor.done);
-  Play(fmt::format("tap {}\nwait-until event level_fail within=8", floor.door));
+  Play(fmt::format("tap {0}\nwait 1\ntap {0}\nwait-until event level_fail within=8", floor.door));
   EXPECT_THAT(WrongSteps(), ElementsAreArray(floor.missing));
 }
 
@@ -67,6 +72,63 @@ INSTANTIATE_TEST_SUITE_P(
             "door3",
             {"3_missing_cover_human_skin"}},
         HalfDoneFloor{"to-floor4", "", "door4", {"4_missing_tie", "4_missing_cut_mask"}}));
+
+// The hand points at the door only once the disguise is whole; a press before that is answered
+// by the alien's whisper of what still shows, and only a second press lets him look.
+TEST_F(Level019, AHalfDoneFloorIsWhisperedBeforeHeLooks) {
+  PlayWalkthrough("to-floor2");
+  Play(R"(
+    expect shown doorButton2 and hidden doorHand2
+    drag rope alien2FArea
+    tap doorButton2
+    wait 0.3
+    expect hidden doorOpen2
+    expect shown remarkDialog and not step 2_missing_dress)");
+  EXPECT_EQ(Says("remarkDialog"), "Psst! My tail\nstill shows!");
+  Play(R"(
+    drag dress alien2FArea
+    wait 0.1
+    expect shown doorHand2
+    tap doorButton2
+    wait-until shown doorButton3
+    expect not event level_fail)");
+}
+
+TEST_F(Level019, WokenHalfAsleepHeSaysWhyBeforeTheRay) {
+  PlayWalkthrough("to-floor4");
+  Play(R"(
+    drag chain alien4Area
+    drag scissor alien4Area
+    wait-until shown doorButton4
+    tap doorButton4
+    wait 0.3
+    expect hidden doorOpen4
+    expect shown remarkDialog
+    tap doorButton4
+    wait 0.5)");
+  EXPECT_EQ(Says("remarkDialog"), "Zzz... wha?");
+  EXPECT_EQ(Says("dialog"), "An ALIEN!");
+  Play("wait-until event level_fail within=8");
+}
+
+// He speaks of a hat only when the first alien wears one.
+class Level019FirstLine : public Level019,
+                          public testing::WithParamInterface<std::pair<std::string, std::string>> {
+};
+
+TEST_P(Level019FirstLine, FitsWhatHeSees) {
+  const auto& [headwear, line] = GetParam();
+  DismissWarning();
+  Play(fmt::format(
+      "wait 1.2\n{}\ndouble-tap cabinet1F\ndrag chemical1F alien1FArea\ntap doorButton1\nwait 0.6",
+      headwear));
+  EXPECT_EQ(Says("dialog"), line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headwear, Level019FirstLine,
+    testing::Values(std::pair{"drag hat alienHeadArea", "Just a nice man in a hat.\nNext floor!"},
+                    std::pair{"drag glass alienHeadArea", "Just a nice man.\nNext floor!"}));
 
 TEST_F(Level019, HeKnocksOnlyOncePlayBeginsBehindTheWarning) {
   Play("wait 3\nexpect hidden doorButton1");
@@ -135,7 +197,7 @@ TEST_F(Level019, HintsFollowTheFloorHeSearches) {
 // The skip wins at once, even while the ray is on its way: no shot is counted after it.
 TEST_F(Level019, ASkipDuringATrapWinsWithoutTheShotOrTheScare) {
   PlayWalkthrough("to-floor2");
-  Play("double-tap cabinet2F\ndrag saw alienTail2FArea\nwait 0.5");
+  Play("double-tap cabinet2F\nwait-until shown saw\ndrag saw alienTail2FArea\nwait 0.5");
   GameplayManager::Instance()->Level()->ForceWin();
   Play(R"(
     wait 5
@@ -153,7 +215,7 @@ TEST_F(Level019, APlayedWinEndsOnTheScareAndTheClockLeavesRoomForTwoSearches) {
 
 TEST_F(Level019, LeavingTheLevelSilencesWhatItPlays) {
   DismissWarning();
-  Play("wait 1.2\ntap door1");
+  Play("wait 1.2\ntap door1\nwait 1\ntap door1");
   for (int step = 0; step < 40 && !Playing("door-open"); ++step) Play("wait 0.05");
   ASSERT_TRUE(Playing("door-open"));
   GameplayManager::Instance()->Level()->GetObject().SetActive(false);

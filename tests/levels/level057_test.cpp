@@ -90,6 +90,33 @@ TEST_F(Level057, TheBitesComingShowsInTheBarsJawsAndInHowCloseTheCrocodileCreeps
   EXPECT_GT(jaw->LocalRotation(), -12);
 }
 
+// While it only sizes her up, it and she move on a few frames a second and hold still in between,
+// so that the swamp at rest is seldom drawn; its lunge runs on every frame.
+TEST_F(Level057, WaitingMovesOnAFewFramesASecondAndTheLungeOnEveryOne) {
+  const Ref<Object> croc = Engine::Canvas().Find("croc");
+  const Ref<SkeletonGraphic> crocFigure = croc->Get<SkeletonGraphic>();
+  const Ref<SkeletonGraphic> girlFigure = Engine::Canvas().Find("girl")->Get<SkeletonGraphic>();
+  Play("wait 3");
+  const int second = session.FramesIn(1);
+  int crocSteps = 0, girlSteps = 0, creeps = 0;
+  for (int frame = 0; frame < second; ++frame) {
+    const float x = croc->LocalPosition().x;
+    session.Frame();
+    crocSteps += crocFigure->timeScale > 0;
+    girlSteps += girlFigure->timeScale > 0;
+    creeps += croc->LocalPosition().x != x;
+  }
+  for (const int moved : {crocSteps, girlSteps, creeps}) {
+    EXPECT_GE(moved, 5);
+    EXPECT_LE(moved, 12);
+  }
+  Play("wait-until animation croc bite within=15");
+  for (int frame = 0; frame < second / 2; ++frame) {
+    session.Frame();
+    EXPECT_GT(crocFigure->timeScale, 0) << "frame " << frame << " of the lunge";
+  }
+}
+
 // Its lunge ends on her, not past the edge of the stage.
 TEST_F(Level057, TheBiteStaysInsideTheStage) {
   Play("wait-until animation croc bite within=15\nwait 1");

@@ -14,6 +14,10 @@ class Level058 : public LevelFixture<58> {
     return Engine::Canvas().Find("dialog/messageText")->Get<Label>()->Text();
   }
 
+  std::string SaidByFamily() {
+    return Engine::Canvas().Find("familyDialog/messageText")->Get<Label>()->Text();
+  }
+
   void DismissWarning() { Play("tap popupWarning/continueBtn\nwait 0.5"); }
 
   // The lines of one of the level's own walkthroughs, such as the climb to a floor.
@@ -49,6 +53,32 @@ TEST_F(Level058, ATrapRightAfterAPassedDoorEndsTheClimbBeforeItStarts) {
     expect event level_fail and not event level_complete)");
 }
 
+// The hand points at the door only once she is dressed; a press before that is answered from
+// inside and opens nothing, so finishing the costume still passes.
+TEST_F(Level058, AHalfDressedPressIsAnsweredFromInsideAndTheDoorStaysShut) {
+  DismissWarning();
+  Play(R"(
+    wait 1.2
+    drag alienEyeF1 girlAreaF1
+    expect hidden doorHand1
+    tap doorButton1
+    wait 0.5
+    expect shown door1 and not step f1_open)");
+  EXPECT_EQ(SaidByFamily(), Localized("lv58_not_ready"));
+  Play(R"(
+    double-tap closetF1
+    drag alienThornF1 girlAreaF1
+    expect shown doorHand1
+    tap doorButton1
+    wait 1)");
+  EXPECT_EQ(SaidByMonster(), Localized("lv58_pass_dialog_1"));
+  // The door swings open on its hinge: it is still there, seen edge-on.
+  const Ref<Object> door = Engine::Canvas().Find("door1");
+  EXPECT_TRUE(door->IsActiveInHierarchy());
+  EXPECT_LT(door->Scale().x, 0.2f);
+  Play("wait-until shown doorButton2 within=8");
+}
+
 TEST_F(Level058, TheZipsStickOnlyOnceTheGlueHasSpread) {
   PlayWalkthrough("to-floor3");
   Play(R"(
@@ -63,18 +93,30 @@ TEST_F(Level058, TheZipsStickOnlyOnceTheGlueHasSpread) {
     expect shown shortZipperGirlF3 and shown longZipperGirlF3)");
 }
 
-TEST_F(Level058, TheTentaclesComeWithTheHeadAndTheVestOffInEitherOrder) {
+TEST_F(Level058, TheArmsComeOutOnceTheOctopusIsOnAndTheVestIsOffInEitherOrder) {
   PlayWalkthrough("to-floor4");
   Play(R"(
     drag octopusF4 manAreaF4
-    expect shown octopusHeadManF4 and hidden octopusTentaclesManF4
+    wait 0.5
+    expect shown octopusHeadManF4 and hidden octopusTentaclesManF4 and step f4_octopus)");
+  EXPECT_EQ(SaidByFamily(), Localized("lv58_vest_line"));
+  Play(R"(
     double-tap vestF4
-    expect shown octopusTentaclesManF4
-    tap doorButton4
-    expect not step f4_tap_moon
-    wait 1.5)");
-  EXPECT_EQ(SaidByMonster(), Localized("lv58_lose_dialog_general"));
-  Play("wait-until event level_fail within=8");
+    expect shown octopusTentaclesManF4)");
+}
+
+TEST_F(Level058, TheFullMoonWakesTheOctopusInHim) {
+  PlayWalkthrough("to-floor4");
+  Play("double-tap moonF4\nwait 0.5\nexpect shown moonAfterF4");
+  EXPECT_EQ(SaidByFamily(), Localized("lv58_moon_line"));
+}
+
+// The grab is the punch line: the monster hangs in the arms a good while before the result.
+TEST_F(Level058, TheArmsHoldTheMonsterUpBeforeTheResult) {
+  PlayWalkthrough("win");
+  Play("wait-until shown tentacles within=4\nwait 2\nexpect not event level_complete");
+  EXPECT_EQ(Engine::Canvas().Find("monster")->Parent(), Engine::Canvas().Find("tentacles"));
+  Play("wait-until event level_complete within=8");
 }
 
 TEST_F(Level058, TheChemicalMakesAnAlienStillInHisVest) {

@@ -32,6 +32,19 @@ TEST_F(Level097, AFailedTestEndsThePlayersPart) {
     expect step "lose_level01 girl_lateralrecumbent postion_pos1" and not step pass_level01)");
 }
 
+// After the sweep the guard's aim comes to rest on her body as she lies, below the middle of her
+// post.
+TEST_F(Level097, TheAimOfAFailedCheckLandsOnHer) {
+  Play(R"(
+    drag girlLevel1Dg post3Area
+    tap catchTouch
+    wait 0.5
+    expect hidden aim
+    wait-until shown aim within=3
+    wait 1
+    expect near aim pos3 150 and below aim pos3)");
+}
+
 TEST_F(Level097, TheRockHidesHerOnlyLyingOnTheLeftPost) {
   Play(R"(
     drag girlLevel1Dg post2Area
@@ -76,6 +89,27 @@ TEST_F(Level097, TheHintFollowsTheRoomAndStopsOnceTheLevelIsDecided) {
   EXPECT_EQ(TakeHint(session), "lv97_level2_hint1");
 }
 
+// A passed check says so, and the room counter moves on only once she is out of the door.
+TEST_F(Level097, APassedCheckIsMarkedSafeAndTheCounterFollowsTheRoom) {
+  Play(R"(
+    expect text roomCounter "1/3"
+    drag girlLevel1Dg post1Area
+    drag stoneDg post1Area
+    tap catchTouch
+    wait-until shown passedMark within=3
+    expect text passedMark "Safe!" and text roomCounter "1/3"
+    wait-until shown girlLevel2Dg within=12
+    expect text roomCounter "2/3"
+    drag girlLevel2Dg post2Area
+    tap girlLevel2Dg
+    wait 0.6
+    tap girlLevel2Dg
+    drag bambooBasketDg girlHideLevel2Area
+    tap catchTouch
+    wait-until shown girlLevel3Dg within=12
+    expect text roomCounter "3/3")");
+}
+
 // A skip in the middle of a check wins at once: she is not walked to the next room behind the win,
 // nor fired at.
 TEST_F(Level097, ASkipDuringACheckWinsWithoutTheRestOfIt) {
@@ -112,6 +146,38 @@ TEST_F(Level097, TakesOverTheReplayFlag) {
   ASSERT_TRUE(EnterAsReplay());
   EXPECT_FALSE(GameDataManager::Instance()->Replay);
   Play("drag girlLevel1Dg post1Area\nexpect shown catchTouch");
+}
+
+// Held near the hungry plant she is warned while there is still time to take her back; once it is
+// fed, the same way says nothing and it hides her.
+TEST_F(Level097, TheHungryPlantGrowlsBeforeItCanEatHerAndSleepsOnceFed) {
+  PlayWalkthrough("to-room3");
+  Play(R"(
+    press girlLevel3Dg
+    move plantNearArea
+    wait 0.3
+    expect shown plantDialog
+    expect text plantDialog "That plant looks hungry! Feed it first?"
+    move pos3
+    release
+    wait 3
+    expect not event level_fail and hidden plantDialog
+    drag mushroomDg post2Area
+    wait 2
+    expect shown plantZzz and hidden mushroomDg
+    drag girlLevel3Dg post2Area
+    expect shown plantGirl and hidden plantDialog and shown catchTouch)");
+}
+
+// The last check passes with a beat of its own: the guard gives up and she is burped out.
+TEST_F(Level097, TheGuardShrugsAndThePlantBurpsHerOutBeforeTheWin) {
+  PlayWalkthrough("win");
+  Play(R"(
+    wait-until shown guardDialog within=8
+    expect text guardDialog "Nobody here..." and not event level_complete
+    wait-until hidden plantGirl within=4
+    expect shown girlLevel3Skeleton and not event level_complete
+    wait-until event level_complete within=8)");
 }
 
 // The unfed plant eats her at once: the level is lost with no test and no step.

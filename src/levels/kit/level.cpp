@@ -77,4 +77,10 @@ void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
   dialog->ShowDialog(Localized(key), seconds);
 }
 
+void SayTyped(Ref<LevelDialog> dialog, std::string_view key, float typing) {
+  const std::string line = Localized(key);
+  dialog->ShowDialog(line, 30);
+  dialog->messageText->TypeText(line, typing).SetEase(Ease::Linear);
+}
+
 }  // namespace quandrel

@@ -54,5 +54,7 @@ inline SfxHandle Play(const Sound& sound) { return SoundManager::PlaySfx(sound);
 
 // Shows the text of that key in a speech bubble.
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds);
+// The same, typed out letter by letter over `typing` seconds; it stays until hidden or replaced.
+void SayTyped(Ref<LevelDialog> dialog, std::string_view key, float typing);
 
 }  // namespace quandrel

@@ -23,6 +23,13 @@ inline bool DoubleTappedOrSlid(Ref<TouchableObject> touch, Ref<ScrollableObject>
   return touch->isDoubleTap() || x >= right->Position().x || x <= left->Position().x;
 }
 
+// The same, pulled up or down: a flap, a lid, a flower on a grave.
+inline bool DoubleTappedOrPulled(Ref<TouchableObject> touch, Ref<ScrollableObject> scroll,
+                                 Ref<Node> top, Ref<Node> bottom) {
+  const float y = scroll->Position().y;
+  return touch->isDoubleTap() || y >= top->Position().y || y <= bottom->Position().y;
+}
+
 inline void Open(Ref<Node> closed, Ref<Node> opened, const Sound& sound) {
   closed->Hide();
   opened->Show();

@@ -1,6 +1,7 @@
 // A gallery of living paintings. Each asks in a riddle for the one thing that it lacks, which the
 // player taps in the tray or drags to it. Three wrong answers lose.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/kit.h"
@@ -90,9 +91,7 @@ class Level025 : public Level {
 
   void ShowMark(Ref<Object> mark, const Sound& sound) {
     Play(sound);
-    markPop = Sequence()
-                  .Append(ScaleTo(mark, 1, 0.25f).SetEase(Ease::OutBack))
-                  .Insert(2, ScaleTo(mark, 0, 0.25f).SetEase(Ease::InBack));
+    markPop = PopMark(*this, mark, 2);
   }
 
   void ClearMarks() {

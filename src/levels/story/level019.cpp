@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/particles/particle_effect.h"
+#include "engine/skeleton/bone_follower.h"
 #include "levels/kit/floor_slider.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -42,6 +43,9 @@ class Level019 : public Level {
     for (int floor = 0; floor < static_cast<int>(openDoorButtons.size()); ++floor) {
       const bool shown = knocked && CanAct() && floor == currentFloor;
       if (openDoorButtons[floor]->IsActiveSelf() != shown) openDoorButtons[floor]->SetActive(shown);
+      // The pointing hand invites the press only once the disguise is whole.
+      const bool invited = shown && FloorDisguised(floor);
+      if (doorHands[floor]->IsActiveSelf() != invited) doorHands[floor]->SetActive(invited);
     }
   }
 
@@ -92,8 +96,19 @@ class Level019 : public Level {
            openDoorButtons[floor]->isTouch();
   }
 
+  // A first press on a floor half done only brings a whisper of what still gives the alien away;
+  // the next one opens the door whatever it shows.
   Routine WaitForOpenFloor(int floor) {
-    co_await Until([=, this] { return knocked && CanAct() && DoorAsked(floor); });
+    bool warned = false;
+    while (true) {
+      co_await Until([=, this] { return knocked && CanAct() && DoorAsked(floor); });
+      if (warned || FloorDisguised(floor)) break;
+      warned = true;
+      Say(remarkDialog, Whisper(floor), 2.5f);
+      // A press on the button counts until it is cleared; a swipe, until it ends.
+      openDoorButtons[floor]->ResetState();
+      co_await Until([=, this] { return !DoorAsked(floor); });
+    }
     playingEffect = true;
     openDoorButtons[floor]->Hide();
     OpenDoor(floor);
@@ -101,6 +116,10 @@ class Level019 : public Level {
       hasResult = true;
       co_await Seconds(0.2f);
       Play(detectSound);
+      if (floor == kFloor4 && tied && !injected) {  // the door wakes it, and he sees why
+        Say(remarkDialog, "lv19_woken", 2.5f);
+        Say(dialog, "lv19_alien_seen", 2.5f);
+      }
       co_await Seconds(0.8f);
       co_await Shoot(floor);
       _lose = true;
@@ -108,8 +127,9 @@ class Level019 : public Level {
     }
     co_await Seconds(0.25f);
     Play(skipSound);
-    Say(dialog, fmt::format("lv19_pass_{}", floor + 1), 1.5f);
-    co_await Seconds(0.5f);
+    // The last line is the punch line: it stays up well into the ending.
+    Say(dialog, PassLine(floor), floor == kFloor4 ? 3.5f : 2);
+    co_await Seconds(floor == kFloor4 ? 0.5f : 1.5f);  // he reads it out before he climbs on
     playingEffect = false;
     if (currentFloor + 1 < static_cast<int>(floors.size())) {
       UpperFloor();
@@ -118,10 +138,38 @@ class Level019 : public Level {
     }
   }
 
+  std::string PassLine(int floor) const {
+    if (floor == kFloor1 && !woreHat) return "lv19_pass_1_bare";
+    return fmt::format("lv19_pass_{}", floor + 1);
+  }
+
   void OpenDoor(int floor) {
     closedDoors[floor]->Hide();
     openedDoors[floor]->Show();
     Play(openDoorSound);
+  }
+
+  bool FloorDisguised(int floor) const {
+    switch (floor) {
+      case kFloor1: return !alienHeadArea->IsActiveSelf();
+      case kFloor2: return !rope->IsActiveSelf() && !dress->IsActiveSelf();
+      case kFloor3: return openBathDoor3F && putAlienInsideRobot3F && coverHumanSkin3F;
+      case kFloor4: return tied && injected && cutMask;
+      default: return true;
+    }
+  }
+
+  // What the alien whispers first of all that still gives it away.
+  std::string_view Whisper(int floor) const {
+    switch (floor) {
+      case kFloor2: return rope->IsActiveSelf() ? "lv19_whisper_antennae" : "lv19_whisper_tail";
+      case kFloor3: return putAlienInsideRobot3F ? "lv19_whisper_coat" : "lv19_whisper_robot";
+      case kFloor4:
+        if (!tied) return "lv19_whisper_blanket";
+        if (!injected) return "lv19_whisper_milk";
+        return "lv19_whisper_antennae";
+      default: return "lv19_whisper_antennae";
+    }
   }
 
   // Logs what the floor still lacks, and says whether he is fooled.
@@ -200,7 +248,9 @@ class Level019 : public Level {
     co_await Seconds(1);
     Play(laughSound);
     co_await Seconds(1.2f);
+    jumpScareFigure->SetScale(Vec2{0.4f, 0.4f});
     jumpScare->Show();
+    ScaleTo(jumpScareFigure, 1, 0.35f).SetEase(Ease::OutBack);
     Play(jumpScareSound);
   }
 
@@ -222,7 +272,15 @@ class Level019 : public Level {
     Settle(item, target);
   }
 
-  Routine WaitForHat1F() { co_await WaitForHeadwear(hat, hatTarget, "1_hat"); }
+  void CarryOver(Ref<Object> worn, Vec2 onFace) {
+    worn->SetParent(alien1Human);
+    worn->Get<BoneFollower>()->Follow(alien1Human->Get<SkeletonGraphic>(), "face", onFace);
+  }
+
+  Routine WaitForHat1F() {
+    co_await WaitForHeadwear(hat, hatTarget, "1_hat");
+    woreHat = true;
+  }
   Routine WaitForGlass1F() { co_await WaitForHeadwear(glass, glassTarget, "1_glass"); }
 
   Routine WaitForChemical1F() {
@@ -241,8 +299,9 @@ class Level019 : public Level {
     alien1Look->Hide();
     alien1Human->Show();
     alienHeadArea->Hide();
-    hatTarget->Hide();
-    glassTarget->Hide();
+    // Whatever he already wears stays on him as he turns human.
+    CarryOver(hatTarget, {0, 130});
+    CarryOver(glassTarget, {0, 10});
   }
 
   // Floor 2: a headscarf over the antennae and a dress over the tail
@@ -282,6 +341,10 @@ class Level019 : public Level {
       return cabinet2F->isDoubleTap() || (cabinet2F->isDrag() && cabinet2F->lastDragVector.x > 0);
     });
     LogFinishAction("2_open_cabinet", StepType::Normal_Step);
+    // Whatever is inside tickles: the cupboard shakes with a giggle before it opens.
+    Play(giggleSound);
+    Say(remarkDialog, "lv19_cupboard_giggle", 1.5f);
+    co_await PunchScale(cabinet2F, {0.08f, -0.08f}, 0.6f, 6);
     Play(openCabinetSound);
     cabinet2F->Hide();
     cabinetOpened2F->Show();
@@ -295,7 +358,7 @@ class Level019 : public Level {
     Play(pickItemSound);
     Play(giggleSound);
     alien2->SetAnimation(alien2Giggle);
-    Say(dialog, "lv19_giggle", 1.2f);
+    Say(remarkDialog, "lv19_giggle", 1.5f);
     co_await Seconds(1);
     OpenDoor(kFloor2);
     co_await Seconds(0.2f);
@@ -310,6 +373,7 @@ class Level019 : public Level {
   Routine WaitForHumanSkin3F() {
     co_await Opened(bathroomDoor3F);
     bathroomDoor3F->Hide();
+    bathroomDoorOpen3F->Show();
     openBathDoor3F = true;
     LogFinishAction("3_open_bathroom_door", StepType::Normal_Step);
     Play(openDoorSound);
@@ -347,7 +411,9 @@ class Level019 : public Level {
     Play(scaleUpSound);
     // Whoever drinks it grows: the little alien, or the robot once it sits inside.
     if (alien3Drag->IsActiveSelf()) {
-      ScaleTo(alien3Drag, 1.8f, 1).SetEase(Ease::OutBack);
+      // It hops off the shelf as it grows, so that it stays clear of the clock above.
+      MoveLocal(alien3Drag, {140, 220}, 1).SetEase(Ease::OutQuad);
+      ScaleTo(alien3Drag, 1.6f, 1).SetEase(Ease::OutBack);
     } else {
       ScaleTo(robot, 1.5f, 1).SetEase(Ease::OutBack);
     }
@@ -415,6 +481,7 @@ class Level019 : public Level {
   FIELD(Refs<Object>, openedDoors);
   FIELD(Refs<TouchableObject>, doors);
   FIELD(Refs<TouchableObject>, openDoorButtons);
+  FIELD(Refs<Object>, doorHands);
   FIELD(Ref<Object>, currentFloorTarget);
   FIELD(Ref<Object>, downstairsTarget);
   FIELD(Ref<LevelDialog>, dialog);
@@ -437,6 +504,7 @@ class Level019 : public Level {
   FIELD(Refs<Object>, aliveLooks);
   FIELD(Refs<Object>, shotLooks);
   FIELD(Ref<Object>, jumpScare);
+  FIELD(Ref<Object>, jumpScareFigure);
 
   FIELD(Sound, pickItemSound);
   FIELD(Sound, jumpScareSound);
@@ -490,6 +558,7 @@ class Level019 : public Level {
   FIELD(Ref<Area>, alien3FTargetArea);
   FIELD(Ref<Object>, robotTargetArea);
   FIELD(Ref<TouchableObject>, bathroomDoor3F);
+  FIELD(Ref<Object>, bathroomDoorOpen3F);
   FIELD(Ref<DraggableObject>, humanSkin);
   FIELD(Ref<DraggableObject>, chemical3F);
   FIELD(Ref<Object>, robot);
@@ -520,6 +589,7 @@ class Level019 : public Level {
   LevelSounds sounds;
   int currentFloor = kFloor1;
   bool knocked = false;
+  bool woreHat = false;
   bool openBathDoor3F = false;
   bool putAlienInsideRobot3F = false;
   bool coverHumanSkin3F = false;

@@ -41,9 +41,11 @@ class Level058 : public Level {
     Play(killSound);
     co_await Seconds(0.2f);
     monster->SetParent(tentacles);
-    co_await RotateLocal(tentacles, 20, 0.5f).SetEase(Ease::InOutSine);
-    RotateLocal(tentacles, 25, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    co_await Seconds(1);
+    monsterAnimator->SetAnimation(monsterWalk);
+    // The arms swing up from his hips and lift it off its feet, long enough to be seen.
+    co_await RotateLocal(tentacles, 30, 0.6f).SetEase(Ease::InOutSine);
+    RotateLocal(tentacles, 36, 0.5f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    co_await Seconds(2.2f);
   }
 
   Routine ShowLoseEffect() override {
@@ -112,11 +114,13 @@ class Level058 : public Level {
       case kFloor2: Watch(WaitForHairF2(), WaitForBeardF2(), WaitForTableclothF2()); break;
       case kFloor3: Watch(WaitForWigF3(), WaitForGlueF3(), WaitForOpenClosetF3()); break;
       default:
+        // The man is taller than the children: his lines sit beside his head, not on it.
+        familyDialog->SetLocalPosition(topFloorFamilyBubble);
         Watch(WaitForMoonF4(), WaitForVestF4(), WaitForOctopusF4(), WaitForChemicalF4());
         break;
     }
     escapeButtons[floor]->Show();
-    Watch(WaitForTapButton(floor));
+    Watch(WaitForTapButton(floor), PointAtTheDoorOnceDressed(floor));
   }
 
   bool CheckCompleteFloor(int floor) const {
@@ -130,8 +134,24 @@ class Level058 : public Level {
     }
   }
 
-  Routine WaitForTapButton(int floor) {
+  Routine PointAtTheDoorOnceDressed(int floor) {
+    co_await Until([=, this] { return CheckCompleteFloor(floor); });
+    doorHands[floor]->Show();
+  }
+
+  Routine DoorPressed(int floor) {
     co_await Until([=, this] { return CanAct() && escapeButtons[floor]->isTap(); });
+  }
+
+  // A press with the costume half on is answered from inside first; the next one opens anyway.
+  Routine WaitForTapButton(int floor) {
+    co_await DoorPressed(floor);
+    if (!CheckCompleteFloor(floor)) {
+      Play(interactSound);
+      Say(familyDialog, "lv58_not_ready", 2);
+      co_await NextFrame();
+      co_await DoorPressed(floor);
+    }
     LogFinishAction(fmt::format("f{}_open", floor + 1), StepType::Normal_Step);
     OpenDoor(floor);
     if (!CheckCompleteFloor(floor)) {
@@ -142,10 +162,13 @@ class Level058 : public Level {
     }
     scareEffects[floor]->Hide();
     co_await Seconds(0.25f);
-    Say(dialog, fmt::format("lv58_pass_dialog_{}", floor + 1), 1.5f);
+    // At the top the line stays up through the grab.
+    Say(dialog, fmt::format("lv58_pass_dialog_{}", floor + 1), floor == kTopFloor ? 3.5f : 1.5f);
     if (floor == kTopFloor) {
+      hasResult = true;
+      co_await Seconds(1);  // the monster has its say before the arms reach for it
       Play(scareSound);
-      hasResult = _win = true;
+      _win = true;
       co_return;
     }
     Play(hmmSound);
@@ -156,18 +179,35 @@ class Level058 : public Level {
 
   void OpenDoor(int floor) {
     escapeButtons[floor]->Hide();
-    doors[floor]->Hide();
+    SwingOpen(doors[floor], kHingeOnTheRight);
     Play(openSound);
+  }
+
+  // A door turns on its hinge until it is seen edge-on there.
+  static constexpr float kHingeOnTheRight = 1;
+  static constexpr float kHingeOnTheLeft = -1;
+  Tween SwingOpen(Ref<Node> door, float hingeSide) {
+    constexpr float kDoorHalfWidth = 120, kEdgeOn = 0.12f, kSeconds = 0.35f;
+    if (door->Scale().x < 0.2f) return {};  // already open
+    const float hinge = door->LocalPosition().x + hingeSide * kDoorHalfWidth;
+    MoveLocalX(door, hinge - hingeSide * kDoorHalfWidth * kEdgeOn, kSeconds)
+        .SetEase(Ease::InOutSine);
+    return ScaleX(door, door->Scale().x * kEdgeOn, kSeconds).SetEase(Ease::InOutSine);
   }
 
   Routine ShowFail(int floor, bool openDoorWithoutComplete) {
     OpenDoor(floor);
     co_await Seconds(0.2f);
     monsterAnimator->SetAnimation(monsterWalk);
+    // Its bubble comes in with it, so that the tail still points at who speaks.
+    const float inside = monsterComeInRoomPosition->LocalPosition().x;
+    MoveLocalX(dialog, dialog->LocalPosition().x + inside - monster->LocalPosition().x, 0.8f)
+        .SetEase(Ease::InOutSine);
     co_await MoveLocal(monster, monsterComeInRoomPosition->LocalPosition(), 0.8f)
         .SetEase(Ease::InOutSine);
     monsterAnimator->SetAnimation(monsterIdle);
     Play(laughSound);
+    familyDialog->HideDialog();  // the monster's verdict is the line to read now
     Say(dialog,
         openDoorWithoutComplete ? std::string("lv58_lose_dialog_general")
                                 : fmt::format("lv58_lose_dialog_{}", floor + 1),
@@ -228,7 +268,8 @@ class Level058 : public Level {
     co_await Opened(doorF2);
     LogFinishAction("f2_open_bathroom_door", StepType::Normal_Step);
     Play(openSound);
-    doorF2->Hide();
+    doorF2->SetInteractable(false);
+    SwingOpen(doorF2, kHingeOnTheLeft);
 
     co_await DraggedOver(scissorF2, dogAreaF2);
     LogFinishAction("f2_cut_dog_fur", StepType::Normal_Step);
@@ -315,6 +356,7 @@ class Level058 : public Level {
     Play(interactSound);
     moonF4->Hide();
     moonAfterF4->Show();
+    Say(familyDialog, "lv58_moon_line", 2.5f);
   }
 
   Routine WaitForVestF4() {
@@ -327,9 +369,14 @@ class Level058 : public Level {
     if (octopusHeadManF4->IsActiveInHierarchy()) octopusTentaclesManF4->Show();
   }
 
+  // The arms only come out once the vest is off; until then he says it is in their way.
   Routine WaitForOctopusF4() {
     co_await Wear(octopusF4, manAreaF4, "f4_octopus", octopusHeadManF4);
-    if (!vestF4->Interactable()) octopusTentaclesManF4->Show();
+    if (vestF4->Interactable()) {
+      Say(familyDialog, "lv58_vest_line", 2);
+    } else {
+      octopusTentaclesManF4->Show();
+    }
   }
 
   Routine WaitForChemicalF4() {
@@ -348,6 +395,7 @@ class Level058 : public Level {
   FIELD(Refs<Object>, floors);
   FIELD(Refs<TouchableObject>, escapeButtons);
   FIELD(Refs<Object>, doors);
+  FIELD(Refs<Object>, doorHands);
   FIELD(Refs<Object>, scareEffects);
   FIELD(std::vector<Sound>, screamSounds);
   FIELD(Ref<Object>, currentFloorTarget);
@@ -364,6 +412,7 @@ class Level058 : public Level {
   FIELD(Ref<Object>, monsterComeInRoomPosition);
   FIELD(Ref<LevelDialog>, dialog);
   FIELD(Ref<LevelDialog>, familyDialog);
+  FIELD(Vec2, topFloorFamilyBubble);
   FIELD(Sound, interactSound);
   FIELD(Sound, openSound);
   FIELD(Sound, mysterySound);

@@ -3,15 +3,16 @@
 // guard tests the posts. Hidden well, she walks on to the next room; seen, the beams fire.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
-#include "engine/base/random.h"
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/drop_tests.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
-#include "levels/kit/trap_warning.h"
+#include "levels/kit/number_meter.h"
 
 namespace quandrel::level097 {
 
@@ -21,6 +22,9 @@ enum class Post { Pos1, Pos2, Pos3 };
 
 constexpr int kRooms = 3;
 constexpr float kFigureSteps = 10;
+constexpr float kSneakSpeed = 420;  // units a second
+constexpr float kSweep = 14;        // degrees each way
+constexpr float kScanAlpha = 0.55f;
 
 std::string_view StepName(Room room) {
   static constexpr std::array<std::string_view, 3> names{"level01", "level02", "level03"};
@@ -59,10 +63,10 @@ class Level097 : public Level {
       bambooBasketDg->SetAlpha(0);
     });
     catchTouch->onTap = [this] { ProcessLevel(); };
-    WarnOnPickUp(this, girls[static_cast<int>(Room::Level03)], dialog, "lv97_remark_plant",
-                 [this] { return !useMushroom; });
+    StartRoutine(GrowlWhileHungry());
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
     ResetRoutinePos();
+    roomCounter->ShowValue(1);
     itemWatcher = StartRoutine(WaitInteractWithStone());
   }
 
@@ -158,15 +162,19 @@ class Level097 : public Level {
     }
     if (post == Post::Pos2 && levelState == Room::Level03) {
       if (useMushroom) {
-        venusFlytrapSkeleton->SetAnimation("die3", false);
         HideInPlant(girl, touch, skeleton);
+        plantGirl->Show();
         useGirlPlantMushroom = true;
       } else {
         StartRoutine(EatenByPlant(girl, touch, skeleton));
       }
     }
 
-    girl->StopAllRoutines();  // she stays where she is put
+    // She stays where she is put, and back at her own depth among the props.
+    girl->StopAllRoutines();
+    const bool movable = girl->Interactable();
+    girl->SetInteractable(false);
+    girl->SetInteractable(movable);
     girl->SetPosition(snapPoints[index]->Position());
     touch->onTap = [this] { ChangePose(); };
     girlPostion = post;
@@ -255,10 +263,40 @@ class Level097 : public Level {
     co_await Until([this] { return DroppedHere(mushroomDg, postAreas[1]) && !useGirlPlant; });
     LogFinishAction("mushroom_lv3", StepType::Normal_Step);
     useMushroom = true;
-    mushroomDg->Hide();
+    mushroomDg->SetInteractable(false);
     venusFlytrapSkeleton->SetAnimation("idle2", false);
-    venusFlytrapSkeleton->AddAnimation("die2");
     Play(plantEatSfx);
+    MoveLocal(mushroomDg, plantMouth, 0.3f).SetEase(Ease::InQuad);
+    ScaleTo(mushroomDg, 0.2f, 0.3f);
+    co_await Seconds(0.4f);
+    mushroomDg->Hide();
+    co_await Seconds(0.4f);
+    Burp();
+    co_await Seconds(0.6f);
+    venusFlytrapSkeleton->SetAnimation("sleep", true);
+    plantZzz->Show();
+    Play(snoreSfx);
+  }
+
+  void Burp() {
+    venusFlytrapSkeleton->SetAnimation("idle2", false);
+    venusFlytrapSkeleton->AddAnimation("sleep");
+    burpPuff->Play();
+    Play(burpSfx);
+  }
+
+  // Brought near while it is hungry, the plant snaps and growls, and she thinks twice.
+  Routine GrowlWhileHungry() {
+    const Ref<DraggableObject> girl = girls[static_cast<int>(Room::Level03)];
+    while (!useMushroom) {
+      co_await Until([=, this] { return useMushroom || HeldOver(girl, plantNearArea); });
+      if (useMushroom || useGirlPlant) co_return;
+      venusFlytrapSkeleton->SetAnimation("idle2", false);
+      venusFlytrapSkeleton->AddAnimation("idle");
+      Play(growlSfx);
+      Say(plantDialog, "lv97_remark_plant", 2.5f);
+      co_await Until([=] { return !girl->IsDragging(); });
+    }
   }
 
   // The guard's test
@@ -301,29 +339,27 @@ class Level097 : public Level {
         bambooBasketGirl->Hide();
         bambooBasketDisplay->Show();
         break;
-      default: venusFlytrapSkeleton->AddAnimation("die2"); break;
+      default: break;
     }
   }
 
   Routine PassLevelAnim() {
     const std::string step = fmt::format("pass_{}", StepName(levelState));
     LogFinishAction(step, StepType::Key_Step);
+    // Her walk out must not be taken for a drop on the posts she passes.
+    for (RoutineHandle& watcher : postWatchers) watcher.Stop();
     girlState = Pose::None;
     redHeadSkeleton->SetAnimation("idle2", true);
-    co_await Seconds(1);
+    co_await Scan();
     Play(lazePass2);
-    Ref<Object> pointer;
-    if (!pointersWin.empty()) {
-      const int pick = Random::Int(0, static_cast<int>(pointersWin.size()) - 1);
-      pointer = pointersWin[pick];
-      pointersWin.erase(pointersWin.begin() + pick);
-      pointer->Show();
-    }
+    passedMark->Show();
+    PunchScale(passedMark, Vec2(0.25f, 0.25f), 0.4f);
     co_await Seconds(2);
-    if (pointer) pointer->Hide();
+    passedMark->Hide();
     co_await Seconds(1);
     redHeadSkeleton->SetAnimation("idle", true);
     co_await Seconds(0.5f);
+    if (levelState == Room::Level03) co_await BurpedOutBehindHisBack();
     AfterCheck();
     const Ref<DraggableObject> girl = Girl();
     const Ref<SkeletalUIAnimationController> skeleton = GirlSkeleton();
@@ -331,17 +367,43 @@ class Level097 : public Level {
     skeleton->Show();
     skeleton->SetAnimation(moveAnim, true, {},
                            [this](std::string_view event) { HandleEvent(event); });
-    MoveLocalY(girl, girl->LocalPosition().y - 100, 0.1f).SetEase(Ease::Linear);
-    MoveLocalX(girl, girl->LocalPosition().x + 2200, 2).SetEase(Ease::Linear);
-    co_await Seconds(2);
-    UpdateState();
-    if (winGame) co_return;
+    co_await SneakOutOfTheDoor(girl);
+    if (levelState == Room::Level03) {
+      UpdateState();
+      co_return;
+    }
     fadeCanvas->Show();
-    fadeCanvas->SetAlpha(1);
+    fadeCanvas->SetAlpha(0);
+    Fade(fadeCanvas, 1, 0.4f).SetEase(Ease::Linear);
     co_await Seconds(0.5f);
-    Fade(fadeCanvas, 0, 2).SetEase(Ease::Linear);
-    co_await Seconds(2);
+    UpdateState();
+    Fade(fadeCanvas, 0, 1).SetEase(Ease::Linear);
+    co_await Seconds(1);
     fadeCanvas->Hide();
+  }
+
+  // She sneaks along the floor to the door and out through it.
+  Routine SneakOutOfTheDoor(Ref<DraggableObject> girl) {
+    const float seconds =
+        std::clamp(Distance(girl->LocalPosition(), door) / kSneakSpeed, 0.6f, 2.0f);
+    MoveLocal(girl, door, seconds).SetEase(Ease::Linear);
+    co_await Seconds(seconds);
+    Fade(girl, 0, 0.4f);
+    co_await Seconds(0.5f);
+  }
+
+  // The guard gives up; as he turns away, the sleeping plant burps her out and she waves goodbye.
+  Routine BurpedOutBehindHisBack() {
+    redHeadSkeleton->SetAnimation("shrug", false);
+    Say(guardDialog, "lv97_nobody_here", 1.6f);
+    co_await Seconds(1.6f);
+    Burp();
+    plantGirl->Hide();
+    Girl()->Show();
+    GirlSkeleton()->Show();
+    GirlSkeleton()->SetAnimation(waveAnim, true);
+    MoveLocalY(Girl(), Girl()->LocalPosition().y + 60, 0.2f).SetEase(Ease::OutQuad);
+    co_await Seconds(1.2f);
   }
 
   Routine LoseLevelAnim(int post) {
@@ -349,10 +411,13 @@ class Level097 : public Level {
                                          StepName(girlState), StepName(girlPostion));
     LogFinishAction(step, StepType::Wrong_Step);
     redHeadSkeleton->SetAnimation("idle2", true);
-    pointersLose[post]->Show();
+    co_await Scan();
+    aim->SetLocalPosition(aimStart);
+    aim->Show();
+    MoveLocal(aim, WhereSheIs(), 0.8f).SetEase(Ease::OutQuad);
     Play(lazeLose1Sfx);
-    co_await Seconds(2.5f);
-    pointersLose[post]->Hide();
+    co_await Seconds(1.5f);
+    aim->Hide();
     redHeadSkeleton->SetAnimation("laze", true);
     const Ref<Image> first = beams[post * 2];
     const Ref<Image> second = beams[post * 2 + 1];
@@ -379,6 +444,33 @@ class Level097 : public Level {
     loseGame = true;
   }
 
+  // All the beams come on and sweep the posts once, then go out.
+  Routine Scan() {
+    Play(scanSfx);
+    for (const Ref<Image>& beam : beams) {
+      beam->SetAlpha(kScanAlpha);
+      TweenField(beam, &Image::fillAmount, 1, 0.2f).SetEase(Ease::Linear);
+    }
+    for (const float degrees : {kSweep, -kSweep, 0.0f}) {
+      for (const Ref<Image>& beam : beams)
+        RotateLocal(beam, degrees, 0.35f).SetEase(Ease::InOutQuad);
+      co_await Seconds(0.35f);
+    }
+    for (const Ref<Image>& beam : beams) TweenField(beam, &Image::fillAmount, 0, 0.15f);
+    co_await Seconds(0.2f);
+    for (const Ref<Image>& beam : beams) beam->SetAlpha(1);
+  }
+
+  // The middle of her body as she lies, sits or stands on her post.
+  Vec2 WhereSheIs() const {
+    const Vec2 post = snapPoints[static_cast<int>(girlPostion)]->LocalPosition();
+    switch (girlState) {
+      case Pose::LateralRecumbent: return post + Vec2(0, -130);
+      case Pose::Sit: return post + Vec2(0, -80);
+      default: return post + Vec2(0, -20);
+    }
+  }
+
   // She is not safe in the jar: it hops under the beams and gives her up.
   Routine AnimGirlSitInJar() {
     const float y = jar->LocalPosition().y;
@@ -401,6 +493,7 @@ class Level097 : public Level {
     Girl()->Hide();
     levelState = static_cast<Room>(RoomIndex() + 1);
     rooms[RoomIndex()]->Show();
+    roomCounter->ShowValue(RoomIndex() + 1);
     Girl()->Show();
     girlPostion = Post::Pos1;
     tested = false;
@@ -414,6 +507,7 @@ class Level097 : public Level {
   FIELD(Refs<Object>, snapPoints);
   FIELD(Refs<Image>, beams);
   FIELD(Ref<Area>, girlHideLevel2Area);
+  FIELD(Ref<Area>, plantNearArea);
 
   // The rooms and the girl in each
   FIELD(Refs<Object>, rooms);
@@ -423,6 +517,7 @@ class Level097 : public Level {
   FIELD(std::vector<std::string>, poseList);
   FIELD(std::string, moveAnim, "move");
   FIELD(std::string, dieAnim, "die");
+  FIELD(std::string, waveAnim, "wave");
   FIELD(std::string, groundEvent, "grounded");
 
   FIELD(Ref<SkeletalUIAnimationController>, redHeadSkeleton);
@@ -440,17 +535,30 @@ class Level097 : public Level {
   FIELD(Ref<Object>, jar);
   FIELD(Ref<Object>, fadeCanvas);
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, guardDialog);
+  FIELD(Ref<LevelDialog>, plantDialog);
+  FIELD(Ref<Object>, plantGirl);
+  FIELD(Ref<Object>, plantZzz);
+  FIELD(Ref<ParticleEffect>, burpPuff);
+  FIELD(Vec2, plantMouth, Vec2(0, -400));
 
-  FIELD(Refs<Object>, pointersLose);
-  FIELD(Refs<Object>, pointersWin);
+  FIELD(Ref<Object>, aim);
+  FIELD(Vec2, aimStart, Vec2(0, 330));
+  FIELD(Ref<Object>, passedMark);
+  FIELD(Ref<NumberMeter>, roomCounter);
+  FIELD(Vec2, door, Vec2(390, -40));  // where she came in
   FIELD(Refs<ParticleEffect>, effectExploses);
 
   FIELD(Sound, interactSfx);
   FIELD(Sound, rockSfx);
   FIELD(Sound, plantEatSfx);
+  FIELD(Sound, growlSfx);
+  FIELD(Sound, burpSfx);
+  FIELD(Sound, snoreSfx);
   FIELD(Sound, walkSfx);
   FIELD(Sound, lazePass2);
   FIELD(Sound, lazeLose1Sfx);
+  FIELD(Sound, scanSfx);
   FIELD(Sound, lazeLose2Sfx);
 
   Room levelState = Room::Level01;

@@ -3,9 +3,11 @@
 // template say when that has saved her, or cost her a bite. The level runs the crocodile's clock.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "components/task_system.h"
 #include "core/sound/bgm.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/pressure_bar.h"
@@ -29,12 +31,22 @@ constexpr float kCreepRate = 2.5f;     // of the way still to go, each second
 constexpr Vec2 kIntoMouth{20, 10};     // from the middle of its head, where the jaws part
 constexpr float kPepperFlies = 0.45f;  // seconds, into the mouth before the jaws shut
 constexpr float kLickFrom = 0.4f;      // of the bar: from here it licks its lips
+constexpr float kFigureSteps = 10;     // a second, while they only wait: creeping and trembling
 
 class Level057 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
     _home = _croc->LocalPosition();
+    // While they wait, both move on the same few frames; the lunge, the gasp and the leap run
+    // smoothly on every frame.
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach({_croc, _girl})](float scale) {
+          const bool waiting = Waiting();
+          // Coming back to steps, the time it ran freely is not made up for a second time.
+          figures(!waiting ? 1 : _stepped || scale == 0 ? scale : 1);
+          _stepped = waiting;
+        }));
     for (const Ref<LevelTask>& task : {_winTask, _loseTask})
       for (const Ref<LevelAction>& action : task->Actions)
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
@@ -156,18 +168,32 @@ class Level057 : public Level {
   // The bite coming: the bar's jaws open with it, and the crocodile creeps nearer, licking its
   // lips. Once it lunges it closes in all the way; once she is saved it stays where it is.
   void Tick() override {
-    if (_win) return;
+    if (_win) return HeldStill();
     const float share = _lunging ? 1 : _barFilling->fillAmount;
+    bool moved = false;
     if (share != _shownShare) {
       _shownShare = share;
       _badgeJaw->SetLocalRotation(-kJawsWide * share);
+      moved = true;
     }
+    // It creeps on the figures' steps while it waits, and on every frame as it lunges.
+    _creepHeld += Time::Delta();
+    if (!Waiting() || Time::StepsAt(kFigureSteps)) moved |= Creep(share);
+    if (share >= kLickFrom && AnimationIs(_lurk)) {
+      _croc->SetAnimation(_lick);
+      moved = true;
+    }
+    if (!moved) HeldStill();
+  }
+
+  // Whether it moved.
+  bool Creep(float share) {
+    const float held = std::exchange(_creepHeld, 0.f);
     const float to = _home.x + kCreep * share;
     const Vec2 at = _croc->LocalPosition();
-    if (std::abs(to - at.x) > 0.5f)
-      _croc->SetLocalPosition(
-          {at.x + (to - at.x) * std::min(1.f, kCreepRate * Time::Delta()), at.y});
-    if (share >= kLickFrom && AnimationIs(_lurk)) _croc->SetAnimation(_lick);
+    if (std::abs(to - at.x) <= 0.5f) return false;
+    _croc->SetLocalPosition({at.x + (to - at.x) * std::min(1.f, kCreepRate * held), at.y});
+    return true;
   }
 
   void TimeUp() {
@@ -201,6 +227,8 @@ class Level057 : public Level {
     return _croc->GetSkeletonGraphic()->CurrentAnimation() == name;
   }
   bool SocksOff() const { return _socksAction->IsDone(); }
+  // Only sizing her up, or licking its lips, and she only trembles.
+  bool Waiting() const { return !_win && !_lunging && (AnimationIs(_lurk) || AnimationIs(_lick)); }
 
   FIELD(Ref<LevelTask>, _winTask);
   FIELD(Ref<LevelTask>, _loseTask);
@@ -256,6 +284,8 @@ class Level057 : public Level {
   bool _lunging = false;
   Vec2 _home;
   float _shownShare = -1;
+  float _creepHeld = 0;   // seconds since it last crept
+  bool _stepped = false;  // the figures moved on steps in the last frame
 };
 
 REGISTER_COMPONENT(Level057);
