@@ -13,7 +13,7 @@ class Level102 : public LevelFixture<102> {
 TEST_F(Level102, TheClockAndThePlayerWaitForTheDoorOnlyAsLongAsItTakes) {
   EXPECT_FALSE(game->Level()->IsInteractable());
   EXPECT_EQ(game->GetPlayedTime(), 0);
-  Play("wait-until shown wolfQuestion/monster within=2\nwait 3");
+  Play("wait-until shown monsterProfile within=3\nwait 3");
   EXPECT_TRUE(game->Level()->IsInteractable());
   EXPECT_GE(game->GetPlayedTime(), 2);
 }
@@ -22,7 +22,7 @@ TEST_F(Level102, TheClockAndThePlayerWaitForTheDoorOnlyAsLongAsItTakes) {
 TEST_F(Level102, ASkipBeforeTheDoorOpensWinsAndLeavesTheClockStopped) {
   const int remaining = game->RemainingTime();
   game->SkipLevel();
-  Play("wait 8\nexpect shown popupWin and hidden wolfQuestion/monster");
+  Play("wait 8\nexpect shown popupWin and hidden monsterProfile");
   EXPECT_EQ(game->RemainingTime(), remaining);
   EXPECT_EQ(game->State, GameState::END);
 }
@@ -43,15 +43,15 @@ TEST_F(Level102, BehindAWarningTheDoorWaitsAndTheCoverComesDownAfter) {
         return now && now->Level() && now->Level() != first;
       },
       10));
-  Play("wait 10\nexpect shown popupWarning and hidden wolfQuestion/monster");
-  Play("tap popupWarning/continueBtn\nwait 3\nexpect shown wolfQuestion/monster");
+  Play("wait 10\nexpect shown popupWarning and hidden monsterProfile");
+  Play("tap popupWarning/continueBtn\nwait 3\nexpect shown monsterProfile");
   EXPECT_TRUE(GameplayManager::Instance()->Level()->IsInteractable());
   EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 1);
 }
 
 TEST_F(Level102, ReplayedItOpensTheDoorAtOnceWithTheClockRunning) {
   ASSERT_TRUE(EnterAsReplay());
-  Play("wait 3\nexpect shown wolfQuestion/monster");
+  Play("wait 3\nexpect shown monsterProfile");
   EXPECT_TRUE(GameplayManager::Instance()->Level()->IsInteractable());
   EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 2);
 }

@@ -83,6 +83,12 @@ class Level102_Question : public Component {
         Move(all[i], outPositions.at(i)->Position(), 1).SetEase(Ease::InOutSine);
   }
 
+  // The visitor's moods: as it comes, once it is calmed, and when handed the wrong box.
+  void ShowMood(const Refs<Object>& mood) {
+    for (const Refs<Object>* each : {&upset, &calm, &cross})
+      for (const Ref<Object>& look : *each) look->SetActive(each == &mood);
+  }
+
   FIELD(std::string, monsterName);
   FIELD(Refs<Object>, outPositions);
   FIELD(Refs<Object>, inPositions);
@@ -92,6 +98,9 @@ class Level102_Question : public Component {
   FIELD(Ref<Object>, monster);  // the visitor, shown while its question is played
   FIELD(Sound, interactAudio);
   FIELD(Sound, monsterTalkSound);
+  OPTIONAL_FIELD(Refs<Object>, upset);
+  OPTIONAL_FIELD(Refs<Object>, calm);
+  OPTIONAL_FIELD(Refs<Object>, cross);
 
   int correctChoiceIndex = 0;
   bool isMonsterOnRight = false;
@@ -174,6 +183,7 @@ class Level102 : public Level {
   }
 
   Routine ShowQuestion(Ref<Level102_Question> question) {
+    question->ShowMood(question->upset);
     question->monster->Show();
     question->HideChoices();
     co_await Seconds(0.5f);
@@ -185,6 +195,7 @@ class Level102 : public Level {
 
     co_await Until([this] { return CheckQuestionObject(); });
     playingEffect = true;
+    question->ShowMood(question->calm);
     for (const Ref<Level102_Choice>& choice : question->Choices()) choice->ShowRevealAnimation();
     co_await Seconds(1);
     for (const Ref<Level102_Choice>& choice : question->Choices()) choice->ShowChoice();
@@ -210,6 +221,7 @@ class Level102 : public Level {
     } else {
       LogFinishAction("lv102_wrong_" + question->monsterName, StepType::Wrong_Step);
       _lose = true;
+      question->ShowMood(question->cross);
       sounds.Play(mysteryAudio);
       Say(question->MonsterDialog(), "lv102_wrong", 2);
       co_await Seconds(2);
