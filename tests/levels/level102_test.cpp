@@ -18,13 +18,15 @@ TEST_F(Level102, TheClockAndThePlayerWaitForTheDoorOnlyAsLongAsItTakes) {
   EXPECT_GE(game->GetPlayedTime(), 2);
 }
 
-// A skip while the door is opening wins, and nothing starts the clock again or lifts the cover.
+// A skip while the door is opening (what the skip button calls once its advert is over) wins, and
+// nothing starts the clock again or lifts the cover.
 TEST_F(Level102, ASkipBeforeTheDoorOpensWinsAndLeavesTheClockStopped) {
   const int remaining = game->RemainingTime();
-  game->SkipLevel();
+  game->Level()->ForceWin();
   Play("wait 8\nexpect shown popupWin and hidden monsterProfile");
   EXPECT_EQ(game->RemainingTime(), remaining);
   EXPECT_EQ(game->State, GameState::END);
+  EXPECT_FALSE(game->Level()->IsInteractable());
 }
 
 // Marked as a scare, the level waits behind the warning, and its cover comes down after it.
