@@ -241,6 +241,7 @@ class Level102 : public Level {
     sounds.Play(question->monsterTalkSound);
     co_await Seconds(2);
     question->SendOthersOff();
+    HideProfile();  // it opens again on the next visitor's card
     Fade(question->monster, 0, 1);
     co_await Seconds(1);
     question->monster->Hide();
