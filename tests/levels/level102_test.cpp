@@ -31,20 +31,7 @@ TEST_F(Level102, ASkipBeforeTheDoorOpensWinsAndLeavesTheClockStopped) {
 
 // Marked as a scare, the level waits behind the warning, and its cover comes down after it.
 TEST_F(Level102, BehindAWarningTheDoorWaitsAndTheCoverComesDownAfter) {
-  auto& data = const_cast<LevelData&>(*GameDataManager::Instance()->CurrentLevelData);
-  struct Restore {
-    LevelData& data;
-    ~Restore() { data.HaveJumpScare = false; }
-  } restore{data};
-  data.HaveJumpScare = true;
-  const Ref<LevelHandlerBase> first = game->Level();
-  OpenLevel(102);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
+  ASSERT_TRUE(EnterBehindAWarning());
   Play("wait 10\nexpect shown popupWarning and hidden monsterProfile");
   Play("tap popupWarning/continueBtn\nwait 3\nexpect shown monsterProfile");
   EXPECT_TRUE(GameplayManager::Instance()->Level()->IsInteractable());
