@@ -71,12 +71,11 @@ TEST_F(Level051, OnceTheWigIsOffTheGirlsNoLongerAnswer) {
   Play("drag flaskDg mermaidArea\nexpect step drag_flask_to_mermaid");
 }
 
-// The flask is only hers once she has come; the voice comes off only after the wig, but may go in
-// first.
+// The flask is only hers once she has come; his voice shows only once the wig is off, but may go
+// in first.
 TEST_F(Level051, TheBrewWaitsForTheWitchAndTheVoiceForTheWig) {
   WaitForIntro();
-  Play(R"(drag voiceDg flaskArea
-          expect not step drag_mouth
+  Play(R"(expect hidden voiceDg
           drag wigDg flaskArea
           expect step drag_hair and not step drop_hair_into_flask
           wait 1

@@ -41,6 +41,11 @@ class Level051 : public Level {
     hair->SetInteractable(false);
     mouth->SetInteractable(false);
     flask->SetInteractable(false);
+    bubbleBob = MoveLocalY(bubbleArt, 12, 1.4f)
+                    .SetRelative()
+                    .SetLoops(-1, LoopType::Yoyo)
+                    .SetEase(Ease::InOutSine);
+    Watch(WobbleOnSingleTap());
     Watch(WaitForWitch(), WaitForHairMouth(), WaitForHair(), WaitForMouth(), WaitForFlask());
     for (size_t i = 0; i < princesses.size(); ++i) {
       Watch(WaitForTapPrincess(i));
@@ -85,6 +90,8 @@ class Level051 : public Level {
   void ShowHint() override { ShowHintText(summonWitch ? "lv51_hint_2" : "lv51_hint_1"); }
 
   void OnDeactivate() override {
+    bubbleBob.Kill();
+    bubbleWobble.Kill();
     sounds.StopAll();
     oceanSound = {};
   }
@@ -110,6 +117,8 @@ class Level051 : public Level {
   Routine WaitForWitch() {
     co_await Until([this] { return Free() && bubble->isDoubleTap(); });
     princeDialog1->HideDialog();
+    bubbleBob.Kill();
+    bubbleWobble.Kill();
     bubble->GetObject().SetActive(false);
     ShowBubble(witchDialog, "lv51_witch");
     summonWitch = true;
@@ -129,6 +138,7 @@ class Level051 : public Level {
     princeAnimator->SetAnimation(princeNoHair, true);
     sounds.Play(pickItemSound);
     sounds.Play(ehSound);
+    mouth->Show();  // his voice can be taken only once the wig is off
     mouth->SetInteractable(true);
     LogFinishAction("drag_hair", StepType::Normal_Step);
     cutHair = true;
@@ -206,6 +216,16 @@ class Level051 : public Level {
     co_await Seconds(3.2f);
     princeAnimator->SetAnimation(princeCry, true);
     sounds.Play(manCrySound);
+  }
+
+  // A single tap on the bubble has it wobble and shimmer: it is alive, and wants a second tap.
+  Routine WobbleOnSingleTap() {
+    for (;;) {
+      co_await Until([this] { return bubble->isTap(); });
+      if (summonWitch || bubbleWobble.IsActive()) continue;
+      sounds.Play(shimmerSound);
+      bubbleWobble = PunchScale(bubbleArt, {0.14f, -0.12f}, 0.5f, 6);
+    }
   }
 
   // A first touch says what asking him would bring, before the double tap costs the level.
@@ -291,9 +311,11 @@ class Level051 : public Level {
   FIELD(Ref<LevelDialog>, princeDialog1);
   FIELD(Ref<LevelDialog>, princeDialog2);
   FIELD(Ref<ParticleEffect>, magicEfx);
+  FIELD(Ref<Object>, bubbleArt);
 
   FIELD(Sound, oceanWaveSound);
   FIELD(Sound, witchSing);
+  FIELD(Sound, shimmerSound);
   FIELD(std::vector<Sound>, witchLaughSounds);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, ehSound);
@@ -314,6 +336,7 @@ class Level051 : public Level {
   bool introStarted = false;
   int flaskObjCount = 0;
   RoutineHandle laughRoutine;
+  Tween bubbleBob, bubbleWobble;
   SfxHandle oceanSound;
   LevelSounds sounds;
 };
