@@ -93,6 +93,16 @@ TEST_F(Level051, TheBrewWaitsForTheWitchAndTheVoiceForTheWig) {
           expect step drag_flask and step drag_flask_to_mermaid)");
 }
 
+// The story says itself: she wishes for legs after his boast, and the witch says when the brew is
+// ready and for whom.
+TEST_F(Level051, TheMermaidWishesForLegsAndTheWitchSaysWhenTheBrewIsReady) {
+  Play(R"(wait 3.6
+          expect text mermaidBubble "If only I had legs to walk on the beach...")");
+  BrewAndHoldUntilTheFlask();
+  Play(R"(wait 1
+          expect text witchBubble "Done! Take it to the one who wants legs!")");
+}
+
 TEST_F(Level051, TheHintMovesOnOnceTheWitchHasCome) {
   EXPECT_EQ(TakeHint(session), "lv51_hint_1");
   WaitForIntro();

@@ -92,6 +92,7 @@ class Level051 : public Level {
   void OnDeactivate() override {
     bubbleBob.Kill();
     bubbleWobble.Kill();
+    wigSlip.Kill();
     sounds.StopAll();
     oceanSound = {};
   }
@@ -108,10 +109,28 @@ class Level051 : public Level {
     ShowBubble(princeDialog1, "lv51_prince_0");
     co_await Seconds(0.8f);
     sounds.Play(princeFirstTalk);
-    co_await Seconds(1.8f);
+    co_await Seconds(0.4f);
+    SlipWig();
+    co_await Seconds(1.4f);
     princeAnimator->SetAnimation(princeIdle, true);
     playingEffect = false;
     if (!hasResult) hair->SetInteractable(true);
+    co_await Seconds(0.3f);
+    // She wishes for what the brew will give her, so the potion has its reason.
+    if (!summonWitch && !hasResult) {
+      sounds.Play(mermaidSighSound);
+      Say(princesses[0].dialog, "lv51_mermaid_sigh", 3.5f);
+    }
+  }
+
+  // As he boasts his golden hair lifts off his shiny head for a moment: it is only a wig.
+  void SlipWig() {
+    wigSlip = Sequence()
+                  .Append(MoveLocalY(hair, 45, 0.18f).SetRelative().SetEase(Ease::OutQuad))
+                  .Join(RotateLocal(hair, -14, 0.18f).SetRelative())
+                  .AppendInterval(0.9f)
+                  .Append(MoveLocalY(hair, -45, 0.25f).SetRelative().SetEase(Ease::InQuad))
+                  .Join(RotateLocal(hair, 14, 0.25f).SetRelative());
   }
 
   Routine WaitForWitch() {
@@ -168,7 +187,20 @@ class Level051 : public Level {
     KillTweens(now);
     Fade(before, 0, 0.5f);
     Fade(now, 1, 0.5f);
-    if (flaskObjCount == 2) flask->SetInteractable(true);
+    if (flaskObjCount == 2) {
+      flask->SetInteractable(true);
+      ShowBubble(witchDialog, "lv51_witch_done");
+      Watch(SparkleUntilCarried());
+    }
+  }
+
+  // The finished brew twinkles on the sand until it is picked up.
+  Routine SparkleUntilCarried() {
+    while (!hasResult && !flask->IsDragging()) {
+      flaskSparkle->Play();
+      sounds.Play(shimmerSound);
+      co_await Seconds(1.6f);
+    }
   }
 
   void SetWitchLaughAnimation() {
@@ -312,10 +344,12 @@ class Level051 : public Level {
   FIELD(Ref<LevelDialog>, princeDialog2);
   FIELD(Ref<ParticleEffect>, magicEfx);
   FIELD(Ref<Object>, bubbleArt);
+  FIELD(Ref<ParticleEffect>, flaskSparkle);
 
   FIELD(Sound, oceanWaveSound);
   FIELD(Sound, witchSing);
   FIELD(Sound, shimmerSound);
+  FIELD(Sound, mermaidSighSound);
   FIELD(std::vector<Sound>, witchLaughSounds);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, ehSound);
@@ -336,7 +370,7 @@ class Level051 : public Level {
   bool introStarted = false;
   int flaskObjCount = 0;
   RoutineHandle laughRoutine;
-  Tween bubbleBob, bubbleWobble;
+  Tween bubbleBob, bubbleWobble, wigSlip;
   SfxHandle oceanSound;
   LevelSounds sounds;
 };
