@@ -123,15 +123,17 @@ TEST_F(Level051, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
-// Her run along the beach takes some seven seconds after the drop; a drop made with the last
-// seconds on the clock still wins, for the clock stops at the drop.
+// She has her say, then runs along the beach, some ten seconds after the drop; a drop made with the
+// last seconds on the clock still wins, for the clock stops at the drop.
 TEST_F(Level051, AWinInTheLastSecondsPlaysItsWholeStory) {
   WaitForIntro();
   BrewAndHoldUntilTheFlask();
   ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 2; }, 200));
   Play(R"(drag flaskDg mermaidArea
           expect step drag_flask_to_mermaid
-          wait 4
+          wait 3
+          expect text mermaidBubble "Now who's not good enough?"
+          wait 2.5
           expect shown mermaidRun
           wait-until shown popupWin within=12
           expect not shown popupLose)");

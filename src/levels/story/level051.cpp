@@ -97,8 +97,9 @@ class Level051 : public Level {
     oceanSound = {};
   }
 
-  // The win story runs 1 + 1 + 1.5 + 3.2 s from the winning drop, the loss 2 + 2.5 s from the tap.
-  static constexpr float kWinStory = 7, kLoseStory = 6;
+  // The win story runs 1 + 1 + 0.6 + 2.6 + 3.2 s from the winning drop and holds his tears for two
+  // more; the loss runs 2 + 2.5 s from the tap.
+  static constexpr float kWinStory = 10.5f, kLoseStory = 6;
 
  private:
   bool Free() const { return !hasResult && !playingEffect; }
@@ -239,7 +240,13 @@ class Level051 : public Level {
     girlTail->Hide();  // the brew has given her legs
     co_await Seconds(1);
     sounds.Play(girlYesSound);
-    co_await Seconds(1.5f);
+    co_await Seconds(0.6f);
+    // The punch line: she turns his words on him, and the girls laugh at the bald, hushed prince.
+    Say(princesses[0].dialog, "lv51_mermaid_punch", 2.6f);
+    for (Ref<SkeletalUIAnimationController> girl : laughingGirls)
+      girl->SetAnimation(girlLaugh, true);
+    sounds.Play(girlsLaughSound);
+    co_await Seconds(2.6f);
     girlHi->Hide();
     girlRun->Show();
     MoveLocalX(girlRun, runAway, 3.2f).SetRelative().SetEase(Ease::Linear);
@@ -323,6 +330,8 @@ class Level051 : public Level {
   FIELD(std::string, witchTalk);
   FIELD(std::string, witchLaugh);
   FIELD(std::string, witchIdle);
+  FIELD(Refs<SkeletalUIAnimationController>, laughingGirls);
+  FIELD(std::string, girlLaugh);
 
   FIELD(std::vector<Level051_Princess>, princesses);
   FIELD(Ref<TouchableObject>, bubble);
@@ -360,6 +369,7 @@ class Level051 : public Level {
   FIELD(Sound, girlRunSound);
   FIELD(Sound, girlKissSound);
   FIELD(Sound, manCrySound);
+  FIELD(Sound, girlsLaughSound);
 
   bool hasResult = false;      // the level is decided
   bool playingEffect = false;  // the prince's opening line
