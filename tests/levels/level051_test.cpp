@@ -16,8 +16,9 @@ class Level051 : public LevelFixture<51> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// A single tap on a girl only has her wonder whether he would laugh; the double tap asks him, and
-// he answers each girl with her own line, in the bubble beside her.
+// A first touch, even a double tap, only has a girl wonder whether he would laugh, and her line
+// stays up to be read; a double tap after it asks him, and he answers each girl with her own line,
+// in the bubble beside her.
 struct Asking {
   const char* girl;
   const char* cue;     // her bubble and what it says at a single tap
@@ -26,11 +27,11 @@ struct Asking {
 
 class Level051Asking : public Level051, public testing::WithParamInterface<Asking> {};
 
-TEST_P(Level051Asking, ASingleTapWarnsAndADoubleTapHasHimLaughAtHer) {
+TEST_P(Level051Asking, AFirstTouchWarnsAndALaterDoubleTapHasHimLaughAtHer) {
   const std::string girl = GetParam().girl;
   WaitForIntro();
-  Play("tap " + girl + "\nwait 1.2\nexpect text " + GetParam().cue +
-       " and not event level_fail\nwait 1");
+  Play("double-tap " + girl + "\nwait 1.5\ndouble-tap " + girl + "\nwait 0.6\nexpect text " +
+       GetParam().cue + " and not event level_fail\nwait 1");
   Play("double-tap " + girl + "\nwait 4.5\nexpect text " + GetParam().answer);
   Play("wait-until shown popupLose within=10\nexpect not step drag_hair");
 }

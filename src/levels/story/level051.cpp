@@ -47,6 +47,7 @@ class Level051 : public Level {
                     .SetEase(Ease::InOutSine);
     Watch(WobbleOnSingleTap());
     Watch(WaitForWitch(), WaitForHairMouth(), WaitForHair(), WaitForMouth(), WaitForFlask());
+    warnings.assign(princesses.size(), Warning::None);
     for (size_t i = 0; i < princesses.size(); ++i) {
       Watch(WaitForTapPrincess(i));
       Watch(CueOnSingleTap(i));
@@ -98,8 +99,9 @@ class Level051 : public Level {
   }
 
   // The win story runs 1 + 1 + 0.6 + 2.6 + 3.2 s from the winning drop and holds his tears for two
-  // more; the loss runs 2 + 2.5 s from the tap.
-  static constexpr float kWinStory = 10.5f, kLoseStory = 6;
+  // more; the loss runs 2 + 2.5 s from the tap and holds her tears for three.
+  static constexpr float kWinStory = 10.5f, kLoseStory = 7.5f;
+  static constexpr float kWarningSeconds = 2.5f;
 
  private:
   bool Free() const { return !hasResult && !playingEffect; }
@@ -267,19 +269,30 @@ class Level051 : public Level {
     }
   }
 
-  // A first touch says what asking him would bring, before the double tap costs the level.
+  // A first touch says what asking him would bring, and her line stays up to be read before a
+  // later double tap may cost the level; the first tap of a double tap is such a touch.
   Routine CueOnSingleTap(size_t index) {
     Level051_Princess& girl = princesses[index];
     for (;;) {
       co_await Until([&] { return girl.touchableObject->isTap(); });
       if (!Free() || cutHair) continue;
-      if (girl.dialog) Say(girl.dialog, girl.cueLine, 2.5f);
+      if (girl.dialog) Say(girl.dialog, girl.cueLine, kWarningSeconds);
+      if (warnings[index] == Warning::None) StartRoutine(HoldWarning(index));
     }
+  }
+
+  Routine HoldWarning(size_t index) {
+    warnings[index] = Warning::Reading;
+    co_await Seconds(kWarningSeconds);
+    warnings[index] = Warning::Read;
   }
 
   Routine WaitForTapPrincess(size_t index) {
     Level051_Princess& girl = princesses[index];
-    co_await Until([&] { return Free() && !cutHair && girl.touchableObject->isDoubleTap(); });
+    co_await Until([&] {
+      return Free() && !cutHair && warnings[index] == Warning::Read &&
+             girl.touchableObject->isDoubleTap();
+    });
     princeDialog1->HideDialog();
     sounds.Play(pickItemSound);
     hasResult = _lose = true;
@@ -300,6 +313,7 @@ class Level051 : public Level {
     girl.sad->SetAlpha(0);
     Fade(girl.sad, 1, 0.2f);
     sounds.Play(girl.sadSound);
+    sounds.Play(girl.princeResponse);  // he laughs on at her tears
   }
 
   Routine ShowPrinceRefuseAnimation(int girlIndex) {
@@ -370,6 +384,9 @@ class Level051 : public Level {
   FIELD(Sound, girlKissSound);
   FIELD(Sound, manCrySound);
   FIELD(Sound, girlsLaughSound);
+
+  enum class Warning { None, Reading, Read };
+  std::vector<Warning> warnings;  // one a girl: has she said what asking him would bring
 
   bool hasResult = false;      // the level is decided
   bool playingEffect = false;  // the prince's opening line
