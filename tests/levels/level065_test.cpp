@@ -17,7 +17,7 @@ class Level065 : public LevelFixture<65> {
             wait 1.2
             tap maskToggle
             wait-until step put_mask
-            wait 2)");
+            wait 2.6)");
   }
 
   void MakeUpTheFace() {
@@ -35,6 +35,11 @@ class Level065 : public LevelFixture<65> {
 
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
+
+TEST_F(Level065, ATapOpensTheInvitation) {
+  Play("wait 1\nexpect shown introContainer\ntap introTap\nwait 0.8\nexpect hidden introContainer");
+  Play("wait-until reachable axeToggle within=3");
+}
 
 TEST_F(Level065, TheClockWaitsForTheIntroAndRunsOnceItEnds) {
   Play("wait 3\nexpect shown introContainer and hidden countDownUI");
@@ -73,24 +78,33 @@ TEST_F(Level065, ReplayedItHasNoIntroAndTheClockRuns) {
   EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 2);
 }
 
-// Each wrong pick is put back, costs a heart and is logged with the stage it was made at; a tool
-// that has been used can no longer be picked, so it costs nothing.
+// Each wrong pick is put back, costs a heart, is crossed out where it was picked and is logged
+// with the stage it was made at. For a moment after it the bar rests, so a nervous double tap
+// costs one heart; a tool that has been used can no longer be picked, so it costs nothing.
 TEST_F(Level065, AToolPickedOutOfTurnCostsAHeartAndChangesNothing) {
   TrimAndMask();
   ASSERT_EQ(TakeHint(session), "lv65_hint_3");
-  Play(R"(tap lipstickToggle
+  Play(R"(double-tap lipstickToggle
+          tap mirrorToggle
           wait 0.3
-          expect step wrong_step_3_lipstick and hidden lipstick
-          expect not shown lipstickToggle/selectedMark
+          expect step wrong_step_3_lipstick 1 and not step wrong_step_3_mirror
+          expect hidden lipstick and not shown lipstickToggle/selectedMark
+          expect shown wrongIcon)");
+  const Ref<Object> cross = Engine::Canvas().Find("wrongIcon");
+  const Ref<Object> lipstick = Engine::Canvas().Find("lipstickToggle");
+  EXPECT_NEAR(cross->Position().x, lipstick->Position().x, 1);
+  EXPECT_NEAR(cross->Position().y, lipstick->Position().y, 1);
+  Play(R"(wait 1
           tap axeToggle
           tap maskToggle
           wait 0.3
-          expect step wrong_step_3_lipstick 1 and not step wrong_step_3_axe and not step wrong_step_3_mask)");
+          expect not step wrong_step_3_axe and not step wrong_step_3_mask)");
   EXPECT_EQ(TakeHint(session), "lv65_hint_3");
   Play(R"(tap mirrorToggle
+          wait 1.2
           tap pencilToggle
           wait 0.3
-          expect step wrong_step_3_mirror
+          expect step wrong_step_3_mirror 1
           expect shown pencil)");
   EXPECT_EQ(game->State, GameState::PLAYING);
 }
@@ -111,9 +125,21 @@ TEST_F(Level065, TheEyesAreDrawnInEitherOrderAndCountOnce) {
   EXPECT_EQ(TakeHint(session), "lv65_hint_4");
 }
 
+// Neither is a tool of the bar: once the tools are done, the cap shows its gesture and the sewn-on
+// nose tugs at its stitches, and each stops once it is off.
 TEST_F(Level065, TheCapAndTheNoseGoInEitherOrderThenTheMirrorIsNext) {
+  WaitForTheTools();
+  Play("expect hidden capTip");
   MakeUpTheFace();
-  Play("double-tap cap\nwait 0.5\nexpect step hair");
+  Play("expect shown capTip");
+  const Ref<Object> nose = Engine::Canvas().Find("noseImage");
+  float tug = 0;
+  for (int frame = 0; frame < 60 && tug == 0; ++frame) {
+    Play("wait 0.05");
+    tug = nose->LocalRotation();
+  }
+  EXPECT_NE(tug, 0);
+  Play("double-tap cap\nwait 0.5\nexpect step hair and hidden capTip");
   EXPECT_EQ(TakeHint(session), "lv65_hint_5");
   Play("drag nose centerPosition\nwait 0.5\nexpect step take_off_nose");
   EXPECT_EQ(TakeHint(session), "lv65_hint_6");
@@ -164,6 +190,17 @@ TEST_F(Level065, AKnowingPlayerWinsWithHalfTheTimeLeft) {
   Play(ReadFile(ContentFile("levels/065/win.play")).value());
   EXPECT_GE(game->RemainingTime() * 2, game->GetPlayedTime() + game->RemainingTime());
   Play("wait 8\nexpect shown popupWin");
+}
+
+// The tower under the cloak is the punch line: it is seen, with its line, before the result.
+TEST_F(Level065, TheThrownOffCloakShowsTheTowerBeforeTheResult) {
+  Play(ReadFile(ContentFile("levels/065/win.play")).value());
+  Play(R"(wait 0.8
+          expect shown throwCloakAnimation and hidden cloakImage and shown dialogBubble
+          expect hidden cloakTip
+          wait 2
+          expect shown throwCloakAnimation and hidden popupWin
+          wait-until shown popupWin within=6)");
 }
 
 TEST_F(Level065, LeavingTheLevelSilencesWhatItPlays) {

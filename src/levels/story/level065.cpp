@@ -19,6 +19,14 @@ constexpr int kParticleUnit = 400;  // pixels rubbed out for each bit of hair th
 constexpr float kErasedShare = 0.96f;
 constexpr float kFigureSteps = 10;  // a second, for the figures at rest
 constexpr int kLastStage = 7;
+constexpr float kWalkIn = 420;  // from past the right edge
+constexpr float kWalkInSeconds = 1.2f;
+constexpr float kMaskSets = 0.9f;  // seconds the clay shows before it is rinsed off
+constexpr int kWashDrops = 18;
+constexpr float kIntroLongest = 6;        // seconds the invitation waits for a tap
+constexpr float kCalmAfterWrong = 1;      // seconds the bar rests after a wrong pick
+constexpr float kNoseWobbleEvery = 2.5f;  // seconds
+constexpr float kRevealHold = 3.2f;       // seconds the thrown-off cloak shows its tower
 
 // The stages, in `currentQuestion`.
 enum Stage { kAxe, kMask, kPencil, kLipstick, kNoseAndCap, kMirror, kGnomes, kCloak };
@@ -51,11 +59,11 @@ class Level065 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
+    // The tower is the joke: it stands in full view, cheered, before the result covers it.
     co_await Seconds(0.5f);
     winAnimation->Show();
     co_await Fade(winAnimation, 1, 0.2f);
-    Play(yeahSound);
-    co_await Seconds(3.6f);
+    co_await Seconds(kRevealHold);
   }
 
   Routine ShowLoseEffect() override {
@@ -72,7 +80,10 @@ class Level065 : public Level {
     introContainer->Show();
     heartContainer->Hide();
     toolBar->Hide();
-    co_await Seconds(4);
+    const RoutineHandle reading = StartRoutine(Pause(kIntroLongest));
+    co_await Until([this, reading] { return introTap->isTap() || !reading.IsRunning(); });
+    reading.Stop();
+    Play(interactSound);
     opacityImage->Show();
     co_await Fade(opacityImage, 1, 0.5f);
     introContainer->Hide();
@@ -90,6 +101,8 @@ class Level065 : public Level {
     ResumeAfterIntro();
     InitializeRoutines();
   }
+
+  Routine Pause(float seconds) { co_await Seconds(seconds); }
 
   // A skip ends the intro where it stands, and leaves the clock as it is.
   void EndIntro() {
@@ -151,24 +164,39 @@ class Level065 : public Level {
   void OnAnswerWrong(const std::string& tool) {
     LogFinishAction(fmt::format("wrong_step_{}_{}", currentQuestion + 1, tool),
                     StepType::Wrong_Step);
-    ShowWrongEffect();
+    ShowWrongEffect(toolBar->Find(tool + "Toggle"));
     --currentHealth;
     heartContainer->LoseOne();
     if (currentHealth <= 0) {
       _lose = hasResult = true;
       itemToggleManager->SetInteractable(false, true);
-    } else {
-      Say(dialog, "lv65_dialog_wrong", 2);
+      return;
     }
+    Say(dialog, "lv65_dialog_wrong", 2);
+    dwarfAnimator->SetAnimation(dwarfFrown, false);
+    dwarfAnimator->AddAnimation(dwarfIdle, true);
+    StartRoutine(CatchBreath());
   }
 
-  void ShowWrongEffect() {
+  // A nervous second tap right after a mistake is not a second mistake: the bar rests a moment.
+  Routine CatchBreath() {
+    LockItemToggles();
+    co_await Seconds(kCalmAfterWrong);
+    if (!hasResult) UnlockItemToggles();
+  }
+
+  // The cross lands on the tool that was picked out of turn, and the tool shakes its head.
+  void ShowWrongEffect(Ref<Object> picked) {
     Play(wrongSound);
-    wrongIcon->Show();
     Tweener::KillTweens(wrongIcon);
+    wrongIcon->SetPosition(picked->Position());
+    wrongIcon->Show();
     wrongIcon->SetScale(0);
     ScaleTo(wrongIcon, 1, 0.25f).SetEase(Ease::OutBack);
-    ScaleTo(wrongIcon, 0, 0.25f).SetEase(Ease::InBack).SetDelay(2);
+    ScaleTo(wrongIcon, 0, 0.25f).SetEase(Ease::InBack).SetDelay(1.5f);
+    Tweener::KillTweens(picked);
+    picked->SetLocalRotation(0);
+    ShakeRotation(picked, 0.5f, 18);
   }
 
   void CompleteQuestion() {
@@ -221,10 +249,14 @@ class Level065 : public Level {
     Play(maskSound);
     co_await Seconds(0.4f);
     Play(manMaskSound);
+    co_await Seconds(kMaskSets);
+    // Rinsed off with a splash, it leaves him fresh.
+    washEfx->Emit(kWashDrops);
+    Play(splashSound);
     dwarfAnimator->SetAnimation(dwarfWhiteSkin, false);
     dwarfAnimator->AddAnimation(dwarfIdle, true);
     dwarfLooks->AddSkin({freshLook});
-    co_await Seconds(1);
+    co_await Seconds(0.6f);
     maskToggle->SetComplete();
     maskAnimation->Hide();
     UnlockItemToggles();
@@ -287,6 +319,16 @@ class Level065 : public Level {
     CompleteQuestion();
     nose->SetInteractable(true);
     cap->SetInteractable(true);
+    capTip->Show();
+    noseWobble = StartRoutine(WobbleTheNose());
+  }
+
+  // The sewn-on nose tugs at its stitches now and then, till it is pulled off.
+  Routine WobbleTheNose() {
+    while (!takeOffNose && !hasResult) {
+      co_await Seconds(kNoseWobbleEvery);
+      if (!takeOffNose && !nose->IsDragging()) PunchRotation(noseImage, 12, 0.5f, 6);
+    }
   }
 
   // The nose and the cap, in either order
@@ -297,6 +339,7 @@ class Level065 : public Level {
     LogFinishAction("take_off_nose", StepType::Key_Step);
     Play(interactSound);
     takeOffNose = true;
+    noseWobble.Stop();
     nose->SetInteractable(false);
     MoveAnchoredX(noseImage, -500, 0.5f).SetEase(Ease::InQuad);
     Fade(noseImage, 0, 0.5f).OnComplete([this] { nose->Hide(); });
@@ -311,6 +354,7 @@ class Level065 : public Level {
     LogFinishAction("hair", StepType::Key_Step);
     hairAppear = true;
     cap->SetInteractable(false);
+    capTip->Hide();
     Play(interactSound);
     dwarfAnimator->SetAnimation(dwarfHair, false);
     dwarfAnimator->AddAnimation(dwarfIdle, true);
@@ -372,13 +416,24 @@ class Level065 : public Level {
     dwarfMakeUpComplete->Hide();
     makeoverScene->Hide();
     dwarfs->Show();
+    for (const Ref<DraggableObject>& gnome : draggableDwarfs) gnome->SetInteractable(false);
+    // Ours walks in from the salon, the makeover on him.
+    const Ref<SkeletalUIAnimationController> walker =
+        ourGnome->Get<SkeletalUIAnimationController>();
+    const float place = ourGnome->LocalPosition().x;
+    ourGnome->SetLocalPosition({place + kWalkIn, ourGnome->LocalPosition().y});
+    walker->SetAnimation(gnomeWalk, true);
+    MoveLocalX(ourGnome, place, kWalkInSeconds).OnComplete([walker, this] {
+      walker->SetAnimation(dwarfIdle, true);
+    });
     co_await Fade(opacityImage, 0, 0.5f);
     opacityImage->Hide();
-    co_await Seconds(0.3f);
+    co_await Seconds(kWalkInSeconds - 0.2f);
     girlAnimator->SetAnimation(girlTalk, true);
     Say(dialogBubble, "lv65_dialog_4", 4.5f);
     Play(dialogSound4);
     playingEffect = false;
+    for (const Ref<DraggableObject>& gnome : draggableDwarfs) gnome->SetInteractable(true);
     co_await Seconds(4.5f);
     if (dwarfsCount == 0) {
       girlAnimator->AddAnimation(girlTalk, false);
@@ -405,7 +460,9 @@ class Level065 : public Level {
     currentQuestion = kCloak;
     cloakImage->SetBlocksHits(true);
     cloak->SetInteractable(true);
+    cloakTip->Show();
     co_await Until([this] { return Ready() && (cloak->isDoubleTap() || cloak->isDrag()); });
+    cloakTip->Hide();
     LogFinishAction("touch_cloak", StepType::Key_Step);
     _win = hasResult = true;
     girlAnimator->SetAnimation(girlThrowCloak, false);
@@ -414,7 +471,9 @@ class Level065 : public Level {
     throwCloakAnimation->Show();
     girlAnimator->AddAnimation(girlCheer, true);
     Play(cloakSound);
-    co_await Seconds(0.5f);
+    co_await Seconds(0.3f);
+    Say(dialogBubble, "lv65_dialog_reveal", kRevealHold);
+    Play(yeahSound);
   }
 
   // Each gnome under the cloak lifts her a step, and the place to bring the next one with her.
@@ -454,6 +513,7 @@ class Level065 : public Level {
   FIELD(std::string, dwarfRightEyeFinish);
   FIELD(std::string, dwarfHair);
   FIELD(std::string, dwarfSad);
+  FIELD(std::string, dwarfFrown, "worried");  // after a tool picked out of turn
   FIELD(std::string, freshLook);
   FIELD(std::string, leftEyeLook);
   FIELD(std::string, rightEyeLook);
@@ -466,12 +526,15 @@ class Level065 : public Level {
 
   // What the scene shows
   FIELD(Ref<Object>, introContainer);
+  FIELD(Ref<TouchableObject>, introTap);
   FIELD(Ref<Object>, makeoverScene);
   FIELD(Ref<Object>, maskAnimation);
   FIELD(Ref<Object>, mirrorAnimation);
   FIELD(float, mirrorDrop, 900);
   FIELD(Ref<Object>, dwarfMakeUpComplete);
   FIELD(Ref<Object>, dwarfs);
+  FIELD(Ref<Object>, ourGnome);  // his figure among the three
+  FIELD(std::string, gnomeWalk, "walk");
   FIELD(Ref<HeartRow>, heartContainer);
   FIELD(int, heartCount, 3);
   FIELD(Ref<Object>, throwCloakAnimation);
@@ -479,8 +542,11 @@ class Level065 : public Level {
   FIELD(Ref<Object>, winAnimation);
   FIELD(Ref<Object>, wrongIcon);
   FIELD(Ref<ParticleEffect>, hairCutEfx);
+  FIELD(Ref<ParticleEffect>, washEfx);
   FIELD(Ref<Object>, noseImage);
   FIELD(Ref<Object>, capImage);
+  FIELD(Ref<Object>, capTip);
+  FIELD(Ref<Object>, cloakTip);
   FIELD(float, capFlight, 260);
   FIELD(Ref<Object>, opacityImage);
   FIELD(Ref<Graphic>, glow);
@@ -534,6 +600,7 @@ class Level065 : public Level {
   FIELD(Sound, interactSound);
   FIELD(Sound, maskSound);
   FIELD(Sound, manMaskSound);
+  FIELD(Sound, splashSound);
   FIELD(Sound, manHmmSound);
   FIELD(Sound, manPhewSound);
   FIELD(Sound, noseSound);
@@ -559,6 +626,7 @@ class Level065 : public Level {
   Vec2 cloakStartScale;
   RoutineHandle introRoutine;
   RoutineHandle lipstickWatcher;
+  RoutineHandle noseWobble;
   RoutineHandle leftEyeWatcher;
   RoutineHandle rightEyeWatcher;
   LevelSounds sounds;
