@@ -132,6 +132,29 @@ TEST_F(Level104, TheNeedleIsATrapOnlyBeforeTheEyesAreSeenTo) {
           expect not step throw_needle_lose_level02 and shown needleDg)");
 }
 
+// The needle is spoken of as soon as it is taken, before the ghost's eyes are seen to: taking it
+// costs nothing, and the loss comes only when it is thrown, with the warning gone by then.
+TEST_F(Level104, TakingTheNeedleWarnsAndCostsNothing) {
+  PlayFile("to-graveyard");
+  Play(R"(tap fireTouch)");
+  Claim();
+  Play(R"(drag fireDg tombArea
+          wait 2.2
+          double-tap tombTouch
+          wait-until reachable needleTouch
+          tap needleTouch)");
+  Claim();
+  Play(R"(expect shown needleDg and not step throw_needle_lose_level02
+          wait-until text say "A needle? Not while it can barely see!" within=1
+          wait 3
+          expect hidden popupLose and not step throw_needle_lose_level02)");
+  Play(R"(drag needleDg boy2Area
+          expect step throw_needle_lose_level02
+          wait-until hidden say within=0.6
+          expect hidden popupLose
+          wait-until shown popupLose within=5)");
+}
+
 // A skip in the middle of a trap wins, and the trap's loss that comes after it is no second end.
 TEST_F(Level104, ASkipDuringATrapWinsCleanly) {
   Play("tap penTouch");
@@ -139,6 +162,16 @@ TEST_F(Level104, ASkipDuringATrapWinsCleanly) {
   Play("drag penDg boy1Area\ntap girlGhostTouch\nwait 1");
   game->SkipLevel();
   Play("wait 8\nexpect shown popupWin and hidden popupLose");
+}
+
+// The three befriended ghosts gather with him, and the moment holds a while before the result.
+TEST_F(Level104, TheFriendsGatherAndTheMomentHoldsBeforeTheResult) {
+  PlayFile("win");
+  Play(R"(wait-until shown finishAnim and still finishAnim within=6
+          expect hidden tear and hidden stitches and hidden flyGhost
+          wait 2
+          expect shown finishAnim and hidden popupWin
+          wait-until shown popupWin within=3)");
 }
 
 TEST_F(Level104, ItTakesOverTheReplayFlagAsItStarts) {

@@ -35,7 +35,7 @@ class Level104 : public Level {
 
     Watch(WaitInteractPen(), WaitInteractPicture());
     girlGhostTouch->onTap = [this] { OnTouchGirl(); };
-    Claims(penTouch, HintLevel104::Pen_Level1, "pen", penSripte, 2, penDg);
+    Claims(penTouch, HintLevel104::Pen_Level1, "pen", penSripte, 1.4f, penDg);
     Claims(pictureTouch, HintLevel104::Picture_Level1, "picture", pictureSripte, 1, pictureDg);
     eyesDropTouch->onTap = [this] {
       if (ClaimBlocked()) return;
@@ -48,7 +48,7 @@ class Level104 : public Level {
     Watch(WaitInteractEyesDrop(), WaitInteractTombFire(), WaitInteractNeedleWithBoy());
     fireTouch->onTap = [this] {
       if (ClaimBlocked()) return;
-      Claim(fireTouch, HintLevel104::Tap_Flame_Level2, "fire_ghost", fireSprite, 2, fireDg);
+      Claim(fireTouch, HintLevel104::Tap_Flame_Level2, "fire_ghost", fireSprite, 1.4f, fireDg);
       fireTouch->Parent()->Hide();
     };
     needleTouch->onTap = [this] { ClaimHalf(needleTouch, needleDg, spiderSilkDg); };
@@ -58,8 +58,7 @@ class Level104 : public Level {
     spiderSilkTouch->onTap = [this] { ClaimHalf(spiderSilkTouch, spiderSilkDg, needleDg); };
 
     // Each trap looks like a way forward, so each is spoken of before it can cost the level.
-    WarnOnPickUp(this, needleDg, say, "lv104_dialog_needle",
-                 [this] { return currentStateLevel == StateLevel104::Level02 && !saveEyesGhost; });
+    WarnOnPickUp(this, needleDg, say, "lv104_dialog_needle", [this] { return NeedleIsATrap(); });
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -178,9 +177,10 @@ class Level104 : public Level {
         StartRoutine(MergeNeedleAndSpiderSilk());
       };
     }
+    if (needle && !otherInBar) OnClaimItem = [this] { WarnOfTheNeedle(); };
     Claim(touch, needle ? HintLevel104::Tap_Needle_Level2 : HintLevel104::Tap_Spider_Silk_Level3,
-          needle ? "needle" : "spider_silk", needle ? needleSprite : spiderSilkSprite, 2, item,
-          [this, otherInBar] {
+          needle ? "needle" : "spider_silk", needle ? needleSprite : spiderSilkSprite,
+          needle ? 1.5f : 2, item, [this, otherInBar] {
             if (otherInBar) {
               needleDg->Show();
               spiderSilkDg->Show();
@@ -190,6 +190,7 @@ class Level104 : public Level {
 
   void OpenItemPopup(const Sprite& sprite, float scale, Ref<DraggableObject> item, Action onShow) {
     sounds.Play(popupsfx);
+    say->HideDialog();  // nothing covers the find
     if (onShow) onShow();
     draggableRef = item;
     popupClaim->Show();
@@ -216,6 +217,14 @@ class Level104 : public Level {
             popupClaim->Hide();
           });
         });
+  }
+
+  // The needle is spoken of as it reaches the bar, long before it could be thrown.
+  bool NeedleIsATrap() const {
+    return currentStateLevel == StateLevel104::Level02 && !saveEyesGhost;
+  }
+  void WarnOfTheNeedle() {
+    if (NeedleIsATrap()) Say(say, "lv104_dialog_needle", 3);
   }
 
   Routine MergeNeedleAndSpiderSilk() {
@@ -352,6 +361,9 @@ class Level104 : public Level {
     LogFinishAction("open_pocket_level1", StepType::Normal_Step);
     pocketScroll->Hide();
     bagOpen->Show();
+    Sequence()  // the flap springs open
+        .Append(ScaleTo(bagOpen, 1.12f, 0.15f).SetEase(Ease::OutQuad))
+        .Append(ScaleTo(bagOpen, 1, 0.2f).SetEase(Ease::InOutSine));
     eyesDropTouch->Show();
   }
 
@@ -406,14 +418,15 @@ class Level104 : public Level {
     LogFinishAction("throw_needle_lose_level02", StepType::Wrong_Step);
     canInteract = false;
     needleDg->Hide();
+    say->HideDialog();  // the warning was given on the bar; the throw is seen on its own
     boySkeleton2->SetAnimation(boyThrows, false, {},
                                [this](std::string_view event) { HandleEvent(event); });
     boySkeleton2->AddAnimation(boyIdle);
     co_await Seconds(0.45f);
     sounds.Play(ghost2DodgeSfx);
     eyeGhostSkeleton->SetAnimation(eyeGhostDodges);
-    MoveAnchoredY(eyeGhostSkeleton, 200, 0.12f).SetRelative().SetEase(Ease::OutQuad);
-    co_await Seconds(1);
+    MoveAnchoredY(eyeGhostSkeleton, 220, 0.15f).SetRelative().SetEase(Ease::OutQuad);
+    co_await Seconds(1.6f);
     _lose = true;
   }
 
@@ -421,7 +434,8 @@ class Level104 : public Level {
     if (event != throwEvent) return;
     needleAnim->Show();
     sounds.Play(bulletNeedleSfx);
-    MoveAnchoredX(needleAnim, -1200, 0.5f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
+    // It flies under the ghost as it jumps clear, and on out of the graveyard.
+    MoveAnchoredX(needleAnim, -1200, 1.2f).SetRelative().SetEase(Ease::Linear).OnComplete([this] {
       needleAnim->Hide();
     });
   }
@@ -441,7 +455,7 @@ class Level104 : public Level {
     boySkeleton2->SetAnimation(boyDrops);
     eyeDrops->Show();
     eyeGhostSkeleton->SetAnimation(eyeGhostHeals);
-    co_await Seconds(2);
+    co_await Seconds(1);
     sounds.Play(ghost2HaloSfx);
     eyeDrops->Hide();
     tiredEyes->Hide();
@@ -452,6 +466,12 @@ class Level104 : public Level {
     onNextLevel = [this] { EnterScene3(); };
     leftButton->Show();
     canInteract = true;
+    co_await Seconds(1);
+    // With its eyes bright again, it wishes for light on its grave, unless the candle burns.
+    if (fireTomb->IsActiveSelf() || currentStateLevel != StateLevel104::Level02) co_return;
+    eyeGhostSkeleton->SetAnimation(eyeGhostPoints, false);
+    eyeGhostSkeleton->AddAnimation(eyeGhostIdle);
+    Say(say, "lv104_dialog_so_dark", 3);
   }
 
   Routine WaitInteractTombFire() {
@@ -518,6 +538,7 @@ class Level104 : public Level {
     co_await Seconds(1);
     MoveAnchoredX(boySkeleton3, -150, 0.5f).SetRelative().SetEase(Ease::Linear);
     co_await Seconds(0.5f);
+    woodsScissors->Hide();  // he takes up the pair that lay on the rock
     scissors->Show();
     boySkeleton3->SetAnimation(boyReaches);
     co_await Seconds(1);
@@ -546,19 +567,28 @@ class Level104 : public Level {
     boySkeleton3->SetAnimation(boySews);
     sewing->Show();
     ghost03Skeleton->SetAnimation(ghost03Sewn, false);
-    ghost03Skeleton->AddAnimation(ghost03Happy);
     co_await Seconds(1);
     sounds.Play(finishGhost1Sfx);
     tear->Hide();
+    sewing->Hide();
     stitches->Show();
-    co_await Seconds(1);
-    MoveAnchoredX(ghost03Skeleton, 200, 1).SetRelative().SetEase(Ease::Linear);
-    co_await Seconds(1);
+    ghost03Skeleton->SetAnimation(ghost03Happy);
+    boySkeleton3->SetAnimation(boyIdle);
+    co_await Seconds(0.8f);
+    stitches->Hide();  // the sheet is whole again
+    co_await Seconds(0.2f);
+    co_await GatherTheFriends();
+  }
+
+  // The three befriended ghosts come together with him, and the moment holds before the result.
+  Routine GatherTheFriends() {
     ghost03Skeleton->Hide();
     boySkeleton3->Hide();
+    woodsScissors->Hide();
     sounds.Play(finishSfx);
     finishAnim->Show();
-    MoveAnchoredX(finishAnim, -1000, 2).SetRelative().SetEase(Ease::Linear);
+    MoveAnchoredX(finishAnim, -1000, 0.8f).SetRelative().SetEase(Ease::OutQuad);
+    co_await Seconds(0.8f);
     _win = true;
   }
 
@@ -629,6 +659,7 @@ class Level104 : public Level {
   FIELD(Ref<Object>, bone);
   FIELD(Ref<Object>, needleAnim);
   FIELD(Ref<Object>, scissors);
+  FIELD(Ref<Object>, woodsScissors);
   FIELD(Ref<Object>, sewing);
   FIELD(Ref<Object>, tear);
   FIELD(Ref<Object>, stitches);
@@ -679,6 +710,7 @@ class Level104 : public Level {
   FIELD(std::string, eyeGhostDodges);
   FIELD(std::string, eyeGhostHeals);
   FIELD(std::string, eyeGhostWell);
+  FIELD(std::string, eyeGhostPoints);
   FIELD(std::string, flyGhostAppears);
   FIELD(std::string, flyGhostFloats);
   FIELD(std::string, flyGhostHurt);
