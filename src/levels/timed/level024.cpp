@@ -20,7 +20,7 @@ NAMED_ENUM(ItemLevel24, Wing_Halo, Towel_Rope);
 constexpr float kTotalTime = 30;    // seconds of fall
 constexpr float kFastTick = 0.1f;   // a tick of the fall clock, and one step of the scrolling
 constexpr float kSlowTick = 0.2f;   // while she is an angel, and while she glides
-constexpr float kScrollStep = 200;  // how far the floors stream past in a tick
+constexpr float kScrollStep = 200;  // how far the floors stream past in a step, every other tick
 constexpr float kBarIconDrop = 215;
 constexpr float kBeforeTheKiller = 0.3f;
 constexpr float kSeeTheKiller = 1;  // seconds between his showing up and her toppling
@@ -47,13 +47,14 @@ class Level024 : public Level {
     canInteract = true;
     canCaculateTime = true;
     StartAllRoutine();
-    // The floors move on her steps, so that the screen is drawn only then; the clouds, far
-    // behind, on every other one of them (their own `fps`).
+    // The floors move on every other one of her steps, and the clouds, far behind, on every other
+    // one of theirs (their own `fps`), so that the wall, which covers half the screen, is drawn
+    // again only five times a second.
     StartRoutine(
         StepFigures(kFigureSteps,
                     [this, figures = ScaleEach({girlSkeletonFalling, handSkeleton})](float scale) {
                       figures(scale);
-                      imageHotelLoop->speedFactorY = hotelSpeed * scale;
+                      imageHotelLoop->speedFactorY = hotelSpeed;
                       imageCloundLoop->speedFactorY = cloudSpeed;
                     }));
   }
@@ -181,11 +182,11 @@ class Level024 : public Level {
     hotelSpeed = cloudSpeed = 0;
   }
 
-  // The floors stream up past her by a step a tick, the clouds behind them at half that.
+  // The floors stream up past her by a step every other tick, the clouds behind them at half that.
   void StreamPast() {
     const float unitsPerSecond = kScrollStep / speedLoopBg;
-    hotelSpeed = -unitsPerSecond / floorHeight;
-    cloudSpeed = -0.5f * unitsPerSecond / cloudHeight;
+    hotelSpeed = -0.5f * unitsPerSecond / floorHeight;
+    cloudSpeed = -0.25f * unitsPerSecond / cloudHeight;
   }
 
   // It counts only while the level is being played: a tick is a tick of time that passed.
