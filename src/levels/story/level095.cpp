@@ -62,15 +62,18 @@ class Level095 : public Level {
 
   Routine ShowWinEffect() override {
     if (!_win || _forceWin) co_return;
+    // The last door swings open first, then she walks out through it.
     co_await Seconds(1);
     girlPressButton->SetParent(girlEscapeTarget);
-    MoveLocal(girlPressButton, {0, 0}, 0.8f).SetEase(Ease::InSine);
-    ScaleTo(girlPressButton, 1, 0.8f).SetEase(Ease::InOutSine);
-    co_await Seconds(1);
+    MoveLocal(girlPressButton, {0, 0}, 1.8f).SetEase(Ease::InOutSine);
+    ScaleTo(girlPressButton, 1, 1.8f).SetEase(Ease::InOutSine);
+    co_await Seconds(2);
     win->Show();
     win->SetAlpha(0);
     Fade(win, 1, 0.5f);
-    co_await Seconds(2);
+    co_await Seconds(0.5f);
+    Say(winDialog, "lv95_win_line", 2.5f);
+    co_await Seconds(2.5f);
   }
 
   Routine ShowLoseEffect() override {
@@ -239,7 +242,9 @@ class Level095 : public Level {
   Routine WaitForDoorRedBlue() {
     co_await Held(rock, buttonBlueArea);
     LogFinishAction("press_blue_button", StepType::Normal_Step);
+    // The rock stays on the button and keeps it down.
     Spend(rock);
+    rockOnBlue->Show();
     pressBlueButtonAnimation->Show();
     Play(interactSound);
     girlDraggable->SetInteractable(true);
@@ -315,6 +320,7 @@ class Level095 : public Level {
   FIELD(Ref<Object>, appleRender);
   FIELD(Ref<Object>, bittenAppleRender);
   FIELD(Ref<Object>, pressBlueButtonAnimation);
+  FIELD(Ref<Object>, rockOnBlue);
   FIELD(Ref<Object>, pressRedButtonAnimation);
   FIELD(Ref<Object>, hammerAnimation);
   FIELD(Ref<FartCloud>, fart);
@@ -330,6 +336,7 @@ class Level095 : public Level {
   FIELD(Sound, screamSound);
 
   FIELD(Ref<Object>, win);
+  FIELD(Ref<LevelDialog>, winDialog);
   FIELD(Ref<Object>, lose);
   FIELD(Refs<Image>, scratchImgs);
   FIELD(Refs<Image>, handPrints);
