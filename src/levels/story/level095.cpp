@@ -9,13 +9,15 @@
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/scratched_picture.h"
-#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level095 {
 
 constexpr int kWallCount = 4;
 // The red button answers her only while the wall of the doorway faces.
 constexpr int kDoorwayWall = 3;
+// A trap's warning stays up while it is held (up to this long), then this long after it is let go.
+constexpr float kHeldLineSeconds = 600;
+constexpr float kLineAfterLetGoSeconds = 2.5f;
 
 // One of the doors in the doorway: it shows its picture of opening when its lock gives.
 class Level095_Door : public Component {
@@ -49,9 +51,8 @@ class Level095 : public Level {
     rightBtn->onTap = [this] { RotateClockwise(); };
     // The hint names the first door from the start, before the door sequence has had a frame.
     currentDoor = doorChain->doorName;
-    WarnOnPickUp(this, hammer, dialog, "lv95_remark_hammer");
-    WarnOnPickUp(this, sweetPotato, dialog, "lv95_remark_potato", [this] { return !girlWearMask; });
-    Watch(WaitForDoors(), WaitForHammer());
+    Watch(WaitForDoors(), WaitForHammer(), WarnWhileHeld(hammer, "lv95_remark_hammer"),
+          WarnWhileHeld(sweetPotato, "lv95_remark_potato", [this] { return !girlWearMask; }));
   }
 
   // A skip ends every watcher and every turn with it.
@@ -105,6 +106,20 @@ class Level095 : public Level {
   void Spend(Ref<DraggableObject> item) {
     item->SetInteractable(false);
     item->Hide();
+  }
+
+  // A trap speaks up each time it is picked up and keeps its line up while it is held, and for a
+  // moment after, so that a slow reader still gets to the end of it.
+  Routine WarnWhileHeld(Ref<DraggableObject> trap, std::string key,
+                        std::function<bool()> armed = {}) {
+    while (true) {
+      co_await Until(
+          [=, this] { return hasResult || (trap->IsDragging() && (!armed || armed())); });
+      if (hasResult) co_return;
+      Say(dialog, key, kHeldLineSeconds);
+      co_await Until([=, this] { return hasResult || !trap->IsDragging(); });
+      Say(dialog, key, kLineAfterLetGoSeconds);
+    }
   }
 
   // Turning the room
