@@ -16,6 +16,9 @@ constexpr int kWallCount = 4;
 // The red button answers her only while the wall of the doorway faces.
 constexpr int kDoorwayWall = 3;
 // A trap's warning stays up while it is held (up to this long), then this long after it is let go.
+constexpr float kTurnSeconds = 2.5f;
+// Small enough that a corner of the room, half turned, stays clear of the arrows and the sides.
+constexpr float kTurningScale = 0.72f;
 constexpr float kHeldLineSeconds = 600;
 constexpr float kLineAfterLetGoSeconds = 2.5f;
 
@@ -151,7 +154,8 @@ class Level095 : public Level {
     if (direction < 0) girlContainer->SetScale({-1, 1});
     girlAnimator->SetAnimation(walk, true);
     Play(turnSound);
-    co_await RotateLocal(room, room->LocalRotation() - 90.0f * direction, 2.5f)
+    StartRoutine(ShrinkWhileTurning());
+    co_await RotateLocal(room, room->LocalRotation() - 90.0f * direction, kTurnSeconds)
         .SetEase(Ease::Linear);
     girlContainer->SetScale(1);
     girlAnimator->SetAnimation(idle, true);
@@ -160,6 +164,13 @@ class Level095 : public Level {
     SetWallDraggable(currentWalls, true);
     interactBlock->Hide();
     rotating = false;
+  }
+
+  // Halfway round its corners would reach past the screen and over the arrows: it draws back and
+  // comes forward again as it turns.
+  Routine ShrinkWhileTurning() {
+    co_await ScaleTo(room, kTurningScale, kTurnSeconds / 2).SetEase(Ease::OutSine);
+    co_await ScaleTo(room, 1, kTurnSeconds / 2).SetEase(Ease::InSine);
   }
 
   // The doors, one after the other
@@ -173,8 +184,10 @@ class Level095 : public Level {
         {doorIce, &Level095::WaitForDoorIce},
         {doorRedBlue, &Level095::WaitForDoorRedBlue},
     }};
-    for (const auto& [door, routine] : order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+      const auto& [door, routine] = order[i];
       currentDoor = door->doorName;
+      doorCountTxt->SetText(fmt::format("{}/{}", i + 1, order.size()));
       co_await (this->*routine)();
       door->Hide();
       door->openDoorAnimation->Show();
@@ -225,6 +238,8 @@ class Level095 : public Level {
   Routine WaitForDoorGlove() {
     for (const Level095_Gem& gem : gems) Watch(WaitForGem(gem));
     co_await Until([this] { return CanAct() && gemsCount == static_cast<int>(gems.size()); });
+    // The glove shows its fifth gem before the door goes.
+    co_await Seconds(1.0f);
   }
 
   Routine WaitForGem(Level095_Gem gem) {
@@ -270,6 +285,7 @@ class Level095 : public Level {
     girlPressButton->Show();
     pressRedButtonAnimation->Show();
     Play(interactSound);
+    doorPlate->Hide();
     hasResult = _win = true;
   }
 
@@ -336,6 +352,8 @@ class Level095 : public Level {
   FIELD(Ref<Object>, bittenAppleRender);
   FIELD(Ref<Object>, pressBlueButtonAnimation);
   FIELD(Ref<Object>, rockOnBlue);
+  FIELD(Ref<Object>, doorPlate);
+  FIELD(Ref<Label>, doorCountTxt);
   FIELD(Ref<Object>, pressRedButtonAnimation);
   FIELD(Ref<Object>, hammerAnimation);
   FIELD(Ref<FartCloud>, fart);
