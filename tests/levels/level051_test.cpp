@@ -16,8 +16,9 @@ class Level051 : public LevelFixture<51> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// A single tap on a girl only has her wonder whether he would laugh; the double tap asks him, and
-// he answers each girl with her own line, in the bubble beside her.
+// A first touch, even a double tap, only has a girl wonder whether he would laugh, and her line
+// stays up to be read; a double tap after it asks him, and he answers each girl with her own line,
+// in the bubble beside her.
 struct Asking {
   const char* girl;
   const char* cue;     // her bubble and what it says at a single tap
@@ -26,11 +27,11 @@ struct Asking {
 
 class Level051Asking : public Level051, public testing::WithParamInterface<Asking> {};
 
-TEST_P(Level051Asking, ASingleTapWarnsAndADoubleTapHasHimLaughAtHer) {
+TEST_P(Level051Asking, AFirstTouchWarnsAndALaterDoubleTapHasHimLaughAtHer) {
   const std::string girl = GetParam().girl;
   WaitForIntro();
-  Play("tap " + girl + "\nwait 1.2\nexpect text " + GetParam().cue +
-       " and not event level_fail\nwait 1");
+  Play("double-tap " + girl + "\nwait 1.5\ndouble-tap " + girl + "\nwait 0.6\nexpect text " +
+       GetParam().cue + " and not event level_fail\nwait 1");
   Play("double-tap " + girl + "\nwait 4.5\nexpect text " + GetParam().answer);
   Play("wait-until shown popupLose within=10\nexpect not step drag_hair");
 }
@@ -71,12 +72,11 @@ TEST_F(Level051, OnceTheWigIsOffTheGirlsNoLongerAnswer) {
   Play("drag flaskDg mermaidArea\nexpect step drag_flask_to_mermaid");
 }
 
-// The flask is only hers once she has come; the voice comes off only after the wig, but may go in
-// first.
+// The flask is only hers once she has come; his voice shows only once the wig is off, but may go
+// in first.
 TEST_F(Level051, TheBrewWaitsForTheWitchAndTheVoiceForTheWig) {
   WaitForIntro();
-  Play(R"(drag voiceDg flaskArea
-          expect not step drag_mouth
+  Play(R"(expect hidden voiceDg
           drag wigDg flaskArea
           expect step drag_hair and not step drop_hair_into_flask
           wait 1
@@ -92,6 +92,16 @@ TEST_F(Level051, TheBrewWaitsForTheWitchAndTheVoiceForTheWig) {
           wait 0.5
           drag flaskDg mermaidArea
           expect step drag_flask and step drag_flask_to_mermaid)");
+}
+
+// The story says itself: she wishes for legs after his boast, and the witch says when the brew is
+// ready and for whom.
+TEST_F(Level051, TheMermaidWishesForLegsAndTheWitchSaysWhenTheBrewIsReady) {
+  Play(R"(wait 3.6
+          expect text mermaidBubble "If only I had legs to walk on the beach...")");
+  BrewAndHoldUntilTheFlask();
+  Play(R"(wait 1
+          expect text witchBubble "Done! Take it to the one who wants legs!")");
 }
 
 TEST_F(Level051, TheHintMovesOnOnceTheWitchHasCome) {
@@ -114,15 +124,17 @@ TEST_F(Level051, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
-// Her run along the beach takes some seven seconds after the drop; a drop made with the last
-// seconds on the clock still wins, for the clock stops at the drop.
+// She has her say, then runs along the beach, some ten seconds after the drop; a drop made with the
+// last seconds on the clock still wins, for the clock stops at the drop.
 TEST_F(Level051, AWinInTheLastSecondsPlaysItsWholeStory) {
   WaitForIntro();
   BrewAndHoldUntilTheFlask();
   ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 2; }, 200));
   Play(R"(drag flaskDg mermaidArea
           expect step drag_flask_to_mermaid
-          wait 4
+          wait 3
+          expect text mermaidBubble "Now who's not good enough?"
+          wait 2.5
           expect shown mermaidRun
           wait-until shown popupWin within=12
           expect not shown popupLose)");

@@ -63,20 +63,7 @@ TEST_F(Level065, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
 // Marked as a scare, the level waits behind the warning: its intro plays only after it, and the
 // clock that the intro holds runs once the intro ends.
 TEST_F(Level065, BehindAWarningTheIntroWaitsAndTheClockRunsOnceItEnds) {
-  auto& data = const_cast<LevelData&>(*GameDataManager::Instance()->CurrentLevelData);
-  struct Restore {
-    LevelData& data;
-    ~Restore() { data.HaveJumpScare = false; }
-  } restore{data};
-  data.HaveJumpScare = true;
-  const Ref<LevelHandlerBase> first = game->Level();
-  OpenLevel(65);
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        const Ref<GameplayManager> now = GameplayManager::Instance();
-        return now && now->Level() && now->Level() != first;
-      },
-      10));
+  ASSERT_TRUE(EnterBehindAWarning());
   Play("wait 10\nexpect shown popupWarning and hidden introContainer");
   Play("tap popupWarning/continueBtn\nwait 0.5\nexpect shown introContainer");
   WaitForTheTools();

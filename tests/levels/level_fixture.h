@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/game_data_manager.h"
@@ -50,8 +51,18 @@ class LevelFixture : public testing::Test {
 
   // Enters the level again as Replay does, and waits until its new script has started.
   [[nodiscard]] bool EnterAsReplay() {
-    const Ref<LevelHandlerBase> first = GameplayManager::Instance()->Level();
     GameDataManager::Instance()->Replay = true;
+    return EnterAgain();
+  }
+
+  // Enters the level again marked as a scare, for this test only: it waits behind the warning.
+  [[nodiscard]] bool EnterBehindAWarning() {
+    scareMark.emplace(const_cast<LevelData&>(*GameDataManager::Instance()->CurrentLevelData));
+    return EnterAgain();
+  }
+
+  [[nodiscard]] bool EnterAgain() {
+    const Ref<LevelHandlerBase> first = GameplayManager::Instance()->Level();
     OpenLevel(kLevelId);
     return session.WaitUntil(
         [&] {
@@ -68,9 +79,18 @@ class LevelFixture : public testing::Test {
     });
   }
 
+  struct ScareMark {
+    explicit ScareMark(LevelData& marked) : data(marked) { data.HaveJumpScare = true; }
+    ~ScareMark() { data.HaveJumpScare = false; }
+    ScareMark(const ScareMark&) = delete;
+    ScareMark& operator=(const ScareMark&) = delete;
+    LevelData& data;
+  };
+
   ErrorTrap errors;
   Session session{{}};
   LevelRun run{session, kLevelId};
+  std::optional<ScareMark> scareMark;
 };
 
 }  // namespace quandrel::playtest

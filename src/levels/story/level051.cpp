@@ -41,7 +41,13 @@ class Level051 : public Level {
     hair->SetInteractable(false);
     mouth->SetInteractable(false);
     flask->SetInteractable(false);
+    bubbleBob = MoveLocalY(bubbleArt, 12, 1.4f)
+                    .SetRelative()
+                    .SetLoops(-1, LoopType::Yoyo)
+                    .SetEase(Ease::InOutSine);
+    Watch(WobbleOnSingleTap());
     Watch(WaitForWitch(), WaitForHairMouth(), WaitForHair(), WaitForMouth(), WaitForFlask());
+    warnings.assign(princesses.size(), Warning::None);
     for (size_t i = 0; i < princesses.size(); ++i) {
       Watch(WaitForTapPrincess(i));
       Watch(CueOnSingleTap(i));
@@ -85,12 +91,17 @@ class Level051 : public Level {
   void ShowHint() override { ShowHintText(summonWitch ? "lv51_hint_2" : "lv51_hint_1"); }
 
   void OnDeactivate() override {
+    bubbleBob.Kill();
+    bubbleWobble.Kill();
+    wigSlip.Kill();
     sounds.StopAll();
     oceanSound = {};
   }
 
-  // The win story runs 1 + 1 + 1.5 + 3.2 s from the winning drop, the loss 2 + 2.5 s from the tap.
-  static constexpr float kWinStory = 7, kLoseStory = 6;
+  // The win story runs 1 + 1 + 0.6 + 2.6 + 3.2 s from the winning drop and holds his tears for two
+  // more; the loss runs 2 + 2.5 s from the tap and holds her tears for three.
+  static constexpr float kWinStory = 10.5f, kLoseStory = 7.5f;
+  static constexpr float kWarningSeconds = 2.5f;
 
  private:
   bool Free() const { return !hasResult && !playingEffect; }
@@ -101,15 +112,35 @@ class Level051 : public Level {
     ShowBubble(princeDialog1, "lv51_prince_0");
     co_await Seconds(0.8f);
     sounds.Play(princeFirstTalk);
-    co_await Seconds(1.8f);
+    co_await Seconds(0.4f);
+    SlipWig();
+    co_await Seconds(1.4f);
     princeAnimator->SetAnimation(princeIdle, true);
     playingEffect = false;
     if (!hasResult) hair->SetInteractable(true);
+    co_await Seconds(0.3f);
+    // She wishes for what the brew will give her, so the potion has its reason.
+    if (!summonWitch && !hasResult) {
+      sounds.Play(mermaidSighSound);
+      Say(princesses[0].dialog, "lv51_mermaid_sigh", 3.5f);
+    }
+  }
+
+  // As he boasts his golden hair lifts off his shiny head for a moment: it is only a wig.
+  void SlipWig() {
+    wigSlip = Sequence()
+                  .Append(MoveLocalY(hair, 45, 0.18f).SetRelative().SetEase(Ease::OutQuad))
+                  .Join(RotateLocal(hair, -14, 0.18f).SetRelative())
+                  .AppendInterval(0.9f)
+                  .Append(MoveLocalY(hair, -45, 0.25f).SetRelative().SetEase(Ease::InQuad))
+                  .Join(RotateLocal(hair, 14, 0.25f).SetRelative());
   }
 
   Routine WaitForWitch() {
     co_await Until([this] { return Free() && bubble->isDoubleTap(); });
     princeDialog1->HideDialog();
+    bubbleBob.Kill();
+    bubbleWobble.Kill();
     bubble->GetObject().SetActive(false);
     ShowBubble(witchDialog, "lv51_witch");
     summonWitch = true;
@@ -129,6 +160,7 @@ class Level051 : public Level {
     princeAnimator->SetAnimation(princeNoHair, true);
     sounds.Play(pickItemSound);
     sounds.Play(ehSound);
+    mouth->Show();  // his voice can be taken only once the wig is off
     mouth->SetInteractable(true);
     LogFinishAction("drag_hair", StepType::Normal_Step);
     cutHair = true;
@@ -158,7 +190,20 @@ class Level051 : public Level {
     KillTweens(now);
     Fade(before, 0, 0.5f);
     Fade(now, 1, 0.5f);
-    if (flaskObjCount == 2) flask->SetInteractable(true);
+    if (flaskObjCount == 2) {
+      flask->SetInteractable(true);
+      ShowBubble(witchDialog, "lv51_witch_done");
+      Watch(SparkleUntilCarried());
+    }
+  }
+
+  // The finished brew twinkles on the sand until it is picked up.
+  Routine SparkleUntilCarried() {
+    while (!hasResult && !flask->IsDragging()) {
+      flaskSparkle->Play();
+      sounds.Play(shimmerSound);
+      co_await Seconds(1.6f);
+    }
   }
 
   void SetWitchLaughAnimation() {
@@ -197,7 +242,13 @@ class Level051 : public Level {
     girlTail->Hide();  // the brew has given her legs
     co_await Seconds(1);
     sounds.Play(girlYesSound);
-    co_await Seconds(1.5f);
+    co_await Seconds(0.6f);
+    // The punch line: she turns his words on him, and the girls laugh at the bald, hushed prince.
+    Say(princesses[0].dialog, "lv51_mermaid_punch", 2.6f);
+    for (Ref<SkeletalUIAnimationController> girl : laughingGirls)
+      girl->SetAnimation(girlLaugh, true);
+    sounds.Play(girlsLaughSound);
+    co_await Seconds(2.6f);
     girlHi->Hide();
     girlRun->Show();
     MoveLocalX(girlRun, runAway, 3.2f).SetRelative().SetEase(Ease::Linear);
@@ -208,19 +259,40 @@ class Level051 : public Level {
     sounds.Play(manCrySound);
   }
 
-  // A first touch says what asking him would bring, before the double tap costs the level.
+  // A single tap on the bubble has it wobble and shimmer: it is alive, and wants a second tap.
+  Routine WobbleOnSingleTap() {
+    for (;;) {
+      co_await Until([this] { return bubble->isTap(); });
+      if (summonWitch || bubbleWobble.IsActive()) continue;
+      sounds.Play(shimmerSound);
+      bubbleWobble = PunchScale(bubbleArt, {0.14f, -0.12f}, 0.5f, 6);
+    }
+  }
+
+  // A first touch says what asking him would bring, and her line stays up to be read before a
+  // later double tap may cost the level; the first tap of a double tap is such a touch.
   Routine CueOnSingleTap(size_t index) {
     Level051_Princess& girl = princesses[index];
     for (;;) {
       co_await Until([&] { return girl.touchableObject->isTap(); });
       if (!Free() || cutHair) continue;
-      if (girl.dialog) Say(girl.dialog, girl.cueLine, 2.5f);
+      if (girl.dialog) Say(girl.dialog, girl.cueLine, kWarningSeconds);
+      if (warnings[index] == Warning::None) StartRoutine(HoldWarning(index));
     }
+  }
+
+  Routine HoldWarning(size_t index) {
+    warnings[index] = Warning::Reading;
+    co_await Seconds(kWarningSeconds);
+    warnings[index] = Warning::Read;
   }
 
   Routine WaitForTapPrincess(size_t index) {
     Level051_Princess& girl = princesses[index];
-    co_await Until([&] { return Free() && !cutHair && girl.touchableObject->isDoubleTap(); });
+    co_await Until([&] {
+      return Free() && !cutHair && warnings[index] == Warning::Read &&
+             girl.touchableObject->isDoubleTap();
+    });
     princeDialog1->HideDialog();
     sounds.Play(pickItemSound);
     hasResult = _lose = true;
@@ -241,6 +313,7 @@ class Level051 : public Level {
     girl.sad->SetAlpha(0);
     Fade(girl.sad, 1, 0.2f);
     sounds.Play(girl.sadSound);
+    sounds.Play(girl.princeResponse);  // he laughs on at her tears
   }
 
   Routine ShowPrinceRefuseAnimation(int girlIndex) {
@@ -271,6 +344,8 @@ class Level051 : public Level {
   FIELD(std::string, witchTalk);
   FIELD(std::string, witchLaugh);
   FIELD(std::string, witchIdle);
+  FIELD(Refs<SkeletalUIAnimationController>, laughingGirls);
+  FIELD(std::string, girlLaugh);
 
   FIELD(std::vector<Level051_Princess>, princesses);
   FIELD(Ref<TouchableObject>, bubble);
@@ -291,9 +366,13 @@ class Level051 : public Level {
   FIELD(Ref<LevelDialog>, princeDialog1);
   FIELD(Ref<LevelDialog>, princeDialog2);
   FIELD(Ref<ParticleEffect>, magicEfx);
+  FIELD(Ref<Object>, bubbleArt);
+  FIELD(Ref<ParticleEffect>, flaskSparkle);
 
   FIELD(Sound, oceanWaveSound);
   FIELD(Sound, witchSing);
+  FIELD(Sound, shimmerSound);
+  FIELD(Sound, mermaidSighSound);
   FIELD(std::vector<Sound>, witchLaughSounds);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, ehSound);
@@ -304,6 +383,10 @@ class Level051 : public Level {
   FIELD(Sound, girlRunSound);
   FIELD(Sound, girlKissSound);
   FIELD(Sound, manCrySound);
+  FIELD(Sound, girlsLaughSound);
+
+  enum class Warning { None, Reading, Read };
+  std::vector<Warning> warnings;  // one a girl: has she said what asking him would bring
 
   bool hasResult = false;      // the level is decided
   bool playingEffect = false;  // the prince's opening line
@@ -314,6 +397,7 @@ class Level051 : public Level {
   bool introStarted = false;
   int flaskObjCount = 0;
   RoutineHandle laughRoutine;
+  Tween bubbleBob, bubbleWobble, wigSlip;
   SfxHandle oceanSound;
   LevelSounds sounds;
 };
