@@ -18,7 +18,7 @@ constexpr int kDoorwayWall = 3;
 // A trap's warning stays up while it is held (up to this long), then this long after it is let go.
 constexpr float kTurnSeconds = 2.5f;
 // Small enough that a corner of the room, half turned, stays clear of the arrows and the sides.
-constexpr float kTurningScale = 0.72f;
+constexpr float kTurningScale = 0.66f;
 constexpr float kHeldLineSeconds = 600;
 constexpr float kLineAfterLetGoSeconds = 2.5f;
 
