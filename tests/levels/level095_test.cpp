@@ -158,6 +158,27 @@ TEST_F(Level095, ATurnTakesBackWhatIsHeld) {
   Play("expect not step open_chain");
 }
 
+// A trap's line stays up for as long as it is held and a moment after, comes back with each
+// pick-up, and the sweet potato keeps quiet once she wears the mask.
+TEST_F(Level095, ATrapsWarningStaysUpWhileItIsHeldAndReturnsEachPickUp) {
+  const Ref<Object> dialog = Find("dialog");
+  Interpreter hand(session);
+  hand.Play(ParseScript(
+      "wait 0.5\n" + std::string(kTurnBack) + "\npress hammer\nmove @0,-250\nwait 4", "hold.play"));
+  EXPECT_FLOAT_EQ(dialog->Alpha(), 1) << "the line faded while the hammer was still held";
+  hand.Play(ParseScript("release\nwait 1.5", "release.play"));
+  EXPECT_FLOAT_EQ(dialog->Alpha(), 1) << "the line went as soon as the hammer was let go";
+  hand.Play(ParseScript("wait 2", "later.play"));
+  EXPECT_FLOAT_EQ(dialog->Alpha(), 0);
+  hand.Play(ParseScript("press hammer\nmove @0,-250\nwait 0.8", "again.play"));
+  EXPECT_FLOAT_EQ(dialog->Alpha(), 1) << "the second pick-up said nothing";
+  hand.Play(ParseScript("release\nwait 3\n" + std::string(kTurnClockwise) +
+                            "\ndrag key lockChainArea\nwait 2.2\ndrag mask girlArea\n"
+                            "press sweetPotato\nmove @0,-250\nwait 1",
+                        "masked.play"));
+  EXPECT_FLOAT_EQ(dialog->Alpha(), 0) << "the sweet potato warned although she wears the mask";
+}
+
 TEST_F(Level095, LeavingTheLevelSilencesWhatItPlays) {
   Play("wait 0.5\ntap rightBtn");
   ASSERT_TRUE(Playing("push-heavy"));

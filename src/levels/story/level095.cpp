@@ -9,13 +9,18 @@
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/scratched_picture.h"
-#include "levels/kit/trap_warning.h"
 
 namespace quandrel::level095 {
 
 constexpr int kWallCount = 4;
 // The red button answers her only while the wall of the doorway faces.
 constexpr int kDoorwayWall = 3;
+// A trap's warning stays up while it is held (up to this long), then this long after it is let go.
+constexpr float kTurnSeconds = 2.5f;
+// Small enough that a corner of the room, half turned, stays clear of the arrows and the sides.
+constexpr float kTurningScale = 0.66f;
+constexpr float kHeldLineSeconds = 600;
+constexpr float kLineAfterLetGoSeconds = 2.5f;
 
 // One of the doors in the doorway: it shows its picture of opening when its lock gives.
 class Level095_Door : public Component {
@@ -49,9 +54,8 @@ class Level095 : public Level {
     rightBtn->onTap = [this] { RotateClockwise(); };
     // The hint names the first door from the start, before the door sequence has had a frame.
     currentDoor = doorChain->doorName;
-    WarnOnPickUp(this, hammer, dialog, "lv95_remark_hammer");
-    WarnOnPickUp(this, sweetPotato, dialog, "lv95_remark_potato", [this] { return !girlWearMask; });
-    Watch(WaitForDoors(), WaitForHammer());
+    Watch(WaitForDoors(), WaitForHammer(), WarnWhileHeld(hammer, "lv95_remark_hammer"),
+          WarnWhileHeld(sweetPotato, "lv95_remark_potato", [this] { return !girlWearMask; }));
   }
 
   // A skip ends every watcher and every turn with it.
@@ -62,15 +66,18 @@ class Level095 : public Level {
 
   Routine ShowWinEffect() override {
     if (!_win || _forceWin) co_return;
+    // The last door swings open first, then she walks out through it.
     co_await Seconds(1);
     girlPressButton->SetParent(girlEscapeTarget);
-    MoveLocal(girlPressButton, {0, 0}, 0.8f).SetEase(Ease::InSine);
-    ScaleTo(girlPressButton, 1, 0.8f).SetEase(Ease::InOutSine);
-    co_await Seconds(1);
+    MoveLocal(girlPressButton, {0, 0}, 1.8f).SetEase(Ease::InOutSine);
+    ScaleTo(girlPressButton, 1, 1.8f).SetEase(Ease::InOutSine);
+    co_await Seconds(2);
     win->Show();
     win->SetAlpha(0);
     Fade(win, 1, 0.5f);
-    co_await Seconds(2);
+    co_await Seconds(0.5f);
+    Say(winDialog, "lv95_win_line", 2.5f);
+    co_await Seconds(2.5f);
   }
 
   Routine ShowLoseEffect() override {
@@ -104,6 +111,20 @@ class Level095 : public Level {
     item->Hide();
   }
 
+  // A trap speaks up each time it is picked up and keeps its line up while it is held, and for a
+  // moment after, so that a slow reader still gets to the end of it.
+  Routine WarnWhileHeld(Ref<DraggableObject> trap, std::string key,
+                        std::function<bool()> armed = {}) {
+    while (true) {
+      co_await Until(
+          [=, this] { return hasResult || (trap->IsDragging() && (!armed || armed())); });
+      if (hasResult) co_return;
+      Say(dialog, key, kHeldLineSeconds);
+      co_await Until([=, this] { return hasResult || !trap->IsDragging(); });
+      Say(dialog, key, kLineAfterLetGoSeconds);
+    }
+  }
+
   // Turning the room
 
   void SetWallDraggable(int wall, bool draggable) {
@@ -133,7 +154,8 @@ class Level095 : public Level {
     if (direction < 0) girlContainer->SetScale({-1, 1});
     girlAnimator->SetAnimation(walk, true);
     Play(turnSound);
-    co_await RotateLocal(room, room->LocalRotation() - 90.0f * direction, 2.5f)
+    StartRoutine(ShrinkWhileTurning());
+    co_await RotateLocal(room, room->LocalRotation() - 90.0f * direction, kTurnSeconds)
         .SetEase(Ease::Linear);
     girlContainer->SetScale(1);
     girlAnimator->SetAnimation(idle, true);
@@ -142,6 +164,13 @@ class Level095 : public Level {
     SetWallDraggable(currentWalls, true);
     interactBlock->Hide();
     rotating = false;
+  }
+
+  // Halfway round its corners would reach past the screen and over the arrows: it draws back and
+  // comes forward again as it turns.
+  Routine ShrinkWhileTurning() {
+    co_await ScaleTo(room, kTurningScale, kTurnSeconds / 2).SetEase(Ease::OutSine);
+    co_await ScaleTo(room, 1, kTurnSeconds / 2).SetEase(Ease::InSine);
   }
 
   // The doors, one after the other
@@ -155,8 +184,10 @@ class Level095 : public Level {
         {doorIce, &Level095::WaitForDoorIce},
         {doorRedBlue, &Level095::WaitForDoorRedBlue},
     }};
-    for (const auto& [door, routine] : order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+      const auto& [door, routine] = order[i];
       currentDoor = door->doorName;
+      doorCountTxt->SetText(fmt::format("{}/{}", i + 1, order.size()));
       co_await (this->*routine)();
       door->Hide();
       door->openDoorAnimation->Show();
@@ -207,6 +238,8 @@ class Level095 : public Level {
   Routine WaitForDoorGlove() {
     for (const Level095_Gem& gem : gems) Watch(WaitForGem(gem));
     co_await Until([this] { return CanAct() && gemsCount == static_cast<int>(gems.size()); });
+    // The glove shows its fifth gem before the door goes.
+    co_await Seconds(1.0f);
   }
 
   Routine WaitForGem(Level095_Gem gem) {
@@ -239,7 +272,9 @@ class Level095 : public Level {
   Routine WaitForDoorRedBlue() {
     co_await Held(rock, buttonBlueArea);
     LogFinishAction("press_blue_button", StepType::Normal_Step);
+    // The rock stays on the button and keeps it down.
     Spend(rock);
+    rockOnBlue->Show();
     pressBlueButtonAnimation->Show();
     Play(interactSound);
     girlDraggable->SetInteractable(true);
@@ -250,6 +285,7 @@ class Level095 : public Level {
     girlPressButton->Show();
     pressRedButtonAnimation->Show();
     Play(interactSound);
+    doorPlate->Hide();
     hasResult = _win = true;
   }
 
@@ -315,6 +351,9 @@ class Level095 : public Level {
   FIELD(Ref<Object>, appleRender);
   FIELD(Ref<Object>, bittenAppleRender);
   FIELD(Ref<Object>, pressBlueButtonAnimation);
+  FIELD(Ref<Object>, rockOnBlue);
+  FIELD(Ref<Object>, doorPlate);
+  FIELD(Ref<Label>, doorCountTxt);
   FIELD(Ref<Object>, pressRedButtonAnimation);
   FIELD(Ref<Object>, hammerAnimation);
   FIELD(Ref<FartCloud>, fart);
@@ -330,6 +369,7 @@ class Level095 : public Level {
   FIELD(Sound, screamSound);
 
   FIELD(Ref<Object>, win);
+  FIELD(Ref<LevelDialog>, winDialog);
   FIELD(Ref<Object>, lose);
   FIELD(Refs<Image>, scratchImgs);
   FIELD(Refs<Image>, handPrints);
