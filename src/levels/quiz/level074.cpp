@@ -49,6 +49,12 @@ class Level074_Man : public Component {
   Ref<TouchableObject> manShoe() const { return shoe; }
   bool removed() const { return _removed; }
 
+  // They have got away with it.
+  void Gloat() {
+    sign->Hide();
+    animator->SetAnimation(laugh, true);
+  }
+
   void ShowSign(const Sprite& picture) {
     sign->SetSprite(picture);
     sign->Show();
@@ -69,7 +75,11 @@ class Level074_Man : public Component {
   }
   Routine AnimateJumpRope(bool isGoodMan) { return React(isGoodMan, idle, 1.5f, jumpWithRope, 4); }
   Routine AnimateDumbbell(bool isGoodMan) { return React(isGoodMan, idle, 1.5f, dumbbell, 4); }
-  Routine AnimateShirt(bool isGoodMan) { return React(isGoodMan, otherTee, 1.5f, matchingTee, 4); }
+  // A man who stays holds his jacket open on the T-shirt of the clue.
+  Routine AnimateShirt(bool isGoodMan) {
+    if (!isGoodMan) tee->Show();
+    return React(isGoodMan, otherTee, 1.5f, matchingTee, 4);
+  }
   Routine AnimateSocks(bool isGoodMan) { return React(isGoodMan, blackSocks, 1.5f, whiteSocks, 4); }
   Routine AnimateTie(bool isGoodMan) { return React(isGoodMan, redBoard, 1.5f, greenBoard, 4); }
 
@@ -117,6 +127,7 @@ class Level074_Man : public Component {
   void Settle() {
     animator->SetAnimation(idle, true);
     sign->Hide();
+    tee->Hide();
   }
 
   FIELD(Ref<Area>, area);
@@ -126,6 +137,7 @@ class Level074_Man : public Component {
   FIELD(Ref<TouchableObject>, shoe);
   FIELD(Ref<TouchableObject>, shirt);
   FIELD(Ref<Image>, sign);
+  FIELD(Ref<Object>, tee);
   FIELD(std::string, idle, "idle");
   FIELD(std::string, walk, "walk");
   FIELD(std::string, gunLeftHand, "worried");
@@ -140,6 +152,7 @@ class Level074_Man : public Component {
   FIELD(std::string, printCheckGreen, "think");
   FIELD(std::string, greenBoard, "worried");
   FIELD(std::string, redBoard, "refuse");
+  FIELD(std::string, laugh, "laugh");
 
   Ref<Object> removedPosition;
   float moveSpeed = 1;
@@ -186,6 +199,7 @@ class Level074 : public Level {
   }
 
   Routine ShowLoseEffect() override {
+    for (const Ref<Level074_Man>& man : men) man->Gloat();
     ShowDialog("lv74_dialog_escaped");
     co_await Seconds(2);
   }
@@ -207,8 +221,10 @@ class Level074 : public Level {
   Routine ShowIntro() {
     sounds.Play(policeSoundIntro);
     police->SetPosition(policeStartPosition->Position());
+    policeFigure->SetAnimation("walk", true);
     co_await Seconds(0.2f);
     co_await Move(police, policeEndPosition->Position(), 0.8f).SetEase(Ease::OutSine);
+    policeFigure->SetAnimation("talk", true);
     sounds.Play(introSound);
     ShowDialog("lv74_dialog_intro");
     co_await Seconds(4);
@@ -223,6 +239,7 @@ class Level074 : public Level {
     game->StartCountDown();
     game->ObjectiveLocalizeText()->SetLanguageId(Data().ObjectiveLocalizeKey);
     police->SetPosition(policeEndPosition->Position());
+    policeFigure->SetAnimation("idle", true);
     questionCount = static_cast<int>(hintKeys.size());
     const float speed =
         std::abs(manSamplePosition->Position().x - removedPosition->Position().x) / basicMoveTime;
@@ -381,6 +398,7 @@ class Level074 : public Level {
   FIELD(Ref<Object>, police);
   FIELD(Ref<Object>, policeStartPosition);
   FIELD(Ref<Object>, policeEndPosition);
+  FIELD(Ref<SkeletalUIAnimationController>, policeFigure);
   FIELD(Ref<Area>, menArea);
   FIELD(Ref<DraggableObject>, bottle);  // the ink pad for the fingerprint
   FIELD(Ref<DraggableObject>, ruler);
