@@ -343,6 +343,7 @@ class Level102 : public Level {
     monsterProfile->Show();
     profileFade = Fade(monsterProfile, 1, 0.2f);
     monsterImage->SetSprite(currentQuestion->monsterSprite);
+    cardButtonImage->SetSprite(currentQuestion->monsterSprite);
     monsterNameText->SetLanguageId("lv102_" + currentQuestion->monsterName + "_name");
     monsterDescriptionText->SetLanguageId("lv102_" + currentQuestion->monsterName + "_des");
   }
@@ -357,6 +358,7 @@ class Level102 : public Level {
   FIELD(Refs<Level102_Question>, questions);
   FIELD(Ref<Object>, monsterProfile);
   FIELD(Ref<Image>, monsterImage);
+  FIELD(Ref<Image>, cardButtonImage);  // the card on the wall shows the same picture, small
   FIELD(Ref<LocalizeText>, monsterNameText);
   FIELD(Ref<LocalizeText>, monsterDescriptionText);
   FIELD(Ref<Object>, remoteDetail);
