@@ -73,7 +73,7 @@ TEST_F(Level102, ABoxTooEarlyAsksForCalmAndAWrongBoxAfterLoses) {
   Play(R"(wait-until shown monsterProfile
           tap wolf1/closed
           wait 0.3
-          expect text leftDialog "Calm me down first!" or text rightDialog "Calm me down first!"
+          expect text calmFirstDialog "Calm me down first!"
           expect not step lv102_wrong_werewolf and not shown popupLose
           drag comb werewolfArea
           wait-until shown wolf0/button

@@ -227,7 +227,7 @@ class Level102 : public Level {
 
     co_await Until([this, question] {
       if (question->ClosedChoiceTapped() && Ready()) {
-        Say(question->MonsterDialog(), "lv102_calm_first", 2);
+        Say(calmFirstDialog, "lv102_calm_first", 2);
         sounds.Play(question->monsterTalkSound);
       }
       return CheckQuestionObject();
@@ -362,6 +362,7 @@ class Level102 : public Level {
   FIELD(Ref<LocalizeText>, monsterNameText);
   FIELD(Ref<LocalizeText>, monsterDescriptionText);
   FIELD(Ref<Object>, remoteDetail);
+  FIELD(Ref<LevelDialog>, calmFirstDialog);
   FIELD(Ref<Area>, werewolfArea);
   FIELD(Ref<Area>, airConditionerArea);
   FIELD(Ref<DraggableObject>, razor);  // a comb: he is calm once his fur lies flat
