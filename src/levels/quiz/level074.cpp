@@ -49,10 +49,14 @@ class Level074_Man : public Component {
   Ref<TouchableObject> manShoe() const { return shoe; }
   bool removed() const { return _removed; }
 
-  // They have got away with it.
-  void Gloat() {
-    sign->Hide();
-    animator->SetAnimation(laugh, true);
+  // Caught: whatever his last test was doing, he hangs his head under the flashing light.
+  void Arrest(const Sprite& light) {
+    StopAllRoutines();
+    rulerShort->Hide();
+    rulerTall->Hide();
+    tee->Hide();
+    animator->SetAnimation(sad, true);
+    ShowSign(light);
   }
 
   void ShowSign(const Sprite& picture) {
@@ -152,7 +156,7 @@ class Level074_Man : public Component {
   FIELD(std::string, printCheckGreen, "think");
   FIELD(std::string, greenBoard, "worried");
   FIELD(std::string, redBoard, "refuse");
-  FIELD(std::string, laugh, "laugh");
+  FIELD(std::string, sad, "sad");
 
   Ref<Object> removedPosition;
   float moveSpeed = 1;
@@ -193,16 +197,12 @@ class Level074 : public Level {
   // The one who is left is the robber: the sergeant says so, and he hangs his head.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    for (const Ref<Level074_Man>& man : men) man->ShowSign(caughtSign);
+    for (const Ref<Level074_Man>& man : men) man->Arrest(caughtSign);
     ShowDialog("lv74_dialog_caught");
     co_await Seconds(2.5f);
   }
 
-  Routine ShowLoseEffect() override {
-    for (const Ref<Level074_Man>& man : men) man->Gloat();
-    ShowDialog("lv74_dialog_escaped");
-    co_await Seconds(2);
-  }
+  Routine ShowLoseEffect() override { co_await Seconds(2); }
 
   void ShowHint() override {
     const bool between = question.empty() || hintKeys.empty();
