@@ -91,6 +91,31 @@ TEST_F(Level074, OnlyTheClueOnScreenCountsAndAWrongToolGoesBack) {
   EXPECT_EQ(Standing(), 13);
 }
 
+// A single tap on a jacket opens nothing, and shows that it takes two.
+TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
+  for (int turn = 0; turn < 8; ++turn) {
+    Play("wait-until shown cluePicture within=12");
+    if (Engine::Canvas()
+            .Find("cluePicture")
+            ->Get<Image>()
+            ->GetSprite()
+            .ShortName()
+            .ends_with("t-shirt"))
+      break;
+    AnswerOne();
+  }
+  Play(R"(each man of lineup/*
+            if shown $man/shirt
+              tap $man/shirt
+              wait 0.6
+              expect shown $man/shirt/badge
+              break
+            end
+          end
+          wait 1
+          expect not step shirt)");
+}
+
 TEST_F(Level074, TheHintNamesTheClueOnScreenAndIsPlainBeforeAndAfter) {
   EXPECT_EQ(TakeHint(session), "lv74_hint_default");
   ASSERT_TRUE(EnterAsReplay());
