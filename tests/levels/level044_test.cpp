@@ -90,6 +90,7 @@ TEST_F(Level044, EachDeedTakesOffItsOwnLocksAndTogetherTheyFreeEveryone) {
 TEST_F(Level044, SearchesAndTheShoeWaitForTheirNeighboursToBeFree) {
   Play(R"(
     double-tap person9Pant
+    expect shown dialog
     double-tap person13
     double-tap person6Pant
     expect not step hair_comb_found and not step double_tap_person_13 and not step pliers_found

@@ -141,8 +141,11 @@ class Level044 : public Level {
   auto UntilSearched(Ref<TouchableObject> clothes, std::initializer_list<int> freeFirst) {
     std::vector<int> people(freeFirst);
     return UntilPlayer([this, clothes, people] {
-      return DoubleTappedOrSwiped(clothes) &&
-             std::ranges::all_of(people, [this](int person) { return Free(person); });
+      if (!DoubleTappedOrSwiped(clothes)) return false;
+      if (std::ranges::all_of(people, [this](int person) { return Free(person); })) return true;
+      // Ignored until the neighbours are out, so say so rather than seem broken.
+      if (clothes->isDoubleTap()) Say(dialog, notYetKey, 2.5f);
+      return false;
     });
   }
 
@@ -430,6 +433,8 @@ class Level044 : public Level {
          "lv44_hint_scissors", "lv44_hint_magnifying_glass", "lv44_hint_shirt", "lv44_hint_shoe",
          "lv44_hint_person_13"});
   FIELD(std::string, lastHintKey, "lv44_hint_default");
+  FIELD(Ref<LevelDialog>, dialog);
+  FIELD(std::string, notYetKey, "lv44_dialog_not_yet");
 
   LevelSounds sounds;
   std::vector<int> locksAtStart;
