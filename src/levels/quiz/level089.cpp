@@ -55,6 +55,7 @@ class Level089 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    ShowPhotoNumber(0);
   }
 
   Routine ShowWinEffect() override {
@@ -129,14 +130,16 @@ class Level089 : public Level {
       return;
     }
     const Ref<Object> current = answered.panel;
-    const Ref<Object> next = _questions[++_currentQuestion].panel;
+    const int shown = ++_currentQuestion;
+    const Ref<Object> next = _questions[shown].panel;
     slide.Kill();
     slide = Sequence()
                 .AppendInterval(kPanelPause)
                 .Append(Move(current, _questionHidePos->Position(), kPanelMoveSeconds))
-                .AppendCallback([current, next] {
+                .AppendCallback([this, current, next, shown] {
                   current->Hide();
                   next->Show();
+                  ShowPhotoNumber(shown);
                 })
                 .Append(Move(next, _questionShowPos->Position(), kPanelMoveSeconds))
                 .AppendCallback([this] { _isTransitioning = false; });
@@ -149,6 +152,9 @@ class Level089 : public Level {
     _wrongCount += 1;
     if (!hearts->AnyLeft()) _lose = true;
   }
+
+  // Counted from 1 for the player, with the photo that is on the wall now.
+  void ShowPhotoNumber(int index) { ShowProgress(index + 1, static_cast<int>(_questions.size())); }
 
   void ClearMarks() {
     markPop.Kill();
