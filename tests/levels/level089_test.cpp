@@ -60,6 +60,20 @@ TEST_F(Level089, TwoWrongThingsLeaveTheLevelOpenAndGoBackToTheTray) {
     expect step correct_1 and not event level_fail)");
 }
 
+// A wrong thing is seen tried where the answer belongs, and is back in the tray to be taken again.
+TEST_F(Level089, AWrongThingIsTriedInThePhotoAndComesBackToTheTray) {
+  Play(R"(
+    press scissors
+    move photoArea
+    wait-until near standIn party/before/spot 30 within=1
+    expect hidden scissors/picture and shown wrongMark
+    release
+    wait-until hidden standIn within=1.5
+    expect shown scissors/picture
+    drag scissors photoArea
+    expect step wrong_1_6 2)");
+}
+
 // The number advances at the right answer, so a hint asked while the photos change already
 // shows the next one's thing; at the last photo it stays on the last.
 TEST_F(Level089, TheHintPictureIsThatOfThePhotoToBeAnswered) {
