@@ -21,6 +21,7 @@ constexpr std::array kItemNames{"phone", "heart", "whip", "flower", "waste",
 constexpr int kHandLock = 7;        // the scanner that reads his palm
 constexpr float kFigureSteps = 10;  // a second: the boy and the dog move on the same frames
 constexpr float kWalk = 1;          // from his place to the lock, or back
+constexpr float kScanSweep = 90;  // a scan line runs down the screen from this far above its middle
 
 // The locks' order, one item name a lock.
 class Level067ItemOrder : public Component {
@@ -254,6 +255,8 @@ class Level067 : public Level {
     _boyAnimator->PlayIdleAnim(true);
     ++_itemId;
     _unlocking = false;
+    // The palm lock takes nothing to its plate: the hand on the shelf lights up as its cue.
+    if (_itemId == kHandLock) _handGlow->Show();
   }
 
   Tween Walk(float x) { return MoveAnchoredX(_boyAnimator, x, kWalk); }
@@ -275,15 +278,21 @@ class Level067 : public Level {
   }
 
   // He stands still at the scanner while it reads, and the curtain drops once it has.
-  void ScanAtLock(float readSeconds, float curtainDrop, Action afterRead, Action afterDrop) {
+  void ScanAtLock(Ref<Object> scanLine, float readSeconds, float curtainDrop, Action afterRead,
+                  Action afterDrop) {
     Sequence()
         .Append(Walk(_boyUnlockPos))
-        .AppendCallback([this] {
+        .AppendCallback([this, scanLine] {
           _boyFrozen = true;
           Play(_scanSfx);
+          scanLine->Show();
         })
-        .AppendInterval(readSeconds)
-        .AppendCallback(afterRead)
+        .Append(MoveAnchoredY(scanLine, -kScanSweep, readSeconds))
+        .AppendCallback([this, scanLine, afterRead] {
+          scanLine->Hide();
+          Play(_beepSfx);
+          afterRead();
+        })
         .Append(Fade(Lock(), 0, 0.5f))
         .Append(MoveAnchoredY(Curtain(), curtainDrop, 0.2f))
         .AppendCallback([this, afterDrop] {
@@ -300,7 +309,7 @@ class Level067 : public Level {
     BeginUnlock("phone_scan");
     At(_objectArr, _itemId)->Show();
     ScanAtLock(
-        0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); },
+        _phoneScanLine, 0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); },
         [this] {
           if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
         });
@@ -312,8 +321,9 @@ class Level067 : public Level {
     _handTch->SetInteractable(false);
     _handScr->SetInteractable(false);
     BeginUnlock("hand_scan");
+    _handGlow->Hide();
     _boyAnimator->PlayHandScanAnim();
-    ScanAtLock(0.5f, -80, [] {}, [] {});
+    ScanAtLock(_palmScanLine, 0.8f, -80, [] {}, [] {});
   }
 
   void OnLighterStopDrag() {
@@ -401,6 +411,9 @@ class Level067 : public Level {
   FIELD(Ref<Object>, _duckOnLock);
   FIELD(Ref<TouchableObject>, _handTch);
   FIELD(Ref<ScrollableObject>, _handScr);
+  FIELD(Ref<Object>, _handGlow);
+  FIELD(Ref<Object>, _phoneScanLine);
+  FIELD(Ref<Object>, _palmScanLine);
   FIELD(Ref<TouchableObject>, _handBag);
   FIELD(Ref<DraggableObject>, _lighter);
   FIELD(Ref<Area>, _lighterArea);
@@ -413,6 +426,7 @@ class Level067 : public Level {
   FIELD(Sound, _openCurtainLaugh);
   FIELD(Sound, _pervertLaugh);
   FIELD(Sound, _scanSfx);
+  FIELD(Sound, _beepSfx);
   FIELD(Sound, _keyOnLockSfx);
   FIELD(Sound, _surprisedSfx);
   FIELD(Sound, _whatSfx);
