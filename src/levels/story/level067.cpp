@@ -249,6 +249,7 @@ class Level067 : public Level {
     Curtain()->Hide();
     At(_curtainDropArr, _itemId)->Show();
     Lock()->Hide();
+    if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
   }
 
   void EndUnlock() {
@@ -278,8 +279,7 @@ class Level067 : public Level {
   }
 
   // He stands still at the scanner while it reads, and the curtain drops once it has.
-  void ScanAtLock(Ref<Object> scanLine, float readSeconds, float curtainDrop, Action afterRead,
-                  Action afterDrop) {
+  void ScanAtLock(Ref<Object> scanLine, float readSeconds, float curtainDrop, Action afterRead) {
     Sequence()
         .Append(Walk(_boyUnlockPos))
         .AppendCallback([this, scanLine] {
@@ -295,24 +295,19 @@ class Level067 : public Level {
         })
         .Append(Fade(Lock(), 0, 0.5f))
         .Append(MoveAnchoredY(Curtain(), curtainDrop, 0.2f))
-        .AppendCallback([this, afterDrop] {
+        .AppendCallback([this] {
           DropCurtain();
-          afterDrop();
           _boyFrozen = false;
         })
         .Append(Walk(_boyIdlePos))
         .AppendCallback([this] { EndUnlock(); });
   }
 
-  // The phone opens a screen lock, and behind it the next lock shows.
+  // The phone opens a screen lock.
   void OnPhoneScan() {
     BeginUnlock("phone_scan");
     At(_objectArr, _itemId)->Show();
-    ScanAtLock(
-        _phoneScanLine, 0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); },
-        [this] {
-          if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
-        });
+    ScanAtLock(_phoneScanLine, 0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); });
   }
 
   // The scanner reads his own palm: only at its lock, and only once.
@@ -323,7 +318,7 @@ class Level067 : public Level {
     BeginUnlock("hand_scan");
     _handGlow->Hide();
     _boyAnimator->PlayHandScanAnim();
-    ScanAtLock(_palmScanLine, 0.8f, -80, [] {}, [] {});
+    ScanAtLock(_palmScanLine, 0.8f, -80, [] {});
   }
 
   void OnLighterStopDrag() {
