@@ -182,6 +182,8 @@ class Level067 : public Level {
   void OnPocketDoubleTap() {
     SoundManager::PlayPickItemSound();
     _pocket->SetInteractable(false);
+    _pocketTip->Hide();
+    _phonePeek->Hide();
     _phone->Show();
     MoveAnchoredY(_phone, _phoneTarget, 0.5f).OnComplete([this] { _phone->SetInteractable(true); });
     LogFinishAction("show_phone", StepType::Normal_Step);
@@ -205,6 +207,8 @@ class Level067 : public Level {
     SoundManager::PlayPickItemSound();
     Play(_lighterSfx);
     _handBag->SetInteractable(false);
+    _handBagTip->Hide();
+    _lighterPeek->Hide();
     _lighter->Show();
     MoveAnchoredY(_lighter, _lighterTarget, 0.5f).SetEase(Ease::OutBounce).OnComplete([this] {
       _lighter->SetInteractable(true);
@@ -256,8 +260,15 @@ class Level067 : public Level {
     _boyAnimator->PlayIdleAnim(true);
     ++_itemId;
     _unlocking = false;
-    // The palm lock takes nothing to its plate: the hand on the shelf lights up as its cue.
+    PointToWhatIsNext();
+  }
+
+  // What the lock in front wants and is still hidden gets a cue: the palm lock takes nothing to
+  // its plate, so the hand on the shelf lights up; the coat and the bag are pointed at.
+  void PointToWhatIsNext() {
     if (_itemId == kHandLock) _handGlow->Show();
+    if (IsTurnOf(Level067Item::Phone) && _pocket->Interactable()) _pocketTip->Show();
+    if (IsTurnOf(Level067Item::Lighter) && _handBag->Interactable()) _handBagTip->Show();
   }
 
   Tween Walk(float x) { return MoveAnchoredX(_boyAnimator, x, kWalk); }
@@ -395,6 +406,8 @@ class Level067 : public Level {
   FIELD(Ref<TouchableObject>, _pocket);
   FIELD(Ref<DraggableObject>, _phone);
   FIELD(float, _phoneTarget);
+  FIELD(Ref<Object>, _pocketTip);
+  FIELD(Ref<Object>, _phonePeek);
   FIELD(Ref<TouchableObject>, _curtainTch);
   FIELD(Ref<ScrollableObject>, _curtainScr);
   FIELD(Ref<Object>, _curtainThreshold);
@@ -410,6 +423,8 @@ class Level067 : public Level {
   FIELD(Ref<Object>, _phoneScanLine);
   FIELD(Ref<Object>, _palmScanLine);
   FIELD(Ref<TouchableObject>, _handBag);
+  FIELD(Ref<Object>, _handBagTip);
+  FIELD(Ref<Object>, _lighterPeek);
   FIELD(Ref<DraggableObject>, _lighter);
   FIELD(Ref<Area>, _lighterArea);
   FIELD(float, _lighterTarget);
