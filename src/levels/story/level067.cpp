@@ -18,9 +18,12 @@ enum class Level067Item { Phone, Heart, Whip, Flower, Waste, Key, Duck, Hand, Li
 
 constexpr std::array kItemNames{"phone", "heart", "whip", "flower", "waste",
                                 "key",   "duck",  "hand", "lighter"};
-constexpr int kHandLock = 7;        // the scanner that reads his palm
-constexpr float kFigureSteps = 10;  // a second: the boy and the dog move on the same frames
-constexpr float kWalk = 1;          // from his place to the lock, or back
+constexpr int kHandLock = 7;            // the scanner that reads his palm
+constexpr float kFigureSteps = 10;      // a second: the boy and the dog move on the same frames
+constexpr float kWalk = 1;              // from his place to the lock, or back
+constexpr float kPartySeconds = 4;      // how long he says what he hopes is behind the curtains
+constexpr float kGotchaSeconds = 2.2f;  // the friend's "Gotcha!" is read before the level ends
+constexpr int kWorryAt = 10;            // seconds left on the clock when he starts to worry
 constexpr float kScanSweep = 90;  // a scan line runs down the screen from this far above its middle
 
 // The locks' order, one item name a lock.
@@ -53,11 +56,13 @@ class Level067BoyAnimator : public SkeletalAnimator {
   void PlayHandScanAnim() { PlayExtraAnim(_handScanAnim, true); }
   void PlaySurprisedAnim() { PlayExtraAnim(_surprisedAnim, true); }
   void PlayAngryAnim() { PlayExtraAnim(_angryAnim, true); }
+  void PlayWorriedAnim() { PlayExtraAnim(_worriedAnim, true); }
 
  private:
   FIELD(std::string, _handScanAnim);
   FIELD(std::string, _surprisedAnim);
   FIELD(std::string, _angryAnim);
+  FIELD(std::string, _worriedAnim);
 };
 
 REGISTER_COMPONENT(Level067BoyAnimator);
@@ -69,6 +74,8 @@ class Level067 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
+    Say(_boyDialog, "lv67_dialog_party", kPartySeconds);
+    Watch(WarnWhenTimeRunsLow(kWorryAt, [this] { return Decided(); }, [this] { Worry(); }));
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       _boyAnimator->SetTimeScale(_boyFrozen ? 0 : scale);
       for (const auto& dog : _steppedFigures) dog->SetTimeScale(scale);
@@ -95,6 +102,17 @@ class Level067 : public Level {
 
  private:
   void Play(const Sound& sound) { _sounds.Play(sound); }
+
+  // The last seconds: he looks worried and the clock ticks aloud until the level is decided.
+  void Worry() {
+    if (!_unlocking) _boyAnimator->PlayWorriedAnim();
+    StartRoutine([this]() -> Routine {
+      while (!Decided() && !HasResult()) {
+        Play(_tickSfx);
+        co_await Seconds(1);
+      }
+    });
+  }
   void OnDeactivate() override { _sounds.StopAll(); }
 
   bool Decided() const { return _win || _burning; }
@@ -369,11 +387,14 @@ class Level067 : public Level {
         .AppendInterval(0.25f)
         .AppendCallback([this] { Play(_whatSfx); })
         .AppendInterval(0.75f)
+        .AppendCallback([this] { Say(_pranksterDialog, "lv67_dialog_gotcha", kGotchaSeconds); })
+        .AppendInterval(0.8f)
         .AppendCallback([this] {
           Play(_angrySfx);
           _boyAnimator->PlayAngryAnim();
-          _win = true;
-        });
+        })
+        .AppendInterval(kGotchaSeconds - 0.8f)
+        .AppendCallback([this] { _win = true; });
   }
 
   FIELD(Ref<Level067ItemOrder>, _itemOrder);
@@ -432,6 +453,8 @@ class Level067 : public Level {
   FIELD(Ref<Object>, _fireOnCurtain);
   FIELD(Ref<Object>, _iceCurtain);
   FIELD(Ref<Object>, _pervertShadow);
+  FIELD(Ref<LevelDialog>, _boyDialog);
+  FIELD(Ref<LevelDialog>, _pranksterDialog);
 
   FIELD(Sound, _openCurtainLaugh);
   FIELD(Sound, _pervertLaugh);
@@ -446,6 +469,7 @@ class Level067 : public Level {
   FIELD(Sound, _lighterSfx);
   FIELD(Sound, _burnSfx);
   FIELD(Sound, _duckSfx);
+  FIELD(Sound, _tickSfx);
 
   int _itemId = 0;
   bool _unlocking = false;  // a lock is being opened: the next item waits
