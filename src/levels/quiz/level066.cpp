@@ -92,10 +92,6 @@ class Level066 : public Level {
 
   Routine ShowLoseEffect() override { co_await Seconds(3); }
 
-  // For tests: who is on each bed, and the round under way from 0.
-  const std::vector<Gender>& Arrangement() const { return currentAnswer.genders; }
-  int CurrentQuestion() const { return currentQuestion; }
-
  protected:
   void OnDeactivate() override {
     StopBreathing();
