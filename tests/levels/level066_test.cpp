@@ -1,4 +1,5 @@
 #include "components/touchable_object.h"
+#include "engine/base/files.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -110,6 +111,17 @@ TEST_F(Level066, BlanketsLaidOnHerBedGoToHimIfTheGuestsAreSwappedAfter) {
           tap swapButton
           wait-until step wrong_answer8 within=8
           expect not step correct_answer_8)");
+}
+
+// A knowing player wins with more than half of the time limit left, and the ending does not eat
+// into what is left.
+TEST_F(Level066, TheTimeLimitLeavesRoomForAKnowingPlayerAndTheEnding) {
+  Play(ReadFile(ContentFile("levels/066/win.play")).value());
+  Play("wait-until shown win within=3");
+  const int remaining = game->RemainingTime();
+  EXPECT_GT(remaining, GameDataManager::Instance()->CurrentLevelData->Duration / 2);
+  Play("wait-until shown popupWin within=8");
+  EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
 TEST_F(Level066, LeavingTheLevelSilencesTheOpening) {

@@ -294,23 +294,24 @@ class Level066 : public Level {
   }
 
   Routine WaitForDragLeftItem() {
-    co_await Until([this] {
-      return hasResult || (!playingEffect && rightItemDraggable->Interactable() &&
-                           HeldOver(leftItemDraggable, rightItemArea));
-    });
-    if (hasResult) co_return;
-    GiveBothBlankets("drag_left_blanket", rightBlankets, {Gender::None, Gender::Both});
-    co_await PutAway(leftItemDraggable);
+    return WaitForBlanket(leftItemDraggable, rightItemDraggable, rightItemArea, "drag_left_blanket",
+                          rightBlankets, {Gender::None, Gender::Both});
   }
 
   Routine WaitForDragRightItem() {
-    co_await Until([this] {
-      return hasResult || (!playingEffect && leftItemDraggable->Interactable() &&
-                           HeldOver(rightItemDraggable, leftItemArea));
+    return WaitForBlanket(rightItemDraggable, leftItemDraggable, leftItemArea, "drag_right_blanket",
+                          leftBlankets, {Gender::Both, Gender::None});
+  }
+
+  // Fires while `held` is still in hand over the other bed, so long as the other blanket is there.
+  Routine WaitForBlanket(Ref<DraggableObject> held, Ref<DraggableObject> other, Ref<Area> area,
+                         std::string step, Ref<Object> blankets, std::vector<Gender> sides) {
+    co_await Until([=, this] {
+      return hasResult || (!playingEffect && other->Interactable() && HeldOver(held, area));
     });
     if (hasResult) co_return;
-    GiveBothBlankets("drag_right_blanket", leftBlankets, {Gender::Both, Gender::None});
-    co_await PutAway(rightItemDraggable);
+    GiveBothBlankets(step, blankets, sides);
+    co_await PutAway(held);
   }
 
   // Both blankets now lie on one bed: whoever lies there gets both, the other none.
