@@ -294,6 +294,9 @@ Routine Level056::ShowWinEffect() {
 
 Routine Level056::ShowLoseEffect() {
   co_await Seconds(2);
+  // The round's bubbles would stay over the ghost's face.
+  if (currentQuestion < static_cast<int>(questions.size()))
+    questions[currentQuestion]->GetObject().Hide();
   co_await ScratchThePicture(*this, loseImage, scratchImgs, handBloods, scratchSound);
   Play(screamSound);
   co_await Seconds(1.5f);
