@@ -78,7 +78,7 @@ TEST_F(Level056, EveryOneInTheLastRowIsACopy) {
   WinARound();
   WinARound();
   Play(R"(wait-until shown copyC/button within=12
-          expect hidden mia and shown peekingBow
+          expect hidden mia and shown peekingBow and shown picture/lead
           tap copyA/button
           expect step question_wrong_3)");
 }
@@ -87,7 +87,7 @@ TEST_F(Level056, EveryOneInTheLastRowIsACopy) {
 TEST_F(Level056, ThePictureMovesOnlyInTheLastRound) {
   DismissWarning();
   Play(R"(wait-until shown copyA/button within=15
-          expect hidden peekingBow
+          expect hidden peekingBow and hidden picture/lead
           double-tap picture
           wait 0.5
           expect shown picture and not step tap_picture)");
