@@ -52,6 +52,20 @@ TEST_F(Level056, NoRoundBeginsOnceTheLevelIsDecided) {
   Play("wait 8\nexpect hidden partyRound and hidden mia/button");
 }
 
+// A round dealt as the clock runs out shows no buttons after it.
+TEST_F(Level056, ARoundDealtAsTimeRunsOutOffersNoPick) {
+  DismissWarning();
+  Play("wait-until shown mia/button within=15");
+  ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 2; }, 130));
+  Play(R"(tap mia/button
+          wait-until shown partyRound within=3
+          wait-until shown popupTimeOut within=8
+          tap popupTimeOut/giveUpBtn
+          wait 5
+          expect hidden mia/button and hidden copyA/button and hidden copyB/button)");
+  EXPECT_EQ(game->State, GameState::END);
+}
+
 // The hint names the round just answered until the next begins, and stays on the last round once
 // every round is answered.
 TEST_F(Level056, TheHintFollowsTheRoundsAndStopsAtTheLast) {

@@ -82,7 +82,7 @@ Routine Level056_Question::ShowQuestion() {
   co_await Seconds(0.5f);
   HandMove();
   co_await Seconds(0.5f);
-  ShowButtons();
+  if (!levelHandler->Decided()) ShowButtons();
 }
 
 Routine Level056_Question::HideQuestion() {
@@ -221,6 +221,10 @@ void Level056::InitializeRoutines() {
   if (!questions.empty()) questions.front()->Show();
 }
 
+bool Level056::Decided() const {
+  return HasResult() || hasResult || GameplayManager::Instance()->State == GameState::END;
+}
+
 std::string Level056::HintKey() const {
   const int last = static_cast<int>(questions.size()) - 1;
   if (last < 0) return "";
@@ -250,7 +254,7 @@ Routine Level056::AfterAnswer() {
   if (currentQuestion < static_cast<int>(ghostRefuseSounds.size()))
     Play(ghostRefuseSounds[currentQuestion]);
   co_await Seconds(1);
-  if (HasResult()) co_return;
+  if (Decided()) co_return;
   questions.at(currentQuestion)->Hide();
   ++currentQuestion;
   if (currentQuestion < static_cast<int>(questions.size())) questions[currentQuestion]->Show();
@@ -264,15 +268,13 @@ void Level056::OnShowButton() {
 }
 
 Routine Level056::WaitForRealGirl() {
-  co_await Until([this] {
-    return !hasResult && !HasResult() && (picture->isDoubleTap() || picture->isDrag());
-  });
+  co_await Until([this] { return !Decided() && (picture->isDoubleTap() || picture->isDrag()); });
   picture->Hide();
   LogFinishAction("tap_picture", StepType::Normal_Step);
   Play(interactSound);
   Play(hiddenGirlSound);
   girl->SetInteractable(true);
-  co_await Until([this] { return !hasResult && !HasResult() && girl->isTap(); });
+  co_await Until([this] { return !Decided() && girl->isTap(); });
   Play(interactSound);
   LogFinishAction("tap_real_girl", StepType::Key_Step);
   if (currentQuestion < static_cast<int>(questions.size())) questions[currentQuestion]->Stop();

@@ -110,6 +110,8 @@ class Level056 : public Level {
   void OnAnswer(bool correct);
   void OnShowButton();
   SfxHandle Play(const Sound& sound, float delay = 0) { return sounds.Play(sound, delay); }
+  // Won, lost, or out of time.
+  bool Decided() const;
   // The key of the hint for the round being played, or for the last once all are answered.
   std::string HintKey() const;
 
