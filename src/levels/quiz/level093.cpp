@@ -150,6 +150,10 @@ class Level093 : public Level {
   void SetChatRight(bool active, std::string_view key) {
     SetChat(chatRight, txtChatRight, active, key);
   }
+  void HideChats() {
+    SetChatLeft(false, "");
+    SetChatRight(false, "");
+  }
   static void SetChat(Ref<Object> chat, Ref<Label> text, bool active, std::string_view key) {
     chat->SetActive(active);
     text->SetText(active ? LanguageManager::CurrentLanguageData().GetString(key) : "");
@@ -221,8 +225,7 @@ class Level093 : public Level {
     SetChatRight(true, "lv93_chat_themometer");
     sounds.Play(thermometerSfx);
     co_await Seconds(kReaction);
-    SetChatLeft(false, "");
-    SetChatRight(false, "");
+    HideChats();
     AskQuestion("thermometer",
                 Reveal(ItemLevel093::Thermometer, dollCrepyLeft, {},
                        [this] {
@@ -243,8 +246,7 @@ class Level093 : public Level {
     SetChatRight(true, "lv93_chat_electric_scale_ab");
     sounds.Play(electricScaleSfx);
     co_await Seconds(kReaction);
-    SetChatLeft(false, "");
-    SetChatRight(false, "");
+    HideChats();
     // Both dolls are off their seats already, so the figure on the scale stands in for the right.
     AskQuestion("electric",
                 Reveal(
@@ -266,8 +268,7 @@ class Level093 : public Level {
     soundDogLoop = StartRoutine(SoundDog());
     sounds.Play(dollHurtSfx);
     co_await Seconds(kReaction);
-    SetChatLeft(false, "");
-    SetChatRight(false, "");
+    HideChats();
     AskQuestion(
         "dog",
         [this] {
@@ -308,18 +309,14 @@ class Level093 : public Level {
     co_await Seconds(0.5f);
     SetChatLeft(true, "lv93_chat_switch_ab");
     SetChatRight(true, "lv93_chat_switch");
-    const auto hideChats = [this] {
-      SetChatLeft(false, "");
-      SetChatRight(false, "");
-    };
     AskQuestion(
         "Light",
-        [this, hideChats] {
-          hideChats();
+        [this] {
+          HideChats();
           Reveal(ItemLevel093::Light, dollCrepyLeft, {})();
         },
-        [this, hideChats] {
-          hideChats();
+        [this] {
+          HideChats();
           Lose();
         });
   }
@@ -363,8 +360,7 @@ class Level093 : public Level {
     sounds.Play(windowSfx);
     sounds.Play(dollHurtSfx);
     co_await Seconds(kReaction);
-    SetChatLeft(false, "");
-    SetChatRight(false, "");
+    HideChats();
     currentItem = ItemLevel093::Window;
     AskQuestion(
         "window", [this] { Lose(); },
