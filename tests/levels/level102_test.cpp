@@ -45,10 +45,42 @@ TEST_F(Level102, ReplayedItOpensTheDoorAtOnceWithTheClockRunning) {
   EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 2);
 }
 
-TEST_F(Level102, TheHintWaitsForTheFirstVisitorThenNamesTheOneAtTheDoor) {
-  EXPECT_EQ(TakeHint(session), "lv102_hint_default");
+// The werewolf stands at the door from the first frame, so the hint speaks of him at once; it says
+// to wait only while the door is empty between visitors.
+TEST_F(Level102, TheHintNamesTheVisitorAtTheDoorAndSaysWaitOnlyWhenNoneIsThere) {
+  EXPECT_EQ(TakeHint(session), "lv102_werewolf_hint");
   Play("wait-until shown monsterProfile");
   EXPECT_EQ(TakeHint(session), "lv102_werewolf_hint");
+  Play("drag comb werewolfArea\nwait-until shown wolf0/button");
+  Play(
+      "if shown wolf0/right\ntap wolf0/button\nend\nif shown wolf1/right\ntap wolf1/button\nend\n"
+      "if shown wolf2/right\ntap wolf2/button\nend\nwait-until hidden wolfQuestion/monster");
+  EXPECT_EQ(TakeHint(session), "lv102_hint_default");
+  Play("wait-until shown swordsmanQuestion/monster");
+  EXPECT_EQ(TakeHint(session), "lv102_swordsman_hint");
+}
+
+// The first visitor's boxes are on the mat as the level opens, as the objective says.
+TEST_F(Level102, TheFirstBoxesStandOnTheMatFromTheStart) {
+  Play(
+      "expect shown wolf0 and shown wolf2 and near wolf0 in0 1 and near wolf1 in1 1 and near wolf2 "
+      "in2 1");
+}
+
+// A box tapped before the visitor is calmed only gets "calm me down first"; a wrong box once he is
+// calmed is what says it is not what he loves, and loses.
+TEST_F(Level102, ABoxTooEarlyAsksForCalmAndAWrongBoxAfterLoses) {
+  Play(R"(wait-until shown monsterProfile
+          tap wolf1/closed
+          wait 0.3
+          expect text calmFirstDialog "Calm me down first!"
+          expect not step lv102_wrong_werewolf and not shown popupLose
+          drag comb werewolfArea
+          wait-until shown wolf0/button
+          wait 2.2)");
+  Play("if shown wolf0/wrong\ntap wolf0/button\nelse\ntap wolf1/button\nend\nwait 0.3");
+  Play(R"(expect step lv102_wrong_werewolf
+          expect text leftDialog "That's not what I love!" or text rightDialog "That's not what I love!")");
 }
 
 // The remote counts only for the snow woman.

@@ -13,12 +13,21 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 
 class Level102_Question;
 
-// One box on the mat. Its button is what is tapped, and shows only once the boxes are open.
+// One box on the mat. Its button is what is tapped, and shows only once the boxes are open; until
+// then a tap on the closed box is only answered with a word.
 class Level102_Choice : public Component {
  public:
-  void ShowChoice() { choiceButton->GetObject().SetActive(true); }
-  void HideChoice() { choiceButton->GetObject().SetActive(false); }
+  void ShowChoice() {
+    closedButton->GetObject().SetActive(false);
+    choiceButton->GetObject().SetActive(true);
+  }
+  void HideChoice() {
+    closedButton->GetObject().SetActive(false);
+    choiceButton->GetObject().SetActive(false);
+  }
+  void ShowClosed() { closedButton->GetObject().SetActive(true); }
   bool Tapped() const { return choiceButton->IsActiveInHierarchy() && choiceButton->isTap(); }
+  bool TappedClosed() const { return closedButton->IsActiveInHierarchy() && closedButton->isTap(); }
 
   void ShowRevealAnimation() {
     (isCorrectChoice ? correctRevealAnimation : wrongRevealAnimation)->Show();
@@ -35,6 +44,7 @@ class Level102_Choice : public Component {
 
  private:
   FIELD(Ref<TouchableObject>, choiceButton);
+  FIELD(Ref<TouchableObject>, closedButton);
   FIELD(Ref<Object>, correctRevealAnimation);
   FIELD(Ref<Object>, wrongRevealAnimation);
   FIELD(Ref<Object>, catchAnimation);
@@ -54,13 +64,30 @@ class Level102_Question : public Component {
   void HideChoices() {
     for (const Ref<Level102_Choice>& choice : Choices()) choice->HideChoice();
   }
+  void ShowClosedChoices() {
+    for (const Ref<Level102_Choice>& choice : Choices()) choice->ShowClosed();
+  }
+  bool ClosedChoiceTapped() {
+    for (const Ref<Level102_Choice>& choice : Choices())
+      if (choice->TappedClosed()) return true;
+    return false;
+  }
+
+  // The first visitor's boxes already stand on the mat when the level opens.
+  void PlaceChoicesIn() {
+    const auto& all = Choices();
+    for (size_t i = 0; i < all.size(); ++i) all[i]->SetPosition(inPositions.at(i)->Position());
+    choicesIn = true;
+  }
 
   // The boxes come in from their sides; one of them, drawn afresh, holds what the monster loves.
   void DealChoices() {
     const auto& all = Choices();
     for (size_t i = 0; i < all.size(); ++i) {
-      all[i]->SetPosition(outPositions.at(i)->Position());
-      Move(all[i], inPositions.at(i)->Position(), 1).SetEase(Ease::InOutSine);
+      if (!choicesIn) {
+        all[i]->SetPosition(outPositions.at(i)->Position());
+        Move(all[i], inPositions.at(i)->Position(), 1).SetEase(Ease::InOutSine);
+      }
       all[i]->isCorrectChoice = false;
     }
     if (all.empty()) return;
@@ -109,12 +136,14 @@ class Level102_Question : public Component {
 
  private:
   std::vector<Ref<Level102_Choice>> choices;
+  bool choicesIn = false;
 };
 
 class Level102 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    if (!questions.empty()) questions.front()->PlaceChoicesIn();
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
@@ -140,8 +169,10 @@ class Level102 : public Level {
 
   Routine ShowLoseEffect() override { co_await Seconds(1.5f); }
 
+  // The hint speaks of the visitor at the door, or says to wait while the door is empty.
   void ShowHint() override {
-    ShowHintText(currentQuestion ? "lv102_" + currentQuestion->monsterName + "_hint" : lastHintKey);
+    const Ref<Level102_Question> visitor = VisitorAtDoor();
+    ShowHintText(visitor ? "lv102_" + visitor->monsterName + "_hint" : lastHintKey);
   }
 
  protected:
@@ -192,8 +223,15 @@ class Level102 : public Level {
     sounds.Play(question->interactAudio);
     co_await Seconds(0.5f);
     ShowProfile();
+    question->ShowClosedChoices();
 
-    co_await Until([this] { return CheckQuestionObject(); });
+    co_await Until([this, question] {
+      if (question->ClosedChoiceTapped() && Ready()) {
+        Say(calmFirstDialog, "lv102_calm_first", 2);
+        sounds.Play(question->monsterTalkSound);
+      }
+      return CheckQuestionObject();
+    });
     playingEffect = true;
     question->ShowMood(question->calm);
     for (const Ref<Level102_Choice>& choice : question->Choices()) choice->ShowRevealAnimation();
@@ -266,6 +304,12 @@ class Level102 : public Level {
     return false;
   }
 
+  Ref<Level102_Question> VisitorAtDoor() const {
+    for (const Ref<Level102_Question>& question : questions)
+      if (question->monster->IsActiveSelf() && !question->answered) return question;
+    return {};
+  }
+
   bool Ready() const { return !HasResult() && !playingEffect; }
   bool Current(std::string_view name) const {
     return currentQuestion && currentQuestion->monsterName == name;
@@ -299,6 +343,7 @@ class Level102 : public Level {
     monsterProfile->Show();
     profileFade = Fade(monsterProfile, 1, 0.2f);
     monsterImage->SetSprite(currentQuestion->monsterSprite);
+    cardButtonImage->SetSprite(currentQuestion->monsterSprite);
     monsterNameText->SetLanguageId("lv102_" + currentQuestion->monsterName + "_name");
     monsterDescriptionText->SetLanguageId("lv102_" + currentQuestion->monsterName + "_des");
   }
@@ -313,9 +358,11 @@ class Level102 : public Level {
   FIELD(Refs<Level102_Question>, questions);
   FIELD(Ref<Object>, monsterProfile);
   FIELD(Ref<Image>, monsterImage);
+  FIELD(Ref<Image>, cardButtonImage);  // the card on the wall shows the same picture, small
   FIELD(Ref<LocalizeText>, monsterNameText);
   FIELD(Ref<LocalizeText>, monsterDescriptionText);
   FIELD(Ref<Object>, remoteDetail);
+  FIELD(Ref<LevelDialog>, calmFirstDialog);
   FIELD(Ref<Area>, werewolfArea);
   FIELD(Ref<Area>, airConditionerArea);
   FIELD(Ref<DraggableObject>, razor);  // a comb: he is calm once his fur lies flat
