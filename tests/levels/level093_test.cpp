@@ -107,6 +107,15 @@ TEST_F(Level093, ASkipDuringAQuestionWinsAtOnce) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
+// A skip stops the test under way: its scare, its question and its bark do not come after the win.
+TEST_F(Level093, ASkipEndsTheTestUnderWay) {
+  Play("double-tap switchTouch\nwait 0.5");
+  game->Level()->ForceWin();
+  Play("wait 1\nexpect hidden jumpScareDoll and hidden buttonLeft and hidden chatLeft");
+  Play("wait-until shown popupWin within=3\nwait 3");
+  Play("expect not step Light and hidden buttonLeft and hidden dollLightLeft2");
+}
+
 TEST_F(Level093, LeavingTheLevelSilencesTheDog) {
   Play("drag dogDg dollArea\nwait 0.1");
   ASSERT_TRUE(Playing("dog-bark"));

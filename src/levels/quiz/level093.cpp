@@ -32,8 +32,11 @@ class Level093 : public Level {
     braceletDg->OnReturnToStartPos.Add(this, [this] { RestBracelet(); });
     RestBracelet();
     SetInteract(true);
-    Watch(WaitInteractLight(), WaitInteractThermometer(), WaitInteractElectricScale(),
-          WaitInteractDog(), WaitInteractBracelet(), WaitInteractWindow(), WaitInteractBox());
+    Routine watchers[] = {
+        WaitInteractLight(), WaitInteractThermometer(), WaitInteractElectricScale(),
+        WaitInteractDog(),   WaitInteractBracelet(),    WaitInteractWindow(),
+        WaitInteractBox()};
+    for (Routine& watcher : watchers) Run(std::move(watcher));
     itemLevelHints = {{ItemLevel093::Thermometer, "lv93_hint_themometer"},
                       {ItemLevel093::ElectricScale, "lv93_hint_electric_scale"},
                       {ItemLevel093::Dog, "lv93_hint_dog"},
@@ -66,11 +69,13 @@ class Level093 : public Level {
     co_await Until([this] { return indexDollCrepy >= std::ssize(listDollCrepy) || _forceWin; });
     winGame = true;
     SetInteract(false);
+    EndTests();
   }
 
   Routine WaitForLose() override {
     co_await Until([this] { return loseGame; });
     SetInteract(false);
+    EndTests();
   }
 
   Routine ShowWinEffect() override { co_await Seconds(_forceWin ? 0.5f : 1.5f); }
@@ -106,6 +111,16 @@ class Level093 : public Level {
   }
 
  private:
+  // Keeps what a test has started, so that a decided level stops it where it is.
+  void Run(Routine routine) { running.push_back(StartRoutine(std::move(routine))); }
+
+  void EndTests() {
+    for (RoutineHandle& routine : running) routine.Stop();
+    soundDogLoop.Stop();
+    SetActiveButton(false);
+    HideChats();
+  }
+
   void RestBracelet() {
     braceletDg->SetAlpha(0);
     braceletHand->Show();
@@ -211,9 +226,7 @@ class Level093 : public Level {
   // A right pick starts the reveal; the watcher that asked waits for nothing more.
   Action Reveal(ItemLevel093 type, Ref<Object> crepyLeft, Ref<Object> crepyRight,
                 Action beforeWait = {}, Action afterWait = {}) {
-    return [=, this] {
-      StartRoutine(ActiveDollCrepy(type, crepyLeft, crepyRight, beforeWait, afterWait));
-    };
+    return [=, this] { Run(ActiveDollCrepy(type, crepyLeft, crepyRight, beforeWait, afterWait)); };
   }
 
   Routine WaitInteractThermometer() {
@@ -378,7 +391,7 @@ class Level093 : public Level {
     boxRight->Show();
     dollNormalLeft->Hide();
     dollNormalRight->Hide();
-    StartRoutine(SoundBox());
+    Run(SoundBox());
     co_await Seconds(2);
     boxReturn1->Show();
     co_await Seconds(1.2f);
@@ -481,6 +494,7 @@ class Level093 : public Level {
   ToDoList<ItemLevel093> optionHints;  // never shrinks
   ItemLevel093 currentItem = ItemLevel093::None;
   RoutineHandle soundDogLoop;
+  std::vector<RoutineHandle> running;
   LevelSounds sounds;
 };
 
