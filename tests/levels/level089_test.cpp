@@ -30,16 +30,20 @@ TEST_F(Level089, ARightThingIsTakenFromTheFingerBeforeItIsLetGo) {
 }
 
 // For the 3.5 s that one photo takes to make way for the next, nothing is judged; a thing still
-// held over the photo when the next has arrived is judged then.
+// held over the photo when the next has arrived is judged then. The count names the photo on the
+// wall, not the one being answered.
 TEST_F(Level089, BetweenPhotosNothingIsJudgedUntilTheNextHasArrived) {
   Play(R"(
+    expect text objectiveText "Photo 1/5: what is missing?"
     drag candle photoArea
+    expect text objectiveText "Photo 1/5: what is missing?"
     drag scissors photoArea
     expect not step wrong_2_6 and not step wrong_1_6
     press umbrella
     move photoArea
     expect not step correct_2
     wait-until step correct_2 within=3.5
+    expect text objectiveText "Photo 2/5: what is missing?"
     release
     expect not step wrong_2_6)");
 }
@@ -54,6 +58,20 @@ TEST_F(Level089, TwoWrongThingsLeaveTheLevelOpenAndGoBackToTheTray) {
     drag candle photoArea
     wait 1
     expect step correct_1 and not event level_fail)");
+}
+
+// A wrong thing is seen tried where the answer belongs, and is back in the tray to be taken again.
+TEST_F(Level089, AWrongThingIsTriedInThePhotoAndComesBackToTheTray) {
+  Play(R"(
+    press scissors
+    move photoArea
+    wait-until near standIn party/before/spot 30 within=1
+    expect hidden scissors/picture and shown wrongMark
+    release
+    wait-until hidden standIn within=1.5
+    expect shown scissors/picture
+    drag scissors photoArea
+    expect step wrong_1_6 2)");
 }
 
 // The number advances at the right answer, so a hint asked while the photos change already

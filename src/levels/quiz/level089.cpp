@@ -12,9 +12,12 @@
 
 namespace quandrel::level089 {
 
-constexpr float kMarkSeconds = 1.5f;    // a mark stays up that long before it shrinks away
-constexpr float kPanelPause = 1.5f;     // the answered photo is looked at that long
-constexpr float kPanelMoveSeconds = 1;  // each way: the old photo out, then the new one in
+constexpr float kMarkSeconds = 1.5f;     // a mark stays up that long before it shrinks away
+constexpr float kPanelPause = 1.5f;      // the answered photo is looked at that long
+constexpr float kPanelMoveSeconds = 1;   // each way: the old photo out, then the new one in
+constexpr float kToSpotSeconds = 0.25f;  // a wrong thing flies to where the answer belongs,
+constexpr float kShakeSeconds = 0.45f;   // is shaken off there under the cross,
+constexpr float kBackSeconds = 0.4f;     // and flies back to its place in the tray
 
 class Level089Draggable;
 
@@ -45,6 +48,7 @@ class Level089Draggable : public DraggableObjectOnScrollRect {
 struct Question {
   FIELD(Ref<Object>, panel);
   FIELD(Ref<Object>, answer);  // shown once it is answered
+  FIELD(Ref<Object>, spot);    // where its thing belongs; a wrong one is tried there
   FIELD(Sound, sfx);
   FIELD(Sprite, hint);
 };
@@ -55,6 +59,7 @@ class Level089 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
+    ShowPhotoNumber(0);
   }
 
   Routine ShowWinEffect() override {
@@ -86,7 +91,10 @@ class Level089 : public Level {
     ItemPickedUp().Remove(this);
     sounds.StopAll();
   }
-  void OnStart() override { StartRoutine(WaitForAnswer()); }
+  void OnStart() override {
+    standInHome = standIn->Parent();
+    StartRoutine(WaitForAnswer());
+  }
 
   Routine WaitForAnswer() {
     while (!HasResult()) {
@@ -113,8 +121,51 @@ class Level089 : public Level {
       SoundManager::PlayWrongItemSound();
       Haptics::Play(HapticPreset::Heavy);
       OnWrongDrop(item->Id());
+      ShowWrongTried(item);
       item->OnEndDrag();
     }
+  }
+
+  // The thing itself goes back at once; the player sees a stand-in of it fly into the photo, be
+  // shaken off under the cross and fly home, where the thing shows again.
+  void ShowWrongTried(Ref<Level089Draggable> item) {
+    const Ref<Image> picture = item->GetInChildren<Image>();
+    if (!picture) return;
+    const Question& question = _questions[_currentQuestion];
+    const Vec2 spot = question.spot->Position();
+    const Vec2 home = item->Parent()->Position();
+    _wrongMark->SetParent(question.panel);  // in the photo with the stand-in, behind it
+    _wrongMark->SetPosition(spot);
+    standIn->SetSprite(picture->GetSprite());
+    standIn->SetPosition(item->Position());
+    standIn->SetRotation(0);
+    standIn->SetParent(question.panel);  // drawn in the photo, over the people in it
+    standIn->Show();
+    picture->Hide();
+    item->SetBlocksHits(false);
+    _triedItem = item;
+    // A second move of the stand-in would stop the first, so the way home starts once it is done.
+    wrongShow =
+        Sequence()
+            .Append(Move(standIn, spot, kToSpotSeconds).SetEase(Ease::OutQuad))
+            .Append(ShakeRotation(standIn, kShakeSeconds, 30))
+            .AppendCallback([this, home] {
+              standIn->SetParent(standInHome);
+              wrongShow =
+                  Sequence().Append(Move(standIn, home, kBackSeconds)).AppendCallback([this] {
+                    EndWrongShow();
+                  });
+            });
+  }
+
+  void EndWrongShow() {
+    wrongShow.Kill();
+    standIn->Hide();
+    standIn->SetParent(standInHome);
+    if (!_triedItem) return;
+    if (const Ref<Image> picture = _triedItem->GetInChildren<Image>()) picture->Show();
+    _triedItem->SetBlocksHits(true);
+    _triedItem = {};
   }
 
   void ShowNextQuestion() {
@@ -129,14 +180,16 @@ class Level089 : public Level {
       return;
     }
     const Ref<Object> current = answered.panel;
-    const Ref<Object> next = _questions[++_currentQuestion].panel;
+    const int shown = ++_currentQuestion;
+    const Ref<Object> next = _questions[shown].panel;
     slide.Kill();
     slide = Sequence()
                 .AppendInterval(kPanelPause)
                 .Append(Move(current, _questionHidePos->Position(), kPanelMoveSeconds))
-                .AppendCallback([current, next] {
+                .AppendCallback([this, current, next, shown] {
                   current->Hide();
                   next->Show();
+                  ShowPhotoNumber(shown);
                 })
                 .Append(Move(next, _questionShowPos->Position(), kPanelMoveSeconds))
                 .AppendCallback([this] { _isTransitioning = false; });
@@ -150,7 +203,11 @@ class Level089 : public Level {
     if (!hearts->AnyLeft()) _lose = true;
   }
 
+  // Counted from 1 for the player, with the photo that is on the wall now.
+  void ShowPhotoNumber(int index) { ShowProgress(index + 1, static_cast<int>(_questions.size())); }
+
   void ClearMarks() {
+    EndWrongShow();
     markPop.Kill();
     _correctMark->SetScale({0, 0});
     _wrongMark->SetScale({0, 0});
@@ -164,16 +221,20 @@ class Level089 : public Level {
   FIELD(Ref<Object>, _correctMark);
   FIELD(Ref<Object>, _wrongMark);
   FIELD(Ref<Object>, confetti);
+  FIELD(Ref<Image>, standIn);
   FIELD(Sound, _winSfx);
   FIELD(Sound, _loseSfx);
 
   Ref<Level089Draggable> _currentItem;
+  Ref<Level089Draggable> _triedItem;  // its picture is hidden while the stand-in is out
+  Ref<Node> standInHome;
   int _currentQuestion = 0;
   int _wrongCount = 0;
   bool _isTransitioning = false;
   LevelSounds sounds;
   Tween markPop;
   Tween slide;
+  Tween wrongShow;
 };
 
 REGISTER_COMPONENT(Level089);
