@@ -165,6 +165,7 @@ class Level078 : public Level {
     Play(interactSound);
     tape->Hide();
     tapeOff->Show();
+    After(0.6f, [this] { tapeOff->Hide(); });  // it flies off and leaves nothing behind
     if (!AllLocksOff()) {
       Play(girlBreathSound);
       std::erase(girlParts, tapeSkin);
@@ -200,6 +201,7 @@ class Level078 : public Level {
     Play(mysterySound);
     amulet->Hide();
     amuletGlint->Hide();
+    cabinetTip->Hide();
     amuletFallAnimation->Show();
   }
 
