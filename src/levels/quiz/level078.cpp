@@ -44,6 +44,7 @@ class Level078 : public Level {
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     // The rose flies into her hand and she beams, in full light, long enough to read her.
+    ScaleTo(rose->GetObject(), 1.6f, 0.45f);
     co_await MoveLocal(rose->GetObject(), roseInHand->LocalPosition(), 0.45f)
         .SetEase(Ease::OutBack);
     releaseGirlAnimator->SetAnimation(winSkin);
