@@ -176,6 +176,7 @@ class Level087 : public Level {
                .Append(Move(who, customer.place->Position(), 0.5f))
                .Join(ScaleTo(who, 1, 0.5f))
                .AppendCallback([this, onComplete] {
+                 if (HasResult()) return;  // a skip: the cover stays and the button stays off
                  if (onComplete) onComplete();
                  SetInteractable(true);
                  const Level087Customer& arrived = Current();
@@ -264,7 +265,9 @@ class Level087 : public Level {
                 .AppendInterval(1)
                 .Append(Fade(_itemHolder, 0, 0.5f))
                 .Join(Fade(customer.who, 0, 0.5f))
-                .AppendCallback([this] { NextCustomer(); });
+                .AppendCallback([this] {
+                  if (!HasResult()) NextCustomer();
+                });
   }
 
   void NextCustomer() {
