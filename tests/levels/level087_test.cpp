@@ -5,6 +5,18 @@
 namespace quandrel::playtest {
 namespace {
 
+// The first customer served as she asks, and rung up.
+constexpr std::string_view kServeAmy = R"(
+    wait-until shown amy/order within=3
+    drag water counterArea
+    wait 0.5
+    drag water counterArea
+    wait 0.5
+    drag noodles counterArea
+    wait 0.5
+    tap ringUp
+)";
+
 class Level087 : public LevelFixture<87> {
  protected:
   bool TotalShowsWrong() {
@@ -77,16 +89,8 @@ TEST_F(Level087, NothingCountsWhileTheNextCustomerComesIn) {
 // The hint is the current customer's, and stays on the last one once she is served.
 TEST_F(Level087, TheHintNamesTheCustomerAtTheCounter) {
   EXPECT_EQ(TakeHint(session), "lv87_hint_amy");
-  Play(R"(
-    wait-until shown amy/order within=3
-    drag water counterArea
-    wait 0.5
-    drag water counterArea
-    wait 0.5
-    drag noodles counterArea
-    wait 0.5
-    tap ringUp
-    wait-until shown tom/order within=4)");
+  Play(kServeAmy);
+  Play("wait-until shown tom/order within=4");
   EXPECT_EQ(TakeHint(session), "lv87_hint_tom");
 }
 
@@ -97,16 +101,8 @@ TEST_F(Level087, ASkipWinsWithoutAnotherCustomerComingOn) {
   game->SkipLevel();
   Play("wait-until shown popupWin within=6\nexpect event level_complete and not event level_fail");
   ASSERT_TRUE(EnterAgain());
-  Play(R"(
-    wait-until shown amy/order within=3
-    drag water counterArea
-    wait 0.5
-    drag water counterArea
-    wait 0.5
-    drag noodles counterArea
-    wait 0.5
-    tap ringUp
-    wait 0.5)");
+  Play(kServeAmy);
+  Play("wait 0.5");
   GameplayManager::Instance()->SkipLevel();
   Play(R"(
     wait 3
