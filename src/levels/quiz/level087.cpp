@@ -147,7 +147,8 @@ class Level087 : public Level {
 
   Routine FirstCustomer() {
     co_await Seconds(0.5f);
-    if (!HasResult()) ShowCustomer([this] { _confirmBtn->SetInteractable(true); });
+    if (!HasResult() && !_customers.empty())
+      ShowCustomer([this] { _confirmBtn->SetInteractable(true); });
   }
 
   int CustomerCount() const { return static_cast<int>(_customers.size()); }
@@ -193,7 +194,7 @@ class Level087 : public Level {
   }
 
   void OnDropItem(Ref<Level087Draggable> item) {
-    if (HasResult()) return;
+    if (HasResult() || _customerId >= CustomerCount()) return;
     const Ref<Level087ItemDisplay> served = _itemPool.Get();
     served->Init(item->ItemType());
     served->SetParent(_itemHolder);
