@@ -180,7 +180,7 @@ class Level076 : public Level {
     co_await ShowGroup(_stageGroupArr[s + 1]);
   }
 
-  // Opened by a double tap, or by sliding it left past the mark and letting go.
+  // Opened by a double tap, or by sliding it left past the mark.
   Routine WaitForMailBox() {
     bool wasDragging = false;
     co_await Until([&] {
