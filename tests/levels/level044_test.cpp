@@ -125,6 +125,16 @@ TEST_F(Level044, HintsLeaveOutWhatCannotBeDoneYet) {
   EXPECT_FALSE(hints.contains("lv44_hint_pants"));
 }
 
+// The trunk's key, let go on a padlock, says where it goes, and still opens the trunk.
+TEST_F(Level044, TheKeyOnAPadlockPointsToTheTrunk) {
+  Play(R"(
+    drag motorKey padlock4_0
+    expect text dialog "Not this lock! Try the trunk."
+    wait 1
+    drag motorKey trunkArea
+    expect step trunk_open)");
+}
+
 // A skip ends at once: no slowing float, no motorbike, no engine.
 TEST_F(Level044, ASkipWinsWithoutTheEscape) {
   Play(Deeds()[0].play);

@@ -26,7 +26,8 @@ class Level044 : public Level {
     Watch(BobTheMotorbike());
     Watch(WaitForExhaustPipe(), WaitForGoblets(), WaitForFetter(), WaitForHairComb(),
           WaitForHandcuffKey(), WaitForClothHanger(), WaitForHelmet(), WaitForMagnifyingGlass(),
-          WaitForScissors(), WaitForShoe(), WaitForPerson13(), WaitForTrunk());
+          WaitForScissors(), WaitForShoe(), WaitForPerson13(), WaitForTrunk(),
+          WarnOffThePadlocks());
   }
 
   Routine WaitForWin() override {
@@ -156,6 +157,18 @@ class Level044 : public Level {
       co_await Seconds(0.1f);
       if (!road->speedFactor) co_return;
       motorbikeContainer->SetLocalPosition(rest + Vec2{0, up ? 1.f : 0.f});
+    }
+  }
+
+  // The key looks made for the padlocks on the roofs, but they only count what holds each guest.
+  Routine WarnOffThePadlocks() {
+    while (true) {
+      co_await UntilPlayer([this] {
+        return std::ranges::any_of(
+            padlockRows, [this](const Ref<Area>& roof) { return DroppedOn(motorKey, roof); });
+      });
+      Say(dialog, notThisLockKey, 2.5f);
+      co_await NextFrame();
     }
   }
 
@@ -357,6 +370,7 @@ class Level044 : public Level {
   FIELD(Ref<Area>, rope3Area);
   FIELD(Ref<Area>, stainArea);
   FIELD(Ref<Area>, trunkArea);
+  FIELD(Refs<Area>, padlockRows);
 
   FIELD(Ref<DraggableObject>, exhaustPipe);
   FIELD(Ref<DraggableObject>, hairComb1);
@@ -435,6 +449,7 @@ class Level044 : public Level {
   FIELD(std::string, lastHintKey, "lv44_hint_default");
   FIELD(Ref<LevelDialog>, dialog);
   FIELD(std::string, notYetKey, "lv44_dialog_not_yet");
+  FIELD(std::string, notThisLockKey, "lv44_dialog_not_this_lock");
 
   LevelSounds sounds;
   std::vector<int> locksAtStart;
