@@ -9,7 +9,7 @@
 namespace quandrel::playtest {
 namespace {
 
-constexpr std::array<int, 13> kLocksAtStart{1, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2};
+constexpr std::array<int, 13> kLocksAtStart{2, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2};
 
 // One thing that the player does, who must be free before it works, and whose locks then fall
 // (those that a freed guest then opens for a neighbour included). In an order that works.
@@ -20,7 +20,7 @@ struct Deed {
 };
 const std::vector<Deed>& Deeds() {
   static const std::vector<Deed> deeds{
-      {"drag goblet1 person1Area\ndrag goblet2 person1Area", {}, {{1, 1}}},
+      {"drag goblet1 person1Area\ndrag goblet2 person1Area", {}, {{1, 2}}},
       {"drag screwdriver fetterArea", {}, {{2, 2}}},
       {"double-tap person3Shirt\nwait 0.5\ndrag handcuffKey handcuffArea", {}, {{3, 2}}},
       {"double-tap person6Pant\nwait 0.5\ndrag pliers clothHangerArea", {2}, {{4, 2}}},
@@ -123,6 +123,17 @@ TEST_F(Level044, HintsLeaveOutWhatCannotBeDoneYet) {
   hints = PossibleHints();
   EXPECT_TRUE(hints.contains("lv44_hint_shirt"));
   EXPECT_FALSE(hints.contains("lv44_hint_pants"));
+}
+
+// The thirsty guest shows a lock for each goblet he needs, and each one he drinks takes one off.
+TEST_F(Level044, EachGobletTakesOffOneOfTheThirstyGuestsLocks) {
+  Play("drag goblet1 person1Area");
+  Settle();
+  EXPECT_EQ(LocksShown()[0], 1);
+  Play("expect hidden freed1\ndrag goblet2 person1Area");
+  Settle();
+  EXPECT_EQ(LocksShown()[0], 0);
+  Play("expect shown freed1");
 }
 
 // The trunk's key, let go on a padlock, says where it goes, and still opens the trunk.

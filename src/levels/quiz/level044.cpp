@@ -438,7 +438,7 @@ class Level044 : public Level {
   FIELD(Sound, sighSound);
   FIELD(std::vector<Sound>, peopleSound);
 
-  FIELD(std::vector<int>, peopleLocked, {1, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2});
+  FIELD(std::vector<int>, peopleLocked, {2, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2});
   FIELD(Refs<Object>, padlocks);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(std::vector<std::string>, hintKeys,
