@@ -150,7 +150,7 @@ TEST_F(Level044, TheKeyOnAPadlockPointsToTheTrunk) {
 TEST_F(Level044, ASkipWinsWithoutTheEscape) {
   Play(Deeds()[0].play);
   GameplayManager::Instance()->Level()->ForceWin();
-  Play("wait 3\nexpect event level_complete and hidden motorbikeAnimation");
+  Play("wait 3\nexpect event level_complete and hidden motorbikeAnimation and hidden finale");
 }
 
 // The escape plays once the clock has stopped: freed with a second to spare, it is still a win.
@@ -162,7 +162,8 @@ TEST_F(Level044, TheEscapeRunsOffTheClock) {
   const int left = GameplayManager::Instance()->RemainingTime();
   Play(std::string("wait ") + std::to_string(left - 3));
   Play(Deeds().back().play);
-  Play("wait-until shown motorbikeAnimation within=2\nwait 6");
+  Play("wait-until shown finale within=2\nexpect not event level_complete");
+  Play("wait-until shown motorbikeAnimation within=4\nwait 6");
   Play("expect event level_complete and not event level_fail");
 }
 

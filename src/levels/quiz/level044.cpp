@@ -38,12 +38,16 @@ class Level044 : public Level {
     co_await Until([] { return false; });
   }
 
-  // The escape: the float rolls to a stop and the motorbike takes them away.
+  // The escape: the float rolls to a stop, the pale guest in the suit owns up to what he is, and
+  // the motorbike takes them away.
   Routine ShowWinEffect() override {
     if (!_win || _forceWin) co_return;
     co_await Seconds(0.5f);
     road->ChangeSpeedFactor(0, 1);
     background->ChangeSpeedFactor(0, 1);
+    Say(finale, finaleKey, kFinaleSeconds);
+    Play(vampireSound);
+    co_await Seconds(kFinaleSeconds - 2);
     motorbikeAnimation->Show();
     Play(motorSound);
     co_await Seconds(2);
@@ -448,8 +452,13 @@ class Level044 : public Level {
          "lv44_hint_person_13"});
   FIELD(std::string, lastHintKey, "lv44_hint_default");
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, finale);
+  FIELD(std::string, finaleKey, "lv44_dialog_finale");
+  FIELD(Sound, vampireSound);
   FIELD(std::string, notYetKey, "lv44_dialog_not_yet");
   FIELD(std::string, notThisLockKey, "lv44_dialog_not_this_lock");
+
+  static constexpr float kFinaleSeconds = 4;
 
   LevelSounds sounds;
   std::vector<int> locksAtStart;
