@@ -146,6 +146,21 @@ TEST_F(Level044, TheKeyOnAPadlockPointsToTheTrunk) {
     expect step trunk_open)");
 }
 
+// Ten seconds before the clock runs out, those still caged fret, but for the frozen one and the
+// sleeper; then the clock loses the level.
+TEST_F(Level044, TheCagedFretInTheLastSeconds) {
+  Play(Deeds()[1].play);
+  Settle();
+  const int left = GameplayManager::Instance()->RemainingTime();
+  Play(std::string("wait ") + std::to_string(left - 12));
+  Play("expect not animation guest3 worried");
+  Play("wait 3");
+  Play(R"(
+    expect animation guest3 worried and animation guest5 worried
+    expect animation guest6 shiver and animation guest13 doze
+    expect not animation out2 worried)");
+}
+
 // A skip ends at once: no slowing float, no motorbike, no engine.
 TEST_F(Level044, ASkipWinsWithoutTheEscape) {
   Play(Deeds()[0].play);

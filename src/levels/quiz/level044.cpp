@@ -28,6 +28,9 @@ class Level044 : public Level {
           WaitForHandcuffKey(), WaitForClothHanger(), WaitForHelmet(), WaitForMagnifyingGlass(),
           WaitForScissors(), WaitForShoe(), WaitForPerson13(), WaitForTrunk(),
           WarnOffThePadlocks());
+    Watch(WarnWhenTimeRunsLow(
+              kWorryAt, [this] { return _win; }, [this] { Worry(); }),
+          StopTickingWhenDecided());
   }
 
   Routine WaitForWin() override {
@@ -162,6 +165,23 @@ class Level044 : public Level {
       if (!road->speedFactor) co_return;
       motorbikeContainer->SetLocalPosition(rest + Vec2{0, up ? 1.f : 0.f});
     }
+  }
+
+  // Near the end of the clock the guests still caged fret and a clock ticks. The one in the ice
+  // only shivers, and the sleeper sleeps on.
+  void Worry() {
+    ticking = sounds.Loop(tickingSound);
+    for (int person = 1; person <= static_cast<int>(peopleLocked.size()); ++person) {
+      const size_t i = person - 1;
+      if (Free(person) || person == kFrozen || person == kSleeper || i >= steppedFigures.size())
+        continue;
+      steppedFigures[i]->SetAnimation("worried");
+    }
+  }
+  Routine StopTickingWhenDecided() {
+    co_await Until(
+        [this] { return HasResult() || GameplayManager::Instance()->State == GameState::END; });
+    ticking.Stop();
   }
 
   // The key looks made for the padlocks on the roofs, but they only count what holds each guest.
@@ -455,12 +475,17 @@ class Level044 : public Level {
   FIELD(Ref<LevelDialog>, finale);
   FIELD(std::string, finaleKey, "lv44_dialog_finale");
   FIELD(Sound, vampireSound);
+  FIELD(Sound, tickingSound);
   FIELD(std::string, notYetKey, "lv44_dialog_not_yet");
   FIELD(std::string, notThisLockKey, "lv44_dialog_not_this_lock");
 
   static constexpr float kFinaleSeconds = 4;
+  static constexpr int kWorryAt = 10;  // seconds left
+  static constexpr int kFrozen = 6;
+  static constexpr int kSleeper = 13;
 
   LevelSounds sounds;
+  SfxHandle ticking;
   std::vector<int> locksAtStart;
   int foundTargetCount = 0;
   int targetCount = 0;
