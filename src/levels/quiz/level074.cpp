@@ -35,8 +35,8 @@ std::vector<int> GetRandomInts(int count, int minInclusive, int maxExclusive) {
   return drawn;
 }
 
-// One man of the lineup. A test shows over his head what it found: a tick for a man it clears,
-// the clue's own picture for one who still fits it.
+// One man of the lineup. A test shows beside his head what it found: a dove for a man it clears,
+// the clue's own picture with a red question mark for one who still fits it.
 class Level074_Man : public Component {
  public:
   void Initialize(Ref<Object> removedPositionRef, float speed) {
@@ -56,11 +56,12 @@ class Level074_Man : public Component {
     rulerTall->Hide();
     tee->Hide();
     animator->SetAnimation(sad, true);
-    ShowSign(light);
+    ShowSign(light, false);
   }
 
-  void ShowSign(const Sprite& picture) {
+  void ShowSign(const Sprite& picture, bool suspect) {
     sign->SetSprite(picture);
+    suspectMark->SetActive(suspect);
     sign->Show();
   }
 
@@ -141,6 +142,7 @@ class Level074_Man : public Component {
   FIELD(Ref<TouchableObject>, shoe);
   FIELD(Ref<TouchableObject>, shirt);
   FIELD(Ref<Image>, sign);
+  FIELD(Ref<Object>, suspectMark);  // the red question mark at the corner of the sign
   FIELD(Ref<Object>, tee);
   FIELD(std::string, idle, "idle");
   FIELD(std::string, walk, "walk");
@@ -345,7 +347,7 @@ class Level074 : public Level {
     const Sprite& clue = ClueSprite(question);
     for (size_t i = 0; i < men.size(); ++i) {
       const bool isGoodMan = std::ranges::find(cleared, static_cast<int>(i)) != cleared.end();
-      men[i]->ShowSign(isGoodMan ? clearedSign : clue);
+      men[i]->ShowSign(isGoodMan ? clearedSign : clue, !isGoodMan);
       men[i]->StartRoutine(((*men[i]).*react)(isGoodMan));
     }
     RemoveGoodMen();
