@@ -24,6 +24,16 @@ class Level074 : public LevelFixture<74> {
     return standing;
   }
 
+  // How many men show the hand that teaches the pull named, "jacketTip" or "legTip".
+  static int ShowingTip(const std::string& tip) {
+    int showing = 0;
+    for (int n = 1; n <= 13; ++n) {
+      const std::string name = (n < 10 ? "man0" : "man") + std::to_string(n) + "/" + tip;
+      if (Engine::Canvas().Find(name)->IsActiveInHierarchy()) ++showing;
+    }
+    return showing;
+  }
+
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
@@ -91,7 +101,8 @@ TEST_F(Level074, OnlyTheClueOnScreenCountsAndAWrongToolGoesBack) {
   EXPECT_EQ(Standing(), 13);
 }
 
-// A single tap on a jacket opens nothing, and shows that it takes two.
+// While the jacket clue is up one man shows the pull with a hand; a single tap on a jacket opens
+// nothing and shows that it takes two, and the hand goes once a jacket is opened.
 TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
   for (int turn = 0; turn < 8; ++turn) {
     Play("wait-until shown cluePicture within=12");
@@ -104,6 +115,8 @@ TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
       break;
     AnswerOne();
   }
+  EXPECT_EQ(ShowingTip("jacketTip"), 1);
+  EXPECT_EQ(ShowingTip("legTip"), 0);
   Play(R"(each man of lineup/*
             if shown $man/shirt
               tap $man/shirt
@@ -114,6 +127,9 @@ TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
           end
           wait 1
           expect not step shirt)");
+  EXPECT_EQ(ShowingTip("jacketTip"), 1);
+  AnswerOne();
+  EXPECT_EQ(ShowingTip("jacketTip"), 0);
 }
 
 TEST_F(Level074, TheHintNamesTheClueOnScreenAndIsPlainBeforeAndAfter) {

@@ -59,6 +59,13 @@ class Level074_Man : public Component {
     ShowSign(light, false);
   }
 
+  // The hand that shows the pull at his jacket or his trouser leg, while a clue asks for it.
+  void ShowTip(bool jacket) { (jacket ? jacketTip : legTip)->Show(); }
+  void HideTips() {
+    jacketTip->Hide();
+    legTip->Hide();
+  }
+
   void ShowSign(const Sprite& picture, bool suspect) {
     sign->SetSprite(picture);
     suspectMark->SetActive(suspect);
@@ -144,6 +151,8 @@ class Level074_Man : public Component {
   FIELD(Ref<Image>, sign);
   FIELD(Ref<Object>, suspectMark);  // the red question mark at the corner of the sign
   FIELD(Ref<Object>, tee);
+  FIELD(Ref<Object>, jacketTip);
+  FIELD(Ref<Object>, legTip);
   FIELD(std::string, idle, "idle");
   FIELD(std::string, walk, "walk");
   FIELD(std::string, gunLeftHand, "worried");
@@ -187,6 +196,7 @@ class Level074 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     intro.Stop();
+    HideTips();
   }
 
   Routine WaitForWin() override {
@@ -204,7 +214,10 @@ class Level074 : public Level {
     co_await Seconds(2.5f);
   }
 
-  Routine ShowLoseEffect() override { co_await Seconds(2); }
+  Routine ShowLoseEffect() override {
+    HideTips();
+    co_await Seconds(2);
+  }
 
   void ShowHint() override {
     const bool between = question.empty() || hintKeys.empty();
@@ -304,6 +317,8 @@ class Level074 : public Level {
   // The jackets lift, or the trousers, at a pull or a double tap on any man who is still there.
   Routine WaitForClothes(Ref<TouchableObject> (Level074_Man::*part)() const, std::string step) {
     for (const Ref<Level074_Man>& man : men) ((*man).*part)()->GetObject().SetActive(true);
+    const bool shirtTest = step == "shirt";
+    if (!men.empty()) men.back()->ShowTip(shirtTest);
     co_await Until([&] {
       if (HasResult()) return false;
       return std::ranges::any_of(men, [&](const Ref<Level074_Man>& man) {
@@ -311,10 +326,10 @@ class Level074 : public Level {
         return touched->isDrag() || touched->isDoubleTap();
       });
     });
+    HideTips();
     for (const Ref<Level074_Man>& man : men) ((*man).*part)()->GetObject().SetActive(false);
     LogFinishAction(step, StepType::Key_Step);
     sounds.Play(interactSound);
-    const bool shirtTest = step == "shirt";
     ClearSome(shirtTest ? &Level074_Man::AnimateShirt : &Level074_Man::AnimateSocks);
     if (!shirtTest) co_return;
     co_await Seconds(0.5f);
@@ -367,6 +382,10 @@ class Level074 : public Level {
     const int stays = static_cast<int>(men.size()) -
                       goodManCount.at(std::min<size_t>(turn(), goodManCount.size() - 1));
     for (int i = 0; i < stays && i < static_cast<int>(clips.size()); ++i) sounds.Play(clips[i]);
+  }
+
+  void HideTips() {
+    for (const Ref<Level074_Man>& man : men) man->HideTips();
   }
 
   void TryRemoveHint(const std::string& key) { std::erase(hintKeys, "lv74_hint_" + key); }
