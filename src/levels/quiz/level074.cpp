@@ -15,7 +15,8 @@
 
 namespace quandrel::level074 {
 
-constexpr float kFigureSteps = 10;  // a second: the men idle on a cartoon's beat
+constexpr float kFigureSteps = 10;   // a second: the men idle on a cartoon's beat
+constexpr float kPrintScale = 1.6f;  // a print card beside a head, big enough to compare
 
 // Distinct numbers from [minInclusive, maxExclusive), `count` of them in the order drawn; none
 // when the range holds fewer than that.
@@ -95,15 +96,25 @@ class Level074_Man : public Component {
   Routine AnimateSocks(bool isGoodMan) { return React(isGoodMan, blackSocks, 1.5f, whiteSocks, 4); }
   Routine AnimateTie(bool isGoodMan) { return React(isGoodMan, redBoard, 1.5f, greenBoard, 4); }
 
+  // His print card comes up beside his head first, the witness's print or another, and then what
+  // it means: the dove, or the red question mark.
   Routine AnimateBottle(bool isGoodMan) {
     _removed = isGoodMan;
+    const Sprite verdict = sign->GetSprite();
+    sign->SetSprite(isGoodMan ? otherPrint : matchingPrint);
+    suspectMark->Hide();
+    sign->SetScale(kPrintScale);
+    if (!isGoodMan) animator->SetAnimation(printCheckGreen, true);
+    co_await Seconds(2.2f);
+    sign->SetScale(1);
+    ShowSign(verdict, !isGoodMan);
     if (isGoodMan) {
-      co_await Seconds(3);
+      animator->SetAnimation(gunRightHand, true);
+      co_await Seconds(1.2f);
       co_await Move();
       co_return;
     }
-    animator->SetAnimation(printCheckGreen, true);
-    co_await Seconds(3);
+    co_await Seconds(1.2f);
     animator->SetAnimation(printCheckRed, true);
     co_await Seconds(2.5f);
     Settle();
@@ -153,6 +164,8 @@ class Level074_Man : public Component {
   FIELD(Ref<Object>, tee);
   FIELD(Ref<Object>, jacketTip);
   FIELD(Ref<Object>, legTip);
+  FIELD(Sprite, matchingPrint);  // the witness's print, on his card
+  FIELD(Sprite, otherPrint);
   FIELD(std::string, idle, "idle");
   FIELD(std::string, walk, "walk");
   FIELD(std::string, gunLeftHand, "worried");
@@ -336,14 +349,14 @@ class Level074 : public Level {
     sounds.Play(whistleSound);
   }
 
-  // The ink pad: the lights go down for the fingerprint on the card, and come up again.
+  // The ink pad: the lights go down while each man's print is held up beside the witness's card,
+  // and come up again.
   Routine WaitForBlood() {
     co_await Until([this] { return !HasResult() && HeldOver(bottle, menArea); });
     LogFinishAction("blood_bottle", StepType::Key_Step);
     sounds.Play(interactSound);
     bottle->OnEndDrag();
     bottle->Hide();
-    HideDialog();
     opacity->Show();
     Fade(opacity, 0.8f, 0.2f);
     sounds.Play(mysterySound);
