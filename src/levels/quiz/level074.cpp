@@ -50,9 +50,12 @@ class Level074_Man : public Component {
   Ref<TouchableObject> manShoe() const { return shoe; }
   bool removed() const { return _removed; }
 
-  // Caught: whatever his last test was doing, he hangs his head under the flashing light.
+  // Caught: whatever his last test was doing, the bag of money slips out from under his jacket and
+  // he hangs his head under the flashing light.
   void Arrest(const Sprite& light) {
     StopAllRoutines();
+    HideTips();
+    loot->Show();
     rulerShort->Hide();
     rulerTall->Hide();
     tee->Hide();
@@ -164,6 +167,7 @@ class Level074_Man : public Component {
   FIELD(Ref<Object>, tee);
   FIELD(Ref<Object>, jacketTip);
   FIELD(Ref<Object>, legTip);
+  FIELD(Ref<Object>, loot);
   FIELD(Sprite, matchingPrint);  // the witness's print, on his card
   FIELD(Sprite, otherPrint);
   FIELD(std::string, idle, "idle");
@@ -219,12 +223,16 @@ class Level074 : public Level {
     co_await Until([] { return false; });
   }
 
-  // The one who is left is the robber: the sergeant says so, and he hangs his head.
+  // The one who is left is the robber: the money drops out of his jacket, the handcuffs click,
+  // and then the sergeant says so, long enough to be read.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     for (const Ref<Level074_Man>& man : men) man->Arrest(caughtSign);
+    sounds.Play(lootSound);
+    co_await Seconds(0.9f);
+    sounds.Play(handcuffsSound);
     ShowDialog("lv74_dialog_caught");
-    co_await Seconds(2.5f);
+    co_await Seconds(3.5f);
   }
 
   Routine ShowLoseEffect() override {
@@ -443,6 +451,8 @@ class Level074 : public Level {
   FIELD(Ref<Object>, opacity);
   FIELD(Sound, interactSound);
   FIELD(Sound, whistleSound);
+  FIELD(Sound, lootSound);
+  FIELD(Sound, handcuffsSound);
   FIELD(Sound, hmmSound1);
   FIELD(Sound, mysterySound);
   FIELD(Sound, introSound);
