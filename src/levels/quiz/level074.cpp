@@ -15,7 +15,9 @@
 
 namespace quandrel::level074 {
 
-constexpr float kFigureSteps = 10;   // a second: the men idle on a cartoon's beat
+constexpr float kFigureSteps = 10;        // a second: the men idle on a cartoon's beat
+constexpr float kTextBesidePicture = 32;  // where the sergeant's words stand in his box
+constexpr float kTextAlone = -40;
 constexpr float kPrintScale = 1.6f;  // a print card beside a head, big enough to compare
 
 // Distinct numbers from [minInclusive, maxExclusive), `count` of them in the order drawn; none
@@ -308,7 +310,7 @@ class Level074 : public Level {
       const Question asked = questions[at];
       questions.erase(questions.begin() + at);
       question = asked.key;
-      ShowDialog("lv74_dialog_" + asked.key);
+      ShowDialog("lv74_dialog_" + asked.key, true);
       cluePicture->SetSprite(ClueSprite(asked.key));
       cluePicture->Show();
       sounds.Play(hmmSound1);
@@ -418,9 +420,11 @@ class Level074 : public Level {
     return clueSprites.at(std::min<size_t>(at, clueSprites.size() - 1));
   }
 
-  void ShowDialog(std::string_view key) {
+  // The words stand in the middle of the box, or of what the clue's picture leaves of it.
+  void ShowDialog(std::string_view key, bool withPicture = false) {
     dialogFade.Kill();
     dialogText->SetLanguageId(std::string(key));
+    dialogText->SetLocalPosition({withPicture ? kTextBesidePicture : kTextAlone, 0});
     cluePicture->Hide();
     dialog->Show();
     dialogFade = Fade(dialog, 1, 0.25f);
