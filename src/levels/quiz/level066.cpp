@@ -1,8 +1,8 @@
 // Two guests of a holiday flat sit on their beds side by side: he is boiling, she is freezing. Two
-// things at a time float down towards the beds, one over each, and the player swaps the two guests
-// (the button, or a drag of one towards the other) so that each thing reaches the one who needs it:
-// the cool things the hot man, the warm things the cold woman. One wrong pair loses. In the last
-// round both blankets come; one must be dragged over to her, for he wants none.
+// things at a time fall straight down onto the beds, one onto each, and the player swaps the two
+// guests (the button, or a drag of one towards the other) so that each thing reaches the one who
+// needs it: the cool things the hot man, the warm things the cold woman. One wrong pair loses. In
+// the last round both blankets come; one must be dragged over to her, for he wants none.
 #include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -186,10 +186,12 @@ class Level066 : public Level {
       Move(itemTransforms[i], itemEndTransforms.at(i)->Position(), kSlideSeconds)
           .SetEase(Ease::Linear);
       ScaleTo(itemTransforms[i], itemEndTransforms[i]->Scale(), kSlideSeconds);
+      if (i < guides.size()) guides[i]->Show();
     }
     co_await Seconds(kSlideSeconds);
     if (hasResult) co_return;
     for (const Ref<Object>& item : itemTransforms) item->Hide();
+    for (const Ref<Object>& guide : guides) guide->Hide();
     sounds.Play(question.sound);
     if (question.CheckAnswers(currentAnswer)) {
       LogFinishAction(fmt::format("correct_answer_{}", n), StepType::Key_Step);
@@ -361,6 +363,7 @@ class Level066 : public Level {
   FIELD(Refs<Object>, itemStartTransforms);
   FIELD(Refs<Object>, itemEndTransforms);
   FIELD(Refs<Image>, itemIcons);
+  FIELD(Refs<Object>, guides);                    // each bed's dotted line and landing ring
   FIELD(std::vector<Ref<LevelDialog>>, dialogs);  // the woman's, then the man's
   FIELD(Ref<Area>, leftItemArea);
   FIELD(Ref<Area>, rightItemArea);
