@@ -177,6 +177,9 @@ class Level066 : public Level {
       rightItemDraggable->Show();
       StartRoutine(WaitForDragLeftItem());
       StartRoutine(WaitForDragRightItem());
+      // The round changes from tapping to dragging: show the drag, and he asks for it.
+      blanketTip->Show();
+      Say(dialogs.at(1), "lv66_blanket_man", kLineSeconds);
     }
     for (size_t i = 0; i < itemTransforms.size() && i < question.items.size(); ++i) {
       itemTransforms[i]->Show();
@@ -192,6 +195,7 @@ class Level066 : public Level {
     if (hasResult) co_return;
     for (const Ref<Object>& item : itemTransforms) item->Hide();
     for (const Ref<Object>& guide : guides) guide->Hide();
+    blanketTip->Hide();
     sounds.Play(question.sound);
     if (question.CheckAnswers(currentAnswer)) {
       LogFinishAction(fmt::format("correct_answer_{}", n), StepType::Key_Step);
@@ -320,6 +324,7 @@ class Level066 : public Level {
   void GiveBothBlankets(std::string_view step, Ref<Object> blankets, std::vector<Gender> sides) {
     LogFinishAction(step, StepType::Key_Step);
     sounds.Play(interactSound);
+    blanketTip->Hide();
     for (const Ref<DraggableObject>& blanket : {leftItemDraggable, rightItemDraggable}) {
       if (blanket->IsDragging()) continue;
       blanket->SetInteractable(false);
@@ -363,7 +368,8 @@ class Level066 : public Level {
   FIELD(Refs<Object>, itemStartTransforms);
   FIELD(Refs<Object>, itemEndTransforms);
   FIELD(Refs<Image>, itemIcons);
-  FIELD(Refs<Object>, guides);                    // each bed's dotted line and landing ring
+  FIELD(Refs<Object>, guides);  // each bed's dotted line and landing ring
+  FIELD(Ref<Object>, blanketTip);
   FIELD(std::vector<Ref<LevelDialog>>, dialogs);  // the woman's, then the man's
   FIELD(Ref<Area>, leftItemArea);
   FIELD(Ref<Area>, rightItemArea);
