@@ -52,15 +52,22 @@ class Level074_Man : public Component {
   Ref<TouchableObject> manShoe() const { return shoe; }
   bool removed() const { return _removed; }
 
-  // Caught: whatever his last test was doing, the bag of money slips out from under his jacket and
-  // he hangs his head under the flashing light.
-  void Arrest(const Sprite& light) {
+  // A new test cuts short what the last one still had him do, so that its end cannot wipe the
+  // new sign.
+  void StopReaction() {
     StopAllRoutines();
-    HideTips();
-    loot->Show();
     rulerShort->Hide();
     rulerTall->Hide();
     tee->Hide();
+    sign->SetScale(1);
+  }
+
+  // Caught: whatever his last test was doing, the bag of money slips out from under his jacket and
+  // he hangs his head under the flashing light.
+  void Arrest(const Sprite& light) {
+    StopReaction();
+    HideTips();
+    loot->Show();
     animator->SetAnimation(sad, true);
     ShowSign(light, false);
   }
@@ -78,9 +85,9 @@ class Level074_Man : public Component {
     sign->Show();
   }
 
-  // Walks to the door on the right, faster the further he stands from it.
+  // Walks to the door on the right, faster the further he stands from it, still showing what
+  // cleared him.
   Routine Move() {
-    sign->Hide();
     animator->SetAnimation(walk, true);
     const float targetX = removedPosition->Position().x;
     const float seconds = std::abs(targetX - Position().x) / std::max(moveSpeed, 1.0f);
@@ -385,6 +392,7 @@ class Level074 : public Level {
     const Sprite& clue = ClueSprite(question);
     for (size_t i = 0; i < men.size(); ++i) {
       const bool isGoodMan = std::ranges::find(cleared, static_cast<int>(i)) != cleared.end();
+      men[i]->StopReaction();
       men[i]->ShowSign(isGoodMan ? clearedSign : clue, !isGoodMan);
       men[i]->StartRoutine(((*men[i]).*react)(isGoodMan));
     }
