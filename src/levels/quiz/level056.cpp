@@ -270,6 +270,8 @@ void Level056::OnShowButton() {
 Routine Level056::WaitForRealGirl() {
   co_await Until([this] { return !Decided() && (picture->isDoubleTap() || picture->isDrag()); });
   picture->Hide();
+  // Her bow goes with her: it shows on her in the niche, not on the bare wall.
+  for (const Ref<Object>& tell : pictureTells) tell->Hide();
   LogFinishAction("tap_picture", StepType::Normal_Step);
   Play(interactSound);
   Play(hiddenGirlSound);
