@@ -231,7 +231,10 @@ std::string Level056::HintKey() const {
   return "lv56_hint_" + std::to_string(std::min(currentQuestion, last) + 1);
 }
 
-void Level056::ShowHint() { ShowHintText(HintKey()); }
+void Level056::ShowHint() {
+  ShowHintText(HintKey());
+  if (picture->Interactable() && !Decided()) pictureLead->Show();
+}
 
 void Level056::OnAnswer(bool correct) {
   if (hasResult) return;
@@ -284,6 +287,7 @@ Routine Level056::WaitForRealGirl() {
 }
 
 Routine Level056::ShowWinEffect() {
+  pictureTip->Hide();
   if (_forceWin && !hasResult) co_return;
   ghostWinDialog->Show();
   co_await Fade(ghostWinDialog, 1, kFade);
@@ -297,6 +301,8 @@ Routine Level056::ShowWinEffect() {
 }
 
 Routine Level056::ShowLoseEffect() {
+  // Nothing of the round stays over the scare.
+  pictureTip->Hide();
   co_await Seconds(2);
   // The round's bubbles would stay over the ghost's face.
   if (currentQuestion < static_cast<int>(questions.size()))

@@ -134,6 +134,8 @@ class Level056 : public Level {
   FIELD(Ref<TouchableObject>, picture);
   FIELD(Ref<TouchableObject>, girl);
   OPTIONAL_FIELD(Refs<Object>, pictureTells);  // what shows of her behind it once it can move
+  FIELD(Ref<Object>, pictureTip);              // shows the gesture when the picture is touched
+  FIELD(Ref<Object>, pictureLead);  // the gesture, still, once the last round's hint is taken
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(std::vector<Sound>, ghostRefuseSounds);  // one a round
