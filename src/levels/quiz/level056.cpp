@@ -14,6 +14,8 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kCrossRow = 0.4f;   // seconds for a girl to cross the whole row
 constexpr int kSwings = 4;          // halves of the criss-cross: twice there and back
 constexpr float kFade = 0.5f;
+constexpr float kSlidePicture = -290;  // the picture slides aside, off the niche
+constexpr float kTiltPicture = 10;
 
 // The girl
 
@@ -272,7 +274,9 @@ void Level056::OnShowButton() {
 
 Routine Level056::WaitForRealGirl() {
   co_await Until([this] { return !Decided() && (picture->isDoubleTap() || picture->isDrag()); });
-  picture->Hide();
+  picture->SetInteractable(false);
+  MoveLocalX(picture, picture->LocalPosition().x + kSlidePicture, kFade).SetEase(Ease::OutBack);
+  RotateLocal(picture, kTiltPicture, kFade);
   // Her bow goes with her: it shows on her in the niche, not on the bare wall.
   for (const Ref<Object>& tell : pictureTells) tell->Hide();
   LogFinishAction("tap_picture", StepType::Normal_Step);
@@ -292,12 +296,13 @@ Routine Level056::ShowWinEffect() {
   ghostWinDialog->Show();
   co_await Fade(ghostWinDialog, 1, kFade);
   Play(girlsReactCuteSound);
-  co_await Seconds(2.5f);
+  co_await Seconds(1);
   winImage->Show();
   co_await Fade(winImage, 1, kFade);
   Play(yesSoundFinal);
   Play(girlLaughSound);
-  co_await Seconds(2);
+  // Time to read the ghost's grumble, with her waving at it, before the result.
+  co_await Seconds(3.5f);
 }
 
 Routine Level056::ShowLoseEffect() {
