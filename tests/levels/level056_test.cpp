@@ -34,6 +34,14 @@ TEST_F(Level056, TheIntroWaitsForTheWarningAndHoldsTheClockUntilItEnds) {
   EXPECT_GE(game->GetPlayedTime(), 2);
 }
 
+TEST_F(Level056, ATapOnTheCardStartsTheGameAtOnce) {
+  DismissWarning();
+  Play(R"(wait 1
+          tap introCard
+          wait-until hidden intro within=1
+          wait-until shown mia/button within=5)");
+}
+
 // A skip ends the intro where it stands, and nothing starts the clock of the decided level after.
 TEST_F(Level056, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
   DismissWarning();

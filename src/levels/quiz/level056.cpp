@@ -14,6 +14,7 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kCrossRow = 0.4f;   // seconds for a girl to cross the whole row
 constexpr int kSwings = 4;          // halves of the criss-cross: twice there and back
 constexpr float kFade = 0.5f;
+constexpr float kIntroSeconds = 6;
 constexpr float kSlidePicture = -290;  // the picture slides aside, off the niche
 constexpr float kTiltPicture = 10;
 
@@ -195,6 +196,7 @@ void Level056::StartLevel() {
   Level::StartLevel();
   if (replay) return InitializeRoutines();
   HoldForIntro();
+  SetInteractable(true);  // the card takes the tap that starts the game; nothing else is shown
   intro = StartRoutine(ShowIntro());
 }
 
@@ -208,7 +210,10 @@ void Level056::ForceWin() {
 Routine Level056::ShowIntro() {
   introCanvasGroup->Show();
   co_await Fade(introCanvasGroup, 1, kFade);
-  co_await Seconds(4);
+  // A tap starts the game; nobody is kept waiting long without one.
+  for (float left = kIntroSeconds; left > 0 && !introCard->isTap(); left -= Time::Delta())
+    co_await NextFrame();
+  introCard->SetInteractable(false);
   co_await Fade(introCanvasGroup, 0, kFade);
   introCanvasGroup->Hide();
   if (HasResult()) co_return;

@@ -126,6 +126,7 @@ class Level056 : public Level {
 
   FIELD(Refs<Level056_Question>, questions);
   FIELD(Ref<Object>, introCanvasGroup);
+  FIELD(Ref<TouchableObject>, introCard);  // a tap on it starts the game
   FIELD(Ref<Object>, ghostWinDialog);
   FIELD(Ref<Object>, winImage);
   FIELD(Ref<Object>, loseImage);
