@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/base/random.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/scratched_picture.h"
 #include "shell/localization/localize_text.h"
@@ -15,6 +16,7 @@ constexpr float kCrossRow = 0.4f;   // seconds for a girl to cross the whole row
 constexpr int kSwings = 4;          // halves of the criss-cross: twice there and back
 constexpr float kFade = 0.5f;
 constexpr float kIntroSeconds = 6;
+constexpr float kRingSeconds = 1.2f;   // how long the pick stays ringed
 constexpr float kSlidePicture = -290;  // the picture slides aside, off the niche
 constexpr float kTiltPicture = 10;
 
@@ -45,6 +47,11 @@ Routine Level056_Girl::WaitForSelect() {
 }
 
 const SkinNames& Level056_Girl::Parts() const { return partsEachLevel.at(question->ID()).strings; }
+
+void Level056_Girl::MarkPicked() {
+  ringPop.Kill();
+  ringPop = PopMark(*this, pickRing, kRingSeconds);
+}
 
 void Level056_Girl::UpdateSkin() { animator->ApplySkin(Parts(), true); }
 
@@ -147,6 +154,7 @@ void Level056_Question::Answer(Level056_Girl& answer, int slot) {
   for (const Ref<Level056_Girl>& girl : girls)
     if (girl->fake || (!correct && alwayLose)) girl->ShowCreepyFace();
   HandDisappear();
+  answer.MarkPicked();
   if (correct) {
     ShowRefuseDialog();
   } else {

@@ -29,6 +29,8 @@ class Level056_Girl : public Component {
   void HideButton();
   void UpdateSkin();
   void ShowCreepyFace();
+  // Rings her for a moment: the one the player picked.
+  void MarkPicked();
 
   FIELD(bool, fake);
 
@@ -37,6 +39,7 @@ class Level056_Girl : public Component {
   const SkinNames& Parts() const;
 
   FIELD(Ref<MixAndMatchGraphic>, animator);
+  FIELD(Ref<Object>, pickRing);
   FIELD(Ref<TouchableObject>, selectButton);
   FIELD(Ref<LocalizeText>, positionText);
   FIELD(std::vector<ListSkeletalSkin>, partsEachLevel);  // by the round's id
@@ -46,6 +49,7 @@ class Level056_Girl : public Component {
   Level056_Question* question = nullptr;
   int index = 0;
   RoutineHandle selection;
+  Tween ringPop;
 };
 
 // One round of the game, played once.
