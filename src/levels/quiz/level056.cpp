@@ -50,7 +50,9 @@ const SkinNames& Level056_Girl::Parts() const { return partsEachLevel.at(questio
 
 void Level056_Girl::MarkPicked() {
   ringPop.Kill();
-  ringPop = PopMark(*this, pickRing, kRingSeconds);
+  pickRing->Show();
+  const Ref<Object> ring = pickRing;
+  ringPop = PopMark(*this, ring, kRingSeconds).OnComplete([ring] { ring->Hide(); });
 }
 
 void Level056_Girl::UpdateSkin() { animator->ApplySkin(Parts(), true); }
