@@ -46,6 +46,17 @@ TEST_F(Level067, TheHintIsAlwaysThatOfTheLockInFront) {
   EXPECT_EQ(TakeHint(session), "lv67_hint_phone");
 }
 
+// The clock is the only way to lose: he looks worried in its last seconds, and not before.
+TEST_F(Level067, TheBoyWorriesOnlyAsTheClockRunsLow) {
+  const auto leftAtMost = [](int seconds) {
+    return [seconds] { return GameplayManager::Instance()->RemainingTime() <= seconds; };
+  };
+  ASSERT_TRUE(session.WaitUntil(leftAtMost(12), 200));
+  Play("expect not animation boy worried");
+  ASSERT_TRUE(session.WaitUntil(leftAtMost(9), 10));
+  Play("wait 0.2\nexpect animation boy worried");
+}
+
 // The palm works once, at its own lock; the burning takes its seconds even as the clock runs out.
 TEST_F(Level067, TheLastCurtainBurnsToTheEndThoughTheClockRunsOut) {
   PlayToTheLastCurtain();

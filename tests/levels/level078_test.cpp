@@ -64,6 +64,30 @@ TEST_F(Level078, TheTapeFirstFreesHerOnlyWhenTheLastPadlockHasFallen) {
   Play("expect shown freeGirl");
 }
 
+// In the quick order the tape comes off while the last padlock is still falling: she waits for it,
+// so that no padlock is left hanging on its chain once she is out.
+TEST_F(Level078, TheTapePulledAsTheLastPadlockFallsFreesHerOnlyWithEveryChainGone) {
+  Play(kSixLocks);
+  SettleTheLocks();
+  Play(kFrozenLock);
+  Play("double-tap tape\nexpect hidden freeGirl");
+  Play("wait-until shown freeGirl");
+  for (const char* lock :
+       {"moonLock", "catLock", "temperatureLock", "keyLock", "faceLock", "musicLock", "magnetLock"})
+    EXPECT_FALSE(Engine::Canvas().Find(std::string(lock) + "/chain")->IsActiveSelf()) << lock;
+}
+
+// The tape shows its swipe once only it is left, and the cabinet its double tap once she wants
+// the gift; each goes when it is done.
+TEST_F(Level078, TheTapeAndThenTheCabinetShowTheirGestureWhenTheyAreNext) {
+  Play(kSixLocks);
+  Play(kFrozenLock);
+  Play("expect hidden tapeTip");
+  SettleTheLocks();
+  Play("expect shown tapeTip and hidden cabinetTip\ndouble-tap tape");
+  Play("expect hidden tapeTip and shown cabinetTip\ndouble-tap cabinet\nexpect hidden cabinetTip");
+}
+
 TEST_F(Level078, TheTapeLastFreesHerAtOnce) {
   Play(kSixLocks);
   Play(kFrozenLock);
@@ -101,12 +125,12 @@ TEST_F(Level078, LeavingTheLevelStopsTheSong) {
 
 TEST_F(Level078, APlayedWinEndsOnItsFinaleWithTheClockLeavingRoomForIt) {
   const Ref<GameplayManager> game = GameplayManager::Instance();
-  Play("double-tap cabinet");
   Play(kSixLocks);
   Play(kFrozenLock);
-  Play("double-tap tape\nwait-until shown freeGirl\nwait 1\ndrag rose releasedGirlArea");
+  Play("double-tap tape\nwait-until shown freeGirl\nwait 1\ndouble-tap cabinet");
+  Play("drag rose releasedGirlArea");
   const int played = game->GetPlayedTime();
-  Play("wait 1\nexpect shown dialog and not event level_complete");
+  Play("wait 1\nexpect shown dialog and shown winHearts and not event level_complete");
   Play("wait-until event level_complete");
   EXPECT_GE(game->RemainingTime(), 2 * played);
 }

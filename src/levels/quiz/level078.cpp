@@ -43,9 +43,15 @@ class Level078 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    Say(dialog, winDialogKey, 3);
+    // The rose flies into her hand and she beams, in full light, long enough to read her.
+    ScaleTo(rose->GetObject(), 1.6f, 0.45f);
+    co_await MoveLocal(rose->GetObject(), roseInHand->LocalPosition(), 0.45f)
+        .SetEase(Ease::OutBack);
+    releaseGirlAnimator->SetAnimation(winSkin);
+    winHearts->Show();
+    Say(dialog, winDialogKey, 5);
     Play(girlHappySound);
-    co_await Seconds(2);
+    co_await Seconds(3.5f);
   }
 
   Routine ShowLoseEffect() override {
@@ -96,8 +102,16 @@ class Level078 : public Level {
       if (std::ranges::count(girlParts, added) == 0) girlParts.push_back(added);
     girlMixAndMatch->ApplySkin(girlParts, true);
     CheckChangeObjectsToDirty();
-    if (hintKeys.empty() && removeTape) ReleaseGirl();
+    ++locksOff;
+    if (!AllLocksOff()) co_return;
+    if (removeTape)
+      ReleaseGirl();
+    else
+      tapeTip->Show();
   }
+
+  // Every padlock has gone, chain and all, not just been opened.
+  bool AllLocksOff() const { return locksOff == locks.size(); }
 
   // The frozen padlock takes its key only once the ice has melted.
   bool CheckCondition(const Level078_Lock& lock) const {
@@ -148,10 +162,12 @@ class Level078 : public Level {
     co_await UntilPlayer([this] { return DoubleTappedOrSwiped(tape); });
     removeTape = true;
     LogFinishAction("remove_tape", StepType::Key_Step);
+    tapeTip->Hide();
     Play(interactSound);
     tape->Hide();
     tapeOff->Show();
-    if (!hintKeys.empty()) {
+    After(0.6f, [this] { tapeOff->Hide(); });  // it flies off and leaves nothing behind
+    if (!AllLocksOff()) {
       Play(girlBreathSound);
       std::erase(girlParts, tapeSkin);
       girlMixAndMatch->ApplySkin(girlParts, true);
@@ -167,6 +183,7 @@ class Level078 : public Level {
     girlAnimator->GetObject().Hide();
     releaseGirlAnimator->GetObject().Show();
     Say(dialog, releaseDialogKey, 2);
+    if (!cabinetOpen) cabinetTip->Show();
     Watch(WaitForBoutique(), WaitForAmulet());
   }
 
@@ -175,8 +192,7 @@ class Level078 : public Level {
     LogFinishAction("give_rose", StepType::Key_Step);
     _win = true;
     Play(interactSound);
-    releaseGirlAnimator->SetAnimation(winSkin);  // her look once she has it
-    rose->Hide();
+    rose->SetInteractable(false);
   }
 
   Routine WaitForAmulet() {
@@ -185,6 +201,8 @@ class Level078 : public Level {
     _lose = true;
     Play(mysterySound);
     amulet->Hide();
+    amuletGlint->Hide();
+    cabinetTip->Hide();
     amuletFallAnimation->Show();
   }
 
@@ -259,6 +277,7 @@ class Level078 : public Level {
     calendar2->GetObject().Hide();
     calendarTear2->Show();
     amulet->SetInteractable(true);
+    amuletGlint->Show();
   }
 
   Routine WaitForOpenCabinet() {
@@ -267,6 +286,8 @@ class Level078 : public Level {
     Play(openCabinetSound);
     cabinet->GetObject().Hide();
     cabinetOpened->Show();
+    cabinetOpen = true;
+    cabinetTip->Hide();
     rose->GetObject().Show();
   }
 
@@ -329,6 +350,11 @@ class Level078 : public Level {
   FIELD(Ref<Object>, oilBottleAnimation);
   FIELD(Ref<Object>, amuletFallAnimation);
   FIELD(Ref<Object>, tapeOff);
+  FIELD(Ref<Object>, roseInHand);
+  FIELD(Ref<Object>, winHearts);
+  FIELD(Ref<Object>, tapeTip);
+  FIELD(Ref<Object>, cabinetTip);
+  FIELD(Ref<Object>, amuletGlint);
   FIELD(Refs<Object>, bedNormals);
   FIELD(Refs<Object>, bedLiftedSheet);
   FIELD(Refs<Object>, cleanObjectRenders);
@@ -344,10 +370,12 @@ class Level078 : public Level {
   LevelSounds sounds;
   SfxHandle phoneMusicSfx;
   std::vector<std::string> girlParts;
+  size_t locksOff = 0;
   bool usedOil = false;
   bool objChangedToDirty = false;
   bool removeTape = false;
   bool releaseGirl = false;
+  bool cabinetOpen = false;
 };
 
 REGISTER_COMPONENT(Level078);

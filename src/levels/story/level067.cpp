@@ -18,9 +18,13 @@ enum class Level067Item { Phone, Heart, Whip, Flower, Waste, Key, Duck, Hand, Li
 
 constexpr std::array kItemNames{"phone", "heart", "whip", "flower", "waste",
                                 "key",   "duck",  "hand", "lighter"};
-constexpr int kHandLock = 7;        // the scanner that reads his palm
-constexpr float kFigureSteps = 10;  // a second: the boy and the dog move on the same frames
-constexpr float kWalk = 1;          // from his place to the lock, or back
+constexpr int kHandLock = 7;            // the scanner that reads his palm
+constexpr float kFigureSteps = 10;      // a second: the boy and the dog move on the same frames
+constexpr float kWalk = 1;              // from his place to the lock, or back
+constexpr float kPartySeconds = 4;      // how long he says what he hopes is behind the curtains
+constexpr float kGotchaSeconds = 2.2f;  // the friend's "Gotcha!" is read before the level ends
+constexpr int kWorryAt = 10;            // seconds left on the clock when he starts to worry
+constexpr float kScanSweep = 90;  // a scan line runs down the screen from this far above its middle
 
 // The locks' order, one item name a lock.
 class Level067ItemOrder : public Component {
@@ -52,11 +56,13 @@ class Level067BoyAnimator : public SkeletalAnimator {
   void PlayHandScanAnim() { PlayExtraAnim(_handScanAnim, true); }
   void PlaySurprisedAnim() { PlayExtraAnim(_surprisedAnim, true); }
   void PlayAngryAnim() { PlayExtraAnim(_angryAnim, true); }
+  void PlayWorriedAnim() { PlayExtraAnim(_worriedAnim, true); }
 
  private:
   FIELD(std::string, _handScanAnim);
   FIELD(std::string, _surprisedAnim);
   FIELD(std::string, _angryAnim);
+  FIELD(std::string, _worriedAnim);
 };
 
 REGISTER_COMPONENT(Level067BoyAnimator);
@@ -68,6 +74,8 @@ class Level067 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     RegisterEvents();
+    Say(_boyDialog, "lv67_dialog_party", kPartySeconds);
+    Watch(WarnWhenTimeRunsLow(kWorryAt, [this] { return Decided(); }, [this] { Worry(); }));
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       _boyAnimator->SetTimeScale(_boyFrozen ? 0 : scale);
       for (const auto& dog : _steppedFigures) dog->SetTimeScale(scale);
@@ -94,6 +102,17 @@ class Level067 : public Level {
 
  private:
   void Play(const Sound& sound) { _sounds.Play(sound); }
+
+  // The last seconds: he looks worried and the clock ticks aloud until the level is decided.
+  void Worry() {
+    if (!_unlocking) _boyAnimator->PlayWorriedAnim();
+    StartRoutine([this]() -> Routine {
+      while (!Decided() && !HasResult()) {
+        Play(_tickSfx);
+        co_await Seconds(1);
+      }
+    });
+  }
   void OnDeactivate() override { _sounds.StopAll(); }
 
   bool Decided() const { return _win || _burning; }
@@ -181,6 +200,8 @@ class Level067 : public Level {
   void OnPocketDoubleTap() {
     SoundManager::PlayPickItemSound();
     _pocket->SetInteractable(false);
+    _pocketTip->Hide();
+    _phonePeek->Hide();
     _phone->Show();
     MoveAnchoredY(_phone, _phoneTarget, 0.5f).OnComplete([this] { _phone->SetInteractable(true); });
     LogFinishAction("show_phone", StepType::Normal_Step);
@@ -204,6 +225,8 @@ class Level067 : public Level {
     SoundManager::PlayPickItemSound();
     Play(_lighterSfx);
     _handBag->SetInteractable(false);
+    _handBagTip->Hide();
+    _lighterPeek->Hide();
     _lighter->Show();
     MoveAnchoredY(_lighter, _lighterTarget, 0.5f).SetEase(Ease::OutBounce).OnComplete([this] {
       _lighter->SetInteractable(true);
@@ -248,12 +271,22 @@ class Level067 : public Level {
     Curtain()->Hide();
     At(_curtainDropArr, _itemId)->Show();
     Lock()->Hide();
+    if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
   }
 
   void EndUnlock() {
     _boyAnimator->PlayIdleAnim(true);
     ++_itemId;
     _unlocking = false;
+    PointToWhatIsNext();
+  }
+
+  // What the lock in front wants and is still hidden gets a cue: the palm lock takes nothing to
+  // its plate, so the hand on the shelf lights up; the coat and the bag are pointed at.
+  void PointToWhatIsNext() {
+    if (_itemId == kHandLock) _handGlow->Show();
+    if (IsTurnOf(Level067Item::Phone) && _pocket->Interactable()) _pocketTip->Show();
+    if (IsTurnOf(Level067Item::Lighter) && _handBag->Interactable()) _handBagTip->Show();
   }
 
   Tween Walk(float x) { return MoveAnchoredX(_boyAnimator, x, kWalk); }
@@ -275,35 +308,35 @@ class Level067 : public Level {
   }
 
   // He stands still at the scanner while it reads, and the curtain drops once it has.
-  void ScanAtLock(float readSeconds, float curtainDrop, Action afterRead, Action afterDrop) {
+  void ScanAtLock(Ref<Object> scanLine, float readSeconds, float curtainDrop, Action afterRead) {
     Sequence()
         .Append(Walk(_boyUnlockPos))
-        .AppendCallback([this] {
+        .AppendCallback([this, scanLine] {
           _boyFrozen = true;
           Play(_scanSfx);
+          scanLine->Show();
         })
-        .AppendInterval(readSeconds)
-        .AppendCallback(afterRead)
+        .Append(MoveAnchoredY(scanLine, -kScanSweep, readSeconds))
+        .AppendCallback([this, scanLine, afterRead] {
+          scanLine->Hide();
+          Play(_beepSfx);
+          afterRead();
+        })
         .Append(Fade(Lock(), 0, 0.5f))
         .Append(MoveAnchoredY(Curtain(), curtainDrop, 0.2f))
-        .AppendCallback([this, afterDrop] {
+        .AppendCallback([this] {
           DropCurtain();
-          afterDrop();
           _boyFrozen = false;
         })
         .Append(Walk(_boyIdlePos))
         .AppendCallback([this] { EndUnlock(); });
   }
 
-  // The phone opens a screen lock, and behind it the next lock shows.
+  // The phone opens a screen lock.
   void OnPhoneScan() {
     BeginUnlock("phone_scan");
     At(_objectArr, _itemId)->Show();
-    ScanAtLock(
-        0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); },
-        [this] {
-          if (const auto next = At(_lockArr, _itemId + 1)) next->Show();
-        });
+    ScanAtLock(_phoneScanLine, 0.6f, -64, [this] { At(_objectArr, _itemId)->Hide(); });
   }
 
   // The scanner reads his own palm: only at its lock, and only once.
@@ -312,8 +345,9 @@ class Level067 : public Level {
     _handTch->SetInteractable(false);
     _handScr->SetInteractable(false);
     BeginUnlock("hand_scan");
+    _handGlow->Hide();
     _boyAnimator->PlayHandScanAnim();
-    ScanAtLock(0.5f, -80, [] {}, [] {});
+    ScanAtLock(_palmScanLine, 0.8f, -80, [] {});
   }
 
   void OnLighterStopDrag() {
@@ -353,11 +387,14 @@ class Level067 : public Level {
         .AppendInterval(0.25f)
         .AppendCallback([this] { Play(_whatSfx); })
         .AppendInterval(0.75f)
+        .AppendCallback([this] { Say(_pranksterDialog, "lv67_dialog_gotcha", kGotchaSeconds); })
+        .AppendInterval(0.8f)
         .AppendCallback([this] {
           Play(_angrySfx);
           _boyAnimator->PlayAngryAnim();
-          _win = true;
-        });
+        })
+        .AppendInterval(kGotchaSeconds - 0.8f)
+        .AppendCallback([this] { _win = true; });
   }
 
   FIELD(Ref<Level067ItemOrder>, _itemOrder);
@@ -390,6 +427,8 @@ class Level067 : public Level {
   FIELD(Ref<TouchableObject>, _pocket);
   FIELD(Ref<DraggableObject>, _phone);
   FIELD(float, _phoneTarget);
+  FIELD(Ref<Object>, _pocketTip);
+  FIELD(Ref<Object>, _phonePeek);
   FIELD(Ref<TouchableObject>, _curtainTch);
   FIELD(Ref<ScrollableObject>, _curtainScr);
   FIELD(Ref<Object>, _curtainThreshold);
@@ -401,7 +440,12 @@ class Level067 : public Level {
   FIELD(Ref<Object>, _duckOnLock);
   FIELD(Ref<TouchableObject>, _handTch);
   FIELD(Ref<ScrollableObject>, _handScr);
+  FIELD(Ref<Object>, _handGlow);
+  FIELD(Ref<Object>, _phoneScanLine);
+  FIELD(Ref<Object>, _palmScanLine);
   FIELD(Ref<TouchableObject>, _handBag);
+  FIELD(Ref<Object>, _handBagTip);
+  FIELD(Ref<Object>, _lighterPeek);
   FIELD(Ref<DraggableObject>, _lighter);
   FIELD(Ref<Area>, _lighterArea);
   FIELD(float, _lighterTarget);
@@ -409,10 +453,13 @@ class Level067 : public Level {
   FIELD(Ref<Object>, _fireOnCurtain);
   FIELD(Ref<Object>, _iceCurtain);
   FIELD(Ref<Object>, _pervertShadow);
+  FIELD(Ref<LevelDialog>, _boyDialog);
+  FIELD(Ref<LevelDialog>, _pranksterDialog);
 
   FIELD(Sound, _openCurtainLaugh);
   FIELD(Sound, _pervertLaugh);
   FIELD(Sound, _scanSfx);
+  FIELD(Sound, _beepSfx);
   FIELD(Sound, _keyOnLockSfx);
   FIELD(Sound, _surprisedSfx);
   FIELD(Sound, _whatSfx);
@@ -422,6 +469,7 @@ class Level067 : public Level {
   FIELD(Sound, _lighterSfx);
   FIELD(Sound, _burnSfx);
   FIELD(Sound, _duckSfx);
+  FIELD(Sound, _tickSfx);
 
   int _itemId = 0;
   bool _unlocking = false;  // a lock is being opened: the next item waits
