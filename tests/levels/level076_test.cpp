@@ -38,6 +38,17 @@ TEST_F(Level076, TheFireworkEndsHisLastMessageMidway) {
           expect shown popupWin and hidden stage4)");
 }
 
+// Let go short of the mark, the mailbox slides back and stays shut; let go past it, it opens.
+TEST_F(Level076, TheMailboxOpensWhenLetGoPastItsMark) {
+  ReachTheLastMessage();
+  Play(R"(swipe mailBox/scroll/touch -30 0 time=0.4
+          wait 0.6
+          expect hidden fireworkTouch and not step open_red_box
+          swipe mailBox/scroll/touch -200 0 time=0.4
+          wait 0.3
+          expect shown fireworkTouch and step open_red_box)");
+}
+
 TEST_F(Level076, TheMailboxStaysShutUntilTheLastMessage) {
   DismissWarning();
   Play(R"(wait 2

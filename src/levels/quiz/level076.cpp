@@ -41,6 +41,7 @@ class Level076 : public Level {
   void StartLevel() override {
     Level::StartLevel();
     if (HasResult()) return;
+    mailBoxHome = _mailBoxScr->Position();
     dialogue = StartRoutine(FirstMessage());
     Watch(WaitForMailBox(), WaitForFirework());
   }
@@ -96,6 +97,7 @@ class Level076 : public Level {
     sounds.StopAll();
     typing.Kill();
     punch.Kill();
+    slideBack.Kill();
   }
 
   float D() const { return _showTextDuration; }
@@ -180,24 +182,38 @@ class Level076 : public Level {
     co_await ShowGroup(_stageGroupArr[s + 1]);
   }
 
-  // Opened by a double tap, or by sliding it left past the mark.
+  // Opened by a double tap, or by sliding it left past the mark and letting it go there. Let go
+  // short of the mark, it slides back to its place on the table.
   Routine WaitForMailBox() {
-    bool wasDragging = false;
-    co_await Until([&] {
+    bool sliding = false;
+    co_await Until([this, &sliding] {
       if (HasResult()) return true;
-      const bool dragging = _mailBoxScr->isDragging();
-      if (dragging && !wasDragging) sounds.Play(_mailBoxScrollSfx);
-      const bool released = wasDragging && !dragging;
-      wasDragging = dragging;
       if (!_mailBoxTch->Interactable()) return false;
-      return _mailBoxTch->isDoubleTap() ||
-             (released && _mailBoxScr->Position().x < _mailBoxDragThreshold->Position().x);
+      if (_mailBoxTch->isDoubleTap()) return true;
+      const bool held = _mailBoxTch->isDrag();
+      if (held && !sliding) OnMailBoxStartDrag();
+      const bool released = sliding && !held;
+      sliding = held;
+      return released && OnMailBoxStopDrag();
     });
     if (HasResult()) co_return;
     OpenMailBox();
   }
 
+  void OnMailBoxStartDrag() {
+    slideBack.Kill();
+    sounds.Play(_mailBoxScrollSfx);
+  }
+
+  // Whether it was let go past the mark.
+  bool OnMailBoxStopDrag() {
+    if (_mailBoxScr->Position().x < _mailBoxDragThreshold->Position().x) return true;
+    slideBack = Move(_mailBoxScr, mailBoxHome, 0.3f).SetEase(Ease::OutQuad);
+    return false;
+  }
+
   void OpenMailBox() {
+    slideBack.Kill();
     sounds.Play(_mailBoxOpenSfx);
     _mailBoxTch->GetObject().SetActive(false);
     _mailBoxScr->SetInteractable(false);
@@ -261,6 +277,8 @@ class Level076 : public Level {
   FIELD(Ref<Object>, _fleeing);  // and the same stranger running off
 
   int _stageCounter = 0;
+  Vec2 mailBoxHome;
+  Tween slideBack;
   RoutineHandle dialogue;
   Tween typing;
   Tween punch;
