@@ -79,6 +79,7 @@ class Level076 : public Level {
     Type(_loseMurdererDialog, 3 * D());
     co_await Seconds(1);
     sounds.Play(_jumpScareSfx);
+    _lurker->Hide();  // he is in the room now
     _loseBg->Show();
     punch = PunchScale(_loseBg, {0.2f, 0.2f}, 0.6f);
     co_await Seconds(1);
