@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "level_fixture.h"
 
 namespace quandrel::playtest {
@@ -73,6 +74,25 @@ TEST_F(Level076, ASkipMidChatWinsCleanly) {
   Play("wait-until shown right1 within=6\nwait 0.6\ntap right1\nwait 0.5");
   GameplayManager::Instance()->SkipLevel();
   Play("wait 8\nexpect shown popupWin and hidden stage2");
+}
+
+// A knowing player needs less than half of the time limit, her closing line included.
+TEST_F(Level076, TheTimeLimitIsTwiceAKnowingPlayersRunAndItsFinale) {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  DismissWarning();
+  Play(ReadFile(ContentFile("levels/076/win.play")).value());
+  Play("wait-until event level_complete within=8");
+  EXPECT_GE(game->RemainingTime(), game->GetPlayedTime());
+}
+
+// Leaving in the middle of the jump scare silences it, and the laugh and the scream still to come.
+TEST_F(Level076, LeavingTheLevelSilencesItsScare) {
+  DismissWarning();
+  Play("wait-until shown alone1 within=6\nwait 0.6\ntap alone1\nwait 1.2");
+  ASSERT_TRUE(Playing("jump-scare"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("jump-scare"));
+  EXPECT_FALSE(Playing("man-evil-laugh"));
 }
 
 }  // namespace
