@@ -6,7 +6,7 @@ namespace {
 
 class Level092 : public LevelFixture<92> {
  protected:
-  void SetUp() override { Play("wait-until shown girlRightFigure"); }
+  void SetUp() override { Play("tap popupWarning/continueBtn\nwait-until shown girlRightFigure"); }
 
   void Use(std::string_view gesture) {
     Play(fmt::format("{}\nwait-until shown leftBtn and still chooseBtn", gesture));
