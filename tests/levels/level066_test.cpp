@@ -74,7 +74,6 @@ TEST_F(Level066, ASwapIsTakenOnceHoweverFastOrFarItIsAsked) {
           release
           wait 0.5
           expect left-of man woman
-          tap swapButton
           wait-until step correct_answer_1 within=6)");
 }
 
@@ -83,7 +82,7 @@ TEST_F(Level066, TheHintNamesThePairUnderWay) {
   EXPECT_EQ(TakeHint(session), "lv66_hint_1");
   SkipTheOpening();
   Play(
-      "wait-until step correct_answer_1 within=6\ntap swapButton\nwait-until shown leftItem "
+      "tap swapButton\nwait-until step correct_answer_1 within=6\nwait-until shown leftItem "
       "within=6");
   EXPECT_EQ(TakeHint(session), "lv66_hint_2");
 }
@@ -92,8 +91,9 @@ TEST_F(Level066, TheHintNamesThePairUnderWay) {
 // gives them to him.
 TEST_F(Level066, BlanketsLaidOnHerBedGoToHimIfTheGuestsAreSwappedAfter) {
   Play(R"(wait-until hidden intro within=8
-          wait-until step correct_answer_1 within=10
+          wait-until shown leftItem
           tap swapButton
+          wait-until step correct_answer_1 within=10
           wait-until step correct_answer_2 within=15
           tap swapButton
           wait-until step correct_answer_3 within=15

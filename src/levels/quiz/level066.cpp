@@ -1,8 +1,8 @@
 // Two guests of a holiday flat sit on their beds side by side: he is boiling, she is freezing. Two
-// things at a time float down towards the beds, one over each, and the player swaps the two guests
-// (the button, or a drag of one towards the other) so that each thing reaches the one who needs it:
-// the cool things the hot man, the warm things the cold woman. One wrong pair loses. In the last
-// round both blankets come; one must be dragged over to her, for he wants none.
+// things at a time fall straight down onto the beds, one onto each, and the player swaps the two
+// guests (the button, or a drag of one towards the other) so that each thing reaches the one who
+// needs it: the cool things the hot man, the warm things the cold woman. One wrong pair loses. In
+// the last round both blankets come; one must be dragged over to her, for he wants none.
 #include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -177,6 +177,9 @@ class Level066 : public Level {
       rightItemDraggable->Show();
       StartRoutine(WaitForDragLeftItem());
       StartRoutine(WaitForDragRightItem());
+      // The round changes from tapping to dragging: show the drag, and he asks for it.
+      blanketTip->Show();
+      Say(dialogs.at(1), "lv66_blanket_man", kLineSeconds);
     }
     for (size_t i = 0; i < itemTransforms.size() && i < question.items.size(); ++i) {
       itemTransforms[i]->Show();
@@ -186,10 +189,13 @@ class Level066 : public Level {
       Move(itemTransforms[i], itemEndTransforms.at(i)->Position(), kSlideSeconds)
           .SetEase(Ease::Linear);
       ScaleTo(itemTransforms[i], itemEndTransforms[i]->Scale(), kSlideSeconds);
+      if (i < guides.size()) guides[i]->Show();
     }
     co_await Seconds(kSlideSeconds);
     if (hasResult) co_return;
     for (const Ref<Object>& item : itemTransforms) item->Hide();
+    for (const Ref<Object>& guide : guides) guide->Hide();
+    blanketTip->Hide();
     sounds.Play(question.sound);
     if (question.CheckAnswers(currentAnswer)) {
       LogFinishAction(fmt::format("correct_answer_{}", n), StepType::Key_Step);
@@ -318,6 +324,7 @@ class Level066 : public Level {
   void GiveBothBlankets(std::string_view step, Ref<Object> blankets, std::vector<Gender> sides) {
     LogFinishAction(step, StepType::Key_Step);
     sounds.Play(interactSound);
+    blanketTip->Hide();
     for (const Ref<DraggableObject>& blanket : {leftItemDraggable, rightItemDraggable}) {
       if (blanket->IsDragging()) continue;
       blanket->SetInteractable(false);
@@ -361,6 +368,8 @@ class Level066 : public Level {
   FIELD(Refs<Object>, itemStartTransforms);
   FIELD(Refs<Object>, itemEndTransforms);
   FIELD(Refs<Image>, itemIcons);
+  FIELD(Refs<Object>, guides);  // each bed's dotted line and landing ring
+  FIELD(Ref<Object>, blanketTip);
   FIELD(std::vector<Ref<LevelDialog>>, dialogs);  // the woman's, then the man's
   FIELD(Ref<Area>, leftItemArea);
   FIELD(Ref<Area>, rightItemArea);
