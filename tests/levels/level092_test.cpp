@@ -23,20 +23,27 @@ class Level092 : public LevelFixture<92> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// The reading is one picture, ice cold on the left: whatever side was drawn, the right button wins.
+// The reading is one picture, ice cold on the left: whatever side was drawn, the right button
+// saves a girl. Entered again with more rounds before it each time, so that both sides come up.
 TEST_F(Level092, TheThermometerAlwaysShowsTheGhostOnTheLeft) {
-  for (int round = 0; round < 2; ++round) {
-    if (round > 0) NextRound();
-    Use(round == 0 ? "double-tap door\nwait-until reachable thermometer\ndrag thermometer wellArea"
-                   : "drag mirror wellArea");
-    if (round == 0) {
-      Play("tap rightBtn\nwait 0.2\nexpect step thermometer");
-    } else {
-      Answer("hidden girlLeftReflection", true);
-      Play("expect step mirror");
+  const std::pair<std::string_view, std::string_view> before[] = {
+      {"drag mirror wellArea", "hidden girlLeftReflection"},
+      {"drag cat wellArea", "animation girlLeftCatFigure react"},
+      {"drag tv wellArea", "animation girlLeftFigure dizzy"}};
+  for (int entry = 0; entry <= std::ssize(before); ++entry) {
+    if (entry > 0) {
+      ASSERT_TRUE(EnterAgain());
+      Play("tap popupWarning/continueBtn\nwait-until shown girlRightFigure");
     }
+    Play("double-tap door\nwait-until reachable thermometer");
+    for (int round = 0; round < entry; ++round) {
+      Use(before[round].first);
+      Answer(before[round].second, true);
+      NextRound();
+    }
+    Use("drag thermometer wellArea");
+    Play("expect shown readings\ntap rightBtn\nwait-until shown savedGirl within=1");
   }
-  EXPECT_EQ(GameplayManager::Instance()->State, GameState::PLAYING);
 }
 
 // A test item let go away from the girls goes home and the round stays open.
@@ -104,6 +111,18 @@ TEST_F(Level092, TheTimeLimitIsTwiceAKnowingPlayersTime) {
   Play(ReadFile(ContentFile("levels/092/win.play")).value());
   Play("wait-until shown popupWin within=10");
   EXPECT_GE(game->RemainingTime(), game->GetPlayedTime());
+}
+
+// Behind the scare warning neither the girls nor the clock start; both do once it is passed.
+class Level092BehindTheWarning : public LevelFixture<92> {};
+
+TEST_F(Level092BehindTheWarning, TheGirlsAndTheClockWaitForTheWarning) {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  const int full = game->RemainingTime();
+  Play("wait 3\nexpect shown popupWarning and hidden girlLeftFigure and hidden girlRightFigure");
+  EXPECT_EQ(game->RemainingTime(), full);
+  Play("tap popupWarning/continueBtn\nwait-until shown girlRightFigure within=3\nwait 2");
+  EXPECT_LT(game->RemainingTime(), full);
 }
 
 }  // namespace
