@@ -39,6 +39,10 @@ class Level049Girl : public Component {
   void OnOtherGirlButtonClick();
   void OnGirlButtonClick();
   void OnGirlInteracted();
+  // After the vote: a caught spy hangs her head, one who got away laughs.
+  void ShowVerdict(bool caught) {
+    if (isSpy) Pose(caught ? caughtPose : gotAwayPose);
+  }
 
  protected:
   void OnCreate() override {
@@ -79,6 +83,8 @@ class Level049Girl : public Component {
   FIELD(std::string, hotHand, "happy");
   FIELD(std::string, chosen, "wave");
   FIELD(std::string, smelt, "talk");  // breathing out for the test
+  FIELD(std::string, caughtPose, "sad");
+  FIELD(std::string, gotAwayPose, "laugh");
 
   Level049* controller = nullptr;
   bool isSpy = false;
@@ -174,7 +180,10 @@ class Level049 : public Level {
     voteBtn->GetObject().SetActive(false);
     SetInteractable(false);
     const bool right = chosenGirl->IsSpy();
-    for (const Ref<Level049Girl>& girl : girls) girl->RevealHat();
+    for (const Ref<Level049Girl>& girl : girls) {
+      girl->RevealHat();
+      girl->ShowVerdict(right);
+    }
     LogFinishAction(std::string(NameOf(currentPhase)),
                     right ? StepType::Key_Step : StepType::Wrong_Step);
     Haptics::Play(HapticPreset::Soft);
