@@ -9,7 +9,7 @@
 namespace quandrel::playtest {
 namespace {
 
-constexpr std::array<int, 13> kLocksAtStart{1, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2};
+constexpr std::array<int, 13> kLocksAtStart{2, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2};
 
 // One thing that the player does, who must be free before it works, and whose locks then fall
 // (those that a freed guest then opens for a neighbour included). In an order that works.
@@ -20,7 +20,7 @@ struct Deed {
 };
 const std::vector<Deed>& Deeds() {
   static const std::vector<Deed> deeds{
-      {"drag goblet1 person1Area\ndrag goblet2 person1Area", {}, {{1, 1}}},
+      {"drag goblet1 person1Area\ndrag goblet2 person1Area", {}, {{1, 2}}},
       {"drag screwdriver fetterArea", {}, {{2, 2}}},
       {"double-tap person3Shirt\nwait 0.5\ndrag handcuffKey handcuffArea", {}, {{3, 2}}},
       {"double-tap person6Pant\nwait 0.5\ndrag pliers clothHangerArea", {2}, {{4, 2}}},
@@ -125,11 +125,47 @@ TEST_F(Level044, HintsLeaveOutWhatCannotBeDoneYet) {
   EXPECT_FALSE(hints.contains("lv44_hint_pants"));
 }
 
+// The thirsty guest shows a lock for each goblet he needs, and each one he drinks takes one off.
+TEST_F(Level044, EachGobletTakesOffOneOfTheThirstyGuestsLocks) {
+  Play("drag goblet1 person1Area");
+  Settle();
+  EXPECT_EQ(LocksShown()[0], 1);
+  Play("expect hidden freed1\ndrag goblet2 person1Area");
+  Settle();
+  EXPECT_EQ(LocksShown()[0], 0);
+  Play("expect shown freed1");
+}
+
+// The trunk's key, let go on a padlock, says where it goes, and still opens the trunk.
+TEST_F(Level044, TheKeyOnAPadlockPointsToTheTrunk) {
+  Play(R"(
+    drag motorKey padlock4_0
+    expect text dialog "Not this lock! Try the trunk."
+    wait 1
+    drag motorKey trunkArea
+    expect step trunk_open)");
+}
+
+// Ten seconds before the clock runs out, those still caged fret, but for the frozen one and the
+// sleeper; then the clock loses the level.
+TEST_F(Level044, TheCagedFretInTheLastSeconds) {
+  Play(Deeds()[1].play);
+  Settle();
+  const int left = GameplayManager::Instance()->RemainingTime();
+  Play(std::string("wait ") + std::to_string(left - 12));
+  Play("expect not animation guest3 worried");
+  Play("wait 3");
+  Play(R"(
+    expect animation guest3 worried and animation guest5 worried
+    expect animation guest6 shiver and animation guest13 doze
+    expect not animation out2 worried)");
+}
+
 // A skip ends at once: no slowing float, no motorbike, no engine.
 TEST_F(Level044, ASkipWinsWithoutTheEscape) {
   Play(Deeds()[0].play);
   GameplayManager::Instance()->Level()->ForceWin();
-  Play("wait 3\nexpect event level_complete and hidden motorbikeAnimation");
+  Play("wait 3\nexpect event level_complete and hidden motorbikeAnimation and hidden finale");
 }
 
 // The escape plays once the clock has stopped: freed with a second to spare, it is still a win.
@@ -141,7 +177,8 @@ TEST_F(Level044, TheEscapeRunsOffTheClock) {
   const int left = GameplayManager::Instance()->RemainingTime();
   Play(std::string("wait ") + std::to_string(left - 3));
   Play(Deeds().back().play);
-  Play("wait-until shown motorbikeAnimation within=2\nwait 6");
+  Play("wait-until shown finale within=2\nexpect not event level_complete");
+  Play("wait-until shown motorbikeAnimation within=4\nwait 6");
   Play("expect event level_complete and not event level_fail");
 }
 

@@ -34,6 +34,14 @@ TEST_F(Level056, TheIntroWaitsForTheWarningAndHoldsTheClockUntilItEnds) {
   EXPECT_GE(game->GetPlayedTime(), 2);
 }
 
+TEST_F(Level056, ATapOnTheCardStartsTheGameAtOnce) {
+  DismissWarning();
+  Play(R"(wait 1
+          tap introCard
+          wait-until hidden intro within=1
+          wait-until shown mia/button within=5)");
+}
+
 // A skip ends the intro where it stands, and nothing starts the clock of the decided level after.
 TEST_F(Level056, ASkipDuringTheIntroWinsAndLeavesTheClockStopped) {
   DismissWarning();
@@ -92,9 +100,27 @@ TEST_F(Level056, EveryOneInTheLastRowIsACopy) {
   WinARound();
   WinARound();
   Play(R"(wait-until shown copyC/button within=12
-          expect hidden mia and shown peekingBow and shown picture/lead
+          expect hidden mia and shown peekingBow and hidden picture/lead
           tap copyA/button
           expect step question_wrong_3)");
+}
+
+// The gesture shows on the picture only once it is touched or the hint is taken, and never over
+// the result.
+TEST_F(Level056, ThePicturesGestureWaitsForATouchOrTheHintAndGoesWithTheResult) {
+  DismissWarning();
+  WinARound();
+  WinARound();
+  Play(R"(wait-until shown copyC/button within=12
+          expect hidden picture/lead and hidden picture/badge
+          tap picture
+          wait 0.6
+          expect shown picture/badge and not step tap_picture)");
+  EXPECT_EQ(TakeHint(session), "lv56_hint_3");
+  Play(R"(expect shown picture/lead
+          tap copyA/button
+          wait-until shown loseImage within=6
+          expect hidden picture/lead and hidden picture/badge)");
 }
 
 // Her bow shows and the picture moves only from the last round on.

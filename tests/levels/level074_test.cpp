@@ -24,6 +24,51 @@ class Level074 : public LevelFixture<74> {
     return standing;
   }
 
+  // How many men show the hand that teaches the pull named, "jacketTip" or "legTip".
+  static int ShowingTip(const std::string& tip) {
+    int showing = 0;
+    for (int n = 1; n <= 13; ++n) {
+      const std::string name = (n < 10 ? "man0" : "man") + std::to_string(n) + "/" + tip;
+      if (Engine::Canvas().Find(name)->IsActiveInHierarchy()) ++showing;
+    }
+    return showing;
+  }
+
+  // What each man still in the lineup shows beside his head: "art" or "art?" with the question
+  // mark, or "" for no sign; a man who has walked off counts as none.
+  static std::map<std::string, int> Signs() {
+    std::map<std::string, int> signs;
+    for (int n = 1; n <= 13; ++n) {
+      const std::string man = (n < 10 ? "man0" : "man") + std::to_string(n);
+      const Ref<Object> sign = Engine::Canvas().Find(man + "/sign");
+      if (!Engine::Canvas().Find(man)->IsActiveInHierarchy()) continue;
+      if (!sign->IsActiveInHierarchy()) {
+        ++signs[""];
+        continue;
+      }
+      std::string art(sign->Get<Image>()->GetSprite().ShortName());
+      if (Engine::Canvas().Find(man + "/sign/suspect")->IsActiveInHierarchy()) art += "?";
+      ++signs[art];
+    }
+    return signs;
+  }
+
+  // Answers clues until the one whose picture is `art` is on screen.
+  void AnswerUntil(std::string_view art) {
+    for (int turn = 0; turn < 8; ++turn) {
+      Play("wait-until shown cluePicture within=12");
+      if (Engine::Canvas()
+              .Find("cluePicture")
+              ->Get<Image>()
+              ->GetSprite()
+              .ShortName()
+              .ends_with(art))
+        return;
+      AnswerOne();
+    }
+    FAIL() << "no clue showed " << art;
+  }
+
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
@@ -91,7 +136,8 @@ TEST_F(Level074, OnlyTheClueOnScreenCountsAndAWrongToolGoesBack) {
   EXPECT_EQ(Standing(), 13);
 }
 
-// A single tap on a jacket opens nothing, and shows that it takes two.
+// While the jacket clue is up one man shows the pull with a hand; a single tap on a jacket opens
+// nothing and shows that it takes two, and the hand goes once a jacket is opened.
 TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
   for (int turn = 0; turn < 8; ++turn) {
     Play("wait-until shown cluePicture within=12");
@@ -104,6 +150,8 @@ TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
       break;
     AnswerOne();
   }
+  EXPECT_EQ(ShowingTip("jacketTip"), 1);
+  EXPECT_EQ(ShowingTip("legTip"), 0);
   Play(R"(each man of lineup/*
             if shown $man/shirt
               tap $man/shirt
@@ -114,6 +162,9 @@ TEST_F(Level074, OneTapOnAJacketShowsTheDoubleTap) {
           end
           wait 1
           expect not step shirt)");
+  EXPECT_EQ(ShowingTip("jacketTip"), 1);
+  AnswerOne();
+  EXPECT_EQ(ShowingTip("jacketTip"), 0);
 }
 
 TEST_F(Level074, TheHintNamesTheClueOnScreenAndIsPlainBeforeAndAfter) {
@@ -137,6 +188,40 @@ TEST_F(Level074, TheHintNamesTheClueOnScreenAndIsPlainBeforeAndAfter) {
 
 // The last clue's reaction and the pause after it run on the clock: a knowing player still has
 // more than half the time left when the robber is caught.
+// The ink test first holds up every man's print card, the witness's print for those who stay and
+// another for those it clears; then the ones who stay get the question mark and the rest the dove.
+TEST_F(Level074, TheInkTestShowsThePrintsBeforeItClearsAnyone) {
+  AnswerUntil("fingerprint");
+  const int before = Standing();
+  Play(R"(expect shown dialog
+          each man of lineup/*
+            if shown $man/area
+              drag inkPad $man/area
+              break
+            end
+          end
+          wait 0.3
+          expect shown cluePicture)");
+  const int stays = Standing();
+  ASSERT_LT(stays, before);
+  EXPECT_EQ(Signs(), (std::map<std::string, int>{{"fingerprint", stays},
+                                                 {"fingerprint-other", before - stays}}));
+  Play("wait-until shown lineup/*/sign/suspect within=3");
+  EXPECT_EQ(Signs(),
+            (std::map<std::string, int>{{"fingerprint?", stays}, {"icon:dove", before - stays}}));
+}
+
+// Caught, the robber drops the bag of money, and the sergeant's line comes after it and stays
+// up to be read before the result.
+TEST_F(Level074, TheRobberDropsTheMoneyBeforeTheSergeantsLastLine) {
+  for (int turn = 0; turn < 8; ++turn) AnswerOne();
+  Play(R"(wait-until shown lineup/*/loot within=8
+          expect not text dialogText "Every clue fits him. You're under arrest!"
+          wait-until text dialogText "Every clue fits him. You're under arrest!" within=3
+          wait 3
+          expect hidden popupWin)");
+}
+
 TEST_F(Level074, AKnowingWinLeavesMoreThanHalfTheTime) {
   Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/074/win.play"));
   Play("wait-until shown popupWin");

@@ -26,7 +26,11 @@ class Level044 : public Level {
     Watch(BobTheMotorbike());
     Watch(WaitForExhaustPipe(), WaitForGoblets(), WaitForFetter(), WaitForHairComb(),
           WaitForHandcuffKey(), WaitForClothHanger(), WaitForHelmet(), WaitForMagnifyingGlass(),
-          WaitForScissors(), WaitForShoe(), WaitForPerson13(), WaitForTrunk());
+          WaitForScissors(), WaitForShoe(), WaitForPerson13(), WaitForTrunk(),
+          WarnOffThePadlocks());
+    Watch(WarnWhenTimeRunsLow(
+              kWorryAt, [this] { return _win; }, [this] { Worry(); }),
+          StopTickingWhenDecided());
   }
 
   Routine WaitForWin() override {
@@ -37,12 +41,16 @@ class Level044 : public Level {
     co_await Until([] { return false; });
   }
 
-  // The escape: the float rolls to a stop and the motorbike takes them away.
+  // The escape: the float rolls to a stop, the pale guest in the suit owns up to what he is, and
+  // the motorbike takes them away.
   Routine ShowWinEffect() override {
     if (!_win || _forceWin) co_return;
     co_await Seconds(0.5f);
     road->ChangeSpeedFactor(0, 1);
     background->ChangeSpeedFactor(0, 1);
+    Say(finale, finaleKey, kFinaleSeconds);
+    Play(vampireSound);
+    co_await Seconds(kFinaleSeconds - 2);
     motorbikeAnimation->Show();
     Play(motorSound);
     co_await Seconds(2);
@@ -156,6 +164,35 @@ class Level044 : public Level {
       co_await Seconds(0.1f);
       if (!road->speedFactor) co_return;
       motorbikeContainer->SetLocalPosition(rest + Vec2{0, up ? 1.f : 0.f});
+    }
+  }
+
+  // Near the end of the clock the guests still caged fret and a clock ticks. The one in the ice
+  // only shivers, and the sleeper sleeps on.
+  void Worry() {
+    ticking = sounds.Loop(tickingSound);
+    for (int person = 1; person <= static_cast<int>(peopleLocked.size()); ++person) {
+      const size_t i = person - 1;
+      if (Free(person) || person == kFrozen || person == kSleeper || i >= steppedFigures.size())
+        continue;
+      steppedFigures[i]->SetAnimation("worried");
+    }
+  }
+  Routine StopTickingWhenDecided() {
+    co_await Until(
+        [this] { return HasResult() || GameplayManager::Instance()->State == GameState::END; });
+    ticking.Stop();
+  }
+
+  // The key looks made for the padlocks on the roofs, but they only count what holds each guest.
+  Routine WarnOffThePadlocks() {
+    while (true) {
+      co_await UntilPlayer([this] {
+        return std::ranges::any_of(
+            padlockRows, [this](const Ref<Area>& roof) { return DroppedOn(motorKey, roof); });
+      });
+      Say(dialog, notThisLockKey, 2.5f);
+      co_await NextFrame();
     }
   }
 
@@ -357,6 +394,7 @@ class Level044 : public Level {
   FIELD(Ref<Area>, rope3Area);
   FIELD(Ref<Area>, stainArea);
   FIELD(Ref<Area>, trunkArea);
+  FIELD(Refs<Area>, padlockRows);
 
   FIELD(Ref<DraggableObject>, exhaustPipe);
   FIELD(Ref<DraggableObject>, hairComb1);
@@ -424,7 +462,7 @@ class Level044 : public Level {
   FIELD(Sound, sighSound);
   FIELD(std::vector<Sound>, peopleSound);
 
-  FIELD(std::vector<int>, peopleLocked, {1, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2});
+  FIELD(std::vector<int>, peopleLocked, {2, 2, 2, 2, 3, 2, 3, 2, 2, 2, 1, 1, 2});
   FIELD(Refs<Object>, padlocks);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(std::vector<std::string>, hintKeys,
@@ -434,9 +472,20 @@ class Level044 : public Level {
          "lv44_hint_person_13"});
   FIELD(std::string, lastHintKey, "lv44_hint_default");
   FIELD(Ref<LevelDialog>, dialog);
+  FIELD(Ref<LevelDialog>, finale);
+  FIELD(std::string, finaleKey, "lv44_dialog_finale");
+  FIELD(Sound, vampireSound);
+  FIELD(Sound, tickingSound);
   FIELD(std::string, notYetKey, "lv44_dialog_not_yet");
+  FIELD(std::string, notThisLockKey, "lv44_dialog_not_this_lock");
+
+  static constexpr float kFinaleSeconds = 4;
+  static constexpr int kWorryAt = 10;  // seconds left
+  static constexpr int kFrozen = 6;
+  static constexpr int kSleeper = 13;
 
   LevelSounds sounds;
+  SfxHandle ticking;
   std::vector<int> locksAtStart;
   int foundTargetCount = 0;
   int targetCount = 0;

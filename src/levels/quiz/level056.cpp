@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/base/random.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/scratched_picture.h"
 #include "shell/localization/localize_text.h"
@@ -14,6 +15,10 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kCrossRow = 0.4f;   // seconds for a girl to cross the whole row
 constexpr int kSwings = 4;          // halves of the criss-cross: twice there and back
 constexpr float kFade = 0.5f;
+constexpr float kIntroSeconds = 6;
+constexpr float kRingSeconds = 1.2f;   // how long the pick stays ringed
+constexpr float kSlidePicture = -290;  // the picture slides aside, off the niche
+constexpr float kTiltPicture = 10;
 
 // The girl
 
@@ -42,6 +47,13 @@ Routine Level056_Girl::WaitForSelect() {
 }
 
 const SkinNames& Level056_Girl::Parts() const { return partsEachLevel.at(question->ID()).strings; }
+
+void Level056_Girl::MarkPicked() {
+  ringPop.Kill();
+  pickRing->Show();
+  const Ref<Object> ring = pickRing;
+  ringPop = PopMark(*this, ring, kRingSeconds).OnComplete([ring] { ring->Hide(); });
+}
 
 void Level056_Girl::UpdateSkin() { animator->ApplySkin(Parts(), true); }
 
@@ -144,6 +156,7 @@ void Level056_Question::Answer(Level056_Girl& answer, int slot) {
   for (const Ref<Level056_Girl>& girl : girls)
     if (girl->fake || (!correct && alwayLose)) girl->ShowCreepyFace();
   HandDisappear();
+  answer.MarkPicked();
   if (correct) {
     ShowRefuseDialog();
   } else {
@@ -193,6 +206,7 @@ void Level056::StartLevel() {
   Level::StartLevel();
   if (replay) return InitializeRoutines();
   HoldForIntro();
+  SetInteractable(true);  // the card takes the tap that starts the game; nothing else is shown
   intro = StartRoutine(ShowIntro());
 }
 
@@ -206,7 +220,10 @@ void Level056::ForceWin() {
 Routine Level056::ShowIntro() {
   introCanvasGroup->Show();
   co_await Fade(introCanvasGroup, 1, kFade);
-  co_await Seconds(4);
+  // A tap starts the game; nobody is kept waiting long without one.
+  for (float left = kIntroSeconds; left > 0 && !introCard->isTap(); left -= Time::Delta())
+    co_await NextFrame();
+  introCard->SetInteractable(false);
   co_await Fade(introCanvasGroup, 0, kFade);
   introCanvasGroup->Hide();
   if (HasResult()) co_return;
@@ -231,7 +248,10 @@ std::string Level056::HintKey() const {
   return "lv56_hint_" + std::to_string(std::min(currentQuestion, last) + 1);
 }
 
-void Level056::ShowHint() { ShowHintText(HintKey()); }
+void Level056::ShowHint() {
+  ShowHintText(HintKey());
+  if (picture->Interactable() && !Decided()) pictureLead->Show();
+}
 
 void Level056::OnAnswer(bool correct) {
   if (hasResult) return;
@@ -269,7 +289,11 @@ void Level056::OnShowButton() {
 
 Routine Level056::WaitForRealGirl() {
   co_await Until([this] { return !Decided() && (picture->isDoubleTap() || picture->isDrag()); });
-  picture->Hide();
+  picture->SetInteractable(false);
+  MoveLocalX(picture, picture->LocalPosition().x + kSlidePicture, kFade).SetEase(Ease::OutBack);
+  RotateLocal(picture, kTiltPicture, kFade);
+  // Her bow goes with her: it shows on her in the niche, not on the bare wall.
+  for (const Ref<Object>& tell : pictureTells) tell->Hide();
   LogFinishAction("tap_picture", StepType::Normal_Step);
   Play(interactSound);
   Play(hiddenGirlSound);
@@ -282,19 +306,23 @@ Routine Level056::WaitForRealGirl() {
 }
 
 Routine Level056::ShowWinEffect() {
+  pictureTip->Hide();
   if (_forceWin && !hasResult) co_return;
   ghostWinDialog->Show();
   co_await Fade(ghostWinDialog, 1, kFade);
   Play(girlsReactCuteSound);
-  co_await Seconds(2.5f);
+  co_await Seconds(1);
   winImage->Show();
   co_await Fade(winImage, 1, kFade);
   Play(yesSoundFinal);
   Play(girlLaughSound);
-  co_await Seconds(2);
+  // Time to read the ghost's grumble, with her waving at it, before the result.
+  co_await Seconds(3.5f);
 }
 
 Routine Level056::ShowLoseEffect() {
+  // Nothing of the round stays over the scare.
+  pictureTip->Hide();
   co_await Seconds(2);
   // The round's bubbles would stay over the ghost's face.
   if (currentQuestion < static_cast<int>(questions.size()))

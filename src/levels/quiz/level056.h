@@ -29,6 +29,8 @@ class Level056_Girl : public Component {
   void HideButton();
   void UpdateSkin();
   void ShowCreepyFace();
+  // Rings her for a moment: the one the player picked.
+  void MarkPicked();
 
   FIELD(bool, fake);
 
@@ -37,6 +39,7 @@ class Level056_Girl : public Component {
   const SkinNames& Parts() const;
 
   FIELD(Ref<MixAndMatchGraphic>, animator);
+  FIELD(Ref<Object>, pickRing);
   FIELD(Ref<TouchableObject>, selectButton);
   FIELD(Ref<LocalizeText>, positionText);
   FIELD(std::vector<ListSkeletalSkin>, partsEachLevel);  // by the round's id
@@ -46,6 +49,7 @@ class Level056_Girl : public Component {
   Level056_Question* question = nullptr;
   int index = 0;
   RoutineHandle selection;
+  Tween ringPop;
 };
 
 // One round of the game, played once.
@@ -126,6 +130,7 @@ class Level056 : public Level {
 
   FIELD(Refs<Level056_Question>, questions);
   FIELD(Ref<Object>, introCanvasGroup);
+  FIELD(Ref<TouchableObject>, introCard);  // a tap on it starts the game
   FIELD(Ref<Object>, ghostWinDialog);
   FIELD(Ref<Object>, winImage);
   FIELD(Ref<Object>, loseImage);
@@ -134,6 +139,8 @@ class Level056 : public Level {
   FIELD(Ref<TouchableObject>, picture);
   FIELD(Ref<TouchableObject>, girl);
   OPTIONAL_FIELD(Refs<Object>, pictureTells);  // what shows of her behind it once it can move
+  FIELD(Ref<Object>, pictureTip);              // shows the gesture when the picture is touched
+  FIELD(Ref<Object>, pictureLead);  // the gesture, still, once the last round's hint is taken
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
 
   FIELD(std::vector<Sound>, ghostRefuseSounds);  // one a round

@@ -15,7 +15,10 @@
 
 namespace quandrel::level074 {
 
-constexpr float kFigureSteps = 10;  // a second: the men idle on a cartoon's beat
+constexpr float kFigureSteps = 10;        // a second: the men idle on a cartoon's beat
+constexpr float kTextBesidePicture = 32;  // where the sergeant's words stand in his box
+constexpr float kTextAlone = -40;
+constexpr float kPrintScale = 1.6f;  // a print card beside a head, big enough to compare
 
 // Distinct numbers from [minInclusive, maxExclusive), `count` of them in the order drawn; none
 // when the range holds fewer than that.
@@ -35,8 +38,8 @@ std::vector<int> GetRandomInts(int count, int minInclusive, int maxExclusive) {
   return drawn;
 }
 
-// One man of the lineup. A test shows over his head what it found: a tick for a man it clears,
-// the clue's own picture for one who still fits it.
+// One man of the lineup. A test shows beside his head what it found: a dove for a man it clears,
+// the clue's own picture with a red question mark for one who still fits it.
 class Level074_Man : public Component {
  public:
   void Initialize(Ref<Object> removedPositionRef, float speed) {
@@ -49,24 +52,42 @@ class Level074_Man : public Component {
   Ref<TouchableObject> manShoe() const { return shoe; }
   bool removed() const { return _removed; }
 
-  // Caught: whatever his last test was doing, he hangs his head under the flashing light.
-  void Arrest(const Sprite& light) {
+  // A new test cuts short what the last one still had him do, so that its end cannot wipe the
+  // new sign.
+  void StopReaction() {
     StopAllRoutines();
     rulerShort->Hide();
     rulerTall->Hide();
     tee->Hide();
-    animator->SetAnimation(sad, true);
-    ShowSign(light);
+    sign->SetScale(1);
   }
 
-  void ShowSign(const Sprite& picture) {
+  // Caught: whatever his last test was doing, the bag of money slips out from under his jacket and
+  // he hangs his head under the flashing light.
+  void Arrest(const Sprite& light) {
+    StopReaction();
+    HideTips();
+    loot->Show();
+    animator->SetAnimation(sad, true);
+    ShowSign(light, false);
+  }
+
+  // The hand that shows the pull at his jacket or his trouser leg, while a clue asks for it.
+  void ShowTip(bool jacket) { (jacket ? jacketTip : legTip)->Show(); }
+  void HideTips() {
+    jacketTip->Hide();
+    legTip->Hide();
+  }
+
+  void ShowSign(const Sprite& picture, bool suspect) {
     sign->SetSprite(picture);
+    suspectMark->SetActive(suspect);
     sign->Show();
   }
 
-  // Walks to the door on the right, faster the further he stands from it.
+  // Walks to the door on the right, faster the further he stands from it, still showing what
+  // cleared him.
   Routine Move() {
-    sign->Hide();
     animator->SetAnimation(walk, true);
     const float targetX = removedPosition->Position().x;
     const float seconds = std::abs(targetX - Position().x) / std::max(moveSpeed, 1.0f);
@@ -87,15 +108,25 @@ class Level074_Man : public Component {
   Routine AnimateSocks(bool isGoodMan) { return React(isGoodMan, blackSocks, 1.5f, whiteSocks, 4); }
   Routine AnimateTie(bool isGoodMan) { return React(isGoodMan, redBoard, 1.5f, greenBoard, 4); }
 
+  // His print card comes up beside his head first, the witness's print or another, and then what
+  // it means: the dove, or the red question mark.
   Routine AnimateBottle(bool isGoodMan) {
     _removed = isGoodMan;
+    const Sprite verdict = sign->GetSprite();
+    sign->SetSprite(isGoodMan ? otherPrint : matchingPrint);
+    suspectMark->Hide();
+    sign->SetScale(kPrintScale);
+    if (!isGoodMan) animator->SetAnimation(printCheckGreen, true);
+    co_await Seconds(2.2f);
+    sign->SetScale(1);
+    ShowSign(verdict, !isGoodMan);
     if (isGoodMan) {
-      co_await Seconds(3);
+      animator->SetAnimation(gunRightHand, true);
+      co_await Seconds(1.2f);
       co_await Move();
       co_return;
     }
-    animator->SetAnimation(printCheckGreen, true);
-    co_await Seconds(3);
+    co_await Seconds(1.2f);
     animator->SetAnimation(printCheckRed, true);
     co_await Seconds(2.5f);
     Settle();
@@ -141,7 +172,13 @@ class Level074_Man : public Component {
   FIELD(Ref<TouchableObject>, shoe);
   FIELD(Ref<TouchableObject>, shirt);
   FIELD(Ref<Image>, sign);
+  FIELD(Ref<Object>, suspectMark);  // the red question mark at the corner of the sign
   FIELD(Ref<Object>, tee);
+  FIELD(Ref<Object>, jacketTip);
+  FIELD(Ref<Object>, legTip);
+  FIELD(Ref<Object>, loot);
+  FIELD(Sprite, matchingPrint);  // the witness's print, on his card
+  FIELD(Sprite, otherPrint);
   FIELD(std::string, idle, "idle");
   FIELD(std::string, walk, "walk");
   FIELD(std::string, gunLeftHand, "worried");
@@ -185,6 +222,7 @@ class Level074 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     intro.Stop();
+    HideTips();
   }
 
   Routine WaitForWin() override {
@@ -194,15 +232,22 @@ class Level074 : public Level {
     co_await Until([] { return false; });
   }
 
-  // The one who is left is the robber: the sergeant says so, and he hangs his head.
+  // The one who is left is the robber: the money drops out of his jacket, the handcuffs click,
+  // and then the sergeant says so, long enough to be read.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
     for (const Ref<Level074_Man>& man : men) man->Arrest(caughtSign);
+    sounds.Play(lootSound);
+    co_await Seconds(0.9f);
+    sounds.Play(handcuffsSound);
     ShowDialog("lv74_dialog_caught");
-    co_await Seconds(2.5f);
+    co_await Seconds(3.5f);
   }
 
-  Routine ShowLoseEffect() override { co_await Seconds(2); }
+  Routine ShowLoseEffect() override {
+    HideTips();
+    co_await Seconds(2);
+  }
 
   void ShowHint() override {
     const bool between = question.empty() || hintKeys.empty();
@@ -272,7 +317,7 @@ class Level074 : public Level {
       const Question asked = questions[at];
       questions.erase(questions.begin() + at);
       question = asked.key;
-      ShowDialog("lv74_dialog_" + asked.key);
+      ShowDialog("lv74_dialog_" + asked.key, true);
       cluePicture->SetSprite(ClueSprite(asked.key));
       cluePicture->Show();
       sounds.Play(hmmSound1);
@@ -302,6 +347,8 @@ class Level074 : public Level {
   // The jackets lift, or the trousers, at a pull or a double tap on any man who is still there.
   Routine WaitForClothes(Ref<TouchableObject> (Level074_Man::*part)() const, std::string step) {
     for (const Ref<Level074_Man>& man : men) ((*man).*part)()->GetObject().SetActive(true);
+    const bool shirtTest = step == "shirt";
+    if (!men.empty()) men.back()->ShowTip(shirtTest);
     co_await Until([&] {
       if (HasResult()) return false;
       return std::ranges::any_of(men, [&](const Ref<Level074_Man>& man) {
@@ -309,24 +356,24 @@ class Level074 : public Level {
         return touched->isDrag() || touched->isDoubleTap();
       });
     });
+    HideTips();
     for (const Ref<Level074_Man>& man : men) ((*man).*part)()->GetObject().SetActive(false);
     LogFinishAction(step, StepType::Key_Step);
     sounds.Play(interactSound);
-    const bool shirtTest = step == "shirt";
     ClearSome(shirtTest ? &Level074_Man::AnimateShirt : &Level074_Man::AnimateSocks);
     if (!shirtTest) co_return;
     co_await Seconds(0.5f);
     sounds.Play(whistleSound);
   }
 
-  // The ink pad: the lights go down for the fingerprint on the card, and come up again.
+  // The ink pad: the lights go down while each man's print is held up beside the witness's card,
+  // and come up again.
   Routine WaitForBlood() {
     co_await Until([this] { return !HasResult() && HeldOver(bottle, menArea); });
     LogFinishAction("blood_bottle", StepType::Key_Step);
     sounds.Play(interactSound);
     bottle->OnEndDrag();
     bottle->Hide();
-    HideDialog();
     opacity->Show();
     Fade(opacity, 0.8f, 0.2f);
     sounds.Play(mysterySound);
@@ -345,7 +392,8 @@ class Level074 : public Level {
     const Sprite& clue = ClueSprite(question);
     for (size_t i = 0; i < men.size(); ++i) {
       const bool isGoodMan = std::ranges::find(cleared, static_cast<int>(i)) != cleared.end();
-      men[i]->ShowSign(isGoodMan ? clearedSign : clue);
+      men[i]->StopReaction();
+      men[i]->ShowSign(isGoodMan ? clearedSign : clue, !isGoodMan);
       men[i]->StartRoutine(((*men[i]).*react)(isGoodMan));
     }
     RemoveGoodMen();
@@ -367,6 +415,10 @@ class Level074 : public Level {
     for (int i = 0; i < stays && i < static_cast<int>(clips.size()); ++i) sounds.Play(clips[i]);
   }
 
+  void HideTips() {
+    for (const Ref<Level074_Man>& man : men) man->HideTips();
+  }
+
   void TryRemoveHint(const std::string& key) { std::erase(hintKeys, "lv74_hint_" + key); }
 
   const Sprite& ClueSprite(const std::string& key) const {
@@ -376,9 +428,11 @@ class Level074 : public Level {
     return clueSprites.at(std::min<size_t>(at, clueSprites.size() - 1));
   }
 
-  void ShowDialog(std::string_view key) {
+  // The words stand in the middle of the box, or of what the clue's picture leaves of it.
+  void ShowDialog(std::string_view key, bool withPicture = false) {
     dialogFade.Kill();
     dialogText->SetLanguageId(std::string(key));
+    dialogText->SetLocalPosition({withPicture ? kTextBesidePicture : kTextAlone, 0});
     cluePicture->Hide();
     dialog->Show();
     dialogFade = Fade(dialog, 1, 0.25f);
@@ -409,6 +463,8 @@ class Level074 : public Level {
   FIELD(Ref<Object>, opacity);
   FIELD(Sound, interactSound);
   FIELD(Sound, whistleSound);
+  FIELD(Sound, lootSound);
+  FIELD(Sound, handcuffsSound);
   FIELD(Sound, hmmSound1);
   FIELD(Sound, mysterySound);
   FIELD(Sound, introSound);
