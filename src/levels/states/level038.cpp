@@ -10,6 +10,7 @@ namespace quandrel::level038 {
 // A figure counts as on its spot when dropped nearer to it than this, in world units.
 constexpr float kSnapDistance = 0.5f;
 constexpr float kFallTo = -1000;
+constexpr float kFallSeconds = 1;
 
 class Player : public Component {
  public:
@@ -25,7 +26,7 @@ class Player : public Component {
     _shadowImg->Hide();
     if (_inPosition) return;
     if (_figure) _figure->SetAnimation("fall");
-    MoveAnchoredY(this, kFallTo, 1).SetEase(Ease::InBack).OnComplete([this] {
+    MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack).OnComplete([this] {
       Play(_splashSfx);
       Hide();
     });
@@ -111,7 +112,8 @@ class Level038 : public Level {
     Play(_confettiSfx);
   }
 
-  Routine ShowLoseEffect() override { co_return; }
+  // The misplaced splash into the pit before the result covers them.
+  Routine ShowLoseEffect() override { co_await Seconds(kFallSeconds + 0.5f); }
 
   void ShowHint() override { ShowHintText(_hintLocalizeKey); }
 
