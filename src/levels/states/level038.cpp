@@ -101,6 +101,8 @@ class Level038 : public Level {
     PauseBehindPopups();
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
+    // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
+    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale); }));
     WallMove();
   }
 
