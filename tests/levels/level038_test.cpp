@@ -31,7 +31,9 @@ TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   Play("wait-until shown tick within=7");
   const double arrival = Time::Now() - start;
   EXPECT_NEAR(arrival, std::sqrt(6 * 6.5), 0.3);
-  Play("wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished turn 0\"");
+  Play(
+      "wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished "
+      "turn 0\"");
   EXPECT_NEAR(Time::Now() - start - arrival, 6.5 - std::sqrt(6 * 6.5), 0.1);
 }
 

@@ -1,6 +1,7 @@
 // A game show: walls with holes cut in them come at a team of sportsmen on a bridge over a foam
 // pit. Each figure must stand in the hole of its own pose before the wall arrives, or it falls.
 #include "engine/base/text.h"
+#include "engine/particles/particle_effect.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "platform/haptics.h"
@@ -11,6 +12,8 @@ namespace quandrel::level038 {
 constexpr float kSnapDistance = 0.5f;
 constexpr float kFallTo = -1000;
 constexpr float kFallSeconds = 1;
+// When a figure falling from its podium meets the foam.
+constexpr float kSplashAt = 0.92f;
 
 class Player : public Component {
  public:
@@ -26,10 +29,14 @@ class Player : public Component {
     _shadowImg->Hide();
     if (_inPosition) return;
     if (_figure) _figure->SetAnimation("fall");
-    MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack).OnComplete([this] {
-      Play(_splashSfx);
-      Hide();
-    });
+    Sequence()
+        .Append(MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack))
+        .InsertCallback(kSplashAt,
+                        [this] {
+                          Play(_splashSfx);
+                          _splash->Play();
+                        })
+        .AppendCallback([this] { Hide(); });
   }
 
  private:
@@ -81,6 +88,7 @@ class Player : public Component {
   OPTIONAL_FIELD(Ref<SkeletalUIAnimationController>, _figure);
   FIELD(Sound, _offSpotSfx);
   FIELD(Sound, _splashSfx);
+  FIELD(Ref<ParticleEffect>, _splash);
   Ref<DraggableObject> _draggable;
   bool _inPosition = false;
 };
@@ -92,7 +100,8 @@ class Level038 : public Level {
     _wallStartHeight = _mainWall->AnchoredPosition();
     _wallStartScale = _mainWall->Scale();
     _wallAmount = static_cast<int>(_wallArr.size());
-    for (const Ref<Object>& group : _playerArr) _listPlayers.push_back(group->GetAllInChildren<Player>());
+    for (const Ref<Object>& group : _playerArr)
+      _listPlayers.push_back(group->GetAllInChildren<Player>());
   }
 
   // The show starts only once the level does: behind a warning nothing may come at the team.
