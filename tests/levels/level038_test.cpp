@@ -66,6 +66,32 @@ TEST_F(Level038, TheCaptainLeftOffHisPlaceLosesTheTurn) {
           expect hidden turn2)");
 }
 
+// The walls wait while the hint is read, or reading it would lose the turn.
+TEST_F(Level038, TheWallWaitsWhileTheHintIsRead) {
+  Play(R"(wait 1
+          tap hintButton
+          wait 12
+          tap textHintContinueBtn
+          wait-until hidden popupHint
+          expect not step "Failed turn 0" and hidden tick)");
+  PlaceFirstTurn();
+  Play("wait-until step \"Finished turn 0\" within=6");
+}
+
+// The walls take well under the time limit, so the win, and its confetti, come with time to spare.
+TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
+  PlaceFirstTurn();
+  Play(R"(wait-until shown turn2
+          drag sitC spot2R/middle
+          drag crouchD spot2L/middle
+          wait-until shown turn3
+          drag hipsE spot3R/middle
+          drag lieF spot3L/middle
+          wait-until shown popupWin within=25
+          expect step "Finished turn 2")");
+  EXPECT_GE(game->RemainingTime(), 30);
+}
+
 TEST_F(Level038, ASkipStopsTheWallsAndTheLights) {
   Play("wait 3");
   game->SkipLevel();
