@@ -23,18 +23,18 @@ TEST_F(Level038, NoWallComesBeforeTheLevelStarts) {
           expect not step "Failed turn 0")");
 }
 
-// The first wall takes six seconds to come and the whole turn is eased as one, so the check comes
+// The first wall takes seven seconds to come and the whole turn is eased as one, so the check comes
 // later than the wall would arrive unhurried and the turn still ends on time.
 TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   const double start = Time::Now();
   PlaceFirstTurn();
-  Play("wait-until shown tick within=7");
+  Play("wait-until shown tick within=8");
   const double arrival = Time::Now() - start;
-  EXPECT_NEAR(arrival, std::sqrt(6 * 6.5), 0.3);
+  EXPECT_NEAR(arrival, std::sqrt(7 * 7.5), 0.3);
   Play(
       "wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished "
       "turn 0\"");
-  EXPECT_NEAR(Time::Now() - start - arrival, 6.5 - std::sqrt(6 * 6.5), 0.1);
+  EXPECT_NEAR(Time::Now() - start - arrival, 7.5 - std::sqrt(7 * 7.5), 0.1);
 }
 
 // Exactly half a world unit (96 canvas units) from its spot is off it: the figure goes back.
