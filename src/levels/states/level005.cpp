@@ -1,0 +1,252 @@
+// A woman is made up as a ghost for a costume party, with the tools in one order. Then the lights
+// go out, and her costume goes on by itself.
+#include "components/skeletal/mix_and_match_graphic.h"
+#include "core/ui_extensions.h"
+#include "engine/time.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/makeover/makeover_level.h"
+
+namespace quandrel::level005 {
+
+NAMED_ENUM(Level005State, Tissue, Cushion, Eyebrow, Eyeshadow, Eyelash, Blush, Lipstick, Hair,
+           Jumpscare);
+
+// Face paint that comes up while the puff is held on it: `_time` seconds of holding in all, over
+// as many holds as it takes.
+class Whitening : public Component {
+ public:
+  bool IsDone() const { return _held >= _time; }
+  // Paints on from where the last hold stopped.
+  void WhiteningColor() {
+    if (!IsDone()) _running = true;
+  }
+  // Before any painting this does nothing.
+  void PauseWhitening() { _running = false; }
+  bool IsRunning() const { return _running; }
+
+ private:
+  void OnCreate() override {
+    _img = Get<Image>();
+    _startAlpha = _img->Alpha();
+  }
+
+  void Tick() override {
+    if (!_running) return HeldStill();
+    _held = std::min(_time, _held + Time::UnscaledDelta());
+    const float t = _held / _time;
+    _img->SetAlpha(_startAlpha + (1 - _startAlpha) * t * t * t * t);  // eased in, quartic
+    if (IsDone()) _running = false;
+  }
+
+  FIELD(float, _time, 3);
+  Ref<Image> _img;
+  float _startAlpha = 0;
+  float _held = 0;
+  bool _running = false;
+};
+
+// The puff: held over her face, it paints it; let go, it stops.
+class CushionTool : public MakeoverDraggable {
+ public:
+  void Init(Ref<Whitening> whiteBody) {
+    correctTool = true;
+    _whiteBody = whiteBody;
+  }
+
+ private:
+  void OnCarry() override {
+    if (_isWhitening || !UIExtensions::IsOverlaps(this, _whiteBody)) return;
+    _whiteBody->WhiteningColor();
+    _isWhitening = true;
+    if (_cushionFx) _cushionFx->Show();
+  }
+
+  void OnRelease() override {
+    GoHome();
+    _isWhitening = false;
+    if (_whiteBody->IsDone()) {
+      correctTool = false;
+    } else {
+      _whiteBody->PauseWhitening();
+    }
+  }
+
+  OPTIONAL_FIELD(Ref<Object>, _cushionFx);  // shown from the first painting on
+  Ref<Whitening> _whiteBody;
+  bool _isWhitening = false;
+};
+
+// Her neat bun, tapped until it comes loose.
+class UglyHair : public Component, public PressHandler {
+ public:
+  void Init() { _armed = true; }
+  auto GaveWay() const {
+    return Until(
+        [self = Ref<const UglyHair>(this)] { return self->_counter >= self->_clickLimit; });
+  }
+  int Taps() const { return _counter; }
+
+ private:
+  void OnPointerClick(const PointerEvent&) override {
+    if (!_armed || _counter >= _clickLimit) return;
+    SoundManager::PlayPickItemSound();
+    UIExtensions::DoPunchAnim(Ref<Node>(this), 1);
+    if (++_counter >= _clickLimit) Hide();
+  }
+
+  FIELD(int, _clickLimit, 4);
+  bool _armed = false;
+  int _counter = 0;
+};
+
+class Level005 : public MakeoverLevel {
+ public:
+  void Initialize() override {
+    MakeoverLevel::Initialize();
+    Watch(MakeOver());
+  }
+
+  void StartLevel() override {
+    MakeoverLevel::StartLevel();
+    ShowPanel();
+    AsksForNext();
+  }
+
+  void ShowHint() override {
+    if (_currentState == Level005State::Jumpscare) return;
+    ShowHintText("lv5_hint_" + GetStepName());
+  }
+
+  void DropWrongTool() override {
+    MakeoverLevel::DropWrongTool();
+    if (!HasResult()) AsksForNext();
+  }
+
+  OPERATION(AskForMore) { Say(_girlDialog, "lv5_say_more", 3); }
+
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    co_await RealSeconds(4.5f);
+    co_await GirlPopsUp();
+  }
+
+ private:
+  std::string GetStepName() const override { return ToLower(NameOf(_currentState)); }
+
+  Routine MakeOver() {
+    _tissue->Init(_dirtyFace);
+    co_await _tissue->Finished();
+    _dirtyFace->Hide();
+    co_await SwitchState(Level005State::Cushion);
+
+    _whiteFace->Show();
+    _cushion->Init(_whiteFace);
+    co_await _cushion->Finished();
+    co_await SwitchState(Level005State::Eyebrow);
+
+    co_await PaintIn(_eyebrow, _beautyEyebrow, Level005State::Eyeshadow);
+    co_await PaintIn(_eyeshadow, _beautyEyeshadow, Level005State::Eyelash);
+    co_await PaintIn(_eyelash, _beautyEyelash, Level005State::Blush);
+    co_await PaintIn(_blush, _beautyBlush, Level005State::Lipstick);
+    co_await PaintIn(_lipstick, _beautyLipstick, Level005State::Hair);
+
+    _uglyHair->Init();
+    co_await _uglyHair->GaveWay();
+    _girlLooks->AddSkin({"hair-messy"});
+    for (const Ref<Object>& piece : _beautyHairList) {
+      piece->Show();
+      UIExtensions::DoPunchAnim(piece, 1);
+    }
+    HidePanel();
+    co_await SwitchState(Level005State::Jumpscare);
+    co_await FadeToGhost();
+  }
+
+  Routine PaintIn(Ref<DragToEditTool> tool, Ref<RevealableImage> picture, Level005State next) {
+    picture->Show();
+    tool->Init(picture);
+    co_await tool->Finished();
+    picture->RevealAll();
+    co_await SwitchState(next);
+  }
+
+  // The next step is armed at once; only the player waits for the thumb.
+  Routine SwitchState(Level005State newState) {
+    const RoutineHandle thumb = StartRoutine(FinishStep());
+    _currentState = newState;
+    _girl->SetAnimation("happy", false);
+    _girl->AddAnimation("idle");
+    if (newState != Level005State::Jumpscare) AsksForNext();
+    co_await thumb;
+  }
+
+  // She names the next tool, so the order need not be guessed.
+  void AsksForNext() { Say(_girlDialog, "lv5_say_" + GetStepName(), 4); }
+
+  Routine FadeToGhost() {
+    _win = true;
+    _girlDialog->Hide();
+    co_await RealSeconds(2.5f);
+    Play(_mysterySound);
+    for (const Ref<Object>& shown : {_darkRoom, _ghostBody}) {
+      shown->SetAlpha(0);
+      shown->Show();
+      Fade(shown, 1, 2).SetEase(Ease::OutQuad).SetUnscaled();
+    }
+    co_await RealSeconds(2);
+    _normalBg->Hide();
+  }
+
+  // One comic scare: she turns to the player, smiles, and pops up at the screen.
+  Routine GirlPopsUp() {
+    _girl->SetAnimation("startle", false);
+    _girl->AddAnimation("laugh");
+    Play(_smileSound);
+    co_await RealSeconds(1.5f);
+    Play(_jumpscareSound);
+    ScaleTo(_girlRoot, 2.2f, 0.5f).SetUnscaled();
+    co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
+        .SetUnscaled();
+    co_await RealSeconds(1.5f);
+  }
+
+  FIELD(Ref<DragToEditTool>, _tissue);
+  FIELD(Ref<CushionTool>, _cushion);
+  FIELD(Ref<DragToEditTool>, _eyebrow);
+  FIELD(Ref<DragToEditTool>, _eyeshadow);
+  FIELD(Ref<DragToEditTool>, _eyelash);
+  FIELD(Ref<DragToEditTool>, _blush);
+  FIELD(Ref<DragToEditTool>, _lipstick);
+
+  FIELD(Ref<ErasableImage>, _dirtyFace);
+  FIELD(Ref<Whitening>, _whiteFace);
+  FIELD(Ref<RevealableImage>, _beautyEyebrow);
+  FIELD(Ref<RevealableImage>, _beautyEyeshadow);
+  FIELD(Ref<RevealableImage>, _beautyEyelash);
+  FIELD(Ref<RevealableImage>, _beautyBlush);
+  FIELD(Ref<RevealableImage>, _beautyLipstick);
+  FIELD(Ref<UglyHair>, _uglyHair);
+  OPTIONAL_FIELD(Refs<Object>, _beautyHairList);  // wisps that fly out of the loosened hair
+
+  FIELD(Ref<Object>, _darkRoom);
+  FIELD(Ref<Object>, _ghostBody);
+  FIELD(Ref<Object>, _normalBg);
+  FIELD(Ref<SkeletalUIAnimationController>, _girl);
+  FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
+  FIELD(Ref<Object>, _girlRoot);
+  FIELD(Vec2, _jumpScareOffset);
+  FIELD(Ref<LevelDialog>, _girlDialog);
+
+  FIELD(Sound, _mysterySound);
+  FIELD(Sound, _smileSound);
+  FIELD(Sound, _jumpscareSound);
+
+  Level005State _currentState = Level005State::Tissue;
+};
+
+REGISTER_COMPONENT(Whitening);
+REGISTER_COMPONENT(CushionTool);
+REGISTER_COMPONENT(UglyHair);
+REGISTER_COMPONENT(Level005);
+
+}  // namespace quandrel::level005

@@ -1,0 +1,89 @@
+#include "level_fixture.h"
+#include "levels/kit/makeover/editable_image.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level005 : public LevelFixture<5> {
+ protected:
+  void SetUp() override {
+    Play("wait 1\ntap popupWarning/continueBtn\nwait-until reachable tissue within=10");
+  }
+
+  static Ref<Object> Find(std::string_view name) { return Engine::Canvas().Find(name); }
+  static float Alpha(std::string_view image) { return Find(image)->Get<Image>()->Alpha(); }
+
+  void WipeTheDayLookOff() {
+    Play(R"(rub tissue dirtyFace tip=tissue/tip spacing=20
+            wait-until step tissue within=3
+            wait 1.3)");
+  }
+
+  // Brushes the picture with a tip, row by row, from its left edge to `share` of its width.
+  void Brush(Ref<EditableImage> picture, float share) {
+    const Ref<Object> tip = Find("tissue/tip");
+    picture->Init(tip);
+    const Rect box = picture->WorldBounds();
+    for (float y = box.min.y; y <= box.max.y; y += 12) {
+      for (const float x : {box.min.x, box.min.x + box.Width() * share}) {
+        tip->SetPosition({x, y});
+        session.Frame();
+      }
+    }
+  }
+
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// The pictures are mostly clear, and clear pixels count too: each must take what shows of it,
+// and not half of that.
+TEST_F(Level005, EachPictureTakesAllThatShowsOfItAndNotHalf) {
+  for (const char* name : {"dirtyFace", "beautyEyebrow", "beautyEyeshadow", "beautyEyelash",
+                           "beautyBlush", "beautyLipstick"}) {
+    SCOPED_TRACE(name);
+    const auto picture = Find(name)->Get<EditableImage>();
+    Find(name)->Show();
+    Brush(picture, 0.5f);
+    EXPECT_FALSE(picture->IsDone());
+    Brush(picture, 1);
+    EXPECT_TRUE(picture->IsDone());
+  }
+}
+
+TEST_F(Level005, WhiteningAddsUpOverHoldsAndStopsBetweenThem) {
+  WipeTheDayLookOff();
+  const float start = Alpha("whiteFace");
+  Play("drag cushion @-300,-150 hold=1\nwait 1");
+  EXPECT_EQ(Alpha("whiteFace"), start) << "off her face the puff paints nothing";
+  Play("drag cushion @0,190 hold=2\nwait 1");
+  const float paused = Alpha("whiteFace");
+  EXPECT_GT(paused, start);
+  Play("wait 1");
+  EXPECT_EQ(Alpha("whiteFace"), paused) << "let go, the paint stops";
+  Play("expect not step cushion\ndrag cushion @0,190 hold=1.2\nwait-until step cushion within=2");
+  EXPECT_EQ(Alpha("whiteFace"), 1);
+}
+
+TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
+  WipeTheDayLookOff();
+  Play("drag tissue @0,190\nwait 1.5\nexpect step cushion 1");
+  Play("drag cushion @0,190 hold=3.5\nwait-until step cushion 2 within=2\nwait 1.3");
+  Play("expect hidden popupLose\ndrag lipstick @0,190\nwait 1.5\ndrag tissue @0,190");
+  Play("wait-until shown popupLose within=6");
+}
+
+TEST_F(Level005, HintsFollowTheSteps) {
+  EXPECT_EQ(TakeHint(session), "lv5_hint_tissue");
+  WipeTheDayLookOff();
+  EXPECT_EQ(TakeHint(session), "lv5_hint_cushion");
+}
+
+TEST_F(Level005, ASkipWinsAtOnceWithoutTheGhostAndTheClockStaysStopped) {
+  game->Level()->ForceWin();
+  Play("wait-until shown popupWin within=8");
+  EXPECT_FALSE(Find("darkRoom")->IsActiveSelf());
+  EXPECT_FALSE(game->IsCountingDown());
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
