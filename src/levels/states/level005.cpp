@@ -202,12 +202,13 @@ class Level005 : public MakeoverLevel {
     _girl->SetAnimation("startle", false);
     _girl->AddAnimation("laugh");
     Play(_smileSound);
-    co_await RealSeconds(1.5f);
+    co_await RealSeconds(0.6f);
     Play(_jumpscareSound);
-    ScaleTo(_girlRoot, 2.2f, 0.5f).SetUnscaled();
+    _girlLooks->AddSkin({"face-screaming", "arms-up"});
+    ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
-    co_await RealSeconds(1.5f);
+    co_await RealSeconds(0.8f);
   }
 
   FIELD(Ref<DragToEditTool>, _tissue);
