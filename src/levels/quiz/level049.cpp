@@ -156,7 +156,8 @@ class Level049 : public Level {
   void StartPhase() {
     const int phase = static_cast<int>(currentPhase);
     if (phase < std::ssize(phaseItems)) phaseItems[phase]->Show();
-    if (phase < std::ssize(instructionKeys)) instruction->SetLanguageId(instructionKeys[phase]);
+    if (phase < std::ssize(instructionKeys))
+      instruction->SetLanguageId(instructionKeys[phase], phase + 1, PhaseCount());
     spyIndex = Random::Int(0, static_cast<int>(girls.size()));
     for (size_t i = 0; i < girls.size(); ++i) girls[i]->SetupPhase(static_cast<int>(i) == spyIndex);
   }
