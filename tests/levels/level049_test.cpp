@@ -32,18 +32,19 @@ class Level049 : public LevelFixture<49> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// Tapping the chosen girl again keeps her chosen; choosing another moves the mark and gives the
-// first her round's pose back.
+// Tapping the chosen girl again keeps her chosen; choosing another moves the mark. Being chosen
+// changes no girl's pose, so the clue stays in sight.
 TEST_F(Level049, ChoosingAgainKeepsTheChoiceAndChoosingAnotherRestoresThePose) {
   const std::string spy = Spy();
   ASSERT_FALSE(spy.empty());
   const std::string other = NotSpy(spy);
   Play(fmt::format("wait 0.5\nexpect animation {0}/figure tremble and hidden voteBtn", spy));
   Play(fmt::format("tap {0}/touch\nexpect shown {0}/handIcon and shown voteBtn", spy));
-  Play(fmt::format("tap {0}/touch\nexpect shown {0}/handIcon and animation {0}/figure wave", spy));
+  Play(fmt::format("tap {0}/touch\nexpect shown {0}/handIcon and animation {0}/figure tremble",
+                   spy));
   Play(fmt::format("tap {1}/touch\nexpect hidden {0}/handIcon and shown {1}/handIcon", spy, other));
   Play(
-      fmt::format("expect animation {0}/figure tremble and animation {1}/figure wave", spy, other));
+      fmt::format("expect animation {0}/figure tremble and animation {1}/figure idle", spy, other));
   Play("expect not step CatCockroach");
 }
 

@@ -81,7 +81,6 @@ class Level049Girl : public Component {
   FIELD(std::string, coldDefault, "shiver");
   FIELD(std::string, coldHand, "shiver");
   FIELD(std::string, hotHand, "happy");
-  FIELD(std::string, chosen, "wave");
   FIELD(std::string, smelt, "talk");  // breathing out for the test
   FIELD(std::string, caughtPose, "sad");
   FIELD(std::string, gotAwayPose, "laugh");
@@ -290,8 +289,7 @@ void Level049Girl::OnGirlButtonClick() {
   Haptics::Play(HapticPreset::Light);
   isChosen = true;
   controller->SetChosenGirl(this);
-  handIcon->Show();
-  if (Phase() != Level049Phase::DurianGum) Pose(chosen);
+  handIcon->Show();  // her pose stays her round's: it is the clue
 }
 
 void Level049Girl::OnOtherGirlButtonClick() {
