@@ -83,8 +83,8 @@ TEST_F(Level049, ARightVoteRevealsTheHatsAndHoldsTheRowStillForTwoSeconds) {
   EXPECT_TRUE(game->Level()->IsInteractable());
 }
 
-// A skip while a right vote's pause runs wins with the confetti, sets up no next round when the
-// pause ends, and leaves the clock stopped.
+// A skip while a right vote's pause runs wins with the finale and the confetti, sets up no next
+// round when the pause ends, and leaves the clock stopped.
 TEST_F(Level049, ASkipDuringTheRightVotesPauseWinsAndSetsUpNoNextRound) {
   const std::string spy = Spy();
   ASSERT_FALSE(spy.empty());
@@ -92,7 +92,8 @@ TEST_F(Level049, ASkipDuringTheRightVotesPauseWinsAndSetsUpNoNextRound) {
   game->Level()->ForceWin();
   Play("wait 0.5");
   const int remaining = game->RemainingTime();
-  Play("wait 2.5\nexpect hidden board/lemonMelon and shown confetti");
+  Play("wait 3\nexpect hidden board/lemonMelon and shown board/finale");
+  Play("wait 2\nexpect shown confetti");
   EXPECT_FALSE(game->Level()->IsInteractable());
   Play("wait-until shown popupWin within=8");
   EXPECT_EQ(game->RemainingTime(), remaining);
@@ -113,10 +114,15 @@ TEST_F(Level049, EachRoundHintsItsOwnTellAndAWrongVoteLosesAtOnce) {
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
-// A knowing player needs less than half of the time limit, and the finale leaves the clock alone.
-TEST_F(Level049, TheTimeLimitIsTwiceAKnowingPlayersTime) {
+// A knowing player needs less than half of the time limit. After the last vote the finale shows the
+// whole row as one spy club for a few seconds before the confetti, and leaves the clock alone.
+TEST_F(Level049, TheTimeLimitIsTwiceAKnowingPlayersTimeAndTheFinaleHoldsBeforeTheResult) {
   Interpreter(session).Play(LoadScript(ContentRoot() + "/levels/049/win.play"));
   const int remaining = game->RemainingTime();
+  Play("expect shown board/finale and hidden board/durianGum and hidden confetti");
+  for (int n = 1; n <= 4; ++n)
+    Play(fmt::format("expect shown row/girl{0}/clubBadge and hidden row/girl{0}/hatFront", n));
+  Play("wait 2.5\nexpect hidden confetti and hidden popupWin");
   Play("wait-until shown popupWin within=10");
   EXPECT_GE(game->RemainingTime(), game->GetPlayedTime());
   EXPECT_EQ(game->RemainingTime(), remaining);

@@ -20,6 +20,7 @@ namespace quandrel::level049 {
 constexpr float kFigureSteps = 10;       // a second: the girls move on a cartoon's beat
 constexpr float kRightVotePause = 2;     // after a right vote nothing can be touched this long
 constexpr float kTestedToChoose = 0.1f;  // a tested girl can be chosen this soon after
+constexpr float kFinaleHold = 3.5f;      // the finale stays this long before the confetti
 
 NAMED_ENUM(Level049Phase, CatCockroach = 0, LemonMelon = 1, IceHeatingBag = 2, DurianGum = 3);
 
@@ -42,6 +43,14 @@ class Level049Girl : public Component {
   // After the vote: a caught spy hangs her head, one who got away laughs.
   void ShowVerdict(bool caught) {
     if (isSpy) Pose(caught ? caughtPose : gotAwayPose);
+  }
+  // The finale: every girl was a spy of the same club, and now they are all found out.
+  void Sulk() {
+    RevealHat();
+    for (const Ref<Object>& fx : {durianFx, gumFx, hotFx, coldFx}) fx->Hide();
+    for (const Ref<Object>& item : items) item->Hide();
+    clubBadge->Show();
+    Pose(caughtPose);
   }
 
  protected:
@@ -70,6 +79,7 @@ class Level049Girl : public Component {
   FIELD(Ref<Object>, gumFx);
   FIELD(Ref<Object>, hotFx);
   FIELD(Ref<Object>, coldFx);
+  FIELD(Ref<Object>, clubBadge);  // the spy club's dark glasses, shown at the finale
   FIELD(Sound, girlSfx);
   FIELD(Sound, breathSfx);
   FIELD(Sound, warmSfx);
@@ -124,6 +134,8 @@ class Level049 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    ShowFinale();
+    co_await Seconds(kFinaleHold);
     sounds.Play(winSfx);
     co_await Seconds(0.5f);
     confetti->Show();
@@ -152,6 +164,15 @@ class Level049 : public Level {
   }
 
  private:
+  // The rounds' spies were one club all along: the board says so and the whole row sulks.
+  void ShowFinale() {
+    for (const Ref<Object>& items : phaseItems) items->Hide();
+    finaleBadge->Show();
+    instruction->SetLanguageId(finaleKey);
+    for (const Ref<Level049Girl>& girl : girls) girl->Sulk();
+    sounds.Play(finaleSfx);
+  }
+
   void StartPhase() {
     const int phase = static_cast<int>(currentPhase);
     if (phase < std::ssize(phaseItems)) phaseItems[phase]->Show();
@@ -208,6 +229,9 @@ class Level049 : public Level {
   FIELD(Refs<Object>, phaseItems);  // the shared things of each round; one a round
   FIELD(Refs<Level049Girl>, girls);
   FIELD(Ref<Object>, confetti);
+  FIELD(Ref<Object>, finaleBadge);
+  FIELD(std::string, finaleKey);
+  FIELD(Sound, finaleSfx);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Sound, completePhaseSfx);
   FIELD(Sound, winSfx);
