@@ -99,7 +99,8 @@ TEST_F(Level049, ASkipDuringTheRightVotesPauseWinsAndSetsUpNoNextRound) {
   EXPECT_EQ(game->RemainingTime(), remaining);
 }
 
-// Each round's hint is its own, and a wrong vote loses with the clock standing still.
+// Each round's hint is its own, and a wrong vote rings the real spy, shows her flame and loses with
+// the clock standing still.
 TEST_F(Level049, EachRoundHintsItsOwnTellAndAWrongVoteLosesAtOnce) {
   EXPECT_EQ(TakeHint(session), "lv49_hint_cat_cockroach");
   PlayRound();
@@ -109,6 +110,15 @@ TEST_F(Level049, EachRoundHintsItsOwnTellAndAWrongVoteLosesAtOnce) {
   Play("double-tap row/girl1/touch\nwait 0.3\ndouble-tap row/girl2/touch\nwait 0.3");
   const std::string plain = Shown("row/girl1/coldFx") ? "row/girl1" : "row/girl2";
   Play(fmt::format("tap {0}/touch\ntap voteBtn\nwait 0.2", plain));
+  int ringed = 0;
+  for (int n = 1; n <= 4; ++n) {
+    const std::string girl = "row/girl" + std::to_string(n);
+    if (!Shown(girl + "/spyRing")) continue;
+    ++ringed;
+    EXPECT_NE(girl, plain);
+    EXPECT_TRUE(Shown(girl + "/hotFx")) << girl << " hides her flame";
+  }
+  EXPECT_EQ(ringed, 1);
   const int remaining = game->RemainingTime();
   Play("wait-until shown popupLose within=6");
   EXPECT_EQ(game->RemainingTime(), remaining);

@@ -42,7 +42,9 @@ class Level049Girl : public Component {
   void OnGirlInteracted();
   // After the vote: a caught spy hangs her head, one who got away laughs.
   void ShowVerdict(bool caught) {
-    if (isSpy) Pose(caught ? caughtPose : gotAwayPose);
+    if (!isSpy) return;
+    Pose(caught ? caughtPose : gotAwayPose);
+    if (!caught) ShowGotAway();
   }
   // The finale: every girl was a spy of the same club, and now they are all found out.
   void Sulk() {
@@ -69,6 +71,7 @@ class Level049Girl : public Component {
   void Pose(const std::string& animation) { animator->SetAnimation(animation, true); }
   void PoseForPhase();
   void ShowItem(int phase, bool show);
+  void ShowGotAway();
 
   FIELD(Ref<SkeletalUIAnimationController>, animator);
   FIELD(Ref<TouchableObject>, touch);
@@ -79,7 +82,9 @@ class Level049Girl : public Component {
   FIELD(Ref<Object>, gumFx);
   FIELD(Ref<Object>, hotFx);
   FIELD(Ref<Object>, coldFx);
-  FIELD(Ref<Object>, clubBadge);  // the spy club's dark glasses, shown at the finale
+  FIELD(Ref<Object>, clubBadge);
+  FIELD(Ref<Object>, spyRing);  // round the real spy when the vote went to someone else  // the spy
+                                // club's dark glasses, shown at the finale
   FIELD(Sound, girlSfx);
   FIELD(Sound, breathSfx);
   FIELD(Sound, warmSfx);
@@ -265,6 +270,7 @@ void Level049Girl::SetupPhase(bool spy) {
   chooseDelay.Kill();
   hatFront->Show();
   handIcon->Hide();
+  spyRing->Hide();
   for (const Ref<Object>& fx : {durianFx, gumFx, hotFx, coldFx}) fx->Hide();
   choosable = !Testing();
   touch->SetInteractable(true);
@@ -321,6 +327,13 @@ void Level049Girl::OnOtherGirlButtonClick() {
   SoundManager::PlayPickItemSound();
   handIcon->Hide();
   PoseForPhase();
+}
+
+// A wrong vote: the real spy is ringed in red, and a test she never had shows what she hid.
+void Level049Girl::ShowGotAway() {
+  spyRing->Show();
+  if (Phase() == Level049Phase::IceHeatingBag) hotFx->Show();
+  if (Phase() == Level049Phase::DurianGum) durianFx->Show();
 }
 
 // The vote: every hat is lifted, and what was in it shows.
