@@ -67,6 +67,28 @@ TEST_F(Level049, InTheTestingRoundsAGirlIsChosenOnlyOnceTestedAndTestedOnce) {
   Play("expect step found_iceHeatingBag_spy 1");
 }
 
+// What is in a hat of the first round starts down in it and peeks over the brim only now and then:
+// within a few seconds the spy's cockroach is both hidden and out, and the kittens do the same.
+TEST_F(Level049, WhatIsInTheHatsPeeksOutOnlyNowAndThen) {
+  const std::string spy = Spy();
+  ASSERT_FALSE(spy.empty());
+  for (const std::string& inHat :
+       {spy + "/hatThings/hat/cockroach", NotSpy(spy) + "/hatThings/hat/kitten"}) {
+    const Ref<Node> thing = Engine::Canvas().Find(inHat);
+    const float down = thing->LocalPosition().y;
+    float highest = down;
+    for (int step = 0; step < 40; ++step) {
+      Play("wait 0.1");
+      highest = std::max(highest, thing->LocalPosition().y);
+    }
+    EXPECT_GT(highest, down + 50) << inHat << " never peeks out";
+  }
+  Play("tap " + spy + "/touch\ntap voteBtn\nwait 0.2");
+  EXPECT_GT(Engine::Canvas().Find(spy + "/hatThings/hat/cockroach")->LocalPosition().y,
+            Engine::Canvas().Find(spy + "/hatFront")->LocalPosition().y + 100)
+      << "a lifted hat shows the cockroach whole";
+}
+
 // A right vote lifts every hat, shows what was in them and holds the row still for two seconds.
 TEST_F(Level049, ARightVoteRevealsTheHatsAndHoldsTheRowStillForTwoSeconds) {
   const std::string spy = Spy();

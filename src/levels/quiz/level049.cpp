@@ -21,6 +21,10 @@ constexpr float kFigureSteps = 10;       // a second: the girls move on a cartoo
 constexpr float kRightVotePause = 2;     // after a right vote nothing can be touched this long
 constexpr float kTestedToChoose = 0.1f;  // a tested girl can be chosen this soon after
 constexpr float kFinaleHold = 3.5f;      // the finale stays this long before the confetti
+// What sits in a hat of the first round hides down in it and peeks over the brim only now and
+// then, each girl's at her own moment: the spy's cockroach needs watching for.
+constexpr float kPeekDown = 435, kPeekUp = 505;
+constexpr float kPeekRest = 1.8f, kPeekHold = 1.1f, kPeekMove = 0.3f;
 
 NAMED_ENUM(Level049Phase, CatCockroach = 0, LemonMelon = 1, IceHeatingBag = 2, DurianGum = 3);
 
@@ -61,7 +65,10 @@ class Level049Girl : public Component {
     touch->onSecondTap = [this] { OnGirlInteracted(); };
     touch->onDrag = [this] { OnGirlInteracted(); };
   }
-  void OnDeactivate() override { chooseDelay.Kill(); }
+  void OnDeactivate() override {
+    chooseDelay.Kill();
+    StopPeeking();
+  }
 
  private:
   Level049Phase Phase() const;
@@ -72,6 +79,9 @@ class Level049Girl : public Component {
   void PoseForPhase();
   void ShowItem(int phase, bool show);
   void ShowGotAway();
+  void StartPeeking();
+  void StopPeeking();
+  void MoveAll(float height);
 
   FIELD(Ref<SkeletalUIAnimationController>, animator);
   FIELD(Ref<TouchableObject>, touch);
@@ -89,6 +99,7 @@ class Level049Girl : public Component {
   FIELD(Sound, breathSfx);
   FIELD(Sound, warmSfx);
   FIELD(Sound, coldSfx);
+  FIELD(float, peekDelay);  // her first peek comes this long after the round starts
   FIELD(std::string, idleHandOff, "idle");
   FIELD(std::string, scared, "tremble");
   FIELD(std::string, idleHandOn, "idle");
@@ -106,6 +117,8 @@ class Level049Girl : public Component {
   bool tested = false;
   bool choosable = true;
   Tween chooseDelay;
+  Tween peek;
+  Tween peekLoop;
   LevelSounds sounds;
 };
 
@@ -279,6 +292,41 @@ void Level049Girl::SetupPhase(bool spy) {
   const int phase = static_cast<int>(Phase());
   ShowItem(phase - 1, false);
   ShowItem(phase, true);
+  StopPeeking();
+  if (Phase() == Level049Phase::CatCockroach) StartPeeking();
+}
+
+// The hat of the first round: the cockroach or the kitten in it ducks down and peeks out in turn.
+void Level049Girl::StartPeeking() {
+  if (items.empty()) return;
+  for (const Ref<Object>& inHat : items[0]->Children())
+    inHat->SetLocalPosition({inHat->LocalPosition().x, kPeekDown});
+  peek = After(peekDelay, [this] {
+    peekLoop = Sequence();
+    MoveAll(kPeekUp);
+    peekLoop.AppendInterval(kPeekHold);
+    MoveAll(kPeekDown);
+    peekLoop.AppendInterval(kPeekRest).SetLoops(-1);
+  });
+}
+
+// Both things in the hat move together; only one of them is shown.
+void Level049Girl::MoveAll(float height) {
+  bool first = true;
+  for (const Ref<Object>& inHat : items[0]->Children()) {
+    const Tween move = MoveLocalY(inHat, height, kPeekMove);
+    first ? peekLoop.Append(move) : peekLoop.Join(move);
+    first = false;
+  }
+}
+
+// Up over the brim for good: the hat is lifted, or the round is over.
+void Level049Girl::StopPeeking() {
+  peek.Kill();
+  peekLoop.Kill();
+  if (items.empty()) return;
+  for (const Ref<Object>& inHat : items[0]->Children())
+    inHat->SetLocalPosition({inHat->LocalPosition().x, kPeekUp});
 }
 
 // How she stands in this round before anyone picks her.
@@ -339,6 +387,7 @@ void Level049Girl::ShowGotAway() {
 // The vote: every hat is lifted, and what was in it shows.
 void Level049Girl::RevealHat() {
   isChosen = false;
+  StopPeeking();
   hatFront->Hide();
   handIcon->Hide();
   if (Phase() == Level049Phase::CatCockroach) Pose(isSpy ? scared : idleHandOn);
