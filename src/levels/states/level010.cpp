@@ -6,7 +6,6 @@
 #include <string>
 
 #include "components/task_system.h"
-#include "components/touchable_object.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/task_hint.h"
@@ -41,7 +40,6 @@ class Level010 : public Level {
         item->SetInteractable(false);
         SetDoorPosition(item);
       });
-    _buttonSOS->interactable = false;
   }
 
   void StartLevel() override {
@@ -97,7 +95,9 @@ class Level010 : public Level {
 
   OPERATION(SetGirlScary) { Frighten(); }
   OPERATION(SetGirlNormal) { DressGirl(); }
-  OPERATION(SetGirlNoShoes) { Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true); }
+  OPERATION(SetGirlNoShoes) {
+    Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
+  }
   // The jacket comes off: the figure without it stands in for the one with it.
   OPERATION(TakeOffJacket) {
     _girlWithJacketAnimation->SetActive(false);
@@ -106,7 +106,7 @@ class Level010 : public Level {
   }
   OPERATION(PressSOS) {
     if (HasResult()) return;
-    if (!_buttonSOS->interactable) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
+    if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
     _sounds.Play(_sirenSfx);
     _sosAction->Finish();
   }
@@ -171,7 +171,6 @@ class Level010 : public Level {
   FIELD(Sound, _laughSfx);
   FIELD(Ref<Object>, _shakeRect);
   FIELD(Ref<DraggableObject>, _manBody);
-  FIELD(Ref<TouchableObject>, _buttonSOS);
   FIELD(Ref<Image>, _buttonSOSImg);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Refs<DraggableObject>, _pileItems);
@@ -185,6 +184,7 @@ class Level010 : public Level {
   FIELD(float, _loseEffectDuration);
 
   LevelSounds _sounds;
+  bool _sosReady = false;  // pressed before, it only tells her to pile things first
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
@@ -222,7 +222,7 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   }
   if (n == _doorCount + 1) {
     _manBody->SetInteractable(true);
-    _buttonSOS->interactable = true;
+    _sosReady = true;
     _buttonSOSImg->greyscale = 0;
   }
   _clownRect->SetParent(placed);
@@ -234,7 +234,7 @@ void Level010::LogActionEvent(const LevelAction& action) {
   for (size_t at; (at = Lower(step).find("action_")) != std::string::npos;)
     step.erase(at, std::string_view{"action_"}.size());
   const bool key = Holds(_winTask->Actions, action) || Holds(_winTask->KeyActions, action);
-  const StepType type = key                ? StepType::Key_Step
+  const StepType type = key                                             ? StepType::Key_Step
                         : Lower(step).find("lose") != std::string::npos ? StepType::Wrong_Step
                                                                         : StepType::Normal_Step;
   LogFinishAction(step, type);
