@@ -48,6 +48,16 @@ TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   EXPECT_TRUE(Unlocked());
 }
 
+// Given the balloon, he steps in laughing; the doorway stays where it is.
+TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
+  const Vec2 pile = Find("pile")->Position();
+  const Vec2 at = Find("clown")->Position();
+  Play("drag balloonDg doorArea\nexpect step lose_balloon\nwait 1.5\nexpect animation clown laugh");
+  EXPECT_EQ(Find("pile")->Position(), pile);
+  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -160, 1);
+  EXPECT_EQ(Find("clown")->Position().y, at.y);
+}
+
 TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
   Play(R"(drag chairDg doorArea
           expect not step chair and text dialog "That would topple off! Bigger things first."
@@ -94,14 +104,14 @@ TEST_F(Level010, TheAlarmWinsAsAKeyStepOnceOnlyOneThingIsLeft) {
 class Level010Skip : public Level010, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(Level010Skip, WinsCleanlyWhateverWasPiled) {
+  const Vec2 home = Find("pile")->LocalPosition();
   Play(GetParam());
   const size_t steps = Steps().size();
   GameplayManager::Instance()->Level()->ForceWin();
   Play("wait-until shown popupWin within=3");
   EXPECT_EQ(Steps().size(), steps);
-  const Vec2 at = Find("pile")->LocalPosition();
   Play("wait 1");
-  EXPECT_EQ(Find("pile")->LocalPosition(), at);
+  EXPECT_EQ(Find("pile")->LocalPosition(), home);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level010, Level010Skip,

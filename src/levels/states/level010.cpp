@@ -3,6 +3,7 @@
 // Two tasks of the template say when he gives up, or when she let him in. With one thing left to
 // pile, the cardboard strongman can be dragged to the door and the alarm button pressed.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "components/task_system.h"
@@ -18,6 +19,8 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
+constexpr float kStepInside = -0.83f;  // world units he comes in, delighted with the balloon
+constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
 
 class Level010 : public Level {
  public:
@@ -28,6 +31,7 @@ class Level010 : public Level {
         action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
     for (const Ref<LevelAction>& action : _winTask->KeyActions)
       action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
+    _shakeHome = _shakeRect->LocalPosition();
     WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
     // Piled out of order, a thing comes back, and she says why.
     for (const Ref<DraggableObject>& item : _pileItems)
@@ -40,6 +44,12 @@ class Level010 : public Level {
         item->SetInteractable(false);
         SetDoorPosition(item);
       });
+    // The strongman takes his stand in front of the pile, and the clown stays where he is.
+    _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
+      _manBody->SetInteractable(false);
+      _manBody->SetParent(_guardPosition);
+      _manBody->SetLocalPosition({0, 0});
+    });
   }
 
   void StartLevel() override {
@@ -83,8 +93,11 @@ class Level010 : public Level {
   Routine ShowWinEffect() override {
     if (!_forceWin) {
       _clown->SetAnimation("flee");
+      const Vec2 scale = _clownRect->Scale();
+      _clownRect->SetScale({std::abs(scale.x), scale.y});
       _girl()->SetAnimation("cheer");
-      MoveX(_clownRect, 900, _winEffectDuration / 2).SetRelative().SetEase(Ease::InQuad);
+      Looks()->AddSkin({"face-laughing"});
+      MoveX(_clownRect, kRunOff, _winEffectDuration / 2).SetRelative().SetEase(Ease::InQuad);
     }
     co_await Seconds(_winEffectDuration);
   }
@@ -114,6 +127,7 @@ class Level010 : public Level {
   OPERATION(LetClownIn) {
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
+    MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
     _girlDialog->HideDialog();
   }
@@ -140,6 +154,7 @@ class Level010 : public Level {
       Looks()->ApplySkin();
   }
   void StopShaking() {
+    if (_shakes.empty()) return;
     for (Tween& shake : _shakes) shake.Kill();
     _shakes.clear();
     _shakeRect->SetLocalPosition(_shakeHome);
@@ -157,7 +172,9 @@ class Level010 : public Level {
   FIELD(Ref<LevelAction>, _shoesAction);
   FIELD(Ref<LevelAction>, _sosAction);
   FIELD(Refs<Object>, _doorPositions);  // the slots of the pile, in the order they fill
-  FIELD(Vec2, _clownPositions);         // where he stands on the newest thing
+  FIELD(Vec2, _clownPositions);
+  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought         // where
+                                       // he stands on the newest thing
   FIELD(Ref<Object>, _clownRect);
   FIELD(Ref<SkeletalUIAnimationController>, _clown);
   FIELD(Ref<SkeletalUIAnimationController>, _girlAnimation);
@@ -213,7 +230,6 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   if (_doorCount >= n / 2) {
     // Each loop starts where the last began: loops that added up would walk the pile away.
     if (n - _doorCount <= 2) {
-      if (_shakes.empty()) _shakeHome = _shakeRect->LocalPosition();
       _shakes.push_back(ShakePosition(_shakeRect, kShakeLoop, kShakeStrength,
                                       {.vibrato = 3 * _doorCount, .fadeOut = false})
                             .SetLoops(-1));
