@@ -116,6 +116,35 @@ TEST_F(Level093, ASkipEndsTheTestUnderWay) {
   Play("expect not step Light and hidden buttonLeft and hidden dollLightLeft2");
 }
 
+// The dolls take turns, so a wrong pick is answered by the doll that really gave itself away:
+// it says so in its own bubble, and it is its face, in its own hair, that jumps out.
+TEST_F(Level093, AWrongPickIsAnsweredByTheDollThatGaveItselfAway) {
+  struct Case {
+    const char* test;
+    const char* wrong;
+    const char* guiltyChat;
+    const char* guiltyFace;
+    const char* otherFace;
+  };
+  bool first = true;
+  for (const Case& c :
+       {Case{"drag thermometerDg dollArea", "buttonRight", "chatLeft", "jumpFaceLeft",
+             "jumpFaceRight"},
+        Case{"drag dogDg dollArea", "buttonLeft", "chatRight", "jumpFaceRight", "jumpFaceLeft"}}) {
+    SCOPED_TRACE(c.test);
+    if (!first) {
+      ASSERT_TRUE(EnterAgain());
+      Play("wait 0.5\nif shown popupWarning\ntap popupWarning/continueBtn\nend\nwait 0.5");
+    }
+    first = false;
+    Play(fmt::format("{}\nwait-until shown {}", c.test, c.wrong));
+    Play("expect text objectiveText \"Which doll gave itself away?\"");
+    Play(fmt::format("tap {}\nwait 0.5\nexpect shown {}", c.wrong, c.guiltyChat));
+    Play(fmt::format("wait-until shown jumpScareDoll within=8\nexpect shown {} and hidden {}",
+                     c.guiltyFace, c.otherFace));
+  }
+}
+
 TEST_F(Level093, LeavingTheLevelSilencesTheDog) {
   Play("drag dogDg dollArea\nwait 0.1");
   ASSERT_TRUE(Playing("dog-bark"));

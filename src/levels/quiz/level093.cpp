@@ -16,6 +16,12 @@ enum class ItemLevel093 { None, Thermometer, ElectricScale, Dog, Light, Bracelet
 
 constexpr float kReaction = 2.5f;  // a test's reaction plays that long before the question
 
+// The dolls take turns: which one gives itself away depends on the test.
+constexpr bool LeftIsGuilty(ItemLevel093 test) {
+  return test == ItemLevel093::Thermometer || test == ItemLevel093::ElectricScale ||
+         test == ItemLevel093::Light || test == ItemLevel093::Bracelet;
+}
+
 class Level093 : public Level {
  public:
   void Initialize() override {
@@ -78,9 +84,30 @@ class Level093 : public Level {
     EndTests();
   }
 
-  Routine ShowWinEffect() override { co_await Seconds(_forceWin ? 0.5f : 1.5f); }
+  // The seventh candle stays lit a moment; then the circle holds both dolls, back as toys.
+  Routine ShowWinEffect() override {
+    if (_forceWin) {
+      co_await Seconds(0.5f);
+      co_return;
+    }
+    co_await Seconds(1.2f);
+    for (const Ref<Object>& doll : {dollNormalLeft, dollNormalRight}) doll->Show();
+    SetChatLeft(true, "lv93_finale_left");
+    co_await Seconds(1.5f);
+    SetChatRight(true, "lv93_finale_right");
+    sounds.Play(jumpScareLow);
+    co_await Seconds(2);
+  }
 
+  // The doll that really gave itself away says so, then jumps at the player.
   Routine ShowLoseEffect() override {
+    const bool left = LeftIsGuilty(currentItem);
+    (left ? chatLeft : chatRight)->SetActive(true);
+    (left ? txtChatLeft : txtChatRight)
+        ->SetText(LanguageManager::CurrentLanguageData().GetString("lv93_wrong_doll"));
+    co_await Seconds(1.5f);
+    HideChats();
+    ShowScareFace(left);
     sounds.Play(jumpScareHight);
     co_await Seconds(0.2f);
     Flicker(true);
@@ -121,6 +148,11 @@ class Level093 : public Level {
     HideChats();
   }
 
+  void ShowScareFace(bool left) {
+    jumpFaceLeft->SetActive(left);
+    jumpFaceRight->SetActive(!left);
+  }
+
   void RestBracelet() {
     braceletDg->SetAlpha(0);
     braceletHand->Show();
@@ -140,6 +172,9 @@ class Level093 : public Level {
   void SetInteract(bool active) {
     canInteract = active;
     windowScroll->SetInteractable(active);
+    // Between tests the items lie still, so that only the answer buttons take a finger.
+    for (const Ref<DraggableObject>& item : {electricDg, thermometerDg, braceletDg, dogDg, boxDg})
+      item->SetInteractable(active);
   }
 
   // The first click answers: both buttons go and forget their handlers.
@@ -151,12 +186,17 @@ class Level093 : public Level {
     if (!active) return;
     const auto bind = [this](Ref<Button> button, Action pick) {
       button->onClick.Add(this, [this, pick] {
+        ShowObjective(Data().ObjectiveLocalizeKey);
         if (pick) pick();
         SetActiveButton(false);
       });
     };
     bind(buttonLeft, std::move(left));
     bind(buttonRight, std::move(right));
+  }
+
+  void ShowObjective(const std::string& key) {
+    GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(key);
   }
 
   void SetChatLeft(bool active, std::string_view key) {
@@ -189,6 +229,7 @@ class Level093 : public Level {
 
   void AskQuestion(std::string_view step, Action left, Action right) {
     LogFinishAction(std::string(step), StepType::Key_Step);
+    ShowObjective("lv93_question");
     SetActiveButton(true, std::move(left), std::move(right));
   }
 
@@ -308,8 +349,9 @@ class Level093 : public Level {
     dollLightLeft1->Show();
     dollNormalLeft->Hide();
     currentItem = ItemLevel093::Light;
-    co_await Seconds(0.2f);
+    co_await Seconds(1.2f);  // long enough to see the monster's shadow on the wall
     sounds.Play(jumpScareLow);
+    ShowScareFace(true);
     jumpScareDoll->Show();
     co_await Seconds(1);
     jumpScareDoll->Hide();
@@ -457,6 +499,8 @@ class Level093 : public Level {
   FIELD(Ref<Object>, dollLightLeft1);
   FIELD(Ref<Object>, dollLightLeft2);
   FIELD(Ref<Object>, jumpScareDoll);
+  FIELD(Ref<Object>, jumpFaceLeft);
+  FIELD(Ref<Object>, jumpFaceRight);
   FIELD(Ref<Object>, lightEffect);
   FIELD(Ref<Object>, braceletLeft);
   FIELD(Ref<Object>, braceletRight);
