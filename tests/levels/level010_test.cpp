@@ -54,7 +54,7 @@ TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   const Vec2 at = Find("clown")->Position();
   Play("drag balloonDg doorArea\nexpect step lose_balloon\nwait 1.5\nexpect animation clown laugh");
   EXPECT_EQ(Find("pile")->Position(), pile);
-  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -160, 1);
+  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -67, 1);
   EXPECT_EQ(Find("clown")->Position().y, at.y);
 }
 

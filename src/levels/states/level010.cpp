@@ -19,7 +19,7 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
-constexpr float kStepInside = -0.83f;  // world units he comes in, delighted with the balloon
+constexpr float kStepInside = -0.35f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
 
 class Level010 : public Level {
