@@ -1,0 +1,240 @@
+// A game show: walls with holes cut in them come at a team of sportsmen on a bridge over a foam
+// pit. Each figure must stand in the hole of its own pose before the wall arrives, or it falls.
+#include "engine/base/text.h"
+#include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
+#include "levels/kit/kit.h"
+#include "platform/haptics.h"
+
+namespace quandrel::level038 {
+
+// A figure counts as on its spot when dropped nearer to it than this, in world units.
+constexpr float kSnapDistance = 0.5f;
+constexpr float kFallTo = -1000;
+constexpr float kFallSeconds = 1;
+// When a figure falling from its podium meets the foam.
+constexpr float kSplashAt = 0.92f;
+
+class Player : public Component {
+ public:
+  bool IsInCorrectPosition() const { return _inPosition; }
+
+  void SetInteractable(bool value) {
+    SetBlocksHits(value);
+    _draggable->SetInteractable(value);
+  }
+
+  void OnLoseGame() {
+    SetInteractable(false);
+    _shadowImg->Hide();
+    if (_inPosition) return;
+    if (_figure) _figure->SetAnimation("fall");
+    Sequence()
+        .Append(MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack))
+        .InsertCallback(kSplashAt,
+                        [this] {
+                          Play(_splashSfx);
+                          _splash->Play();
+                        })
+        .AppendCallback([this] { Hide(); });
+  }
+
+ private:
+  void OnCreate() override { _draggable = Get<DraggableObject>(); }
+
+  void OnStart() override {
+    _draggable->OnStartDrag.Add(this, [this] { OnStartDragPlayer(); });
+    _draggable->OnDragUpdate.Add(this, [this] { OnDragPlayer(); });
+    _draggable->OnStopDrag.Add(this, [this] { OnDropPlayer(); });
+    _inPosition = _special;
+  }
+
+  void OnStartDragPlayer() {
+    SoundManager::PlayPickItemSound();
+    _shadowImg->color = kBlack.WithAlpha(0.6f);
+    _shadowImg->Show();
+    _inPosition = false;
+  }
+
+  void OnDragPlayer() { _shadowImg->SetAnchoredPosition(AnchoredPosition() + _shadowOffset); }
+
+  void OnDropPlayer() {
+    if (Distance(Position(), _targetPos->Position()) < kSnapDistance) {
+      SoundManager::PlayCorrectItemSound();
+      Haptics::Play(HapticPreset::Soft);
+      SetPosition(_targetPos->Position());
+      _shadowImg->SetAnchoredPosition(AnchoredPosition() + _shadowOffset);
+      _inPosition = true;
+      SetInteractable(false);
+      Tint(_correctHexCode);
+    } else {
+      _inPosition = false;
+      Play(_offSpotSfx);
+      Tint(_wrongHexCode);
+    }
+  }
+
+  // A code that is no colour leaves the shadow as it is.
+  void Tint(const std::string& code) {
+    if (const std::optional<Color> color = ParseColor(code)) _shadowImg->color = *color;
+  }
+
+  FIELD(Ref<Object>, _targetPos);
+  FIELD(Ref<Image>, _shadowImg);
+  FIELD(Vec2, _shadowOffset);
+  FIELD(bool, _special);
+  FIELD(std::string, _correctHexCode, "#85de41");
+  FIELD(std::string, _wrongHexCode, "#df2525");
+  OPTIONAL_FIELD(Ref<SkeletalUIAnimationController>, _figure);
+  FIELD(Sound, _offSpotSfx);
+  FIELD(Sound, _splashSfx);
+  FIELD(Ref<ParticleEffect>, _splash);
+  Ref<DraggableObject> _draggable;
+  bool _inPosition = false;
+};
+
+class Level038 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    _wallStartHeight = _mainWall->AnchoredPosition();
+    _wallStartScale = _mainWall->Scale();
+    _wallAmount = static_cast<int>(_wallArr.size());
+    for (const Ref<Object>& group : _playerArr)
+      _listPlayers.push_back(group->GetAllInChildren<Player>());
+  }
+
+  // The show starts only once the level does: behind a warning nothing may come at the team.
+  void StartLevel() override {
+    Level::StartLevel();
+    PauseBehindPopups();
+    StartRoutine(PlayLightFx());
+    StartRoutine(StepFigures(10, ScaleEach(_figures)));
+    // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
+    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale); }));
+    WallMove();
+  }
+
+  Routine ShowWinEffect() override {
+    for (const Ref<Object>& confetti : _confettiArr) confetti->Show();
+    for (const Ref<SkeletalUIAnimationController>& figure : _figures) figure->SetAnimation("cheer");
+    Play(_confettiSfx);
+    co_await Seconds(0.5f);
+    Play(_confettiSfx);
+  }
+
+  // The misplaced splash into the pit before the result covers them.
+  Routine ShowLoseEffect() override { co_await Seconds(kFallSeconds + 0.5f); }
+
+  void ShowHint() override { ShowHintText(_hintLocalizeKey); }
+
+  void ForceWin() override {
+    Level::ForceWin();
+    _wallSeq.Pause();
+  }
+
+ private:
+  void WallMove() {
+    _wallSeq = Sequence();
+    for (int id = 0; id < _wallAmount; ++id) _wallSeq.Append(PlayWallMove(id));
+  }
+
+  Tween PlayWallMove(int id) {
+    const float travel = _wallMoveTime * static_cast<float>(id + 1);
+    return Sequence()
+        .AppendCallback([this, id] { BeginTurn(id); })
+        .Append(MoveAnchoredY(_mainWall, _wallTarget, travel))
+        .Join(ScaleTo(_mainWall, 1, travel))
+        .AppendCallback([this, id] { CheckTurn(id); })
+        .AppendInterval(0.5f)
+        .AppendCallback([this, id] { EndTurn(id); })
+        .SetEase(Ease::InQuad);
+  }
+
+  void BeginTurn(int id) {
+    _wallArr[id]->Show();
+    _playerArr[id]->Show();
+    _mainWall->SetAnchoredPosition(_wallStartHeight);
+    _mainWall->SetScale(_wallStartScale);
+    _commonHuman->SetInteractable(true);
+  }
+
+  void CheckTurn(int id) {
+    if (IsCorrectPosition(id)) {
+      _tick->Show();
+      SoundManager::PlayCorrectItemSound();
+      Haptics::Play(HapticPreset::Soft);
+      LogFinishAction(fmt::format("Finished turn {}", id), StepType::Key_Step);
+      return;
+    }
+    SoundManager::PlayWrongItemSound();
+    Haptics::Play(HapticPreset::Heavy);
+    LogFinishAction(fmt::format("Failed turn {}", id), StepType::Wrong_Step);
+    LoseTurn(id);
+  }
+
+  void EndTurn(int id) {
+    _tick->Hide();
+    if (id < _wallAmount - 1) {
+      _wallArr[id]->Hide();
+      _playerArr[id]->Hide();
+      return;
+    }
+    if (IsCorrectPosition(id)) {
+      _win = true;
+    } else {
+      LoseTurn(id);
+    }
+  }
+
+  void LoseTurn(int id) {
+    _wallSeq.Pause();
+    _lose = true;
+    SetInteractable(false);
+    _commonHuman->OnLoseGame();
+    for (const Ref<Player>& player : _listPlayers[id]) player->OnLoseGame();
+  }
+
+  bool IsCorrectPosition(int id) const {
+    return _commonHuman->IsInCorrectPosition() &&
+           std::ranges::all_of(_listPlayers[id], &Player::IsInCorrectPosition);
+  }
+
+  Routine PlayLightFx() {
+    const size_t n = _boardLightArr.size();
+    for (size_t i = 0; !_win; i = (i + 1) % n) {
+      _boardLightArr[i]->Show();
+      _bridgeLightArr[i]->Show();
+      co_await Seconds(_lightFxTime);
+      _boardLightArr[i]->Hide();
+      _bridgeLightArr[i]->Hide();
+    }
+  }
+
+  FIELD(std::string, _hintLocalizeKey);
+  FIELD(Refs<Object>, _boardLightArr);
+  FIELD(Refs<Object>, _bridgeLightArr);
+  FIELD(float, _lightFxTime);
+  FIELD(Refs<Object>, _confettiArr);
+  FIELD(Sound, _confettiSfx);
+  FIELD(Ref<Object>, _mainWall);
+  FIELD(float, _wallTarget);
+  FIELD(Ref<Player>, _commonHuman);
+  FIELD(Ref<Object>, _tick);
+  FIELD(Refs<Object>, _wallArr);
+  FIELD(Refs<Object>, _playerArr);
+  FIELD(float, _wallMoveTime);
+  FIELD(Refs<SkeletalUIAnimationController>, _figures);
+
+  // The figures to place in each turn: those of its group.
+  std::vector<Refs<Player>> _listPlayers;
+  Vec2 _wallStartHeight;
+  Vec2 _wallStartScale;
+  int _wallAmount = 0;
+  Tween _wallSeq;
+};
+
+REGISTER_COMPONENT(Level038);
+REGISTER_COMPONENT(Player);
+
+}  // namespace quandrel::level038

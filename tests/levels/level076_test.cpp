@@ -1,0 +1,99 @@
+#include "engine/base/files.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level076 : public LevelFixture<76> {
+ protected:
+  void DismissWarning() { Play("tap popupWarning/continueBtn\nwait 0.5"); }
+  void ReachTheLastMessage() {
+    DismissWarning();
+    ReachTheLastMessageFromStart();
+  }
+  void ReachTheLastMessageFromStart() {
+    Play(R"(wait-until shown right1 within=6
+            wait 0.6
+            tap right1
+            wait-until shown right2 within=8
+            wait 0.6
+            tap right2
+            wait-until shown right3 within=8
+            wait 0.6
+            tap right3
+            wait 1)");
+  }
+};
+
+// The firework may go off while his last message is still being typed: it ends the chat there, and
+// the level is won with nothing of the chat left to play.
+TEST_F(Level076, TheFireworkEndsHisLastMessageMidway) {
+  ReachTheLastMessage();
+  Play(R"(expect hidden stage4
+          double-tap mailBox/scroll/touch
+          expect step open_red_box
+          wait 0.3
+          double-tap fireworkTouch
+          expect step use_firework
+          wait 6
+          expect shown popupWin and hidden stage4)");
+}
+
+// Let go short of the mark, the mailbox slides back and stays shut; let go past it, it opens.
+TEST_F(Level076, TheMailboxOpensWhenLetGoPastItsMark) {
+  ReachTheLastMessage();
+  Play(R"(swipe mailBox/scroll/touch -30 0 time=0.4
+          wait 0.6
+          expect hidden fireworkTouch and not step open_red_box
+          swipe mailBox/scroll/touch -200 0 time=0.4
+          wait 0.3
+          expect shown fireworkTouch and step open_red_box)");
+}
+
+TEST_F(Level076, TheMailboxStaysShutUntilTheLastMessage) {
+  DismissWarning();
+  Play(R"(wait 2
+          double-tap mailBox/scroll/touch
+          wait 0.5
+          expect hidden fireworkTouch and not step open_red_box)");
+}
+
+// The hint moves on with the right reply, stays on the firework once the mailbox can be used, and
+// can be asked again and again.
+TEST_F(Level076, TheHintFollowsTheStage) {
+  DismissWarning();
+  EXPECT_EQ(TakeHint(session), "lv76_hint_1");
+  EXPECT_EQ(TakeHint(session), "lv76_hint_1");
+  ReachTheLastMessageFromStart();
+  EXPECT_EQ(TakeHint(session), "lv76_hint_4");
+}
+
+// A skip while a reply is being typed wins at once and leaves nothing of the chat to play.
+TEST_F(Level076, ASkipMidChatWinsCleanly) {
+  DismissWarning();
+  Play("wait-until shown right1 within=6\nwait 0.6\ntap right1\nwait 0.5");
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait 8\nexpect shown popupWin and hidden stage2");
+}
+
+// A knowing player needs less than half of the time limit, her closing line included.
+TEST_F(Level076, TheTimeLimitIsTwiceAKnowingPlayersRunAndItsFinale) {
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  DismissWarning();
+  Play(ReadFile(ContentFile("levels/076/win.play")).value());
+  Play("wait-until event level_complete within=8");
+  EXPECT_GE(game->RemainingTime(), game->GetPlayedTime());
+}
+
+// Leaving in the middle of the jump scare silences it, and the laugh and the scream still to come.
+TEST_F(Level076, LeavingTheLevelSilencesItsScare) {
+  DismissWarning();
+  Play("wait-until shown alone1 within=6\nwait 0.6\ntap alone1\nwait 1.2");
+  ASSERT_TRUE(Playing("jump-scare"));
+  GameplayManager::Instance()->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(Playing("jump-scare"));
+  EXPECT_FALSE(Playing("man-evil-laugh"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
