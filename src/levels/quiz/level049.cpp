@@ -20,6 +20,11 @@ namespace quandrel::level049 {
 constexpr float kFigureSteps = 10;       // a second: the girls move on a cartoon's beat
 constexpr float kRightVotePause = 2;     // after a right vote nothing can be touched this long
 constexpr float kTestedToChoose = 0.1f;  // a tested girl can be chosen this soon after
+constexpr float kFinaleHold = 3.5f;      // the finale stays this long before the confetti
+// What sits in a hat of the first round hides down in it and peeks over the brim only now and
+// then, each girl's at her own moment: the spy's cockroach needs watching for.
+constexpr float kPeekDown = 435, kPeekUp = 505;
+constexpr float kPeekRest = 1.8f, kPeekHold = 1.1f, kPeekMove = 0.3f;
 
 NAMED_ENUM(Level049Phase, CatCockroach = 0, LemonMelon = 1, IceHeatingBag = 2, DurianGum = 3);
 
@@ -41,7 +46,17 @@ class Level049Girl : public Component {
   void OnGirlInteracted();
   // After the vote: a caught spy hangs her head, one who got away laughs.
   void ShowVerdict(bool caught) {
-    if (isSpy) Pose(caught ? caughtPose : gotAwayPose);
+    if (!isSpy) return;
+    Pose(caught ? caughtPose : gotAwayPose);
+    if (!caught) ShowGotAway();
+  }
+  // The finale: every girl was a spy of the same club, and now they are all found out.
+  void Sulk() {
+    RevealHat();
+    for (const Ref<Object>& fx : {durianFx, gumFx, hotFx, coldFx}) fx->Hide();
+    for (const Ref<Object>& item : items) item->Hide();
+    clubBadge->Show();
+    Pose(caughtPose);
   }
 
  protected:
@@ -50,7 +65,10 @@ class Level049Girl : public Component {
     touch->onSecondTap = [this] { OnGirlInteracted(); };
     touch->onDrag = [this] { OnGirlInteracted(); };
   }
-  void OnDeactivate() override { chooseDelay.Kill(); }
+  void OnDeactivate() override {
+    chooseDelay.Kill();
+    StopPeeking();
+  }
 
  private:
   Level049Phase Phase() const;
@@ -60,6 +78,10 @@ class Level049Girl : public Component {
   void Pose(const std::string& animation) { animator->SetAnimation(animation, true); }
   void PoseForPhase();
   void ShowItem(int phase, bool show);
+  void ShowGotAway();
+  void StartPeeking();
+  void StopPeeking();
+  void MoveAll(float height);
 
   FIELD(Ref<SkeletalUIAnimationController>, animator);
   FIELD(Ref<TouchableObject>, touch);
@@ -70,10 +92,14 @@ class Level049Girl : public Component {
   FIELD(Ref<Object>, gumFx);
   FIELD(Ref<Object>, hotFx);
   FIELD(Ref<Object>, coldFx);
+  FIELD(Ref<Object>, clubBadge);
+  FIELD(Ref<Object>, spyRing);  // round the real spy when the vote went to someone else  // the spy
+                                // club's dark glasses, shown at the finale
   FIELD(Sound, girlSfx);
   FIELD(Sound, breathSfx);
   FIELD(Sound, warmSfx);
   FIELD(Sound, coldSfx);
+  FIELD(float, peekDelay);  // her first peek comes this long after the round starts
   FIELD(std::string, idleHandOff, "idle");
   FIELD(std::string, scared, "tremble");
   FIELD(std::string, idleHandOn, "idle");
@@ -81,7 +107,6 @@ class Level049Girl : public Component {
   FIELD(std::string, coldDefault, "shiver");
   FIELD(std::string, coldHand, "shiver");
   FIELD(std::string, hotHand, "happy");
-  FIELD(std::string, chosen, "wave");
   FIELD(std::string, smelt, "talk");  // breathing out for the test
   FIELD(std::string, caughtPose, "sad");
   FIELD(std::string, gotAwayPose, "laugh");
@@ -92,6 +117,8 @@ class Level049Girl : public Component {
   bool tested = false;
   bool choosable = true;
   Tween chooseDelay;
+  Tween peek;
+  Tween peekLoop;
   LevelSounds sounds;
 };
 
@@ -125,6 +152,8 @@ class Level049 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    ShowFinale();
+    co_await Seconds(kFinaleHold);
     sounds.Play(winSfx);
     co_await Seconds(0.5f);
     confetti->Show();
@@ -153,10 +182,20 @@ class Level049 : public Level {
   }
 
  private:
+  // The rounds' spies were one club all along: the board says so and the whole row sulks.
+  void ShowFinale() {
+    for (const Ref<Object>& items : phaseItems) items->Hide();
+    finaleBadge->Show();
+    instruction->SetLanguageId(finaleKey);
+    for (const Ref<Level049Girl>& girl : girls) girl->Sulk();
+    sounds.Play(finaleSfx);
+  }
+
   void StartPhase() {
     const int phase = static_cast<int>(currentPhase);
     if (phase < std::ssize(phaseItems)) phaseItems[phase]->Show();
-    if (phase < std::ssize(instructionKeys)) instruction->SetLanguageId(instructionKeys[phase]);
+    if (phase < std::ssize(instructionKeys))
+      instruction->SetLanguageId(instructionKeys[phase], phase + 1, PhaseCount());
     spyIndex = Random::Int(0, static_cast<int>(girls.size()));
     for (size_t i = 0; i < girls.size(); ++i) girls[i]->SetupPhase(static_cast<int>(i) == spyIndex);
   }
@@ -208,6 +247,9 @@ class Level049 : public Level {
   FIELD(Refs<Object>, phaseItems);  // the shared things of each round; one a round
   FIELD(Refs<Level049Girl>, girls);
   FIELD(Ref<Object>, confetti);
+  FIELD(Ref<Object>, finaleBadge);
+  FIELD(std::string, finaleKey);
+  FIELD(Sound, finaleSfx);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Sound, completePhaseSfx);
   FIELD(Sound, winSfx);
@@ -241,6 +283,7 @@ void Level049Girl::SetupPhase(bool spy) {
   chooseDelay.Kill();
   hatFront->Show();
   handIcon->Hide();
+  spyRing->Hide();
   for (const Ref<Object>& fx : {durianFx, gumFx, hotFx, coldFx}) fx->Hide();
   choosable = !Testing();
   touch->SetInteractable(true);
@@ -249,6 +292,41 @@ void Level049Girl::SetupPhase(bool spy) {
   const int phase = static_cast<int>(Phase());
   ShowItem(phase - 1, false);
   ShowItem(phase, true);
+  StopPeeking();
+  if (Phase() == Level049Phase::CatCockroach) StartPeeking();
+}
+
+// The hat of the first round: the cockroach or the kitten in it ducks down and peeks out in turn.
+void Level049Girl::StartPeeking() {
+  if (items.empty()) return;
+  for (const Ref<Object>& inHat : items[0]->Children())
+    inHat->SetLocalPosition({inHat->LocalPosition().x, kPeekDown});
+  peek = After(peekDelay, [this] {
+    peekLoop = Sequence();
+    MoveAll(kPeekUp);
+    peekLoop.AppendInterval(kPeekHold);
+    MoveAll(kPeekDown);
+    peekLoop.AppendInterval(kPeekRest).SetLoops(-1);
+  });
+}
+
+// Both things in the hat move together; only one of them is shown.
+void Level049Girl::MoveAll(float height) {
+  bool first = true;
+  for (const Ref<Object>& inHat : items[0]->Children()) {
+    const Tween move = MoveLocalY(inHat, height, kPeekMove);
+    first ? peekLoop.Append(move) : peekLoop.Join(move);
+    first = false;
+  }
+}
+
+// Up over the brim for good: the hat is lifted, or the round is over.
+void Level049Girl::StopPeeking() {
+  peek.Kill();
+  peekLoop.Kill();
+  if (items.empty()) return;
+  for (const Ref<Object>& inHat : items[0]->Children())
+    inHat->SetLocalPosition({inHat->LocalPosition().x, kPeekUp});
 }
 
 // How she stands in this round before anyone picks her.
@@ -289,8 +367,7 @@ void Level049Girl::OnGirlButtonClick() {
   Haptics::Play(HapticPreset::Light);
   isChosen = true;
   controller->SetChosenGirl(this);
-  handIcon->Show();
-  if (Phase() != Level049Phase::DurianGum) Pose(chosen);
+  handIcon->Show();  // her pose stays her round's: it is the clue
 }
 
 void Level049Girl::OnOtherGirlButtonClick() {
@@ -300,9 +377,17 @@ void Level049Girl::OnOtherGirlButtonClick() {
   PoseForPhase();
 }
 
+// A wrong vote: the real spy is ringed in red, and a test she never had shows what she hid.
+void Level049Girl::ShowGotAway() {
+  spyRing->Show();
+  if (Phase() == Level049Phase::IceHeatingBag) hotFx->Show();
+  if (Phase() == Level049Phase::DurianGum) durianFx->Show();
+}
+
 // The vote: every hat is lifted, and what was in it shows.
 void Level049Girl::RevealHat() {
   isChosen = false;
+  StopPeeking();
   hatFront->Hide();
   handIcon->Hide();
   if (Phase() == Level049Phase::CatCockroach) Pose(isSpy ? scared : idleHandOn);

@@ -1,0 +1,259 @@
+// A clown with a toy saw is at her front door. What the player piles in the doorway finishes an
+// action of the template; each new thing goes on top of the pile and the clown climbs onto it.
+// Two tasks of the template say when he gives up, or when she let him in. With one thing left to
+// pile, the cardboard strongman can be dragged to the door and the alarm button pressed.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "components/task_system.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+#include "levels/kit/task_hint.h"
+#include "levels/kit/trap_warning.h"
+
+namespace quandrel::level010 {
+
+constexpr float kScreamAfter = 0.3f;
+constexpr float kSkippedEnding = 1;
+constexpr float kShakeLoop = 0.5f;
+constexpr Vec2 kShakeStrength{3, 2};
+constexpr float kRemarkSeconds = 2.5f;
+constexpr float kStepInside = -0.35f;  // world units he comes in, delighted with the balloon
+constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
+
+class Level010 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    for (const Ref<LevelTask>& task : {_winTask, _loseTask})
+      for (const Ref<LevelAction>& action : task->Actions)
+        action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
+    for (const Ref<LevelAction>& action : _winTask->KeyActions)
+      action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
+    _shakeHome = _shakeRect->LocalPosition();
+    WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    // Piled out of order, a thing comes back, and she says why.
+    for (const Ref<DraggableObject>& item : _pileItems)
+      OnReleasedOver(this, item, _doorArea, [this, item] {
+        if (!HasResult() && item->Interactable() && !item->IsReturnPosition())
+          Say(_girlDialog, _outOfOrderRemark, kRemarkSeconds);
+      });
+    for (const Ref<DraggableObject>& item : _pileItems)
+      item->InteractAction.front()->OnActionFinish.Add(this, [this, item] {
+        item->SetInteractable(false);
+        SetDoorPosition(item);
+      });
+    // The strongman takes his stand in front of the pile, and the clown stays where he is.
+    _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
+      _manBody->SetInteractable(false);
+      _manBody->SetParent(_guardPosition);
+      _manBody->SetLocalPosition({0, 0});
+    });
+  }
+
+  void StartLevel() override {
+    Level::StartLevel();
+    _winEffectDuration = _playedEnding;
+    _sounds.Play(_girlScreamSfx, kScreamAfter);
+    _sounds.Play(_sawSfx);
+    Say(_girlDialog, _openingLine, 4);
+  }
+
+  void ShowHint() override {
+    if (HasResult()) return;
+    ShowHintText(TaskHint(*_winTask));
+  }
+
+  // A skip wins as it stands, whatever has been piled: no action is finished for it, so nothing
+  // that an action sets off comes after the win.
+  void ForceWin() override {
+    if (HasResult()) return;
+    Level::ForceWin();
+    _winEffectDuration = kSkippedEnding;
+    StopShaking();
+  }
+
+  Routine WaitForWin() override {
+    co_await Until([this] { return _win || (!_lose && _winTask->IsDone()); });
+    _win = true;
+    StopShaking();
+    SetInteractable(false);
+    _girlDialog->HideDialog();
+  }
+
+  Routine WaitForLose() override {
+    co_await Until([this] { return _lose || (!_win && _loseTask->IsDone()); });
+    _lose = true;
+    StopShaking();
+    SetInteractable(false);
+  }
+
+  // He runs off: scared by the strongman, or by the siren.
+  Routine ShowWinEffect() override {
+    if (!_forceWin) {
+      _clown->SetAnimation("flee");
+      const Vec2 scale = _clownRect->Scale();
+      _clownRect->SetScale({std::abs(scale.x), scale.y});
+      _girl()->SetAnimation("cheer");
+      Looks()->AddSkin({"face-laughing"});
+      MoveX(_clownRect, kRunOff, _winEffectDuration / 2).SetRelative().SetEase(Ease::InQuad);
+    }
+    co_await Seconds(_winEffectDuration);
+  }
+
+  Routine ShowLoseEffect() override { co_await Seconds(_loseEffectDuration); }
+
+  // Operations that the template's areas call when their actions finish.
+
+  OPERATION(SetGirlScary) { Frighten(); }
+  OPERATION(SetGirlNormal) { DressGirl(); }
+  OPERATION(SetGirlNoShoes) {
+    Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
+  }
+  // The jacket comes off: the figure without it stands in for the one with it.
+  OPERATION(TakeOffJacket) {
+    _girlWithJacketAnimation->SetActive(false);
+    _girlAnimation->SetActive(true);
+    DressGirl();
+  }
+  OPERATION(PressSOS) {
+    if (HasResult()) return;
+    if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
+    _sounds.Play(_sirenSfx);
+    _sosAction->Finish();
+  }
+  // Given a balloon, he is delighted and steps in to play.
+  OPERATION(LetClownIn) {
+    _sounds.Play(_laughSfx);
+    _clown->SetAnimation("laugh");
+    MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
+    _girl()->SetAnimation("scream");
+    _girlDialog->HideDialog();
+  }
+  // The thing just placed: stacked at the door, and the clown climbs onto it.
+  void SetDoorPosition(Ref<Node> placed);
+
+  void LogActionEvent(const LevelAction& action);
+
+  int DoorCount() const { return _doorCount; }
+
+ private:
+  void OnDeactivate() override { _sounds.StopAll(); }
+
+  void Frighten() {
+    for (const Ref<SkeletalUIAnimationController>& girl :
+         {_girlAnimation, _girlWithJacketAnimation})
+      girl->SetAnimation(_idle1);
+    DressGirl();
+  }
+  void DressGirl() {
+    if (ShoesOff())
+      Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
+    else
+      Looks()->ApplySkin();
+  }
+  void StopShaking() {
+    if (_shakes.empty()) return;
+    for (Tween& shake : _shakes) shake.Kill();
+    _shakes.clear();
+    _shakeRect->SetLocalPosition(_shakeHome);
+  }
+
+  bool WithJacket() const { return _girlWithJacketAnimation->IsActiveSelf(); }
+  bool ShoesOff() const { return _shoesAction->IsDone(); }
+  Ref<SkeletalUIAnimationController> _girl() const {
+    return WithJacket() ? _girlWithJacketAnimation : _girlAnimation;
+  }
+  Ref<MixAndMatchGraphic> Looks() const { return _girl()->Get<MixAndMatchGraphic>(); }
+
+  FIELD(Ref<LevelTask>, _winTask);
+  FIELD(Ref<LevelTask>, _loseTask);
+  FIELD(Ref<LevelAction>, _shoesAction);
+  FIELD(Ref<LevelAction>, _sosAction);
+  FIELD(Refs<Object>, _doorPositions);  // the slots of the pile, in the order they fill
+  FIELD(Vec2, _clownPositions);
+  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought         // where
+                                       // he stands on the newest thing
+  FIELD(Ref<Object>, _clownRect);
+  FIELD(Ref<SkeletalUIAnimationController>, _clown);
+  FIELD(Ref<SkeletalUIAnimationController>, _girlAnimation);
+  FIELD(Ref<SkeletalUIAnimationController>, _girlWithJacketAnimation);
+  FIELD(std::string, _idle1);
+  FIELD(SkinNames, _noShoesNoJacketSkin);
+  FIELD(SkinNames, _noShoesWithJacketSkin);
+  FIELD(Sound, _girlScreamSfx);
+  FIELD(Sound, _sawSfx);
+  FIELD(Sound, _sirenSfx);
+  FIELD(Sound, _laughSfx);
+  FIELD(Ref<Object>, _shakeRect);
+  FIELD(Ref<DraggableObject>, _manBody);
+  FIELD(Ref<Image>, _buttonSOSImg);
+  FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Refs<DraggableObject>, _pileItems);
+  FIELD(Ref<Area>, _doorArea);
+  FIELD(Ref<DraggableObject>, _trap);
+  FIELD(std::string, _trapWarning);
+  FIELD(std::string, _openingLine);
+  FIELD(std::string, _outOfOrderRemark);
+  FIELD(std::string, _sosTooSoonRemark);
+  FIELD(float, _playedEnding);
+  FIELD(float, _loseEffectDuration);
+
+  LevelSounds _sounds;
+  bool _sosReady = false;  // pressed before, it only tells her to pile things first
+  int _doorCount = 0;
+  float _winEffectDuration = 0;
+  std::vector<Tween> _shakes;
+  Vec2 _shakeHome;
+};
+
+REGISTER_COMPONENT(Level010);
+
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower{text};
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+}  // namespace
+
+void Level010::SetDoorPosition(Ref<Node> placed) {
+  if (HasResult() || _doorCount >= static_cast<int>(_doorPositions.size())) return;
+  const int n = static_cast<int>(_winTask->Actions.size());
+  placed->SetParent(_doorPositions[_doorCount]);
+  placed->SetLocalPosition({0, 0});
+  placed->SetLocalRotation(0);
+  ++_doorCount;
+  if (_doorCount >= n / 2) {
+    // Each loop starts where the last began: loops that added up would walk the pile away.
+    if (n - _doorCount <= 2) {
+      _shakes.push_back(ShakePosition(_shakeRect, kShakeLoop, kShakeStrength,
+                                      {.vibrato = 3 * _doorCount, .fadeOut = false})
+                            .SetLoops(-1));
+    }
+    Frighten();
+  }
+  if (n == _doorCount + 1) {
+    _manBody->SetInteractable(true);
+    _sosReady = true;
+    _buttonSOSImg->greyscale = 0;
+  }
+  _clownRect->SetParent(placed);
+  _clownRect->SetLocalPosition(_clownPositions);
+}
+
+void Level010::LogActionEvent(const LevelAction& action) {
+  std::string step{action.Name()};
+  for (size_t at; (at = Lower(step).find("action_")) != std::string::npos;)
+    step.erase(at, std::string_view{"action_"}.size());
+  const bool key = Holds(_winTask->Actions, action) || Holds(_winTask->KeyActions, action);
+  const StepType type = key                                             ? StepType::Key_Step
+                        : Lower(step).find("lose") != std::string::npos ? StepType::Wrong_Step
+                                                                        : StepType::Normal_Step;
+  LogFinishAction(step, type);
+}
+
+}  // namespace quandrel::level010

@@ -1,0 +1,134 @@
+#include "components/draggable_object.h"
+#include "components/skeletal/mix_and_match_graphic.h"
+#include "engine/render/image.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+constexpr std::string_view kFirstFive = R"(drag drawersDg doorArea
+  drag chairDg doorArea
+  drag boxDg doorArea
+  drag jacket doorArea
+  drag shoes doorArea)";
+
+class Level010 : public LevelFixture<10> {
+ protected:
+  static Ref<Object> Find(std::string_view name) { return Engine::Canvas().Find(name); }
+  static bool Unlocked() {
+    return Find("manBody")->Get<DraggableObject>()->Interactable() &&
+           Find("alarmButton")->Get<Image>()->greyscale == 0;
+  }
+  std::vector<LoggedEvent> Steps() const {
+    std::vector<LoggedEvent> steps;
+    for (const LoggedEvent& event : session.Events())
+      if (event.name == "finish_action") steps.push_back(event);
+    return steps;
+  }
+};
+
+// Six things to pile: she trembles from the third, the pile rattles from the fourth, and the
+// strongman and the alarm wake with the fifth. The rattle stays where the pile stands.
+TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
+  const Vec2 home = Find("pile")->LocalPosition();
+  Play("drag drawersDg doorArea\ndrag chairDg doorArea\nexpect not animation girlInJacket tremble");
+  Play("drag boxDg doorArea\nexpect animation girlInJacket tremble");
+  Play("wait 2");
+  EXPECT_EQ(Find("pile")->LocalPosition(), home);
+  Play("drag jacket doorArea\nexpect animation girl tremble");
+  EXPECT_FALSE(Unlocked());
+  float furthest = 0;
+  for (int frame = 0; frame < session.FramesIn(4); ++frame) {
+    session.Frame();
+    furthest = std::max(furthest, Distance(Find("pile")->LocalPosition(), home));
+  }
+  EXPECT_GT(furthest, 0.5f);
+  EXPECT_LT(furthest, 12);
+  Play("drag shoes doorArea");
+  EXPECT_TRUE(Unlocked());
+}
+
+// Given the balloon, he steps in laughing; the doorway stays where it is.
+TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
+  const Vec2 pile = Find("pile")->Position();
+  const Vec2 at = Find("clown")->Position();
+  Play("drag balloonDg doorArea\nexpect step lose_balloon\nwait 1.5\nexpect animation clown laugh");
+  EXPECT_EQ(Find("pile")->Position(), pile);
+  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -67, 1);
+  EXPECT_EQ(Find("clown")->Position().y, at.y);
+}
+
+TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
+  Play(R"(drag chairDg doorArea
+          expect not step chair and text dialog "That would topple off! Bigger things first."
+          wait 3
+          tap alarmButton
+          expect text dialog "Help takes time! Block the door first." and not step sos
+          wait 3
+          press balloonDg
+          move @-200,-100
+          expect text dialog "A balloon? He'd LOVE that… and stay to play!"
+          release
+          expect not step lose_balloon)");
+}
+
+// Once her shoes are off, what is done to her looks later keeps her in socks.
+TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {
+  Play("drag drawersDg doorArea\ndrag chairDg doorArea\ndrag boxDg doorArea\ndrag shoes doorArea");
+  Play("drag jacket doorArea\nwait 1");
+  EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
+  EXPECT_FALSE(Find("girlInJacket")->IsActiveSelf());
+}
+
+// The hint walks down what the strongman waits for, to the thing that can be done now.
+TEST_F(Level010, HintsNameTheDeepestThingStillToPile) {
+  EXPECT_EQ(TakeHint(session), "lv10_hint_drawers");
+  Play("drag drawersDg doorArea");
+  EXPECT_EQ(TakeHint(session), "lv10_hint_chair");
+  Play("drag chairDg doorArea\ndrag boxDg doorArea");
+  EXPECT_EQ(TakeHint(session), "lv10_hint_jacket");
+  Play("drag jacket doorArea");
+  EXPECT_EQ(TakeHint(session), "lv10_hint_shoes");
+  Play("drag shoes doorArea");
+  EXPECT_EQ(TakeHint(session), "lv10_hint_cutout");
+}
+
+TEST_F(Level010, TheAlarmWinsAsAKeyStepOnceOnlyOneThingIsLeft) {
+  Play(kFirstFive);
+  Play("tap alarmButton\nexpect step sos\nwait-until shown popupWin within=8");
+  EXPECT_EQ(Steps().back().type, "key_step");
+}
+
+// A skip wins as things stand, with a short ending: it finishes no action, so no step is logged
+// for it and the pile stops rattling.
+class Level010Skip : public Level010, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(Level010Skip, WinsCleanlyWhateverWasPiled) {
+  const Vec2 home = Find("pile")->LocalPosition();
+  Play(GetParam());
+  const size_t steps = Steps().size();
+  GameplayManager::Instance()->Level()->ForceWin();
+  Play("wait-until shown popupWin within=3");
+  EXPECT_EQ(Steps().size(), steps);
+  Play("wait 1");
+  EXPECT_EQ(Find("pile")->LocalPosition(), home);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level010, Level010Skip,
+                         testing::Values("wait 1", "drag drawersDg doorArea\ndrag chairDg doorArea",
+                                         kFirstFive));
+
+// The strongman's scare plays out in full even when he is placed in the last seconds.
+TEST_F(Level010, TheEndingFitsInTheLastSecondsOfTheClock) {
+  Play(kFirstFive);
+  const Ref<GameplayManager> game = GameplayManager::Instance();
+  ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 3; }, 120));
+  ASSERT_GT(game->RemainingTime(), 1);
+  Play(R"(drag manBody doorArea
+          expect step cutout
+          wait-until shown popupWin within=8
+          expect hidden popupLose)");
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
