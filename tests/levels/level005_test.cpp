@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "level_fixture.h"
 #include "levels/kit/makeover/editable_image.h"
 
@@ -83,6 +84,19 @@ TEST_F(Level005, ASkipWinsAtOnceWithoutTheGhostAndTheClockStaysStopped) {
   Play("wait-until shown popupWin within=8");
   EXPECT_FALSE(Find("darkRoom")->IsActiveSelf());
   EXPECT_FALSE(game->IsCountingDown());
+}
+
+// The ending takes some seconds of fade and scare after the last tap: the clock stops at that tap,
+// so it can neither run out during them nor start again.
+TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
+  std::string walkthrough = ReadFile(ContentFile("levels/005/win.play")).value();
+  walkthrough = walkthrough.substr(walkthrough.find("rub tissue"));
+  Play(walkthrough);
+  EXPECT_FALSE(game->IsCountingDown());
+  const int played = game->GetPlayedTime();
+  Play("wait 4\nexpect shown darkRoom and shown ghostBody and hidden popupWin");
+  Play("wait-until shown popupWin within=6");
+  EXPECT_EQ(game->GetPlayedTime(), played);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A woman is made up as a ghost for a costume party, with the tools in one order. Then the lights
 // go out, and her costume goes on by itself.
 #include "components/skeletal/mix_and_match_graphic.h"
+#include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "engine/time.h"
 #include "levels/kit/kit.h"
@@ -176,7 +177,13 @@ class Level005 : public MakeoverLevel {
     _currentState = newState;
     _girl->SetAnimation("happy", false);
     _girl->AddAnimation("idle");
-    if (newState != Level005State::Jumpscare) AsksForNext();
+    if (newState == Level005State::Jumpscare) {
+      // The last step wins at once; the ending plays off the clock.
+      GameplayManager::Instance()->StopCountdown();
+      _win = true;
+    } else {
+      AsksForNext();
+    }
     co_await thumb;
   }
 
@@ -184,7 +191,6 @@ class Level005 : public MakeoverLevel {
   void AsksForNext() { Say(_girlDialog, "lv5_say_" + GetStepName(), 4); }
 
   Routine FadeToGhost() {
-    _win = true;
     _girlDialog->Hide();
     co_await RealSeconds(2.5f);
     Play(_mysterySound);
