@@ -123,7 +123,7 @@ class Level005 : public MakeoverLevel {
     if (!HasResult()) AsksForNext();
   }
 
-  OPERATION(AskForMore) { Say(_girlDialog, "lv5_say_more", 3); }
+  OPERATION(AskForMore) { SayTyped(_girlDialog, "lv5_say_more", 0.5f); }
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
@@ -187,8 +187,8 @@ class Level005 : public MakeoverLevel {
     co_await thumb;
   }
 
-  // She names the next tool, so the order need not be guessed.
-  void AsksForNext() { Say(_girlDialog, "lv5_say_" + GetStepName(), 4); }
+  // She names the next tool, and it stays said, so the order need never be guessed.
+  void AsksForNext() { SayTyped(_girlDialog, "lv5_say_" + GetStepName(), 0.5f); }
 
   Routine FadeToGhost() {
     _girlDialog->Hide();
