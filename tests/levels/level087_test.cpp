@@ -158,6 +158,18 @@ TEST_F(Level087, ASkipWinsWithoutAnotherCustomerComingOn) {
     expect hidden tom and event level_complete and not event level_fail)");
 }
 
+// After the last serve the jar of coins tips over for a while before the result shows; a skip
+// goes straight to the result without it.
+TEST_F(Level087, TheLastServeEndsWithTheJarOfCoinsBeforeTheResult) {
+  Play(ReadFile(ContentRoot() + "/levels/087/win.play").value());
+  Play("wait 2.5\nexpect shown coinJar and hidden popupWin");
+  Play("wait-until shown popupWin within=4\nexpect event level_complete");
+  ASSERT_TRUE(EnterAgain());
+  Play("wait 1.5");
+  GameplayManager::Instance()->SkipLevel();
+  Play("wait-until shown popupWin within=6\nexpect hidden coinJar");
+}
+
 // The time limit leaves a knowing player more than half of it, the closing included.
 TEST_F(Level087, TheClockLeavesRoomForAKnowingPlayerAndTheEnding) {
   Play(ReadFile(ContentRoot() + "/levels/087/win.play").value());

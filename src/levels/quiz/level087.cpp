@@ -101,6 +101,7 @@ class Level087 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    if (_allServed) co_await PunchLine();
     sounds.Play(_winSfx);
     co_await Seconds(1);
   }
@@ -188,6 +189,14 @@ class Level087 : public Level {
                .Append(MoveX(_autoDoor, _leftPos->Position().x, 0.25f));
   }
 
+  // The last customer's money turns out to be a jar of coins, which spills over the counter.
+  Routine PunchLine() {
+    _itemHolder->SetAlpha(0);
+    _punchLine->Show();
+    sounds.Play(_coinsSfx, 1.1f);
+    co_await Seconds(3);
+  }
+
   void OnPickItem() {
     SoundManager::PlayPickItemSound();
     Haptics::Play(HapticPreset::Light);
@@ -258,6 +267,7 @@ class Level087 : public Level {
     ShowPart(customer, 2, false);
     customer.figure->SetAnimation("happy");
     if (_customerId >= CustomerCount() - 1) {
+      _allServed = true;
       _win = true;
       return;
     }
@@ -297,6 +307,8 @@ class Level087 : public Level {
   FIELD(Sound, _checkOutSfx);
   FIELD(Sound, _winSfx);
   FIELD(Sound, _loseSfx);
+  FIELD(Sound, _coinsSfx);
+  FIELD(Ref<Object>, _punchLine);
   FIELD(Ref<Level087ItemDisplay>, _itemDisplayPref);
   FIELD(Ref<Object>, _itemHolder);
   FIELD(Ref<Button>, _confirmBtn);
@@ -307,6 +319,7 @@ class Level087 : public Level {
   std::vector<Level087ItemType> _currentItemTypeList;
   int _totalPrice = 0;
   int _customerId = 0;
+  bool _allServed = false;
   LevelSounds sounds;
   Tween show;
   Tween leave;
