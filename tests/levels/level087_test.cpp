@@ -113,7 +113,28 @@ TEST_F(Level087, TheTillWarnsOfAWrongServeBeforeItIsRungUp) {
   EXPECT_FALSE(TotalShowsWrong());
   Play("drag cookies counterArea\nwait 0.5");
   EXPECT_TRUE(TotalShowsWrong());
+  Play("expect shown till/notOnList and hidden till/tooMuch");
   Play("expect not step wrong_00_5$_5$ and not event level_fail");
+}
+
+// A kind she did not ask for, only held over the counter, already makes her say so; let go
+// elsewhere it returns and the till stays as it was. Too much of what she asked for says so.
+TEST_F(Level087, SheSaysNotThatOneBeforeAnUnaskedGoodLands) {
+  Play(R"(
+    wait-until shown amy/order within=3
+    press iceCream
+    move counterArea
+    wait 0.4
+    expect shown saysDialog
+    move @0,-480
+    release
+    wait 1
+    expect text till/total "$0" and hidden till/notOnList
+    drag noodles counterArea
+    wait 0.5
+    drag noodles counterArea
+    wait 0.5
+    expect text till/total "$6" and shown till/tooMuch and hidden till/notOnList)");
 }
 
 // Between two customers the key and the counter take nothing: a second press and a good let go

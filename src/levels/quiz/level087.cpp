@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "levels/kit/drop_tests.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -19,6 +20,18 @@
 namespace quandrel::level087 {
 
 NAMED_ENUM(Level087ItemType, Cosmetics, Snacks, Noodles, Water, IceCream);
+
+// What the customer says when a kind she did not ask for lands on the counter.
+std::string NotAskedKey(Level087ItemType type) {
+  switch (type) {
+    case Level087ItemType::Cosmetics: return "lv87_not_asked_lipstick";
+    case Level087ItemType::Snacks: return "lv87_not_asked_cookies";
+    case Level087ItemType::Noodles: return "lv87_not_asked_noodles";
+    case Level087ItemType::Water: return "lv87_not_asked_water";
+    case Level087ItemType::IceCream: break;
+  }
+  return "lv87_not_asked_ice_cream";
+}
 
 constexpr float kFigureSteps = 10;
 constexpr float kServedGap = 80;  // between the pictures of served goods on the counter
@@ -122,7 +135,11 @@ class Level087 : public Level {
 
   void OnActivate() override {
     for (const Ref<Level087Draggable>& good : goods) {
-      good->OnStartDrag.Add(this, [this] { OnPickItem(); });
+      good->OnStartDrag.Add(this, [this] {
+        _warnedHeld = false;
+        OnPickItem();
+      });
+      good->OnDragUpdate.Add(this, [this, good] { WarnIfHeldOverUnasked(good); });
       OnReleasedOver(this, good, _mainArea, [this, good] { OnDropItem(good); });
     }
   }
@@ -131,6 +148,7 @@ class Level087 : public Level {
     for (const Ref<Level087Draggable>& good : goods) {
       good->OnStartDrag.Remove(this);
       good->OnStopDrag.Remove(this);
+      good->OnDragUpdate.Remove(this);
     }
     sounds.StopAll();
     show.Kill();
@@ -197,6 +215,21 @@ class Level087 : public Level {
     co_await Seconds(3);
   }
 
+  bool Asked(Level087ItemType type) {
+    return std::ranges::find(Current()._itemList, type) != Current()._itemList.end();
+  }
+
+  // A kind she did not ask for, held over the counter: she shakes her head before it lands, so
+  // the player can still let it go elsewhere.
+  void WarnIfHeldOverUnasked(Ref<Level087Draggable> good) {
+    if (_warnedHeld || !_confirmBtn->IsInteractable() || HasResult()) return;
+    if (_customerId >= CustomerCount() || Asked(good->ItemType()) || !HeldOver(good, _mainArea))
+      return;
+    _warnedHeld = true;
+    Current().figure->SetAnimation("refuse");
+    Say(_saysDialog, "lv87_not_that_one", 1.5f);
+  }
+
   void OnPickItem() {
     SoundManager::PlayPickItemSound();
     Haptics::Play(HapticPreset::Light);
@@ -216,7 +249,7 @@ class Level087 : public Level {
     _totalPrice += item->Price();
     SoundManager::PlayCorrectItemSound();
     ShowTotal();
-    ReactToServe();
+    ReactToServe(item->ItemType());
   }
 
   // The customer frowns and shakes the head as soon as the counter holds what cannot be the
@@ -227,11 +260,12 @@ class Level087 : public Level {
            ServeMatches(order, _currentItemTypeList, order._totalPrice);
   }
 
-  void ReactToServe() {
+  void ReactToServe(Level087ItemType landed) {
     const Ref<SkeletalUIAnimationController> figure = Current().figure;
     if (!ServeCanStillBeRight()) {
       figure->SetAnimation("refuse");
       Haptics::Play(HapticPreset::Medium);
+      Say(_saysDialog, Asked(landed) ? "lv87_too_much" : NotAskedKey(landed), 2.5f);
     } else {
       figure->SetAnimation(_totalPrice == Current()._totalPrice ? "nod" : "idle");
     }
@@ -241,6 +275,10 @@ class Level087 : public Level {
     totalText->SetText(fmt::format("${}", _totalPrice));
     const bool wrong = _customerId < CustomerCount() && !ServeCanStillBeRight();
     totalText->color = wrong ? kTotalWrongColor : kTotalColor;
+    const bool unasked = wrong && std::ranges::any_of(_currentItemTypeList,
+                                                      [this](auto type) { return !Asked(type); });
+    _notOnListMark->SetActive(unasked);
+    _tooMuchMark->SetActive(wrong && !unasked);
   }
 
   bool CorrectItems() const {
@@ -309,6 +347,9 @@ class Level087 : public Level {
   FIELD(Sound, _loseSfx);
   FIELD(Sound, _coinsSfx);
   FIELD(Ref<Object>, _punchLine);
+  FIELD(Ref<LevelDialog>, _saysDialog);  // what the customer at the counter says
+  FIELD(Ref<Object>, _tooMuchMark);      // over the till, with the red total
+  FIELD(Ref<Object>, _notOnListMark);
   FIELD(Ref<Level087ItemDisplay>, _itemDisplayPref);
   FIELD(Ref<Object>, _itemHolder);
   FIELD(Ref<Button>, _confirmBtn);
@@ -320,6 +361,7 @@ class Level087 : public Level {
   int _totalPrice = 0;
   int _customerId = 0;
   bool _allServed = false;
+  bool _warnedHeld = false;  // once a pick-up
   LevelSounds sounds;
   Tween show;
   Tween leave;
