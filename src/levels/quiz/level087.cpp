@@ -34,7 +34,7 @@ std::string NotAskedKey(Level087ItemType type) {
 }
 
 constexpr float kFigureSteps = 10;
-constexpr float kServedGap = 80;  // between the pictures of served goods on the counter
+constexpr float kServedGap = 70;  // between the pictures of served goods on the counter
 constexpr int kServedPerRow = 5;
 constexpr Color kTotalColor = Color::Rgb(0x2b1b3d);
 constexpr Color kTotalWrongColor = Color::Rgb(0xd12a33);
