@@ -81,7 +81,7 @@ class Level087ItemDisplay : public Component {
 };
 
 // One customer and the order. Its object's children by index: 1 shows after a right serve, 2
-// while the customer waits to be served, 3 from the customer's arrival on.
+// while the customer waits to be served.
 struct Level087Customer {
   FIELD(Ref<Object>, who);
   FIELD(Ref<Object>, place);  // where the customer stands at the counter
@@ -164,10 +164,20 @@ class Level087 : public Level {
     StartRoutine(FirstCustomer());
   }
 
+  // The first customer is at the counter from the first frame, her order out at once.
   Routine FirstCustomer() {
-    co_await Seconds(0.5f);
-    if (!HasResult() && !_customers.empty())
-      ShowCustomer([this] { _confirmBtn->SetInteractable(true); });
+    if (_customers.empty()) co_return;
+    const Ref<Object> who = Current().who;
+    who->SetPosition(Current().place->Position());
+    who->SetAlpha(1);
+    who->SetScale(1);
+    who->Show();
+    co_await Seconds(0.2f);
+    if (HasResult()) co_return;
+    _confirmBtn->SetInteractable(true);
+    SetInteractable(true);
+    ShowPart(Current(), 1, false);
+    ShowPart(Current(), 2, true);
   }
 
   int CustomerCount() const { return static_cast<int>(_customers.size()); }
@@ -202,7 +212,6 @@ class Level087 : public Level {
                  const Level087Customer& arrived = Current();
                  ShowPart(arrived, 1, false);
                  ShowPart(arrived, 2, true);
-                 ShowPart(arrived, 3, true);
                })
                .Append(MoveX(_autoDoor, _leftPos->Position().x, 0.25f));
   }
