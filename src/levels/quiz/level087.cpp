@@ -10,6 +10,7 @@
 #include "engine/render/image.h"
 #include "engine/render/label.h"
 #include "engine/ui/button.h"
+#include "levels/kit/drop_tests.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -20,8 +21,20 @@ namespace quandrel::level087 {
 
 NAMED_ENUM(Level087ItemType, Cosmetics, Snacks, Noodles, Water, IceCream);
 
+// What the customer says when a kind she did not ask for lands on the counter.
+std::string NotAskedKey(Level087ItemType type) {
+  switch (type) {
+    case Level087ItemType::Cosmetics: return "lv87_not_asked_lipstick";
+    case Level087ItemType::Snacks: return "lv87_not_asked_cookies";
+    case Level087ItemType::Noodles: return "lv87_not_asked_noodles";
+    case Level087ItemType::Water: return "lv87_not_asked_water";
+    case Level087ItemType::IceCream: break;
+  }
+  return "lv87_not_asked_ice_cream";
+}
+
 constexpr float kFigureSteps = 10;
-constexpr float kServedGap = 80;  // between the pictures of served goods on the counter
+constexpr float kServedGap = 70;  // between the pictures of served goods on the counter
 constexpr int kServedPerRow = 5;
 constexpr Color kTotalColor = Color::Rgb(0x2b1b3d);
 constexpr Color kTotalWrongColor = Color::Rgb(0xd12a33);
@@ -68,7 +81,7 @@ class Level087ItemDisplay : public Component {
 };
 
 // One customer and the order. Its object's children by index: 1 shows after a right serve, 2
-// while the customer waits to be served, 3 from the customer's arrival on.
+// while the customer waits to be served.
 struct Level087Customer {
   FIELD(Ref<Object>, who);
   FIELD(Ref<Object>, place);  // where the customer stands at the counter
@@ -101,6 +114,7 @@ class Level087 : public Level {
   }
 
   Routine ShowWinEffect() override {
+    if (_allServed) co_await PunchLine();
     sounds.Play(_winSfx);
     co_await Seconds(1);
   }
@@ -121,7 +135,11 @@ class Level087 : public Level {
 
   void OnActivate() override {
     for (const Ref<Level087Draggable>& good : goods) {
-      good->OnStartDrag.Add(this, [this] { OnPickItem(); });
+      good->OnStartDrag.Add(this, [this] {
+        _warnedHeld = false;
+        OnPickItem();
+      });
+      good->OnDragUpdate.Add(this, [this, good] { WarnIfHeldOverUnasked(good); });
       OnReleasedOver(this, good, _mainArea, [this, good] { OnDropItem(good); });
     }
   }
@@ -130,6 +148,7 @@ class Level087 : public Level {
     for (const Ref<Level087Draggable>& good : goods) {
       good->OnStartDrag.Remove(this);
       good->OnStopDrag.Remove(this);
+      good->OnDragUpdate.Remove(this);
     }
     sounds.StopAll();
     show.Kill();
@@ -145,10 +164,20 @@ class Level087 : public Level {
     StartRoutine(FirstCustomer());
   }
 
+  // The first customer is at the counter from the first frame, her order out at once.
   Routine FirstCustomer() {
-    co_await Seconds(0.5f);
-    if (!HasResult() && !_customers.empty())
-      ShowCustomer([this] { _confirmBtn->SetInteractable(true); });
+    if (_customers.empty()) co_return;
+    const Ref<Object> who = Current().who;
+    who->SetPosition(Current().place->Position());
+    who->SetAlpha(1);
+    who->SetScale(1);
+    who->Show();
+    co_await Seconds(0.2f);
+    if (HasResult()) co_return;
+    _confirmBtn->SetInteractable(true);
+    SetInteractable(true);
+    ShowPart(Current(), 1, false);
+    ShowPart(Current(), 2, true);
   }
 
   int CustomerCount() const { return static_cast<int>(_customers.size()); }
@@ -183,9 +212,31 @@ class Level087 : public Level {
                  const Level087Customer& arrived = Current();
                  ShowPart(arrived, 1, false);
                  ShowPart(arrived, 2, true);
-                 ShowPart(arrived, 3, true);
                })
                .Append(MoveX(_autoDoor, _leftPos->Position().x, 0.25f));
+  }
+
+  // The last customer's money turns out to be a jar of coins, which spills over the counter.
+  Routine PunchLine() {
+    _itemHolder->SetAlpha(0);
+    _punchLine->Show();
+    sounds.Play(_coinsSfx, 1.1f);
+    co_await Seconds(3);
+  }
+
+  bool Asked(Level087ItemType type) {
+    return std::ranges::find(Current()._itemList, type) != Current()._itemList.end();
+  }
+
+  // A kind she did not ask for, held over the counter: she shakes her head before it lands, so
+  // the player can still let it go elsewhere.
+  void WarnIfHeldOverUnasked(Ref<Level087Draggable> good) {
+    if (_warnedHeld || !_confirmBtn->IsInteractable() || HasResult()) return;
+    if (_customerId >= CustomerCount() || Asked(good->ItemType()) || !HeldOver(good, _mainArea))
+      return;
+    _warnedHeld = true;
+    Current().figure->SetAnimation("refuse");
+    Say(_saysDialog, "lv87_not_that_one", 1.5f);
   }
 
   void OnPickItem() {
@@ -207,7 +258,7 @@ class Level087 : public Level {
     _totalPrice += item->Price();
     SoundManager::PlayCorrectItemSound();
     ShowTotal();
-    ReactToServe();
+    ReactToServe(item->ItemType());
   }
 
   // The customer frowns and shakes the head as soon as the counter holds what cannot be the
@@ -218,11 +269,12 @@ class Level087 : public Level {
            ServeMatches(order, _currentItemTypeList, order._totalPrice);
   }
 
-  void ReactToServe() {
+  void ReactToServe(Level087ItemType landed) {
     const Ref<SkeletalUIAnimationController> figure = Current().figure;
     if (!ServeCanStillBeRight()) {
       figure->SetAnimation("refuse");
       Haptics::Play(HapticPreset::Medium);
+      Say(_saysDialog, Asked(landed) ? "lv87_too_much" : NotAskedKey(landed), 2.5f);
     } else {
       figure->SetAnimation(_totalPrice == Current()._totalPrice ? "nod" : "idle");
     }
@@ -232,6 +284,10 @@ class Level087 : public Level {
     totalText->SetText(fmt::format("${}", _totalPrice));
     const bool wrong = _customerId < CustomerCount() && !ServeCanStillBeRight();
     totalText->color = wrong ? kTotalWrongColor : kTotalColor;
+    const bool unasked = wrong && std::ranges::any_of(_currentItemTypeList,
+                                                      [this](auto type) { return !Asked(type); });
+    _notOnListMark->SetActive(unasked);
+    _tooMuchMark->SetActive(wrong && !unasked);
   }
 
   bool CorrectItems() const {
@@ -258,6 +314,7 @@ class Level087 : public Level {
     ShowPart(customer, 2, false);
     customer.figure->SetAnimation("happy");
     if (_customerId >= CustomerCount() - 1) {
+      _allServed = true;
       _win = true;
       return;
     }
@@ -297,6 +354,11 @@ class Level087 : public Level {
   FIELD(Sound, _checkOutSfx);
   FIELD(Sound, _winSfx);
   FIELD(Sound, _loseSfx);
+  FIELD(Sound, _coinsSfx);
+  FIELD(Ref<Object>, _punchLine);
+  FIELD(Ref<LevelDialog>, _saysDialog);  // what the customer at the counter says
+  FIELD(Ref<Object>, _tooMuchMark);      // over the till, with the red total
+  FIELD(Ref<Object>, _notOnListMark);
   FIELD(Ref<Level087ItemDisplay>, _itemDisplayPref);
   FIELD(Ref<Object>, _itemHolder);
   FIELD(Ref<Button>, _confirmBtn);
@@ -307,6 +369,8 @@ class Level087 : public Level {
   std::vector<Level087ItemType> _currentItemTypeList;
   int _totalPrice = 0;
   int _customerId = 0;
+  bool _allServed = false;
+  bool _warnedHeld = false;  // once a pick-up
   LevelSounds sounds;
   Tween show;
   Tween leave;
