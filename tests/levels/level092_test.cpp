@@ -113,15 +113,15 @@ TEST_F(Level092, TheTimeLimitIsTwiceAKnowingPlayersTime) {
   EXPECT_GE(game->RemainingTime(), game->GetPlayedTime());
 }
 
-// Behind the scare warning neither the girls nor the clock start; both do once it is passed.
+// Behind the scare warning the twins already stand on their marks, but the clock waits for it.
 class Level092BehindTheWarning : public LevelFixture<92> {};
 
 TEST_F(Level092BehindTheWarning, TheGirlsAndTheClockWaitForTheWarning) {
   const Ref<GameplayManager> game = GameplayManager::Instance();
   const int full = game->RemainingTime();
-  Play("wait 3\nexpect shown popupWarning and hidden girlLeftFigure and hidden girlRightFigure");
+  Play("wait 3\nexpect shown popupWarning and shown girlLeftFigure and shown girlRightFigure");
   EXPECT_EQ(game->RemainingTime(), full);
-  Play("tap popupWarning/continueBtn\nwait-until shown girlRightFigure within=3\nwait 2");
+  Play("tap popupWarning/continueBtn\nwait 2");
   EXPECT_LT(game->RemainingTime(), full);
 }
 

@@ -65,23 +65,19 @@ class Level092Ghost : public SkeletalAnimator {
     _girlInMirror->Show();
   }
 
-  // Two hands pull a sheet up and away, and the girl stands there.
-  void GhostShowUp(Action onComplete) {
+  // She steps back onto her mark: a quick fade in where she stands, and she is ready at once.
+  void StepIn() {
     ResetGirl();
-    _leftHand->Show();
-    _rightHand->Show();
+    _ghostGirl->Show();
+    _ghostGirl->SetAlpha(0);
     showUp.Kill();
-    showUp = Sequence()
-                 .Append(MoveY(_leftHand, _handShowPos->Position().y, 0.2f))
-                 .Append(MoveY(_rightHand, _handShowPos->Position().y, 0.2f))
-                 .Append(MoveY(_leftHand, _handHidePos->Position().y, 0.2f).SetEase(Ease::InQuad))
-                 .Join(MoveY(_rightHand, _handHidePos->Position().y, 0.2f).SetEase(Ease::InQuad))
-                 .AppendCallback([this, onComplete] {
-                   _leftHand->Hide();
-                   _rightHand->Hide();
-                   _ghostGirl->Show();
-                   if (onComplete) onComplete();
-                 });
+    showUp = Fade(_ghostGirl, 1, 0.25f);
+  }
+
+  // The first round: she is already standing there.
+  void StandReady() {
+    ResetGirl();
+    _ghostGirl->Show();
   }
 
   Ref<SkeletalUIAnimationController> Figure() const { return _animationManager; }
@@ -93,7 +89,10 @@ class Level092Ghost : public SkeletalAnimator {
 
  private:
   // A ghost shows through, pale: seen once she gives herself away.
-  void GhostlyPale() { _ghostGirl->SetAlpha(0.55f); }
+  void GhostlyPale() {
+    showUp.Kill();
+    _ghostGirl->SetAlpha(0.55f);
+  }
 
   // On the television's screen light she flickers in and out.
   void Flicker() {
@@ -104,10 +103,6 @@ class Level092Ghost : public SkeletalAnimator {
   FIELD(std::string, _scaredAnim, "tremble");
   FIELD(std::string, _tvAnim, "dizzy");
   FIELD(std::string, _holyCrossAnim, "refuse");
-  FIELD(Ref<Object>, _leftHand);
-  FIELD(Ref<Object>, _rightHand);
-  FIELD(Ref<Object>, _handHidePos);
-  FIELD(Ref<Object>, _handShowPos);
   FIELD(Ref<Object>, _ghostGirl);
   FIELD(Ref<Object>, _shadow);
   FIELD(Ref<Object>, _lantern);
@@ -185,7 +180,7 @@ class Level092 : public Level {
     }
     figures.push_back(_savedFigure);
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(figures)));
-    StartRoutine(FirstRound());
+    FirstRound();
   }
 
   void OnDeactivate() override {
@@ -196,10 +191,14 @@ class Level092 : public Level {
   }
 
  private:
-  Routine FirstRound() {
+  // The twins stand on their marks from the first moment; later rounds bring a new pair in.
+  void FirstRound() {
     DrawGhost();
-    co_await Seconds(0.5f);
-    ShowGirls();
+    for (const Ref<Level092Ghost>& girl : _ghostArr) {
+      girl->GetObject().SetActive(true);
+      girl->StandReady();
+    }
+    _canInteract = true;
   }
 
   void DrawGhost() { _ghostId = Random::Int(0, 2); }
@@ -207,10 +206,9 @@ class Level092 : public Level {
   void ShowGirls() {
     for (const Ref<Level092Ghost>& girl : _ghostArr) {
       girl->GetObject().SetActive(true);
-      girl->GhostShowUp([this] {
-        if (!HasResult()) _canInteract = true;
-      });
+      girl->StepIn();
     }
+    if (!HasResult()) _canInteract = true;
   }
 
   void BindDrop(Ref<DraggableObject> item, Action onDrop) {
@@ -238,7 +236,7 @@ class Level092 : public Level {
       return;
     }
     _chooseBtn->Show();
-    fadeButtons = Fade(_chooseBtn, 1, 1).OnComplete([this] {
+    fadeButtons = Fade(_chooseBtn, 1, 0.4f).OnComplete([this] {
       _leftBtn->SetInteractable(true);
       _rightBtn->SetInteractable(true);
     });
