@@ -376,16 +376,19 @@ class Level092 : public Level {
     ToggleChooseButtons(false);
     const float humanX = HumanGirl()->GetObject().Position().x;
     _counter += 1;
+    if (_counter <= std::ssize(_roundMarks)) _roundMarks[_counter - 1]->Show();
     if (_counter >= std::ssize(_hintLocalizeKeyId)) _win = true;
     DrawGhost();
     saved.Kill();
     saved = Sequence()
                 .AppendCallback([this, humanX] {
                   for (const Ref<Level092Ghost>& girl : _ghostArr) girl->GetObject().Hide();
-                  sounds.Play(_girlCrySfx);
+                  sounds.Play(_girlSavedSfx);
                   _savedGirl->SetPosition({humanX, _girlInPos->Position().y});
                   _savedGirl->Show();
+                  _savedFigure->SetAnimation("cheer", true);
                   UIExtensions::DoPunchAnim(_savedGirl, 1);
+                  Say(_savedSay, "lv92_saved", 1.6f);
                 })
                 .AppendInterval(1.5f)
                 .AppendCallback([this] {
@@ -395,7 +398,8 @@ class Level092 : public Level {
                 })
                 .Append(MoveX(_savedGirl, _girlOutPos->Position().x, 0.5f))
                 .AppendCallback([this] {
-                  _savedFigure->SetAnimation("cry", true);
+                  _savedSay->GetObject().Hide();
+                  _savedFigure->SetAnimation("cheer", true);
                   if (_win) return;
                   _savedGirl->Hide();
                   _savedGirl->SetPosition(_girlInPos->Position());
@@ -433,12 +437,14 @@ class Level092 : public Level {
   FIELD(Ref<Object>, _girlOutPos);
   FIELD(Ref<Object>, _savedGirlsGroup);
   FIELD(Refs<Level092Ghost>, _ghostArr);
+  FIELD(Refs<Object>, _roundMarks);
+  FIELD(Ref<LevelDialog>, _savedSay);
   FIELD(Ref<Object>, _chooseBtn);
   FIELD(Ref<Button>, _leftBtn);
   FIELD(Ref<Button>, _rightBtn);
   FIELD(Sound, _openDoorSfx);
   FIELD(Sound, _lightSwitchSfx);
-  FIELD(Sound, _girlCrySfx);
+  FIELD(Sound, _girlSavedSfx);
   FIELD(Sound, _winSfx);
   FIELD(Sound, _loseSfx);
   FIELD(Sound, _tvGhostSfx);
