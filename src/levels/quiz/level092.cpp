@@ -26,10 +26,13 @@ class Level092Ghost : public SkeletalAnimator {
     PlayExtraAnim(_tvAnim);
     Flicker();
   }
-  void PlayScaredAnim() { PlayExtraAnim(_scaredAnim); }
+  // The real girl only wonders what the thing is for.
+  void PlayCuriousAnim() { PlayExtraAnim(_curiousAnim); }
+  // The ghost cowers from the cross behind her arms and fades nearly away.
   void PlayHolyCrossAnim() {
     PlayExtraAnim(_holyCrossAnim);
     GhostlyPale();
+    Fade(_ghostGirl, 0.3f, 0.8f);
   }
   void PlayGhostReaction() {
     PlayActionAnim(true);
@@ -100,9 +103,9 @@ class Level092Ghost : public SkeletalAnimator {
     Fade(_ghostGirl, 0.15f, 0.12f).SetLoops(-1, LoopType::Yoyo);
   }
 
-  FIELD(std::string, _scaredAnim, "tremble");
+  FIELD(std::string, _curiousAnim, "think");
   FIELD(std::string, _tvAnim, "dizzy");
-  FIELD(std::string, _holyCrossAnim, "refuse");
+  FIELD(std::string, _holyCrossAnim, "crouch");
   FIELD(Ref<Object>, _ghostGirl);
   FIELD(Ref<Object>, _shadow);
   FIELD(Ref<Object>, _lantern);
@@ -306,7 +309,7 @@ class Level092 : public Level {
     if (!BeginTest(_tv, 0, "tv")) return;
     GhostGirl()->PlayTvAnim();
     sounds.Play(_tvGhostSfx);
-    HumanGirl()->PlayScaredAnim();
+    HumanGirl()->PlayCuriousAnim();
     _tvOn->Show();
     ToggleChooseButtons(true);
   }
@@ -317,7 +320,7 @@ class Level092 : public Level {
     GhostGirl()->ShowCat(true);
     HumanGirl()->ShowCat(false);
     GhostGirl()->PlayGhostReaction();
-    HumanGirl()->PlayScaredAnim();
+    HumanGirl()->PlayCuriousAnim();
     ToggleChooseButtons(true);
   }
 
@@ -326,7 +329,7 @@ class Level092 : public Level {
     _holyCrossBig->Show();
     GhostGirl()->PlayHolyCrossAnim();
     sounds.Play(_ghostScreamSfx);
-    HumanGirl()->PlayScaredAnim();
+    HumanGirl()->PlayCuriousAnim();
     ToggleChooseButtons(true);
   }
 
