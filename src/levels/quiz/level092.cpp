@@ -39,12 +39,13 @@ class Level092Ghost : public SkeletalAnimator {
     GhostlyPale();
   }
 
+  // The room is too dark for shadows: only the lantern's light throws one, and never a ghost's.
   void ShowLantern(bool isGhost) {
     _lantern->Show();
-    if (isGhost) {
-      _shadow->Hide();
+    if (isGhost)
       GhostlyPale();
-    }
+    else
+      _shadow->Show();
   }
   void ShowMirror(bool isGhost) {
     _mirror->Show();
@@ -62,7 +63,7 @@ class Level092Ghost : public SkeletalAnimator {
     KillTweens(_ghostGirl);
     _ghostGirl->SetAlpha(1);
     if (_ghostGirl->IsActiveSelf()) _ghostGirl->Hide();
-    if (!_shadow->IsActiveSelf()) _shadow->Show();
+    if (_shadow->IsActiveSelf()) _shadow->Hide();
     for (const Ref<Object>& prop : {_lantern, _mirror, _cat})
       if (prop->IsActiveSelf()) prop->Hide();
     _girlInMirror->Show();
