@@ -158,9 +158,12 @@ class Level092 : public Level {
     co_await Seconds(2);
     sounds.Play(_winSfx);
     _savedGirl->Hide();
+    for (const Ref<Level092Ghost>& girl : _ghostArr) girl->GetObject().Hide();
+    _lonelyGhost->Show();
     _savedGirlsGroup->Show();
     co_await MoveX(_savedGirlsGroup, 0, 0.5f);
-    co_await Seconds(1.5f);
+    Say(_ghostSay, "lv92_ghost_alone", 3.5f);
+    co_await Seconds(3);
   }
 
   Routine ShowLoseEffect() override {
@@ -443,6 +446,8 @@ class Level092 : public Level {
   FIELD(Refs<Level092Ghost>, _ghostArr);
   FIELD(Refs<Object>, _roundMarks);
   FIELD(Ref<LevelDialog>, _savedSay);
+  FIELD(Ref<Object>, _lonelyGhost);
+  FIELD(Ref<LevelDialog>, _ghostSay);
   FIELD(Ref<Object>, _chooseBtn);
   FIELD(Ref<Button>, _leftBtn);
   FIELD(Ref<Button>, _rightBtn);
