@@ -83,13 +83,15 @@ TEST_F(Level092, HintsNameOnlyRoundsNotYetWonAndTheSixthAnswerWins) {
   const std::set<std::string> left = PossibleHints();
   EXPECT_EQ(left.size(), 5u);
   EXPECT_FALSE(left.contains("lv92_hint_mirror"));
+  Play("expect shown round1 and hidden round2");
   NextRound();
   Play(ReadFile(ContentFile("levels/092/win.play"))
            .value()
            .substr(ReadFile(ContentFile("levels/092/win.play"))
                        .value()
                        .find("wait-until reachable cat")));
-  Play("wait 3\nexpect hidden girlLeftFigure and hidden girlRightFigure");
+  Play("wait 3\nexpect hidden girlLeftFigure and hidden girlRightFigure and shown round6");
+  Play("wait-until shown lonelyGhost within=4");
   EXPECT_EQ(TakeHint(session), "");
   Play("wait-until shown popupWin within=10");
 }
