@@ -29,6 +29,8 @@ class Player : public Component {
     _shadowImg->Hide();
     if (_inPosition) return;
     if (_figure) _figure->SetAnimation("fall");
+    Play(_bonkSfx);
+    _bonk->Play();
     Sequence()
         .Append(MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack))
         .InsertCallback(kSplashAt,
@@ -89,6 +91,8 @@ class Player : public Component {
   FIELD(Sound, _offSpotSfx);
   FIELD(Sound, _splashSfx);
   FIELD(Ref<ParticleEffect>, _splash);
+  FIELD(Sound, _bonkSfx);
+  FIELD(Ref<ParticleEffect>, _bonk);
   Ref<DraggableObject> _draggable;
   bool _inPosition = false;
 };
@@ -191,8 +195,20 @@ class Level038 : public Level {
     _wallSeq.Pause();
     _lose = true;
     SetInteractable(false);
-    _commonHuman->OnLoseGame();
-    for (const Ref<Player>& player : _listPlayers[id]) player->OnLoseGame();
+    Refs<Player> team = _listPlayers[id];
+    team.push_back(_commonHuman);
+    for (const Ref<Player>& player : team) {
+      if (!player->IsInCorrectPosition()) PutBehindTheWall(player);
+      player->OnLoseGame();
+    }
+  }
+
+  // The wall comes on behind the team, so that they can be reached; one left off its hole is hit by
+  // it, and falls behind it.
+  void PutBehindTheWall(const Ref<Player>& player) {
+    const Ref<Object> stand = player->Parent();
+    stand->SetParent(_mainWall->Parent());
+    stand->SetSiblingIndex(_mainWall->SiblingIndex());
   }
 
   bool IsCorrectPosition(int id) const {
