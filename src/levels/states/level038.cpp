@@ -14,10 +14,23 @@ constexpr float kFallTo = -1000;
 constexpr float kFallSeconds = 1;
 // When a figure falling from its podium meets the foam.
 constexpr float kSplashAt = 0.92f;
+constexpr float kHopHeight = 70;
+// How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
+constexpr float kPassScale = 1.5f;
+constexpr float kPassSeconds = 0.5f;
+constexpr float kPassDrop = 260;
+// How long the last pose's joke stays before the result covers it.
+constexpr float kPunchLineSeconds = 2.6f;
 
 class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
+
+  // Out through its hole as the wall goes past.
+  void HopThrough(float seconds) {
+    if (!IsActiveInHierarchy()) return;
+    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds);
+  }
 
   void SetInteractable(bool value) {
     SetBlocksHits(value);
@@ -121,10 +134,16 @@ class Level038 : public Level {
 
   Routine ShowWinEffect() override {
     for (const Ref<Object>& confetti : _confettiArr) confetti->Show();
-    for (const Ref<SkeletalUIAnimationController>& figure : _figures) figure->SetAnimation("cheer");
+    for (const Ref<SkeletalUIAnimationController>& figure : _figures)
+      if (figure != _lastPose) figure->SetAnimation("cheer");
     Play(_confettiSfx);
+    Play(_cheerSfx);
     co_await Seconds(0.5f);
     Play(_confettiSfx);
+    if (_forceWin) co_return;
+    Say(_punchLineDialog, _punchLineKey, kPunchLineSeconds);
+    Play(_laughSfx);
+    co_await Seconds(kPunchLineSeconds);
   }
 
   // The misplaced splash into the pit before the result covers them.
@@ -165,6 +184,7 @@ class Level038 : public Level {
 
   void CheckTurn(int id) {
     if (IsCorrectPosition(id)) {
+      PassTheTeam(id);
       _tick->Show();
       SoundManager::PlayCorrectItemSound();
       Haptics::Play(HapticPreset::Soft);
@@ -175,6 +195,25 @@ class Level038 : public Level {
     Haptics::Play(HapticPreset::Heavy);
     LogFinishAction(fmt::format("Failed turn {}", id), StepType::Wrong_Step);
     LoseTurn(id);
+  }
+
+  // The team stands framed in the holes, and the wall goes on past them, out towards the crowd.
+  void PassTheTeam(int id) {
+    Play(_whooshSfx);
+    const Refs<Object>& looks = _passingWall->Children();
+    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
+    _passingWall->SetAnchoredPosition(_mainWall->AnchoredPosition());
+    _passingWall->SetScale(_mainWall->Scale());
+    _passingWall->SetAlpha(1);
+    _passingWall->Show();
+    _wallArr[id]->Hide();
+    Sequence()
+        .Append(ScaleTo(_passingWall, kPassScale, kPassSeconds))
+        .Join(MoveAnchoredY(_passingWall, _wallTarget - kPassDrop, kPassSeconds))
+        .Join(Fade(_passingWall, 0, kPassSeconds).SetEase(Ease::InQuad))
+        .AppendCallback([this] { _passingWall->Hide(); });
+    _commonHuman->HopThrough(kPassSeconds * 2);
+    for (const Ref<Player>& player : _listPlayers[id]) player->HopThrough(kPassSeconds * 2);
   }
 
   void EndTurn(int id) {
@@ -241,6 +280,15 @@ class Level038 : public Level {
   FIELD(Refs<Object>, _playerArr);
   FIELD(float, _wallMoveTime);
   FIELD(Refs<SkeletalUIAnimationController>, _figures);
+  // The arrived wall as it goes on past the team: the main one is already the next.
+  FIELD(Ref<Object>, _passingWall);
+  FIELD(Sound, _whooshSfx);
+  FIELD(Sound, _cheerSfx);
+  FIELD(Sound, _laughSfx);
+  // The last wall's silliest pose, and what is said of it once the team is through.
+  FIELD(Ref<SkeletalUIAnimationController>, _lastPose);
+  FIELD(Ref<LevelDialog>, _punchLineDialog);
+  FIELD(std::string, _punchLineKey);
 
   // The figures to place in each turn: those of its group.
   std::vector<Refs<Player>> _listPlayers;
