@@ -78,8 +78,9 @@ TEST_F(Level038, TheWallWaitsWhileTheHintIsRead) {
   Play("wait-until step \"Finished turn 0\" within=6");
 }
 
-// The walls take well under the time limit, so the win, and its confetti, come with time to spare.
-TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
+// The clock is the walls' run: the last wall passes a few seconds before it would run out, so it
+// never shows a minute to spare while the walls decide the level.
+TEST_F(Level038, TheClockRunsOutJustAfterTheLastWall) {
   PlaceFirstTurn();
   Play(R"(wait-until shown turn2
           drag sitC spot2R/middle
@@ -89,7 +90,8 @@ TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
           drag lieF spot3L/middle
           wait-until shown popupWin within=25
           expect step "Finished turn 2")");
-  EXPECT_GE(game->RemainingTime(), 30);
+  EXPECT_GT(game->RemainingTime(), 1);
+  EXPECT_LT(game->RemainingTime(), 8);
 }
 
 TEST_F(Level038, ASkipStopsTheWallsAndTheLights) {

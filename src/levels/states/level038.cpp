@@ -1,5 +1,9 @@
 // A game show: walls with holes cut in them come at a team of sportsmen on a bridge over a foam
 // pit. Each figure must stand in the hole of its own pose before the wall arrives, or it falls.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/base/text.h"
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/figure_steps.h"
@@ -15,6 +19,9 @@ constexpr float kFallSeconds = 1;
 // When a figure falling from its podium meets the foam.
 constexpr float kSplashAt = 0.92f;
 constexpr float kHopHeight = 70;
+// The pause after a wall's check, before the next wall sets out.
+constexpr float kAfterCheck = 0.5f;
+constexpr int kCountFrom = 3;
 // How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
 constexpr float kPassScale = 1.5f;
 constexpr float kPassSeconds = 0.5f;
@@ -154,6 +161,7 @@ class Level038 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     _wallSeq.Pause();
+    _countdown->Hide();
   }
 
  private:
@@ -164,14 +172,34 @@ class Level038 : public Level {
 
   Tween PlayWallMove(int id) {
     const float travel = _wallMoveTime * static_cast<float>(id + 1);
+    const float turn = travel + kAfterCheck;
+    // The turn is eased as one: at a point `at` of it, sqrt(at x turn) seconds have gone by.
+    const float arrival = std::sqrt(travel * turn);
     return Sequence()
         .AppendCallback([this, id] { BeginTurn(id); })
         .Append(MoveAnchoredY(_mainWall, _wallTarget, travel))
         .Join(ScaleTo(_mainWall, 1, travel))
+        .Join(TweenValue(0, travel, travel,
+                         [this, turn, arrival](float at) {
+                           ShowTimeLeft(arrival - std::sqrt(at * turn), arrival);
+                         })
+                  .SetEase(Ease::Linear))
         .AppendCallback([this, id] { CheckTurn(id); })
-        .AppendInterval(0.5f)
+        .AppendInterval(kAfterCheck)
         .AppendCallback([this, id] { EndTurn(id); })
         .SetEase(Ease::InQuad);
+  }
+
+  // The meter shrinks with the wall's way, and its last seconds are counted out on it.
+  void ShowTimeLeft(float seconds, float total) {
+    _meter->SetScale({std::clamp(seconds / total, 0.0f, 1.0f), 1});
+    const int count = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
+    if (count == _shownCount) return;
+    _shownCount = count;
+    _countdown->SetActive(count >= 1 && count <= kCountFrom);
+    if (!_countdown->IsActiveSelf()) return;
+    _countdown->SetText(std::to_string(count));
+    Play(_countdownSfx);
   }
 
   void BeginTurn(int id) {
@@ -183,6 +211,8 @@ class Level038 : public Level {
   }
 
   void CheckTurn(int id) {
+    _countdown->Hide();
+    _shownCount = 0;
     if (IsCorrectPosition(id)) {
       PassTheTeam(id);
       _tick->Show();
@@ -274,6 +304,9 @@ class Level038 : public Level {
   FIELD(Sound, _confettiSfx);
   FIELD(Ref<Object>, _mainWall);
   FIELD(float, _wallTarget);
+  FIELD(Ref<Image>, _meter);
+  FIELD(Ref<Label>, _countdown);
+  FIELD(Sound, _countdownSfx);
   FIELD(Ref<Player>, _commonHuman);
   FIELD(Ref<Object>, _tick);
   FIELD(Refs<Object>, _wallArr);
@@ -295,6 +328,7 @@ class Level038 : public Level {
   Vec2 _wallStartHeight;
   Vec2 _wallStartScale;
   int _wallAmount = 0;
+  int _shownCount = 0;
   Tween _wallSeq;
 };
 
