@@ -37,6 +37,16 @@ TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   EXPECT_NEAR(Time::Now() - start - arrival, 7.5 - std::sqrt(7 * 7.5), 0.1);
 }
 
+// Between walls the passed players run off and the next run on; these are taken only once on
+// their podiums, and the captain stays in his hole.
+TEST_F(Level038, TheTeamTakesTurnsAtARun) {
+  PlaceFirstTurn();
+  Play(R"(wait-until shown turn2
+          expect shown hipsA and not reachable sitC and not reachable crouchD
+          wait-until reachable sitC within=1.5
+          expect hidden hipsA and hidden crouchB and near captain captainSpot/middle 1)");
+}
+
 // Exactly half a world unit (96 canvas units) from its spot is off it: the figure goes back.
 TEST_F(Level038, AFigureSnapsOnlyNearerThanHalfAUnit) {
   Play(R"(drag hipsA spot1L/middle@96,0

@@ -19,6 +19,9 @@ constexpr float kFallSeconds = 1;
 // When a figure falling from its podium meets the foam.
 constexpr float kSplashAt = 0.92f;
 constexpr float kHopHeight = 70;
+// How far off their podiums the team runs between walls, and how long it takes.
+constexpr float kRunLength = 700;
+constexpr float kRunSeconds = 0.9f;
 // The pause after a wall's check, before the next wall sets out.
 constexpr float kAfterCheck = 0.5f;
 constexpr int kCountFrom = 3;
@@ -37,6 +40,36 @@ class Player : public Component {
   void HopThrough(float seconds) {
     if (!IsActiveInHierarchy()) return;
     JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds);
+  }
+
+  // Off the stage at a run to its own side, once its wall has passed, under `holder`, as its turn's
+  // group is put away.
+  void RunOff(const Ref<Object>& holder) {
+    const Ref<Object> stand = Parent();
+    const float side = Position().x < 0 ? -1.0f : 1.0f;
+    stand->SetParent(holder);
+    _shadowImg->Hide();
+    if (_figure) _figure->SetAnimation("run");
+    Sequence()
+        .Append(MoveLocalX(stand, stand->LocalPosition().x + side * kRunLength, kRunSeconds)
+                    .SetEase(Ease::InQuad))
+        .AppendCallback([stand] { stand->Hide(); });
+  }
+
+  // On from its own side of the stage to its podium; it is taken only once there.
+  void RunIn() {
+    const Ref<Object> stand = Parent();
+    const Vec2 home = stand->LocalPosition();
+    const float side = home.x < 0 ? -1.0f : 1.0f;
+    stand->SetLocalPosition({home.x + side * kRunLength, home.y});
+    SetInteractable(false);
+    if (_figure) _figure->SetAnimation("run");
+    Sequence()
+        .Append(MoveLocalX(stand, home.x, kRunSeconds).SetEase(Ease::OutQuad))
+        .AppendCallback([this] {
+          if (_figure) _figure->SetAnimation(_restAnimation);
+          if (!_inPosition) SetInteractable(true);
+        });
   }
 
   void SetInteractable(bool value) {
@@ -108,6 +141,7 @@ class Player : public Component {
   FIELD(std::string, _correctHexCode, "#85de41");
   FIELD(std::string, _wrongHexCode, "#df2525");
   OPTIONAL_FIELD(Ref<SkeletalUIAnimationController>, _figure);
+  FIELD(std::string, _restAnimation, "idle");
   FIELD(Sound, _offSpotSfx);
   FIELD(Sound, _splashSfx);
   FIELD(Ref<ParticleEffect>, _splash);
@@ -205,6 +239,8 @@ class Level038 : public Level {
   void BeginTurn(int id) {
     _wallArr[id]->Show();
     _playerArr[id]->Show();
+    if (id > 0)
+      for (const Ref<Player>& player : _listPlayers[id]) player->RunIn();
     _mainWall->SetAnchoredPosition(_wallStartHeight);
     _mainWall->SetScale(_wallStartScale);
     _commonHuman->SetInteractable(true);
@@ -249,6 +285,7 @@ class Level038 : public Level {
   void EndTurn(int id) {
     _tick->Hide();
     if (id < _wallAmount - 1) {
+      for (const Ref<Player>& player : _listPlayers[id]) player->RunOff(_mainWall->Parent());
       _wallArr[id]->Hide();
       _playerArr[id]->Hide();
       return;
