@@ -25,6 +25,7 @@ constexpr float kRunSeconds = 0.9f;
 // The pause after a wall's check, before the next wall sets out.
 constexpr float kAfterCheck = 0.5f;
 constexpr int kCountFrom = 3;
+constexpr float kCaptainLineSeconds = 3.5f;
 // How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
 constexpr float kPassScale = 1.5f;
 constexpr float kPassSeconds = 0.5f;
@@ -102,6 +103,9 @@ class Player : public Component {
     _draggable->OnDragUpdate.Add(this, [this] { OnDragPlayer(); });
     _draggable->OnStopDrag.Add(this, [this] { OnDropPlayer(); });
     _inPosition = _special;
+    // One already in place shows it as a placed one does.
+    if (_special) Tint(_correctHexCode);
+    _shadowImg->SetActive(_special);
   }
 
   void OnStartDragPlayer() {
@@ -166,6 +170,7 @@ class Level038 : public Level {
   void StartLevel() override {
     Level::StartLevel();
     PauseBehindPopups();
+    Say(_captainDialog, _captainLineKey, kCaptainLineSeconds);
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
@@ -345,6 +350,9 @@ class Level038 : public Level {
   FIELD(Ref<Label>, _countdown);
   FIELD(Sound, _countdownSfx);
   FIELD(Ref<Player>, _commonHuman);
+  // The captain, in his hole from the start, calls the team on.
+  FIELD(Ref<LevelDialog>, _captainDialog);
+  FIELD(std::string, _captainLineKey);
   FIELD(Ref<Object>, _tick);
   FIELD(Refs<Object>, _wallArr);
   FIELD(Refs<Object>, _playerArr);
