@@ -21,6 +21,9 @@ constexpr float kSplashAt = 0.92f;
 constexpr float kHopHeight = 70;
 // How far off their podiums the team runs between walls, and how long it takes.
 constexpr float kRunLength = 700;
+// A drop off the right place: how the hazard ring flashes.
+constexpr float kFlashSeconds = 0.2f;
+constexpr int kFlashes = 4;
 constexpr float kRunSeconds = 0.9f;
 // The pause after a wall's check, before the next wall sets out.
 constexpr float kAfterCheck = 0.5f;
@@ -81,6 +84,7 @@ class Player : public Component {
   void OnLoseGame() {
     SetInteractable(false);
     _shadowImg->Hide();
+    StopWarning();
     if (_inPosition) return;
     if (_figure) _figure->SetAnimation("fall");
     Play(_bonkSfx);
@@ -109,6 +113,7 @@ class Player : public Component {
   }
 
   void OnStartDragPlayer() {
+    StopWarning();
     SoundManager::PlayPickItemSound();
     _shadowImg->color = kBlack.WithAlpha(0.6f);
     _shadowImg->Show();
@@ -130,7 +135,27 @@ class Player : public Component {
       _inPosition = false;
       Play(_offSpotSfx);
       Tint(_wrongHexCode);
+      Warn();
     }
+  }
+
+  // Where it was let go off its place, a hazard ring flashes a few times and stays.
+  void Warn() {
+    if (!_hazard) return;
+    _hazard->Show();
+    _flashing = Sequence()
+                    .AppendInterval(kFlashSeconds)
+                    .AppendCallback([this] { _hazard->SetAlpha(0.25f); })
+                    .AppendInterval(kFlashSeconds)
+                    .AppendCallback([this] { _hazard->SetAlpha(1); })
+                    .SetLoops(kFlashes);
+  }
+
+  void StopWarning() {
+    if (!_hazard) return;
+    _flashing.Kill();
+    _hazard->SetAlpha(1);
+    _hazard->Hide();
   }
 
   // A code that is no colour leaves the shadow as it is.
@@ -149,9 +174,11 @@ class Player : public Component {
   FIELD(Sound, _offSpotSfx);
   FIELD(Sound, _splashSfx);
   FIELD(Ref<ParticleEffect>, _splash);
+  OPTIONAL_FIELD(Ref<Object>, _hazard);
   FIELD(Sound, _bonkSfx);
   FIELD(Ref<ParticleEffect>, _bonk);
   Ref<DraggableObject> _draggable;
+  Tween _flashing;
   bool _inPosition = false;
 };
 
