@@ -1,5 +1,6 @@
 // A clown with a toy saw is at her front door. What the player piles in the doorway finishes an
-// action of the template; each new thing goes on top of the pile and the clown climbs onto it.
+// action of the template; each new thing goes on top of the pile, which stands in front of the
+// clown outside.
 // Two tasks of the template say when he gives up, or when she let him in. With one thing left to
 // pile, the cardboard strongman can be dragged to the door and the alarm button pressed.
 #include <algorithm>
@@ -131,7 +132,7 @@ class Level010 : public Level {
     _girl()->SetAnimation("scream");
     _girlDialog->HideDialog();
   }
-  // The thing just placed: stacked at the door, and the clown climbs onto it.
+  // The thing just placed: stacked in the doorway, in front of the clown.
   void SetDoorPosition(Ref<Node> placed);
 
   void LogActionEvent(const LevelAction& action);
@@ -172,9 +173,7 @@ class Level010 : public Level {
   FIELD(Ref<LevelAction>, _shoesAction);
   FIELD(Ref<LevelAction>, _sosAction);
   FIELD(Refs<Object>, _doorPositions);  // the slots of the pile, in the order they fill
-  FIELD(Vec2, _clownPositions);
-  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought         // where
-                                       // he stands on the newest thing
+  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought
   FIELD(Ref<Object>, _clownRect);
   FIELD(Ref<SkeletalUIAnimationController>, _clown);
   FIELD(Ref<SkeletalUIAnimationController>, _girlAnimation);
@@ -241,8 +240,6 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
     _sosReady = true;
     _buttonSOSImg->greyscale = 0;
   }
-  _clownRect->SetParent(placed);
-  _clownRect->SetLocalPosition(_clownPositions);
 }
 
 void Level010::LogActionEvent(const LevelAction& action) {
