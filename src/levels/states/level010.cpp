@@ -22,6 +22,12 @@ constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
 constexpr float kStepInside = -0.35f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
+constexpr float kRunSeconds = 2;
+constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
+constexpr float kJumpSeconds = 0.2f;
+constexpr float kReliefAfter = 1.2f;
+constexpr float kFlashSeconds = 0.3f;
+constexpr float kLightDim = 0.25f;
 
 class Level010 : public Level {
  public:
@@ -90,15 +96,21 @@ class Level010 : public Level {
     SetInteractable(false);
   }
 
-  // He runs off: scared by the strongman, or by the siren.
+  // Help comes: the alarm lights, a siren and a police light outside; the clown jumps out of his
+  // skin, turns and runs with all he carried, and she breathes again.
   Routine ShowWinEffect() override {
     if (!_forceWin) {
-      _clown->SetAnimation("flee");
-      const Vec2 scale = _clownRect->Scale();
-      _clownRect->SetScale({std::abs(scale.x), scale.y});
+      CallForHelp();
+      _clown->SetAnimation("startle", false);
+      Looks(_clown)->AddSkin({"face-scared"});
+      MoveY(_clownRect, kJump, kJumpSeconds)
+          .SetRelative()
+          .SetEase(Ease::OutQuad)
+          .SetLoops(2, LoopType::Yoyo);
+      After(2 * kJumpSeconds, [this] { RunOff(); });
+      After(kReliefAfter, [this] { Say(_girlDialog, _reliefLine, _winEffectDuration); });
       _girl()->SetAnimation("cheer");
       Looks()->AddSkin({"face-laughing"});
-      MoveX(_clownRect, kRunOff, _winEffectDuration / 2).SetRelative().SetEase(Ease::InQuad);
     }
     co_await Seconds(_winEffectDuration);
   }
@@ -121,7 +133,6 @@ class Level010 : public Level {
   OPERATION(PressSOS) {
     if (HasResult()) return;
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
-    _sounds.Play(_sirenSfx);
     _sosAction->Finish();
   }
   // Given a balloon, he is delighted and steps in to play.
@@ -154,6 +165,18 @@ class Level010 : public Level {
     else
       Looks()->ApplySkin();
   }
+  void CallForHelp() {
+    _buttonSOSImg->greyscale = 0;
+    _sounds.Play(_sirenSfx);
+    _policeLight->SetActive(true);
+    Fade(_policeLight, kLightDim, kFlashSeconds).SetLoops(-1, LoopType::Yoyo);
+  }
+  void RunOff() {
+    _clown->SetAnimation("flee");
+    const Vec2 scale = _clownRect->Scale();
+    _clownRect->SetScale({std::abs(scale.x), scale.y});
+    MoveX(_clownRect, kRunOff, kRunSeconds).SetRelative().SetEase(Ease::InQuad);
+  }
   void StopShaking() {
     if (_shakes.empty()) return;
     for (Tween& shake : _shakes) shake.Kill();
@@ -166,14 +189,17 @@ class Level010 : public Level {
   Ref<SkeletalUIAnimationController> _girl() const {
     return WithJacket() ? _girlWithJacketAnimation : _girlAnimation;
   }
-  Ref<MixAndMatchGraphic> Looks() const { return _girl()->Get<MixAndMatchGraphic>(); }
+  Ref<MixAndMatchGraphic> Looks() const { return Looks(_girl()); }
+  static Ref<MixAndMatchGraphic> Looks(const Ref<SkeletalUIAnimationController>& figure) {
+    return figure->Get<MixAndMatchGraphic>();
+  }
 
   FIELD(Ref<LevelTask>, _winTask);
   FIELD(Ref<LevelTask>, _loseTask);
   FIELD(Ref<LevelAction>, _shoesAction);
   FIELD(Ref<LevelAction>, _sosAction);
   FIELD(Refs<Object>, _doorPositions);  // the slots of the pile, in the order they fill
-  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought
+  FIELD(Ref<Object>, _guardPosition);   // where the strongman stands once brought
   FIELD(Ref<Object>, _clownRect);
   FIELD(Ref<SkeletalUIAnimationController>, _clown);
   FIELD(Ref<SkeletalUIAnimationController>, _girlAnimation);
@@ -188,6 +214,7 @@ class Level010 : public Level {
   FIELD(Ref<Object>, _shakeRect);
   FIELD(Ref<DraggableObject>, _manBody);
   FIELD(Ref<Image>, _buttonSOSImg);
+  FIELD(Ref<Object>, _policeLight);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Refs<DraggableObject>, _pileItems);
   FIELD(Ref<Area>, _doorArea);
@@ -196,6 +223,7 @@ class Level010 : public Level {
   FIELD(std::string, _openingLine);
   FIELD(std::string, _outOfOrderRemark);
   FIELD(std::string, _sosTooSoonRemark);
+  FIELD(std::string, _reliefLine);
   FIELD(float, _playedEnding);
   FIELD(float, _loseEffectDuration);
 
