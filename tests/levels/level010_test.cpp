@@ -48,13 +48,17 @@ TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   EXPECT_TRUE(Unlocked());
 }
 
-// Given the balloon, he steps in laughing; the doorway stays where it is.
+// Given the balloon, he steps in laughing and she says so; the doorway stays where it is.
 TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   const Vec2 pile = Find("pile")->Position();
   const Vec2 at = Find("clown")->Position();
-  Play("drag balloonDg doorArea\nexpect step lose_balloon\nwait 1.5\nexpect animation clown laugh");
+  Play(R"(drag balloonDg doorArea
+          expect step lose_balloon
+          wait 1.5
+          expect animation clown laugh
+          expect text dialog "Oh no! He loves the balloon, and now he's coming in to play!")");
   EXPECT_EQ(Find("pile")->Position(), pile);
-  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -67, 1);
+  EXPECT_NEAR((Find("clown")->Position() - at).x, -0.5f, 0.01f);
   EXPECT_EQ(Find("clown")->Position().y, at.y);
 }
 

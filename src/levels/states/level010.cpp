@@ -20,8 +20,8 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
-constexpr float kStepInside = -0.35f;  // world units he comes in, delighted with the balloon
-constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
+constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
+constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
 constexpr float kRunSeconds = 2;
 constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
@@ -135,13 +135,15 @@ class Level010 : public Level {
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
     _sosAction->Finish();
   }
-  // Given a balloon, he is delighted and steps in to play.
+  // Given a balloon, he is delighted, laughs and steps in to play; she sees what she has done.
   OPERATION(LetClownIn) {
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
+    Looks(_clown)->AddSkin({"face-laughing"});
+    _clownRect->SetSiblingIndex(_manBody->SiblingIndex());  // in the room, past the strongman
     MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
-    _girlDialog->HideDialog();
+    Say(_girlDialog, _letInLine, _loseEffectDuration);
   }
   // The thing just placed: stacked in the doorway, in front of the clown.
   void SetDoorPosition(Ref<Node> placed);
@@ -224,6 +226,7 @@ class Level010 : public Level {
   FIELD(std::string, _outOfOrderRemark);
   FIELD(std::string, _sosTooSoonRemark);
   FIELD(std::string, _reliefLine);
+  FIELD(std::string, _letInLine);
   FIELD(float, _playedEnding);
   FIELD(float, _loseEffectDuration);
 
