@@ -76,9 +76,12 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           expect not step lose_balloon)");
 }
 
-// Once her shoes are off, what is done to her looks later keeps her in socks.
+// Her shoes come off as they land on the pile, and what is done to her looks later keeps her in
+// socks.
 TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {
   Play("drag drawersDg doorArea\ndrag chairDg doorArea\ndrag boxDg doorArea\ndrag shoes doorArea");
+  EXPECT_TRUE(
+      Find("girlInJacket")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   Play("drag jacket doorArea\nwait 1");
   EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   EXPECT_FALSE(Find("girlInJacket")->IsActiveSelf());

@@ -121,7 +121,9 @@ class Level010 : public Level {
 
   OPERATION(SetGirlScary) { Frighten(); }
   OPERATION(SetGirlNormal) { DressGirl(); }
+  OPERATION(SuggestClothes) { Say(_girlDialog, _clothesLine, kRemarkSeconds); }
   OPERATION(SetGirlNoShoes) {
+    _shoesOff = true;
     Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
   }
   // The jacket comes off: the figure without it stands in for the one with it.
@@ -187,7 +189,8 @@ class Level010 : public Level {
   }
 
   bool WithJacket() const { return _girlWithJacketAnimation->IsActiveSelf(); }
-  bool ShoesOff() const { return _shoesAction->IsDone(); }
+  // Set by the shoes' own area: the action may tell the pile before it counts itself as done.
+  bool ShoesOff() const { return _shoesOff || _shoesAction->IsDone(); }
   Ref<SkeletalUIAnimationController> _girl() const {
     return WithJacket() ? _girlWithJacketAnimation : _girlAnimation;
   }
@@ -227,11 +230,13 @@ class Level010 : public Level {
   FIELD(std::string, _sosTooSoonRemark);
   FIELD(std::string, _reliefLine);
   FIELD(std::string, _letInLine);
+  FIELD(std::string, _clothesLine);
   FIELD(float, _playedEnding);
   FIELD(float, _loseEffectDuration);
 
   LevelSounds _sounds;
-  bool _sosReady = false;  // pressed before, it only tells her to pile things first
+  bool _sosReady = false;
+  bool _shoesOff = false;  // pressed before, it only tells her to pile things first
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
