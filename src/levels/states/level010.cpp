@@ -135,6 +135,7 @@ class Level010 : public Level {
   OPERATION(PressSOS) {
     if (HasResult()) return;
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
+    CallForHelp();
     _sosAction->Finish();
   }
   // Given a balloon, he is delighted, laughs and steps in to play; she sees what she has done.
@@ -142,7 +143,6 @@ class Level010 : public Level {
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
     Looks(_clown)->AddSkin({"face-laughing"});
-    _clownRect->SetSiblingIndex(_manBody->SiblingIndex());  // in the room, past the strongman
     MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
     Say(_girlDialog, _letInLine, _loseEffectDuration);
@@ -170,6 +170,8 @@ class Level010 : public Level {
       Looks()->ApplySkin();
   }
   void CallForHelp() {
+    if (_helpCalled) return;
+    _helpCalled = true;
     _buttonSOSImg->greyscale = 0;
     _sounds.Play(_sirenSfx);
     _policeLight->SetActive(true);
@@ -236,7 +238,8 @@ class Level010 : public Level {
 
   LevelSounds _sounds;
   bool _sosReady = false;
-  bool _shoesOff = false;  // pressed before, it only tells her to pile things first
+  bool _shoesOff = false;
+  bool _helpCalled = false;  // pressed before, it only tells her to pile things first
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
@@ -274,7 +277,6 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   if (n == _doorCount + 1) {
     _manBody->SetInteractable(true);
     _sosReady = true;
-    _buttonSOSImg->greyscale = 0;
   }
 }
 
