@@ -89,6 +89,7 @@ class Level076 : public Level {
     _girl->Get<MixAndMatchGraphic>()->ApplySkin({"face-laughing"});
     NewLine(false);
     _msgTxt->color = Color{0, 1, 0, 1};
+    _msgTxt->outline = 3;  // so that the bright green reads on her bubble
     Type(_winGirlDialog, 3 * D());
     co_await Seconds(3 * D() + 1.5f);
   }
@@ -168,7 +169,7 @@ class Level076 : public Level {
     _lineBubble->SetLocalPosition({0, at});
     _hisLook->SetActive(his);
     _herLook->SetActive(!his);
-    _msgTxt->SetLocalPosition({his ? kTextShift : -kTextShift, 0});
+    _msgTxt->SetLocalPosition({his ? kHisTextX : kHerTextX, 0});
     _msgTxt->color = his ? _murdererDialogColor : _girlDialogColor;
     _msgTxt->SetText("");
   }
@@ -358,8 +359,9 @@ class Level076 : public Level {
   static constexpr float kTopLine = 220;  // under the phone's top bar
   static constexpr float kLowestLine = -210;
   static constexpr float kLineStep = 124;
-  static constexpr float kTextShift =
-      55;  // his lines leave room for his face, hers are to the right
+  // The middles of the two bubbles: his leaves room for his face, hers for its tail.
+  static constexpr float kHisTextX = 48;
+  static constexpr float kHerTextX = -6;
 
   int _stageCounter = 0;
   Vec2 mailBoxHome;
