@@ -2,6 +2,7 @@
 // pit. Each figure must stand in the hole of its own pose before the wall arrives, or it falls.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/base/text.h"
@@ -60,8 +61,9 @@ class Player : public Component {
         .AppendCallback([stand] { stand->Hide(); });
   }
 
-  // On from its own side of the stage to its podium; it is taken only once there.
-  void RunIn() {
+  // On from its own side of the stage to its podium; it is taken only once there, and only while
+  // `playing` holds.
+  void RunIn(std::function<bool()> playing) {
     const Ref<Object> stand = Parent();
     const Vec2 home = stand->LocalPosition();
     const float side = home.x < 0 ? -1.0f : 1.0f;
@@ -70,9 +72,9 @@ class Player : public Component {
     if (_figure) _figure->SetAnimation("run");
     Sequence()
         .Append(MoveLocalX(stand, home.x, kRunSeconds).SetEase(Ease::OutQuad))
-        .AppendCallback([this] {
+        .AppendCallback([this, playing = std::move(playing)] {
           if (_figure) _figure->SetAnimation(_restAnimation);
-          if (!_inPosition) SetInteractable(true);
+          if (!_inPosition && playing()) SetInteractable(true);
         });
   }
 
@@ -272,7 +274,8 @@ class Level038 : public Level {
     _wallArr[id]->Show();
     _playerArr[id]->Show();
     if (id > 0)
-      for (const Ref<Player>& player : _listPlayers[id]) player->RunIn();
+      for (const Ref<Player>& player : _listPlayers[id])
+        player->RunIn([this] { return !HasResult(); });
     _mainWall->SetAnchoredPosition(_wallStartHeight);
     _mainWall->SetScale(_wallStartScale);
     _commonHuman->SetInteractable(true);
