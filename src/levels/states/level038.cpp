@@ -22,10 +22,10 @@ constexpr float kSplashAt = 0.92f;
 constexpr float kHopHeight = 70;
 // How far off their podiums the team runs between walls, and how long it takes.
 constexpr float kRunLength = 700;
+constexpr float kRunSeconds = 0.9f;
 // A drop off the right place: how the hazard ring flashes.
 constexpr float kFlashSeconds = 0.2f;
 constexpr int kFlashes = 4;
-constexpr float kRunSeconds = 0.9f;
 // The pause after a wall's check, before the next wall sets out.
 constexpr float kAfterCheck = 0.5f;
 constexpr int kCountFrom = 3;
