@@ -29,7 +29,9 @@ constexpr int kFlashes = 4;
 // The pause after a wall's check, before the next wall sets out.
 constexpr float kAfterCheck = 0.5f;
 constexpr int kCountFrom = 3;
-constexpr float kCaptainLineSeconds = 3.5f;
+constexpr float kCaptainLineSeconds = 2.5f;
+// Once faded out, a bubble is put away rather than left drawn at no opacity.
+constexpr float kBubbleFade = 0.5f;
 // How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
 constexpr float kPassScale = 1.5f;
 constexpr float kPassSeconds = 0.5f;
@@ -200,6 +202,7 @@ class Level038 : public Level {
     Level::StartLevel();
     PauseBehindPopups();
     Say(_captainDialog, _captainLineKey, kCaptainLineSeconds);
+    After(kCaptainLineSeconds + kBubbleFade, [this] { _captainDialog->GetObject().Hide(); });
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
