@@ -89,9 +89,8 @@ TEST_F(Level038, TheWallWaitsWhileTheHintIsRead) {
   Play("wait-until step \"Finished turn 0\" within=6");
 }
 
-// The clock is the walls' run: the last wall passes a few seconds before it would run out, so it
-// never shows a minute to spare while the walls decide the level.
-TEST_F(Level038, TheClockRunsOutJustAfterTheLastWall) {
+// The walls take well under the time limit, so the win, and its confetti, come with time to spare.
+TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
   PlaceFirstTurn();
   Play(R"(wait-until shown turn2
           drag sitC spot2R/middle
@@ -101,8 +100,7 @@ TEST_F(Level038, TheClockRunsOutJustAfterTheLastWall) {
           drag lieF spot3L/middle
           wait-until shown popupWin within=25
           expect step "Finished turn 2")");
-  EXPECT_GT(game->RemainingTime(), 1);
-  EXPECT_LT(game->RemainingTime(), 8);
+  EXPECT_GE(game->RemainingTime(), 30);
 }
 
 TEST_F(Level038, ASkipStopsTheWallsAndTheLights) {
