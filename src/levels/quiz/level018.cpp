@@ -15,6 +15,7 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kPatrolSeconds = 3;
 constexpr float kPanelFade = 0.25f;
 constexpr float kHelpCooldown = 2;
+constexpr float kDarkRoom = 0.6f;  // dark enough that the mannequin is a shape in its glow
 constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
@@ -240,8 +241,11 @@ class Level018 : public Level {
     stone->Hide();
     bulbOn->Hide();
     bulbOff->Show();
-    Fade(darkness, 0.3f, 0.2f);
+    Fade(darkness, kDarkRoom, 0.2f);
+    Fade(mannequinGlow, 0.8f, 0.6f);
+    bulbShards->Show();
     sounds.Play(bulbBreakSound);
+    Say(girlDialog, "lv18_dialog_dark", 4);
     bulbSwing = Rotate(bulb, 30, 1).SetRelative().SetEase(bulbRotateCurve);
   }
 
@@ -280,7 +284,7 @@ class Level018 : public Level {
     girlAnimator->SetAnimation(girlIdle, true);
     scare.Stop();
     changePose = true;
-    Say(girlDialog, "lv18_dialog_calm", 5);
+    Say(girlDialog, bulbOn->IsActiveSelf() ? "lv18_dialog_calm_dark" : "lv18_dialog_calm", 5);
     LogFinishAction("change_doll_pose", StepType::Key_Step);
     TryRemoveHint(kDollHint);
   }
@@ -378,6 +382,8 @@ class Level018 : public Level {
   FIELD(Ref<Area>, bulbArea);
   FIELD(Ref<Object>, bulbOn);
   FIELD(Ref<Object>, bulbOff);
+  FIELD(Ref<Object>, bulbShards);
+  FIELD(Ref<Object>, mannequinGlow);
   FIELD(Ref<Object>, paintSplat);
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
