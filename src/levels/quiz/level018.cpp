@@ -125,7 +125,7 @@ class Level018 : public Level {
     Watch(WaitForBreakBulb(), WaitForGetDummy(), WaitForNurseUniform(), WaitForPaint(),
           WaitForOptions());
     questionUI->SetLevel(this);
-    currentParts = {girlScare};
+    currentParts = girlScare;
     Dress(true);
     StartPatrol();
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
@@ -300,9 +300,9 @@ class Level018 : public Level {
     co_await Until([this] { return changePose && HeldOver(nurseUniform, girlArea2()); });
     nurseUniform->Hide();
     sounds.Play(pickItemSound);
-    std::erase(currentParts, girlScare);
+    for (const std::string& part : girlScare) std::erase(currentParts, part);
     std::erase(currentParts, dollPose.front());
-    currentParts.push_back(nurseDollPose);
+    currentParts.insert(currentParts.end(), nurseDollPose.begin(), nurseDollPose.end());
     Dress(true);
     LogFinishAction("wear_nurse_uniform", StepType::Key_Step);
     TryRemoveHint(kUniformHint);
@@ -350,9 +350,9 @@ class Level018 : public Level {
   FIELD(Ref<MixAndMatchGraphic>, girlLook);
   FIELD(Ref<SkeletalUIAnimationController>, badGuyAnimator);
   FIELD(Ref<MixAndMatchGraphic>, mannequinLook);
-  FIELD(std::string, girlScare);
+  FIELD(SkinNames, girlScare);  // the shop's own dress, over the uniform
   FIELD(SkinNames, dollPose);
-  FIELD(std::string, nurseDollPose);
+  FIELD(SkinNames, nurseDollPose);  // the uniform alone: the cap and the shoes are questions
   FIELD(std::string, paintLayer);
   FIELD(std::string, girlIdle);
   FIELD(std::string, badGuyIdle);
