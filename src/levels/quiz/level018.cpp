@@ -163,8 +163,11 @@ class Level018 : public Level {
     badGuyTransform->Hide();
     girlDialog->Hide();
     badGuyAttackGirl->Show();
+    Say(prowlerDialog, "lv18_dialog_caught", 6);
+    girlLook->ApplySkin({"face-screaming"}, false);
+    girlAnimator->SetAnimation("scream", true);
     sounds.Play(screamSound);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
     jumpScareBadGuy->Show();
     sounds.Play(jumpScareSound);
     sounds.Play(badGuyLaughSound);
@@ -391,6 +394,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, jumpScareBadGuy);
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, prowlerDialog);
   FIELD(Curve, bulbRotateCurve);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, openCabinetSound);
