@@ -144,8 +144,10 @@ class Level018 : public Level {
     if (!hintKeys.empty()) co_return;  // a skip
     co_await Seconds(0.75f);
     girlDialog->Hide();
+    badGuyTransform->Hide();  // he and the mannequin are the ones in the picture that jumps out
+    mannequinLook->Hide();
     jumpScareNurse->Show();
-    badGuyAnimator->SetAnimation("flee", true);
+    Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
     sounds.Play(jumpScareSound);
     co_await Seconds(1.5f);
@@ -395,6 +397,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, prowlerDialog);
+  FIELD(Ref<LevelDialog>, nurseDialog);
   FIELD(Curve, bulbRotateCurve);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, openCabinetSound);
