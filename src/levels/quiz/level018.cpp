@@ -286,6 +286,8 @@ class Level018 : public Level {
     sounds.Play(pickItemSound);
     girlLook->ApplySkin(dollPose, true);
     dollHeld->Show();
+    teddyThought->Hide();
+    if (bottomCabinetDoor->IsActiveSelf()) lowerCabinetCue->Show();
     girlAnimator->SetAnimation(girlIdle, true);
     scare.Stop();
     changePose = true;
@@ -390,6 +392,8 @@ class Level018 : public Level {
   FIELD(Ref<Object>, bulbShards);
   FIELD(Ref<Object>, mannequinGlow);
   FIELD(Ref<Object>, paintSplat);
+  FIELD(Ref<Object>, teddyThought);
+  FIELD(Ref<Object>, lowerCabinetCue);
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
   FIELD(Ref<Object>, jumpScareNurse);
