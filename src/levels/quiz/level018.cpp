@@ -146,6 +146,7 @@ class Level018 : public Level {
     girlDialog->Hide();
     badGuyTransform->Hide();  // he and the mannequin are the ones in the picture that jumps out
     mannequinLook->Hide();
+    mannequinStand->Hide();
     jumpScareNurse->Show();
     Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
@@ -393,6 +394,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, mannequinGlow);
   FIELD(Ref<Object>, paintSplat);
   FIELD(Ref<Object>, teddyThought);
+  FIELD(Ref<Object>, mannequinStand);
   FIELD(Ref<Object>, lowerCabinetCue);
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
