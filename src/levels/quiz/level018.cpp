@@ -6,6 +6,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 #include "shell/popups/popup_hint.h"
 
@@ -20,6 +21,8 @@ constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
 constexpr std::string_view kOptionHint = "lv18_hint_option_";
+constexpr std::string_view kNotThat = "lv18_dialog_not_that";
+constexpr float kWorriedSeconds = 2.5f;
 
 class Level018;
 class Level018_QuestionUI;
@@ -37,12 +40,15 @@ struct Level018_Question {
   FIELD(std::string, questionKey);
 };
 
-// Among the hints still due, those worth giving now: the doll before anything, the paint only once
-// the uniform is on, and only the first unanswered question.
+// Among the hints still due, those worth giving now: the doll before anything, the paint and the
+// questions only once the uniform is on, and only the first unanswered question.
 std::vector<std::string> HintCandidates(std::vector<std::string> keys, int questionCount) {
   const auto has = [&](std::string_view key) { return std::ranges::find(keys, key) != keys.end(); };
   if (has(kDollHint)) return {std::string(kDollHint)};
-  if (has(kUniformHint) && has(kPaintHint)) std::erase(keys, kPaintHint);
+  if (has(kUniformHint)) {
+    std::erase(keys, kPaintHint);
+    std::erase_if(keys, [](const std::string& key) { return key.starts_with(kOptionHint); });
+  }
   for (int n = questionCount; n >= 0; --n) {
     const std::string lower = fmt::format("{}{}", kOptionHint, n);
     const std::string higher = fmt::format("{}{}", kOptionHint, n + 1);
@@ -64,6 +70,7 @@ class Level018_OptionUI : public Component {
   void Initialize(Ref<Level018_QuestionUI> panel, const Level018_Option& option);
   void OnChoose();
   const ShownOption& Data() const { return data; }
+  Ref<DraggableObject> Draggable() const { return draggable; }
 
   FIELD(Ref<DraggableObject>, draggable);
   FIELD(Ref<TouchableObject>, touchable);
@@ -99,6 +106,12 @@ class Level018_QuestionUI : public Component {
     choosing = StartRoutine(Choosing(option));
   }
   bool PlayingEffect() const { return playingEffect; }
+  const std::vector<Ref<Level018_OptionUI>>& Slots() const { return optionUIList; }
+  // Whether the slot shows the right picture of the question on the board.
+  bool IsRight(Ref<Level018_OptionUI> slot) const {
+    const auto found = std::ranges::find(optionUIList, slot);
+    return data && found - optionUIList.begin() + 1 == data->correctOptionIndex;
+  }
   bool Shown() const { return canvasGroup->Alpha() > 0.99f && canvasGroup->BlocksHits(); }
 
   FIELD(Ref<Object>, canvasGroup);
@@ -125,6 +138,7 @@ class Level018 : public Level {
     Watch(WaitForBreakBulb(), WaitForGetDummy(), WaitForNurseUniform(), WaitForPaint(),
           WaitForOptions());
     questionUI->SetLevel(this);
+    WarnOfWrongPictures();
     currentParts = girlScare;
     Dress(true);
     StartPatrol();
@@ -191,6 +205,10 @@ class Level018 : public Level {
   void Choose(const std::string& partSkin, bool isCorrect, const std::string& logAction,
               Ref<Object> held) {
     if (HasResult()) return;
+    if (!isCorrect && !warned) {  // a first wrong picture is only a warning, and goes on nobody
+      sounds.Play(mysterySound);
+      return WarnOfWrongPicture();
+    }
     if (!partSkin.empty()) {
       currentParts.push_back(partSkin);
       mannequinLook->AddSkin(currentParts);
@@ -210,6 +228,7 @@ class Level018 : public Level {
     _lose = true;
   }
 
+  bool IsRight(Ref<Level018_OptionUI> slot) const;
   void TryRemoveHint(std::string_view key) { std::erase(hintKeys, key); }
   const std::vector<std::string>& HintKeys() const { return hintKeys; }
   int CurrentQuestion() const { return currentQuestion; }
@@ -224,6 +243,25 @@ class Level018 : public Level {
 
  private:
   void Dress(bool setupPose) { mannequinLook->ApplySkin(currentParts, setupPose); }
+
+  // A wrong picture picked up makes her say so; the first one chosen costs nothing but her
+  // worried look, and the same question comes back.
+  void WarnOfWrongPictures() {
+    for (const Ref<Level018_OptionUI>& slot : questionUI->Slots())
+      WarnOnPickUp(this, slot->Draggable(), girlDialog, std::string(kNotThat),
+                   [this, slot] { return !IsRight(slot); });
+  }
+  void WarnOfWrongPicture() {
+    warned = true;
+    Say(girlDialog, kNotThat, kWorriedSeconds);
+    StartRoutine(LookWorried());
+    questionUI->ShowQuestion(questions[currentQuestion]);
+  }
+  Routine LookWorried() {
+    girlLook->ApplySkin({"arms-hold", "face-worried"}, false);
+    co_await Seconds(kWorriedSeconds);
+    if (!HasResult()) girlLook->ApplySkin(dollPose, false);
+  }
 
   // Back and forth along the shop floor, turning at each end to face the way he walks.
   void StartPatrol() {
@@ -312,6 +350,7 @@ class Level018 : public Level {
     std::erase(currentParts, dollPose.front());
     currentParts.insert(currentParts.end(), nurseDollPose.begin(), nurseDollPose.end());
     Dress(true);
+    dressed = true;
     LogFinishAction("wear_nurse_uniform", StepType::Key_Step);
     TryRemoveHint(kUniformHint);
   }
@@ -333,10 +372,12 @@ class Level018 : public Level {
       co_await Until([this] { return girlTouch->isTap(); });
       girlTouch->ResetState();
       if (showOptions) co_return;
-      if (changePose) {
+      if (dressed) {
         showOptions = true;
         if (!questions.empty()) questionUI->ShowQuestion(questions[currentQuestion]);
         LogFinishAction("touch_girl", StepType::Key_Step);
+      } else if (changePose) {
+        Say(girlDialog, "lv18_dialog_dress_first", kHelpCooldown);
       } else if (!playingHelpSound) {
         playingHelpSound = true;
         sounds.Play(helpSound);
@@ -422,6 +463,8 @@ class Level018 : public Level {
   int currentQuestion = 0;
   bool changePose = false;
   bool showOptions = false;
+  bool dressed = false;
+  bool warned = false;
   bool playingHelpSound = false;
   std::vector<std::string> hintKeys{std::string(kDollHint), std::string(kUniformHint),
                                     "lv18_hint_stone",      std::string(kPaintHint),
@@ -470,15 +513,14 @@ Routine Level018_QuestionUI::Showing(const Level018_Question* question) {
 
 Routine Level018_QuestionUI::Choosing(Ref<Level018_OptionUI> option) {
   playingEffect = true;
-  const auto found = std::ranges::find(optionUIList, option);
-  const int position = static_cast<int>(found - optionUIList.begin());
   const ShownOption chosen = option->Data();
-  level018->Choose(chosen.part, data && position + 1 == data->correctOptionIndex, chosen.logAction,
-                   chosen.held);
+  level018->Choose(chosen.part, IsRight(option), chosen.logAction, chosen.held);
   co_await Fade(canvasGroup, 0, kPanelFade);
   canvasGroup->SetBlocksHits(false);
   playingEffect = false;
 }
+
+bool Level018::IsRight(Ref<Level018_OptionUI> slot) const { return questionUI->IsRight(slot); }
 
 REGISTER_COMPONENT(Level018);
 REGISTER_COMPONENT(Level018_QuestionUI);
