@@ -142,9 +142,10 @@ class Level018 : public Level {
     currentParts = girlScare;
     Dress(true);
     StartPatrol();
-    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
-      girlAnimator->SetTimeScale(scale);
-      badGuyAnimator->SetTimeScale(scale);
+    // The scare at the win steps too: its figures are the biggest on the screen.
+    const auto figures = ScaleEach({girlAnimator, badGuyAnimator, fleeAnimator}, {jumpScareNurse});
+    StartRoutine(StepFigures(kFigureSteps, [this, figures](float scale) {
+      figures(scale);
       patrol.SetTimeScale(scale);
     }));
     scare = sounds.Loop(scareSound);
@@ -398,6 +399,7 @@ class Level018 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Ref<MixAndMatchGraphic>, girlLook);
   FIELD(Ref<SkeletalUIAnimationController>, badGuyAnimator);
+  FIELD(Ref<SkeletalUIAnimationController>, fleeAnimator);  // the prowler who runs at the win
   FIELD(Ref<MixAndMatchGraphic>, mannequinLook);
   FIELD(SkinNames, girlScare);  // the shop's own dress, over the uniform
   FIELD(SkinNames, dollPose);
