@@ -96,29 +96,23 @@ TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
   Play("tap girlTouch\nwait 0.6\nexpect step touch_girl and reachable slot1Touch");
 }
 
-// The first wrong picture only worries her, puts nothing on and brings the question back; a
-// wrong picture held up makes her say so while it is still in the hand; the next one loses.
-TEST_F(Level018, AFirstWrongPictureIsAWarningAndTheNextLoses) {
+// A wrong picture held up makes her say so while it is still in the hand, and puts nothing on
+// when let go; one chosen is put on, and loses.
+TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
   Play(kCalmHer);
   Play(kPutOnTheUniform);
   Play(R"(tap girlTouch
           wait 0.6
-          tap slot3Touch
-          wait 0.3
-          expect text girlDialog "Not that! Look at the poster!" and hidden helmet
-          wait 0.6
-          expect reachable slot1Touch and not step 1_motorbike_helmet and hidden popupLose
-          tap slot1Touch
-          wait 0.8
-          press slot1Touch
+          press slot3Touch
           move @0,300
           wait 0.3
           expect text girlDialog "Not that! Look at the poster!"
           release
           wait 0.5
-          tap slot1Touch
+          expect hidden helmet and hidden popupLose and not step 1_motorbike_helmet
+          tap slot3Touch
           wait-until shown popupLose within=10
-          expect step 2_sport_shoes)");
+          expect step 1_motorbike_helmet)");
 }
 
 // A second picture tapped while the first one's answer fades out is not taken for an answer.
@@ -162,7 +156,7 @@ TEST_F(Level018, ASkipWinsWithoutTheScareAndTheClockStaysStopped) {
 TEST_F(Level018, AWrongAnswerNearTheEndOfTheClockLosesByTheAnswer) {
   Play(kCalmHer);
   Play(kPutOnTheUniform);
-  Play("tap girlTouch\nwait 0.6\ntap slot2Touch\nwait 0.8");
+  Play("tap girlTouch\nwait 0.6");
   ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 3; }, 260));
   Play(
       "tap slot3Touch\nwait-until shown jumpScareBadGuy within=8\nwait-until shown popupLose "

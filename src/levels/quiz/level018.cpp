@@ -22,7 +22,6 @@ constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
 constexpr std::string_view kOptionHint = "lv18_hint_option_";
 constexpr std::string_view kNotThat = "lv18_dialog_not_that";
-constexpr float kWorriedSeconds = 2.5f;
 
 class Level018;
 class Level018_QuestionUI;
@@ -206,10 +205,6 @@ class Level018 : public Level {
   void Choose(const std::string& partSkin, bool isCorrect, const std::string& logAction,
               Ref<Object> held) {
     if (HasResult()) return;
-    if (!isCorrect && !warned) {  // a first wrong picture is only a warning, and goes on nobody
-      sounds.Play(mysterySound);
-      return WarnOfWrongPicture();
-    }
     if (!partSkin.empty()) {
       currentParts.push_back(partSkin);
       mannequinLook->AddSkin(currentParts);
@@ -245,23 +240,11 @@ class Level018 : public Level {
  private:
   void Dress(bool setupPose) { mannequinLook->ApplySkin(currentParts, setupPose); }
 
-  // A wrong picture picked up makes her say so; the first one chosen costs nothing but her
-  // worried look, and the same question comes back.
+  // A wrong picture picked up makes her say so while it is still in the hand.
   void WarnOfWrongPictures() {
     for (const Ref<Level018_OptionUI>& slot : questionUI->Slots())
       WarnOnPickUp(this, slot->Draggable(), girlDialog, std::string(kNotThat),
                    [this, slot] { return !IsRight(slot); });
-  }
-  void WarnOfWrongPicture() {
-    warned = true;
-    Say(girlDialog, kNotThat, kWorriedSeconds);
-    StartRoutine(LookWorried());
-    questionUI->ShowQuestion(questions[currentQuestion]);
-  }
-  Routine LookWorried() {
-    girlLook->ApplySkin({"arms-hold", "face-worried"}, false);
-    co_await Seconds(kWorriedSeconds);
-    if (!HasResult()) girlLook->ApplySkin(dollPose, false);
   }
 
   // Back and forth along the shop floor, turning at each end to face the way he walks.
@@ -466,7 +449,6 @@ class Level018 : public Level {
   bool changePose = false;
   bool showOptions = false;
   bool dressed = false;
-  bool warned = false;
   bool playingHelpSound = false;
   std::vector<std::string> hintKeys{std::string(kDollHint), std::string(kUniformHint),
                                     "lv18_hint_stone",      std::string(kPaintHint),
