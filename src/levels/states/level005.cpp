@@ -77,10 +77,17 @@ class CushionTool : public MakeoverDraggable {
   bool _isWhitening = false;
 };
 
-// Her neat bun, tapped until it comes loose.
+// Her neat bun, tapped until it comes loose. A hand points at it through its step and counts
+// down the taps still to come.
 class UglyHair : public Component, public PressHandler {
  public:
-  void Init() { _armed = true; }
+  void Init() {
+    _armed = true;
+    if (!_cue) return;
+    _cue->Show();
+    ShowTapsLeft();
+    MoveLocalY(_cue, 18, 0.45f).SetRelative().SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  }
   auto GaveWay() const {
     return Until(
         [self = Ref<const UglyHair>(this)] { return self->_counter >= self->_clickLimit; });
@@ -92,10 +99,20 @@ class UglyHair : public Component, public PressHandler {
     if (!_armed || _counter >= _clickLimit) return;
     SoundManager::PlayPickItemSound();
     UIExtensions::DoPunchAnim(Ref<Node>(this), 1);
-    if (++_counter >= _clickLimit) Hide();
+    ++_counter;
+    ShowTapsLeft();
+    if (_counter < _clickLimit) return;
+    Hide();
+    if (_cue) _cue->Hide();
+  }
+
+  void ShowTapsLeft() {
+    if (_tapsLeft) _tapsLeft->SetText(std::to_string(_clickLimit - _counter));
   }
 
   FIELD(int, _clickLimit, 4);
+  OPTIONAL_FIELD(Ref<Object>, _cue);
+  OPTIONAL_FIELD(Ref<Label>, _tapsLeft);
   bool _armed = false;
   int _counter = 0;
 };
@@ -153,7 +170,8 @@ class Level005 : public MakeoverLevel {
 
     _uglyHair->Init();
     co_await _uglyHair->GaveWay();
-    _girlLooks->AddSkin({"hair-messy"});
+    _girlLooks->AddSkin(_wildHair);
+    _girlLooks->GetSkeletonGraphic()->Dye(_wigDye);
     for (const Ref<Object>& piece : _beautyHairList) {
       piece->Show();
       UIExtensions::DoPunchAnim(piece, 1);
@@ -203,18 +221,24 @@ class Level005 : public MakeoverLevel {
     _normalBg->Hide();
   }
 
-  // One comic scare: she turns to the player, smiles, and pops up at the screen.
+  // One comic scare: she pops up at the screen with a "Boo!", then laughs at the fright, and
+  // the close-up stays long enough to be seen before the result.
   Routine GirlPopsUp() {
     _girl->SetAnimation("startle", false);
-    _girl->AddAnimation("laugh");
-    Play(_smileSound);
     co_await RealSeconds(0.6f);
     Play(_jumpscareSound);
     _girlLooks->AddSkin({"face-screaming", "arms-up"});
     ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
-    co_await RealSeconds(0.8f);
+    _girlDialog->Show();
+    _girlDialog->SetAnchoredPosition(_booAt);
+    Say(_girlDialog, "lv5_say_boo", 3);
+    co_await RealSeconds(1.2f);
+    Play(_smileSound);
+    _girlLooks->AddSkinSkeletonAnimation({"face-laughing"});
+    _girl->SetAnimation("laugh", true);
+    co_await RealSeconds(2);
   }
 
   FIELD(Ref<DragToEditTool>, _tissue);
@@ -242,6 +266,9 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
+  FIELD(Vec2, _booAt);  // where her bubble goes for the close-up
+  FIELD(SkinNames, _wildHair);
+  FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
 
   FIELD(Sound, _mysterySound);
