@@ -1,3 +1,4 @@
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
 #include "levels/kit/makeover/editable_image.h"
@@ -12,7 +13,15 @@ class Level005 : public LevelFixture<5> {
   }
 
   static Ref<Object> Find(std::string_view name) { return Engine::Canvas().Find(name); }
-  static float Alpha(std::string_view image) { return Find(image)->Get<Image>()->Alpha(); }
+  // How far her skin has gone from its own tone towards the white paint, from 0 to 1.
+  static float Whiteness() {
+    const Color skin = Find("girl")->Get<SkeletonGraphic>()->Dyed().Find("skin").value();
+    return InverseLerp(Color::Rgb(0xffd2ae).b, Color::Rgb(0xf4f3fb).b, skin.b);
+  }
+
+  static bool CheeksPaintedOver() {
+    return Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("cheeks-none");
+  }
 
   void WipeTheDayLookOff() {
     Play(R"(rub tissue dirtyFace tip=tissue/tip spacing=20
@@ -53,16 +62,18 @@ TEST_F(Level005, EachPictureTakesAllThatShowsOfItAndNotHalf) {
 
 TEST_F(Level005, WhiteningAddsUpOverHoldsAndStopsBetweenThem) {
   WipeTheDayLookOff();
-  const float start = Alpha("whiteFace");
+  const float start = Whiteness();
   Play("drag cushion @-300,-150 hold=1\nwait 1");
-  EXPECT_EQ(Alpha("whiteFace"), start) << "off her face the puff paints nothing";
+  EXPECT_EQ(Whiteness(), start) << "off her face the puff paints nothing";
   Play("drag cushion @0,190 hold=2\nwait 1");
-  const float paused = Alpha("whiteFace");
+  const float paused = Whiteness();
   EXPECT_GT(paused, start);
   Play("wait 1");
-  EXPECT_EQ(Alpha("whiteFace"), paused) << "let go, the paint stops";
+  EXPECT_EQ(Whiteness(), paused) << "let go, the paint stops";
+  EXPECT_FALSE(CheeksPaintedOver());
   Play("expect not step cushion\ndrag cushion @0,190 hold=1.2\nwait-until step cushion within=2");
-  EXPECT_EQ(Alpha("whiteFace"), 1);
+  EXPECT_FLOAT_EQ(Whiteness(), 1);
+  EXPECT_TRUE(CheeksPaintedOver()) << "her own rosy cheeks do not show through the paint";
 }
 
 TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {

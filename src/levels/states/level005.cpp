@@ -12,8 +12,9 @@ namespace quandrel::level005 {
 NAMED_ENUM(Level005State, Tissue, Cushion, Eyebrow, Eyeshadow, Eyelash, Blush, Lipstick, Hair,
            Jumpscare);
 
-// Face paint that comes up while the puff is held on it: `_time` seconds of holding in all, over
-// as many holds as it takes.
+// Face paint that comes up on her skin, face, ears and neck alike, while the puff is held on her
+// face: `_time` seconds of holding in all, over as many holds as it takes. Its own rectangle is
+// where the puff must be. Once it is all white, her rosy cheeks are painted over too.
 class Whitening : public Component {
  public:
   bool IsDone() const { return _held >= _time; }
@@ -26,22 +27,22 @@ class Whitening : public Component {
   bool IsRunning() const { return _running; }
 
  private:
-  void OnCreate() override {
-    _img = Get<Image>();
-    _startAlpha = _img->Alpha();
-  }
-
   void Tick() override {
     if (!_running) return HeldStill();
     _held = std::min(_time, _held + Time::UnscaledDelta());
     const float t = _held / _time;
-    _img->SetAlpha(_startAlpha + (1 - _startAlpha) * t * t * t * t);  // eased in, quartic
-    if (IsDone()) _running = false;
+    const float share = t * t * t * t;  // eased in, quartic
+    _looks->GetSkeletonGraphic()->Dye(Dyes().Set("skin", _bare + (_paint - _bare) * share));
+    if (!IsDone()) return;
+    _running = false;
+    // Her cheeks are painted over, and her smile wears no blush on the paint.
+    _looks->AddSkin({"cheeks-none", "face-happy"});
   }
 
   FIELD(float, _time, 3);
-  Ref<Image> _img;
-  float _startAlpha = 0;
+  FIELD(Ref<MixAndMatchGraphic>, _looks);
+  FIELD(Color, _bare);
+  FIELD(Color, _paint);
   float _held = 0;
   bool _running = false;
 };
@@ -227,7 +228,7 @@ class Level005 : public MakeoverLevel {
     _girl->SetAnimation("startle", false);
     co_await RealSeconds(0.6f);
     Play(_jumpscareSound);
-    _girlLooks->AddSkin({"face-screaming", "arms-up"});
+    _girlLooks->AddSkinSkeletonAnimation({"face-screaming", "arms-up"});
     ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
