@@ -84,6 +84,17 @@ TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
   Play("wait-until shown popupLose within=6");
 }
 
+// Her line names the tool: it shows whole at once, and is still there when she is slow to act.
+TEST_F(Level005, HerLineShowsWholeAtOnceAndStaysUntilTheNext) {
+  const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
+  Play("wait 0.1");
+  EXPECT_EQ(line(), "First wipe off my make-up with the tissue.");
+  Play("wait 40");
+  EXPECT_EQ(Find("girlDialog")->Alpha(), 1);
+  WipeTheDayLookOff();
+  EXPECT_EQ(line(), "Now hold the sponge on my face.");
+}
+
 TEST_F(Level005, HintsFollowTheSteps) {
   EXPECT_EQ(TakeHint(session), "lv5_hint_tissue");
   WipeTheDayLookOff();

@@ -141,7 +141,7 @@ class Level005 : public MakeoverLevel {
     if (!HasResult()) AsksForNext();
   }
 
-  OPERATION(AskForMore) { SayTyped(_girlDialog, "lv5_say_more", 0.5f); }
+  OPERATION(AskForMore) { SayUntilNext(_girlDialog, "lv5_say_more"); }
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
@@ -207,7 +207,7 @@ class Level005 : public MakeoverLevel {
   }
 
   // She names the next tool, and it stays said, so the order need never be guessed.
-  void AsksForNext() { SayTyped(_girlDialog, "lv5_say_" + GetStepName(), 0.5f); }
+  void AsksForNext() { SayUntilNext(_girlDialog, "lv5_say_" + GetStepName()); }
 
   Routine FadeToGhost() {
     _girlDialog->Hide();
