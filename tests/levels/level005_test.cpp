@@ -1,6 +1,7 @@
 #include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
+#include "levels/kit/heart_row.h"
 #include "levels/kit/makeover/editable_image.h"
 
 namespace quandrel::playtest {
@@ -93,6 +94,23 @@ TEST_F(Level005, HerLineShowsWholeAtOnceAndStaysUntilTheNext) {
   EXPECT_EQ(Find("girlDialog")->Alpha(), 1);
   WipeTheDayLookOff();
   EXPECT_EQ(line(), "Now hold the sponge on my face.");
+}
+
+// A wrong tool shakes under a cross and she names the right one; the picks pause a moment, so a
+// double tap spends one heart; and the last heart left throbs.
+TEST_F(Level005, AWrongToolIsShownAndNamedAndPausesThePicks) {
+  const auto hearts = [] { return Find("barHeart")->Get<HeartRow>()->Left(); };
+  const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
+  Play("drag lipstick @0,190 rest=0.05");
+  EXPECT_GT(Find("wrongCross")->Scale().x, 0);
+  EXPECT_EQ(line(), "Not that! The tissue first!");
+  EXPECT_FALSE(game->Level()->IsInteractable());
+  Play("wait 1.5\ndrag lipstick @0,190\nwait 1");
+  EXPECT_EQ(hearts(), 1u);
+  const Vec2 size = Find("barHeart")->Get<HeartRow>()->NextToGo()->Scale();
+  Play("wait 0.2");
+  EXPECT_NE(Find("barHeart")->Get<HeartRow>()->NextToGo()->Scale(), size)
+      << "the last heart throbs";
 }
 
 TEST_F(Level005, HintsFollowTheSteps) {

@@ -4,6 +4,7 @@
 #include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "engine/time.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/makeover/makeover_level.h"
 
@@ -122,6 +123,9 @@ class Level005 : public MakeoverLevel {
  public:
   void Initialize() override {
     MakeoverLevel::Initialize();
+    for (const Ref<MakeoverDraggable> tool : Tools()) {
+      tool->droppedWrong.Add(this, [this, tool] { ShowWrongTool(tool); });
+    }
     Watch(MakeOver());
   }
 
@@ -136,9 +140,18 @@ class Level005 : public MakeoverLevel {
     ShowHintText("lv5_hint_" + GetStepName());
   }
 
+  // She names the tool that was right, and with one heart left, that heart throbs.
   void DropWrongTool() override {
     MakeoverLevel::DropWrongTool();
-    if (!HasResult()) AsksForNext();
+    if (!Hearts().AnyLeft()) _lastHeartBeat.Kill();
+    if (HasResult() || !Hearts().AnyLeft()) return;
+    SayUntilNext(_girlDialog, "lv5_wrong_" + GetStepName());
+    if (Hearts().Left() == 1 && !_lastHeartBeat.IsActive()) {
+      _lastHeartBeat = ScaleTo(Hearts().NextToGo(), 1.3f, 0.35f)
+                           .SetEase(Ease::InOutSine)
+                           .SetLoops(-1, LoopType::Yoyo)
+                           .SetUnscaled();
+    }
   }
 
   OPERATION(AskForMore) { SayUntilNext(_girlDialog, "lv5_say_more"); }
@@ -151,6 +164,19 @@ class Level005 : public MakeoverLevel {
 
  private:
   std::string GetStepName() const override { return ToLower(NameOf(_currentState)); }
+
+  std::vector<Ref<MakeoverDraggable>> Tools() const {
+    return {_tissue, _cushion, _eyebrow, _eyeshadow, _eyelash, _blush, _lipstick};
+  }
+
+  // The wrong tool shakes at home under a cross.
+  void ShowWrongTool(Ref<MakeoverDraggable> tool) {
+    if (HasResult() || !Hearts().AnyLeft() || !IsInteractable()) return;
+    _wrongCross->SetPosition(tool->Position());
+    _crossPop.Kill();
+    _crossPop = PopMark(*this, _wrongCross, 0.8f).SetUnscaled();
+    ShakeRotation(tool, 0.5f, 25).SetUnscaled();
+  }
 
   Routine MakeOver() {
     _tissue->Init(_dirtyFace);
@@ -271,12 +297,15 @@ class Level005 : public MakeoverLevel {
   FIELD(SkinNames, _wildHair);
   FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<Object>, _wrongCross);
 
   FIELD(Sound, _mysterySound);
   FIELD(Sound, _smileSound);
   FIELD(Sound, _jumpscareSound);
 
   Level005State _currentState = Level005State::Tissue;
+  Tween _crossPop;
+  Tween _lastHeartBeat;
 };
 
 REGISTER_COMPONENT(Whitening);
