@@ -244,6 +244,7 @@ class Level005 : public MakeoverLevel {
       shown->Show();
       Fade(shown, 1, 2).SetEase(Ease::OutQuad).SetUnscaled();
     }
+    Fade(_table, 0, 2).SetEase(Ease::OutQuad).SetUnscaled();  // her costume is seen whole
     co_await RealSeconds(2);
     _normalBg->Hide();
   }
@@ -289,6 +290,7 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<Object>, _darkRoom);
   FIELD(Ref<Object>, _ghostBody);
   FIELD(Ref<Object>, _normalBg);
+  FIELD(Ref<Object>, _table);
   FIELD(Ref<SkeletalUIAnimationController>, _girl);
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
