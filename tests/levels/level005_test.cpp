@@ -126,6 +126,24 @@ TEST_F(Level005, ASkipWinsAtOnceWithoutTheGhostAndTheClockStaysStopped) {
   EXPECT_FALSE(game->IsCountingDown());
 }
 
+// At the hair, a hand points at it and counts down the taps left; the last tap lets it down
+// into a wild white wig, and the hand goes.
+TEST_F(Level005, TheHairIsPointedAtWithItsTapsLeftAndEndsInAWildWhiteWig) {
+  std::string walkthrough = ReadFile(ContentFile("levels/005/win.play")).value();
+  walkthrough = walkthrough.substr(walkthrough.find("rub tissue"));
+  Play(walkthrough.substr(0, walkthrough.find("tap uglyHair")));
+  const auto tapsLeft = [] { return Find("hairCue/tapsLeft")->Get<Label>()->Text(); };
+  EXPECT_TRUE(Find("hairCue")->IsActiveSelf());
+  EXPECT_EQ(tapsLeft(), "4");
+  Play("tap uglyHair");
+  EXPECT_EQ(tapsLeft(), "3");
+  Play("tap uglyHair\ntap uglyHair\ntap uglyHair\nwait-until step hair within=3");
+  EXPECT_FALSE(Find("hairCue")->IsActiveSelf());
+  const auto girl = Find("girl")->Get<SkeletonGraphic>();
+  EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("hair-afro"));
+  EXPECT_EQ(girl->Dyed().Find("hair"), Color::Rgb(0xe3e1ee));
+}
+
 // The ending takes some seconds of fade and scare after the last tap: the clock stops at that tap,
 // so it can neither run out during them nor start again.
 TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
