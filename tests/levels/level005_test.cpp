@@ -173,6 +173,9 @@ TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
   Play("wait 4\nexpect shown darkRoom and shown ghostBody and hidden popupWin");
   Play("wait-until shown popupWin within=6");
   EXPECT_EQ(game->GetPlayedTime(), played);
+  const Ref<Object> boo = Find("booDialog");
+  EXPECT_EQ(boo->GetInChildren<Label>()->Text(), "Boo!");
+  EXPECT_EQ(boo->Alpha(), 1) << "her scare is still on show as the result comes";
 }
 
 }  // namespace

@@ -267,9 +267,7 @@ class Level005 : public MakeoverLevel {
     ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
-    _girlDialog->Show();
-    _girlDialog->SetAnchoredPosition(_booAt);
-    Say(_girlDialog, "lv5_say_boo", 3);
+    SayUntilNext(_booDialog, "lv5_say_boo");  // held big until the result covers it
     co_await RealSeconds(1.2f);
     Play(_smileSound);
     _girlLooks->AddSkinSkeletonAnimation({"face-laughing"});
@@ -303,10 +301,10 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
-  FIELD(Vec2, _booAt);  // where her bubble goes for the close-up
   FIELD(SkinNames, _wildHair);
   FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<LevelDialog>, _booDialog);  // her scare, big, in the close-up
   FIELD(Ref<Object>, _wrongCross);
 
   FIELD(Sound, _mysterySound);
