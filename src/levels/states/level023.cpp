@@ -9,7 +9,7 @@
 namespace quandrel::level023 {
 
 constexpr float kClimbSeconds = 1;
-constexpr float kLeadIn = 2;         // from the last thing on the pile to the vent close up
+constexpr float kLeadIn = 2;  // from the last thing on the pile to the vent close up
 constexpr float kCrawlSeconds = 3;
 constexpr float kCrawlSoundFade = 1;
 
@@ -79,8 +79,7 @@ class Level023 : public Level {
   Routine WaitForObject(const Level023_LadderObject* object) {
     const Ref<DraggableObject> held = object->draggableObject;
     co_await Until([this, held] {
-      return HeldOver(held, ladderArea) && !held->IsReturnPosition() && !_climbing &&
-             !HasResult();
+      return HeldOver(held, ladderArea) && !held->IsReturnPosition() && !_climbing && !HasResult();
     });
     hintKeys.TickOff(object);
     LogFinishAction(object->logAction, StepType::Key_Step);
