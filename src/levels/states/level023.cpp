@@ -50,6 +50,7 @@ class Level023 : public Level {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
+    girlAnimator->SetAnimation(girlCrawl);  // behind the close up, so that she is down already
     co_await Seconds(1);
     closeUp->Hide();
     vent->Hide();
@@ -57,7 +58,6 @@ class Level023 : public Level {
     co_await Seconds(0.5f);
     girlTransform->SetParent(girlCrawlStart);
     girlTransform->SetLocalPosition({0, 0});
-    girlAnimator->SetAnimation(girlCrawl);
     duct->Show();
     _sounds.Loop(crawlSound).FadeTo(0, kCrawlSoundFade, 1.5f);
     co_await Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
