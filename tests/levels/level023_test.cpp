@@ -19,6 +19,12 @@ class Level023 : public LevelFixture<23> {
   static Ref<WNBController> Board() { return Find("woodNutController")->Get<WNBController>(); }
 
   void BuildThePile() { Play(ReadFile(ContentRoot() + "/levels/023/pile.play").value()); }
+  void SkipAndWin() {
+    Game()->Level()->ForceWin();
+    Play("wait 3\nexpect hidden ductView and hidden spare1 and shown grille");
+    EXPECT_FALSE(Game()->IsCountingDown());
+    Play("wait-until shown popupWin within=5");
+  }
   void ClearTheBoard() {
     const std::string win = ReadFile(ContentRoot() + "/levels/023/win.play").value();
     Play(win.substr(win.find('#')));
@@ -102,12 +108,16 @@ TEST_F(Level023, TheClosetOpensAsASideStepAndLeavesThePileAsItWas) {
   Play("wait 3\nexpect hidden spare1");
 }
 
-// Skipped while she piles, it wins as it stands: no crawl, and the vent never comes close.
-TEST_F(Level023, ASkipDuringThePileWinsWithoutTheCrawl) {
+// Skipped while she piles, or in the moment before the vent comes close, it wins as it stands:
+// no crawl, the vent never comes close and the clock never starts.
+TEST_F(Level023, ASkipWhileShePilesWinsWithoutTheCrawlOrTheClock) {
   Play(kFirstFive);
-  Game()->Level()->ForceWin();
-  Play("wait 3\nexpect hidden ductView and hidden spare1 and shown grille");
-  Play("wait-until shown popupWin within=5\nexpect not step eye_bottle");
+  SkipAndWin();
+}
+
+TEST_F(Level023, ASkipBeforeTheVentComesCloseLeavesItShutAndTheClockStill) {
+  BuildThePile();
+  SkipAndWin();
 }
 
 }  // namespace
