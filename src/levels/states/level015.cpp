@@ -25,6 +25,7 @@ constexpr float kNextItemPause = 0.5f;  // between an arrival and the next slide
 constexpr float kSpread = 218;          // how far from the tray's middle each thing comes to rest
 constexpr float kFlopDelay = 1;         // a wrong look is noticed this long after it shows
 constexpr float kFlopSeconds = 2.5f;    // and they stand embarrassed this long before it is lost
+constexpr float kPadReachY = 480;       // the tray is low enough here for its bikes to be swiped
 constexpr float kFigureSteps = 10;      // a second: the partners move on a cartoon's beat
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
@@ -226,7 +227,6 @@ class Level015 : public Level {
     swapPad->Hide();
     swapTutorial->Hide();
     lastStepSwipe->active = true;
-    lastStepPad->Show();
     mergeTip->Show();
     Say(girlDialog, "lv15_merge_bikes", 3);
     return true;
@@ -257,8 +257,20 @@ class Level015 : public Level {
     ScaleTo(right, 1, duration).SetEase(Ease::Linear);
     MoveLocalX(left, -kSpread, duration).SetEase(Ease::Linear);
     MoveLocalX(right, kSpread, duration).SetEase(Ease::Linear);
-    if (last) sounds.Play(bikeBellSound);
-    co_await Seconds(duration);
+    if (!last) co_await Seconds(duration);
+    if (!last) co_return;
+    // The bikes take a swipe only once they are down on the stage, clear of the top bar.
+    sounds.Play(bikeBellSound);
+    const float reach = SecondsToReach(kPadReachY);
+    co_await Seconds(reach);
+    if (!hasMergedLastItem) lastStepPad->Show();
+    co_await Seconds(duration - reach);
+  }
+
+  // When the tray, easing out on its way down, passes that height.
+  float SecondsToReach(float y) const {
+    const float part = std::clamp((from - y) / (from - to), 0.f, 1.f);
+    return duration * (1 - std::sqrt(1 - part));
   }
 
   // The pair lands on whoever stands under it, and the sign answers, staying until the next pair
