@@ -357,6 +357,7 @@ class Level015 : public Level {
   }
 
   Routine Result() {
+    for (const Ref<Object>& done : {swapTutorial, swapPad, greenFx, redFx, holder}) done->Hide();
     if (hasWrongItem) {
       co_await Seconds(kFlopDelay);
       sounds.Play(vomitSound);
