@@ -9,6 +9,7 @@
 
 #include "components/call.h"
 #include "engine/screen.h"
+#include "engine/time.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -23,10 +24,13 @@ constexpr float kSwapSeconds = 0.1f;    // a partner changes places this fast
 constexpr float kSwapPause = 0.2f;      // a double tap waits this long more before it swaps again
 constexpr float kNextItemPause = 0.5f;  // between an arrival and the next slide
 constexpr float kSpread = 218;          // how far from the tray's middle each thing comes to rest
-constexpr float kFlopDelay = 1;         // a wrong look is noticed this long after it shows
-constexpr float kFlopSeconds = 2.5f;    // and they stand embarrassed this long before it is lost
-constexpr float kPadReachY = 480;       // the tray is low enough here for its bikes to be swiped
-constexpr float kFigureSteps = 10;      // a second: the partners move on a cartoon's beat
+constexpr float kItemStart = 100;       // and where it sets out
+constexpr float kItemStartScale = 0.75f;
+constexpr float kTraySteps = 30;      // a second: the tray moves on a multiple of that beat
+constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after it shows
+constexpr float kFlopSeconds = 2.5f;  // and they stand embarrassed this long before it is lost
+constexpr float kPadReachY = 480;     // the tray is low enough here for its bikes to be swiped
+constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoon's beat
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
 
@@ -148,7 +152,7 @@ class Level015 : public Level {
     Level::Initialize();
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedClips)));
   }
 
   // The chat, and the clock it holds, begin only once the level has started, so that nothing of
@@ -232,7 +236,8 @@ class Level015 : public Level {
     return true;
   }
 
-  // The tray comes down with the next pair, which spreads out towards the two partners.
+  // The tray comes down with the next pair, which spreads out towards the two partners. It moves
+  // on the figures' beat, a few times as often, so that the frames between are not drawn again.
   Routine Slide() {
     const ItemData& item = dataList[counter];
     const bool last = counter == static_cast<int>(dataList.size()) - 1;
@@ -242,35 +247,35 @@ class Level015 : public Level {
     leftHerTag->SetActive(item.IsReversed);
     rightHisTag->SetActive(item.IsReversed);
     rightHerTag->SetActive(!item.IsReversed);
-    for (const Ref<Object>& side : {left, right}) {
-      KillTweens(side);
-      side->SetScale(0.75f);
-      side->Show();
-    }
-    left->SetLocalPosition({-100, 0});
-    right->SetLocalPosition({100, 0});
+    left->Show();
+    right->Show();
     lastMerge->Hide();
-    holder->SetLocalPosition({holder->LocalPosition().x, from});
+    PlaceTray(0);
     holder->Show();
-    MoveLocalY(holder, to, duration).SetEase(Ease::OutQuad);
-    ScaleTo(left, 1, duration).SetEase(Ease::Linear);
-    ScaleTo(right, 1, duration).SetEase(Ease::Linear);
-    MoveLocalX(left, -kSpread, duration).SetEase(Ease::Linear);
-    MoveLocalX(right, kSpread, duration).SetEase(Ease::Linear);
-    if (!last) co_await Seconds(duration);
-    if (!last) co_return;
-    // The bikes take a swipe only once they are down on the stage, clear of the top bar.
-    sounds.Play(bikeBellSound);
-    const float reach = SecondsToReach(kPadReachY);
-    co_await Seconds(reach);
-    if (!hasMergedLastItem) lastStepPad->Show();
-    co_await Seconds(duration - reach);
+    if (last) sounds.Play(bikeBellSound);
+    float elapsed = 0;
+    while (elapsed < duration) {
+      co_await Until([&] {
+        elapsed += Time::Delta();
+        return elapsed >= duration || (Time::StepsAt(kTraySteps) && Time::Delta() > 0);
+      });
+      PlaceTray(std::min(elapsed / duration, 1.f));
+      // The bikes take a swipe only once they are down on the stage, clear of the top bar.
+      if (last && !hasMergedLastItem && holder->LocalPosition().y <= kPadReachY)
+        lastStepPad->Show();
+    }
   }
 
-  // When the tray, easing out on its way down, passes that height.
-  float SecondsToReach(float y) const {
-    const float part = std::clamp((from - y) / (from - to), 0.f, 1.f);
-    return duration * (1 - std::sqrt(1 - part));
+  // Where the tray and its pair are that far through the slide: the tray easing out on its way
+  // down, the pair growing and spreading evenly.
+  void PlaceTray(float part) {
+    const float eased = 1 - (1 - part) * (1 - part);
+    holder->SetLocalPosition({holder->LocalPosition().x, from + (to - from) * eased});
+    const float spread = kItemStart + (kSpread - kItemStart) * part;
+    left->SetLocalPosition({-spread, 0});
+    right->SetLocalPosition({spread, 0});
+    left->SetScale(kItemStartScale + (1 - kItemStartScale) * part);
+    right->SetScale(kItemStartScale + (1 - kItemStartScale) * part);
   }
 
   // The pair lands on whoever stands under it, and the sign answers, staying until the next pair
@@ -448,6 +453,7 @@ class Level015 : public Level {
   FIELD(Sound, crashSfx);
   FIELD(Sound, ohNoSfx);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedClips);
   FIELD(std::string, chatHintKey, "lv15_hint_chat");
   FIELD(std::vector<std::string>, itemHintKeys);
 
