@@ -16,6 +16,14 @@ class Level015 : public LevelFixture<15> {
     return std::ranges::count(figure->Get<SkeletonGraphic>()->Worn(), skin) > 0;
   }
 
+  // Whether the level's own sound of that name is playing now.
+  static bool PlayingOwn(std::string_view sound) {
+    const Sound own = Sound::Find(sound, "levels/015");
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [&](auto source) {
+      return source->IsPlaying() && source->Clip() == own;
+    });
+  }
+
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
@@ -123,6 +131,17 @@ TEST_F(Level015, TheTimeLimitLeavesRoomForAKnowingPlayerAndTheRide) {
   Play("wait-until shown popupWin within=12");
   EXPECT_GT(game->RemainingTime(), atLastPair - 8);
   EXPECT_GT(game->RemainingTime(), 0);
+}
+
+// The bikes' freewheel ticks through the ride and stops with the level, left in the middle of it.
+TEST_F(Level015, LeavingDuringTheRideSilencesTheBikes) {
+  Dress();
+  Play(
+      "swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown ride "
+      "within=10\nwait 1");
+  ASSERT_TRUE(PlayingOwn("freewheel-loop"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(PlayingOwn("freewheel-loop"));
 }
 
 }  // namespace
