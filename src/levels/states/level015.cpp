@@ -362,7 +362,9 @@ class Level015 : public Level {
   }
 
   Routine Result() {
-    for (const Ref<Object>& done : {swapTutorial, swapPad, greenFx, redFx, holder}) done->Hide();
+    // A wrong pair's cross stays over the embarrassed couple; the rest is put away.
+    for (const Ref<Object>& done : {swapTutorial, swapPad, greenFx, holder}) done->Hide();
+    if (!hasWrongItem) redFx->Hide();
     if (hasWrongItem) {
       co_await Seconds(kFlopDelay);
       sounds.Play(vomitSound);
