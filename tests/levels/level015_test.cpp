@@ -31,7 +31,7 @@ class Level015 : public LevelFixture<15> {
 // lost before it is begun; once the warning is closed the chat plays with the clock held.
 TEST_F(Level015, BehindAWarningNothingStartsAndTheChatHoldsTheClock) {
   ASSERT_TRUE(EnterBehindAWarning());
-  Play("wait 30\nexpect shown popupWarning and hidden dressing and not step set_head");
+  Play("wait 30\nexpect shown popupWarning and hidden holder and not step set_head");
   EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 0);
   Play("tap popupWarning/continueBtn\nwait 2\nexpect shown chat and hidden holder");
   EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 0);
