@@ -207,6 +207,7 @@ class Level015 : public Level {
 
   Routine Dressing() {
     gameplayCanvas->Show();
+    swapTutorial->Show();
     swipeDetection->Init([this] { SwitchCharacters(); });
     doubleTap->onSecondTap = [this] { SwitchCharacters(); };
     lastStepSwipe->Init([this] { MergeLastItem(); });
