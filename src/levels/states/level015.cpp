@@ -254,13 +254,14 @@ class Level015 : public Level {
     PlaceTray(0);
     holder->Show();
     if (last) sounds.Play(bikeBellSound);
+    const float seconds = last ? lastDuration : duration;
     float elapsed = 0;
-    while (elapsed < duration) {
+    while (elapsed < seconds) {
       co_await Until([&] {
         elapsed += Time::Delta();
-        return elapsed >= duration || (Time::StepsAt(kTraySteps) && Time::Delta() > 0);
+        return elapsed >= seconds || (Time::StepsAt(kTraySteps) && Time::Delta() > 0);
       });
-      PlaceTray(std::min(elapsed / duration, 1.f));
+      PlaceTray(std::min(elapsed / seconds, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
       if (last && !hasMergedLastItem && holder->LocalPosition().y <= kPadReachY)
         lastStepPad->Show();
@@ -425,6 +426,7 @@ class Level015 : public Level {
   FIELD(float, from, 900);
   FIELD(float, to, 300);
   FIELD(float, duration, 3);
+  FIELD(float, lastDuration, 5);  // the bikes come slower, to leave time for a swipe of a new kind
   FIELD(std::vector<ItemData>, dataList);
   FIELD(Ref<Object>, greenFx);
   FIELD(Ref<Object>, redFx);
