@@ -161,7 +161,7 @@ class Level015 : public Level {
     Level::StartLevel();
     PauseBehindPopups();
     HoldForIntro();
-    story = StartRoutine(Story());
+    StartRoutine(Story());
   }
 
   void SetLose() override {
@@ -170,13 +170,10 @@ class Level015 : public Level {
   }
 
   void ShowHint() override {
-    if (!chatOver) return ShowHintText(chatHintKey);
-    if (itemHintKeys.empty()) return ShowHintText(chatHintKey);
+    if (!chatOver || itemHintKeys.empty()) return ShowHintText(chatHintKey);
     const int last = static_cast<int>(itemHintKeys.size()) - 1;
     ShowHintText(itemHintKeys[std::clamp(counter, 0, last)]);
   }
-
-  bool IsReversed() const { return isReversed; }
 
  protected:
   void OnDeactivate() override { sounds.StopAll(); }
@@ -469,7 +466,6 @@ class Level015 : public Level {
   int counter = 0;
   LevelSounds sounds;
   SfxHandle bikeSfx;
-  RoutineHandle story;
   Tween swapPause;
 };
 
