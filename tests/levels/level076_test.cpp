@@ -104,7 +104,7 @@ TEST_F(Level076, TheChatKeepsHisQuestionAboveHerReply) {
   std::ranges::sort(lines);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].second, "- Hi Lily. I can see your light on. Are you home alone tonight?");
-  EXPECT_EQ(lines[1].second, "- Yes, all alone.");
+  EXPECT_EQ(lines[1].second, "- Dad's asleep, he can't hear a thing.");
   EXPECT_EQ(lines[2].second.substr(0, 9), "- Gotcha!");
 }
 
