@@ -15,6 +15,11 @@ void LevelDialog::ShowDialog(std::string_view message, float duration) {
   _hideLater = After(duration, [this] { HideDialog(); });
 }
 
+void LevelDialog::ShowUntilReplaced(std::string_view message) {
+  messageText->SetText(message);
+  FadeTo(1);
+}
+
 void LevelDialog::HideDialog() { FadeTo(0); }
 
 void LevelDialog::FadeTo(float alpha) {

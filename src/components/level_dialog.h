@@ -9,6 +9,8 @@ class LevelDialog : public Component {
  public:
   // Fades in, and starts to fade out after `duration`. A new message replaces the old one.
   void ShowDialog(std::string_view message, float duration);
+  // Fades in, whole, and stays until it is hidden or replaced.
+  void ShowUntilReplaced(std::string_view message);
   OPERATION(HideDialog);
 
   OPTIONAL_FIELD(Ref<Object>, canvasGroup);  // what fades, if not this object

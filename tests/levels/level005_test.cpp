@@ -1,5 +1,7 @@
+#include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
+#include "levels/kit/heart_row.h"
 #include "levels/kit/makeover/editable_image.h"
 
 namespace quandrel::playtest {
@@ -12,7 +14,15 @@ class Level005 : public LevelFixture<5> {
   }
 
   static Ref<Object> Find(std::string_view name) { return Engine::Canvas().Find(name); }
-  static float Alpha(std::string_view image) { return Find(image)->Get<Image>()->Alpha(); }
+  // How far her skin has gone from its own tone towards the white paint, from 0 to 1.
+  static float Whiteness() {
+    const Color skin = Find("girl")->Get<SkeletonGraphic>()->Dyed().Find("skin").value();
+    return InverseLerp(Color::Rgb(0xffd2ae).b, Color::Rgb(0xf4f3fb).b, skin.b);
+  }
+
+  static bool CheeksPaintedOver() {
+    return Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("cheeks-none");
+  }
 
   void WipeTheDayLookOff() {
     Play(R"(rub tissue dirtyFace tip=tissue/tip spacing=20
@@ -53,16 +63,18 @@ TEST_F(Level005, EachPictureTakesAllThatShowsOfItAndNotHalf) {
 
 TEST_F(Level005, WhiteningAddsUpOverHoldsAndStopsBetweenThem) {
   WipeTheDayLookOff();
-  const float start = Alpha("whiteFace");
+  const float start = Whiteness();
   Play("drag cushion @-300,-150 hold=1\nwait 1");
-  EXPECT_EQ(Alpha("whiteFace"), start) << "off her face the puff paints nothing";
+  EXPECT_EQ(Whiteness(), start) << "off her face the puff paints nothing";
   Play("drag cushion @0,190 hold=2\nwait 1");
-  const float paused = Alpha("whiteFace");
+  const float paused = Whiteness();
   EXPECT_GT(paused, start);
   Play("wait 1");
-  EXPECT_EQ(Alpha("whiteFace"), paused) << "let go, the paint stops";
+  EXPECT_EQ(Whiteness(), paused) << "let go, the paint stops";
+  EXPECT_FALSE(CheeksPaintedOver());
   Play("expect not step cushion\ndrag cushion @0,190 hold=1.2\nwait-until step cushion within=2");
-  EXPECT_EQ(Alpha("whiteFace"), 1);
+  EXPECT_FLOAT_EQ(Whiteness(), 1);
+  EXPECT_TRUE(CheeksPaintedOver()) << "her own rosy cheeks do not show through the paint";
 }
 
 TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
@@ -71,6 +83,34 @@ TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
   Play("drag cushion @0,190 hold=3.5\nwait-until step cushion 2 within=2\nwait 1.3");
   Play("expect hidden popupLose\ndrag lipstick @0,190\nwait 1.5\ndrag tissue @0,190");
   Play("wait-until shown popupLose within=6");
+}
+
+// Her line names the tool: it shows whole at once, and is still there when she is slow to act.
+TEST_F(Level005, HerLineShowsWholeAtOnceAndStaysUntilTheNext) {
+  const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
+  Play("wait 0.1");
+  EXPECT_EQ(line(), "First wipe off my make-up with the tissue.");
+  Play("wait 40");
+  EXPECT_EQ(Find("girlDialog")->Alpha(), 1);
+  WipeTheDayLookOff();
+  EXPECT_EQ(line(), "Now hold the sponge on my face.");
+}
+
+// A wrong tool shakes under a cross and she names the right one; the picks pause a moment, so a
+// double tap spends one heart; and the last heart left throbs.
+TEST_F(Level005, AWrongToolIsShownAndNamedAndPausesThePicks) {
+  const auto hearts = [] { return Find("barHeart")->Get<HeartRow>()->Left(); };
+  const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
+  Play("drag lipstick @0,190 rest=0.05");
+  EXPECT_GT(Find("wrongCross")->Scale().x, 0);
+  EXPECT_EQ(line(), "Not that! The tissue first!");
+  EXPECT_FALSE(game->Level()->IsInteractable());
+  Play("wait 1.5\ndrag lipstick @0,190\nwait 1");
+  EXPECT_EQ(hearts(), 1u);
+  const Vec2 size = Find("barHeart")->Get<HeartRow>()->NextToGo()->Scale();
+  Play("wait 0.2");
+  EXPECT_NE(Find("barHeart")->Get<HeartRow>()->NextToGo()->Scale(), size)
+      << "the last heart throbs";
 }
 
 TEST_F(Level005, HintsFollowTheSteps) {
@@ -84,6 +124,24 @@ TEST_F(Level005, ASkipWinsAtOnceWithoutTheGhostAndTheClockStaysStopped) {
   Play("wait-until shown popupWin within=8");
   EXPECT_FALSE(Find("darkRoom")->IsActiveSelf());
   EXPECT_FALSE(game->IsCountingDown());
+}
+
+// At the hair, a hand points at it and counts down the taps left; the last tap lets it down
+// into a wild white wig, and the hand goes.
+TEST_F(Level005, TheHairIsPointedAtWithItsTapsLeftAndEndsInAWildWhiteWig) {
+  std::string walkthrough = ReadFile(ContentFile("levels/005/win.play")).value();
+  walkthrough = walkthrough.substr(walkthrough.find("rub tissue"));
+  Play(walkthrough.substr(0, walkthrough.find("tap uglyHair")));
+  const auto tapsLeft = [] { return Find("hairCue/tapsLeft")->Get<Label>()->Text(); };
+  EXPECT_TRUE(Find("hairCue")->IsActiveSelf());
+  EXPECT_EQ(tapsLeft(), "4");
+  Play("tap uglyHair");
+  EXPECT_EQ(tapsLeft(), "3");
+  Play("tap uglyHair\ntap uglyHair\ntap uglyHair\nwait-until step hair within=3");
+  EXPECT_FALSE(Find("hairCue")->IsActiveSelf());
+  const auto girl = Find("girl")->Get<SkeletonGraphic>();
+  EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("hair-afro"));
+  EXPECT_EQ(girl->Dyed().Find("hair"), Color::Rgb(0xe3e1ee));
 }
 
 // The ending takes some seconds of fade and scare after the last tap: the clock stops at that tap,

@@ -10,6 +10,10 @@ wait 3
 drag dummy girlArea
 wait 0.5)";
 
+constexpr std::string_view kPutOnTheUniform = R"(double-tap bottomCabinetDoor
+drag nurseUniform mannequinArea
+wait 0.5)";
+
 constexpr std::string_view kDressTheMannequin = R"(double-tap bottomCabinetDoor
 drag nurseUniform mannequinArea
 drag paintBucket mannequinArea
@@ -33,15 +37,15 @@ class Level018 : public LevelFixture<18> {
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
-// The hint keeps to what can be done next: the doll before all else, the paint only once the
-// uniform is on, only the first unanswered question, and a last word when nothing is left.
+// The hint keeps to what can be done next: the doll before all else, the paint and the questions
+// only once the uniform is on, only the first unanswered question, and a last word when nothing is
+// left.
 TEST_F(Level018, TheHintOffersOnlyWhatCanBeDoneNext) {
   EXPECT_EQ(PossibleHints(), std::set<std::string>{"lv18_hint_doll"});
   Play(kCalmHer);
-  EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv18_hint_nurse_uniform", "lv18_hint_stone",
-                                                    "lv18_hint_option_1"}));
+  EXPECT_EQ(PossibleHints(), (std::set<std::string>{"lv18_hint_nurse_uniform", "lv18_hint_stone"}));
+  Play(kPutOnTheUniform);
   Play("tap girlTouch\nwait 0.6\ntap slot1Touch\nwait 0.8");
-  Play("double-tap bottomCabinetDoor\ndrag nurseUniform mannequinArea");
   EXPECT_EQ(PossibleHints(),
             (std::set<std::string>{"lv18_hint_stone", "lv18_hint_paint", "lv18_hint_option_2"}));
   Play("drag paintBucket mannequinArea\ndrag stone bulbArea\nwait 0.5");
@@ -73,8 +77,9 @@ TEST_F(Level018, AQuestionLeftOpenKeepsTheLevelGoing) {
       "4_injection_needle");
 }
 
-// Before the doll the woman only begs for help, and the quiz waits; after it, a tap opens it.
-TEST_F(Level018, TapsBeforeTheDollOnlyBegForHelp) {
+// Before the doll the woman only begs for help, and before the uniform she asks for it; once the
+// mannequin wears it, a tap opens the quiz.
+TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
   Play(R"(tap girlTouch
           wait 0.3
           expect text girlDialog "Shh! He'll see us! Help me!"
@@ -82,12 +87,38 @@ TEST_F(Level018, TapsBeforeTheDollOnlyBegForHelp) {
           wait 2.5
           expect not step touch_girl and not reachable slot1Touch)");
   Play(kCalmHer);
+  Play(R"(tap girlTouch
+          wait 0.3
+          expect text girlDialog "Dress her first!"
+          wait 2
+          expect not step touch_girl and not reachable slot1Touch)");
+  Play(kPutOnTheUniform);
   Play("tap girlTouch\nwait 0.6\nexpect step touch_girl and reachable slot1Touch");
+}
+
+// A wrong picture held up makes her say so while it is still in the hand, and puts nothing on
+// when let go; one chosen is put on, and loses.
+TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
+  Play(kCalmHer);
+  Play(kPutOnTheUniform);
+  Play(R"(tap girlTouch
+          wait 0.6
+          press slot3Touch
+          move @0,300
+          wait 0.3
+          expect text girlDialog "Not that! Look at the poster!"
+          release
+          wait 0.5
+          expect hidden helmet and hidden popupLose and not step 1_motorbike_helmet
+          tap slot3Touch
+          wait-until shown popupLose within=10
+          expect step 1_motorbike_helmet)");
 }
 
 // A second picture tapped while the first one's answer fades out is not taken for an answer.
 TEST_F(Level018, APictureTappedDuringTheFadeIsIgnored) {
   Play(kCalmHer);
+  Play(kPutOnTheUniform);
   Play("tap girlTouch\nwait 0.6\ntap slot1Touch rest=0.05\ntap @250,10");
   Play(
       "wait 1\nexpect step 1_nurse_hat and not step 1_motorbike_helmet and not step 2_zombie_feet "
@@ -97,6 +128,7 @@ TEST_F(Level018, APictureTappedDuringTheFadeIsIgnored) {
 // Held over the mannequin, a picture is chosen while the finger is still down, and goes home.
 TEST_F(Level018, APictureHeldOverTheMannequinIsChosenBeforeItIsLetGo) {
   Play(kCalmHer);
+  Play(kPutOnTheUniform);
   Play(R"(tap girlTouch
           wait 0.6
           press slot1Touch
@@ -123,6 +155,7 @@ TEST_F(Level018, ASkipWinsWithoutTheScareAndTheClockStaysStopped) {
 // ending does not run on the clock.
 TEST_F(Level018, AWrongAnswerNearTheEndOfTheClockLosesByTheAnswer) {
   Play(kCalmHer);
+  Play(kPutOnTheUniform);
   Play("tap girlTouch\nwait 0.6");
   ASSERT_TRUE(session.WaitUntil([&] { return game->RemainingTime() <= 3; }, 260));
   Play(

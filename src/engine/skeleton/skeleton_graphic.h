@@ -40,6 +40,8 @@ class SkeletonGraphic : public Graphic {
   void Wear(const SkinNames& skins);
   const SkinNames& Worn() const { return _worn; }
   void Dye(const Dyes& dyes);
+  // What `Dye` and the figure's own `dye` have set, over the rig's.
+  const Dyes& Dyed() const { return _dye; }
   // Starts afresh with nothing playing. Another rig also loses the figure's own skins.
   void Reset(RigAsset rig);
 

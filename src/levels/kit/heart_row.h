@@ -8,6 +8,9 @@ namespace quandrel {
 class HeartRow : public Component {
  public:
   bool AnyLeft() const { return _lost < _heartImages.size(); }
+  size_t Left() const { return _heartImages.size() - _lost; }
+  // The one that the next mistake costs; none when all are lost.
+  Ref<Image> NextToGo() const { return AnyLeft() ? _heartImages[_lost] : nullptr; }
   // The heart counts as lost at once, and turns grey after a punch; it is returned, so that its
   // loss can be shown on it. With none left, does nothing and returns none.
   Ref<Image> LoseOne(Action onGrey = {});

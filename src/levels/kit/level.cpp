@@ -77,6 +77,10 @@ void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds) {
   dialog->ShowDialog(Localized(key), seconds);
 }
 
+void SayUntilNext(Ref<LevelDialog> dialog, std::string_view key) {
+  dialog->ShowUntilReplaced(Localized(key));
+}
+
 void SayTyped(Ref<LevelDialog> dialog, std::string_view key, float typing) {
   const std::string line = Localized(key);
   dialog->ShowDialog(line, 30);

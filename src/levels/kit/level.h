@@ -54,6 +54,8 @@ inline SfxHandle Play(const Sound& sound) { return SoundManager::PlaySfx(sound);
 
 // Shows the text of that key in a speech bubble.
 void Say(Ref<LevelDialog> dialog, std::string_view key, float seconds);
+// The same, whole at once, until hidden or replaced.
+void SayUntilNext(Ref<LevelDialog> dialog, std::string_view key);
 // The same, typed out letter by letter over `typing` seconds; it stays until hidden or replaced.
 void SayTyped(Ref<LevelDialog> dialog, std::string_view key, float typing);
 

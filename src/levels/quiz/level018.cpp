@@ -6,6 +6,7 @@
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
+#include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 #include "shell/popups/popup_hint.h"
 
@@ -15,10 +16,12 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kPatrolSeconds = 3;
 constexpr float kPanelFade = 0.25f;
 constexpr float kHelpCooldown = 2;
+constexpr float kDarkRoom = 0.6f;  // dark enough that the mannequin is a shape in its glow
 constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
 constexpr std::string_view kOptionHint = "lv18_hint_option_";
+constexpr std::string_view kNotThat = "lv18_dialog_not_that";
 
 class Level018;
 class Level018_QuestionUI;
@@ -36,12 +39,15 @@ struct Level018_Question {
   FIELD(std::string, questionKey);
 };
 
-// Among the hints still due, those worth giving now: the doll before anything, the paint only once
-// the uniform is on, and only the first unanswered question.
+// Among the hints still due, those worth giving now: the doll before anything, the paint and the
+// questions only once the uniform is on, and only the first unanswered question.
 std::vector<std::string> HintCandidates(std::vector<std::string> keys, int questionCount) {
   const auto has = [&](std::string_view key) { return std::ranges::find(keys, key) != keys.end(); };
   if (has(kDollHint)) return {std::string(kDollHint)};
-  if (has(kUniformHint) && has(kPaintHint)) std::erase(keys, kPaintHint);
+  if (has(kUniformHint)) {
+    std::erase(keys, kPaintHint);
+    std::erase_if(keys, [](const std::string& key) { return key.starts_with(kOptionHint); });
+  }
   for (int n = questionCount; n >= 0; --n) {
     const std::string lower = fmt::format("{}{}", kOptionHint, n);
     const std::string higher = fmt::format("{}{}", kOptionHint, n + 1);
@@ -63,6 +69,7 @@ class Level018_OptionUI : public Component {
   void Initialize(Ref<Level018_QuestionUI> panel, const Level018_Option& option);
   void OnChoose();
   const ShownOption& Data() const { return data; }
+  Ref<DraggableObject> Draggable() const { return draggable; }
 
   FIELD(Ref<DraggableObject>, draggable);
   FIELD(Ref<TouchableObject>, touchable);
@@ -98,6 +105,12 @@ class Level018_QuestionUI : public Component {
     choosing = StartRoutine(Choosing(option));
   }
   bool PlayingEffect() const { return playingEffect; }
+  const std::vector<Ref<Level018_OptionUI>>& Slots() const { return optionUIList; }
+  // Whether the slot shows the right picture of the question on the board.
+  bool IsRight(Ref<Level018_OptionUI> slot) const {
+    const auto found = std::ranges::find(optionUIList, slot);
+    return data && found - optionUIList.begin() + 1 == data->correctOptionIndex;
+  }
   bool Shown() const { return canvasGroup->Alpha() > 0.99f && canvasGroup->BlocksHits(); }
 
   FIELD(Ref<Object>, canvasGroup);
@@ -124,12 +137,14 @@ class Level018 : public Level {
     Watch(WaitForBreakBulb(), WaitForGetDummy(), WaitForNurseUniform(), WaitForPaint(),
           WaitForOptions());
     questionUI->SetLevel(this);
-    currentParts = {girlScare};
+    WarnOfWrongPictures();
+    currentParts = girlScare;
     Dress(true);
     StartPatrol();
-    StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
-      girlAnimator->SetTimeScale(scale);
-      badGuyAnimator->SetTimeScale(scale);
+    // The scare at the win steps too: its figures are the biggest on the screen.
+    const auto figures = ScaleEach({girlAnimator, badGuyAnimator, fleeAnimator}, {jumpScareNurse});
+    StartRoutine(StepFigures(kFigureSteps, [this, figures](float scale) {
+      figures(scale);
       patrol.SetTimeScale(scale);
     }));
     scare = sounds.Loop(scareSound);
@@ -143,8 +158,11 @@ class Level018 : public Level {
     if (!hintKeys.empty()) co_return;  // a skip
     co_await Seconds(0.75f);
     girlDialog->Hide();
+    badGuyTransform->Hide();  // he and the mannequin are the ones in the picture that jumps out
+    mannequinLook->Hide();
+    mannequinStand->Hide();
     jumpScareNurse->Show();
-    badGuyAnimator->SetAnimation("flee", true);
+    Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
     sounds.Play(jumpScareSound);
     co_await Seconds(1.5f);
@@ -162,8 +180,11 @@ class Level018 : public Level {
     badGuyTransform->Hide();
     girlDialog->Hide();
     badGuyAttackGirl->Show();
+    Say(prowlerDialog, "lv18_dialog_caught", 6);
+    girlLook->ApplySkin({"face-screaming"}, false);
+    girlAnimator->SetAnimation("scream", true);
     sounds.Play(screamSound);
-    co_await Seconds(1.5f);
+    co_await Seconds(2.5f);
     jumpScareBadGuy->Show();
     sounds.Play(jumpScareSound);
     sounds.Play(badGuyLaughSound);
@@ -203,6 +224,7 @@ class Level018 : public Level {
     _lose = true;
   }
 
+  bool IsRight(Ref<Level018_OptionUI> slot) const;
   void TryRemoveHint(std::string_view key) { std::erase(hintKeys, key); }
   const std::vector<std::string>& HintKeys() const { return hintKeys; }
   int CurrentQuestion() const { return currentQuestion; }
@@ -217,6 +239,13 @@ class Level018 : public Level {
 
  private:
   void Dress(bool setupPose) { mannequinLook->ApplySkin(currentParts, setupPose); }
+
+  // A wrong picture picked up makes her say so while it is still in the hand.
+  void WarnOfWrongPictures() {
+    for (const Ref<Level018_OptionUI>& slot : questionUI->Slots())
+      WarnOnPickUp(this, slot->Draggable(), girlDialog, std::string(kNotThat),
+                   [this, slot] { return !IsRight(slot); });
+  }
 
   // Back and forth along the shop floor, turning at each end to face the way he walks.
   void StartPatrol() {
@@ -240,8 +269,11 @@ class Level018 : public Level {
     stone->Hide();
     bulbOn->Hide();
     bulbOff->Show();
-    Fade(darkness, 0.3f, 0.2f);
+    Fade(darkness, kDarkRoom, 0.2f);
+    Fade(mannequinGlow, 0.8f, 0.6f);
+    bulbShards->Show();
     sounds.Play(bulbBreakSound);
+    Say(girlDialog, "lv18_dialog_dark", 4);
     bulbSwing = Rotate(bulb, 30, 1).SetRelative().SetEase(bulbRotateCurve);
   }
 
@@ -277,10 +309,12 @@ class Level018 : public Level {
     sounds.Play(pickItemSound);
     girlLook->ApplySkin(dollPose, true);
     dollHeld->Show();
+    teddyThought->Hide();
+    if (bottomCabinetDoor->IsActiveSelf()) lowerCabinetCue->Show();
     girlAnimator->SetAnimation(girlIdle, true);
     scare.Stop();
     changePose = true;
-    Say(girlDialog, "lv18_dialog_calm", 5);
+    Say(girlDialog, bulbOn->IsActiveSelf() ? "lv18_dialog_calm_dark" : "lv18_dialog_calm", 5);
     LogFinishAction("change_doll_pose", StepType::Key_Step);
     TryRemoveHint(kDollHint);
   }
@@ -296,10 +330,11 @@ class Level018 : public Level {
     co_await Until([this] { return changePose && HeldOver(nurseUniform, girlArea2()); });
     nurseUniform->Hide();
     sounds.Play(pickItemSound);
-    std::erase(currentParts, girlScare);
+    for (const std::string& part : girlScare) std::erase(currentParts, part);
     std::erase(currentParts, dollPose.front());
-    currentParts.push_back(nurseDollPose);
+    currentParts.insert(currentParts.end(), nurseDollPose.begin(), nurseDollPose.end());
     Dress(true);
+    dressed = true;
     LogFinishAction("wear_nurse_uniform", StepType::Key_Step);
     TryRemoveHint(kUniformHint);
   }
@@ -321,10 +356,12 @@ class Level018 : public Level {
       co_await Until([this] { return girlTouch->isTap(); });
       girlTouch->ResetState();
       if (showOptions) co_return;
-      if (changePose) {
+      if (dressed) {
         showOptions = true;
         if (!questions.empty()) questionUI->ShowQuestion(questions[currentQuestion]);
         LogFinishAction("touch_girl", StepType::Key_Step);
+      } else if (changePose) {
+        Say(girlDialog, "lv18_dialog_dress_first", kHelpCooldown);
       } else if (!playingHelpSound) {
         playingHelpSound = true;
         sounds.Play(helpSound);
@@ -345,10 +382,11 @@ class Level018 : public Level {
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(Ref<MixAndMatchGraphic>, girlLook);
   FIELD(Ref<SkeletalUIAnimationController>, badGuyAnimator);
+  FIELD(Ref<SkeletalUIAnimationController>, fleeAnimator);  // the prowler who runs at the win
   FIELD(Ref<MixAndMatchGraphic>, mannequinLook);
-  FIELD(std::string, girlScare);
+  FIELD(SkinNames, girlScare);  // the shop's own dress, over the uniform
   FIELD(SkinNames, dollPose);
-  FIELD(std::string, nurseDollPose);
+  FIELD(SkinNames, nurseDollPose);  // the uniform alone: the cap and the shoes are questions
   FIELD(std::string, paintLayer);
   FIELD(std::string, girlIdle);
   FIELD(std::string, badGuyIdle);
@@ -378,13 +416,20 @@ class Level018 : public Level {
   FIELD(Ref<Area>, bulbArea);
   FIELD(Ref<Object>, bulbOn);
   FIELD(Ref<Object>, bulbOff);
+  FIELD(Ref<Object>, bulbShards);
+  FIELD(Ref<Object>, mannequinGlow);
   FIELD(Ref<Object>, paintSplat);
+  FIELD(Ref<Object>, teddyThought);
+  FIELD(Ref<Object>, mannequinStand);
+  FIELD(Ref<Object>, lowerCabinetCue);
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
   FIELD(Ref<Object>, jumpScareNurse);
   FIELD(Ref<Object>, jumpScareBadGuy);
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, prowlerDialog);
+  FIELD(Ref<LevelDialog>, nurseDialog);
   FIELD(Curve, bulbRotateCurve);
   FIELD(Sound, pickItemSound);
   FIELD(Sound, openCabinetSound);
@@ -403,6 +448,7 @@ class Level018 : public Level {
   int currentQuestion = 0;
   bool changePose = false;
   bool showOptions = false;
+  bool dressed = false;
   bool playingHelpSound = false;
   std::vector<std::string> hintKeys{std::string(kDollHint), std::string(kUniformHint),
                                     "lv18_hint_stone",      std::string(kPaintHint),
@@ -451,15 +497,14 @@ Routine Level018_QuestionUI::Showing(const Level018_Question* question) {
 
 Routine Level018_QuestionUI::Choosing(Ref<Level018_OptionUI> option) {
   playingEffect = true;
-  const auto found = std::ranges::find(optionUIList, option);
-  const int position = static_cast<int>(found - optionUIList.begin());
   const ShownOption chosen = option->Data();
-  level018->Choose(chosen.part, data && position + 1 == data->correctOptionIndex, chosen.logAction,
-                   chosen.held);
+  level018->Choose(chosen.part, IsRight(option), chosen.logAction, chosen.held);
   co_await Fade(canvasGroup, 0, kPanelFade);
   canvasGroup->SetBlocksHits(false);
   playingEffect = false;
 }
+
+bool Level018::IsRight(Ref<Level018_OptionUI> slot) const { return questionUI->IsRight(slot); }
 
 REGISTER_COMPONENT(Level018);
 REGISTER_COMPONENT(Level018_QuestionUI);

@@ -4,6 +4,7 @@
 #include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "engine/time.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/makeover/makeover_level.h"
 
@@ -12,8 +13,9 @@ namespace quandrel::level005 {
 NAMED_ENUM(Level005State, Tissue, Cushion, Eyebrow, Eyeshadow, Eyelash, Blush, Lipstick, Hair,
            Jumpscare);
 
-// Face paint that comes up while the puff is held on it: `_time` seconds of holding in all, over
-// as many holds as it takes.
+// Face paint that comes up on her skin, face, ears and neck alike, while the puff is held on her
+// face: `_time` seconds of holding in all, over as many holds as it takes. Its own rectangle is
+// where the puff must be. Once it is all white, her rosy cheeks are painted over too.
 class Whitening : public Component {
  public:
   bool IsDone() const { return _held >= _time; }
@@ -26,22 +28,22 @@ class Whitening : public Component {
   bool IsRunning() const { return _running; }
 
  private:
-  void OnCreate() override {
-    _img = Get<Image>();
-    _startAlpha = _img->Alpha();
-  }
-
   void Tick() override {
     if (!_running) return HeldStill();
     _held = std::min(_time, _held + Time::UnscaledDelta());
     const float t = _held / _time;
-    _img->SetAlpha(_startAlpha + (1 - _startAlpha) * t * t * t * t);  // eased in, quartic
-    if (IsDone()) _running = false;
+    const float share = t * t * t * t;  // eased in, quartic
+    _looks->GetSkeletonGraphic()->Dye(Dyes().Set("skin", _bare + (_paint - _bare) * share));
+    if (!IsDone()) return;
+    _running = false;
+    // Her cheeks are painted over, and her smile wears no blush on the paint.
+    _looks->AddSkin({"cheeks-none", "face-happy"});
   }
 
   FIELD(float, _time, 3);
-  Ref<Image> _img;
-  float _startAlpha = 0;
+  FIELD(Ref<MixAndMatchGraphic>, _looks);
+  FIELD(Color, _bare);
+  FIELD(Color, _paint);
   float _held = 0;
   bool _running = false;
 };
@@ -77,10 +79,17 @@ class CushionTool : public MakeoverDraggable {
   bool _isWhitening = false;
 };
 
-// Her neat bun, tapped until it comes loose.
+// Her neat bun, tapped until it comes loose. A hand points at it through its step and counts
+// down the taps still to come.
 class UglyHair : public Component, public PressHandler {
  public:
-  void Init() { _armed = true; }
+  void Init() {
+    _armed = true;
+    if (!_cue) return;
+    _cue->Show();
+    ShowTapsLeft();
+    MoveLocalY(_cue, 18, 0.45f).SetRelative().SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  }
   auto GaveWay() const {
     return Until(
         [self = Ref<const UglyHair>(this)] { return self->_counter >= self->_clickLimit; });
@@ -92,10 +101,20 @@ class UglyHair : public Component, public PressHandler {
     if (!_armed || _counter >= _clickLimit) return;
     SoundManager::PlayPickItemSound();
     UIExtensions::DoPunchAnim(Ref<Node>(this), 1);
-    if (++_counter >= _clickLimit) Hide();
+    ++_counter;
+    ShowTapsLeft();
+    if (_counter < _clickLimit) return;
+    Hide();
+    if (_cue) _cue->Hide();
+  }
+
+  void ShowTapsLeft() {
+    if (_tapsLeft) _tapsLeft->SetText(std::to_string(_clickLimit - _counter));
   }
 
   FIELD(int, _clickLimit, 4);
+  OPTIONAL_FIELD(Ref<Object>, _cue);
+  OPTIONAL_FIELD(Ref<Label>, _tapsLeft);
   bool _armed = false;
   int _counter = 0;
 };
@@ -104,6 +123,9 @@ class Level005 : public MakeoverLevel {
  public:
   void Initialize() override {
     MakeoverLevel::Initialize();
+    for (const Ref<MakeoverDraggable> tool : Tools()) {
+      tool->droppedWrong.Add(this, [this, tool] { ShowWrongTool(tool); });
+    }
     Watch(MakeOver());
   }
 
@@ -118,12 +140,21 @@ class Level005 : public MakeoverLevel {
     ShowHintText("lv5_hint_" + GetStepName());
   }
 
+  // She names the tool that was right, and with one heart left, that heart throbs.
   void DropWrongTool() override {
     MakeoverLevel::DropWrongTool();
-    if (!HasResult()) AsksForNext();
+    if (!Hearts().AnyLeft()) _lastHeartBeat.Kill();
+    if (HasResult() || !Hearts().AnyLeft()) return;
+    SayUntilNext(_girlDialog, "lv5_wrong_" + GetStepName());
+    if (Hearts().Left() == 1 && !_lastHeartBeat.IsActive()) {
+      _lastHeartBeat = ScaleTo(Hearts().NextToGo(), 1.3f, 0.35f)
+                           .SetEase(Ease::InOutSine)
+                           .SetLoops(-1, LoopType::Yoyo)
+                           .SetUnscaled();
+    }
   }
 
-  OPERATION(AskForMore) { SayTyped(_girlDialog, "lv5_say_more", 0.5f); }
+  OPERATION(AskForMore) { SayUntilNext(_girlDialog, "lv5_say_more"); }
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
@@ -133,6 +164,19 @@ class Level005 : public MakeoverLevel {
 
  private:
   std::string GetStepName() const override { return ToLower(NameOf(_currentState)); }
+
+  std::vector<Ref<MakeoverDraggable>> Tools() const {
+    return {_tissue, _cushion, _eyebrow, _eyeshadow, _eyelash, _blush, _lipstick};
+  }
+
+  // The wrong tool shakes at home under a cross.
+  void ShowWrongTool(Ref<MakeoverDraggable> tool) {
+    if (HasResult() || !Hearts().AnyLeft() || !IsInteractable()) return;
+    _wrongCross->SetPosition(tool->Position());
+    _crossPop.Kill();
+    _crossPop = PopMark(*this, _wrongCross, 0.8f).SetUnscaled();
+    ShakeRotation(tool, 0.5f, 25).SetUnscaled();
+  }
 
   Routine MakeOver() {
     _tissue->Init(_dirtyFace);
@@ -153,7 +197,8 @@ class Level005 : public MakeoverLevel {
 
     _uglyHair->Init();
     co_await _uglyHair->GaveWay();
-    _girlLooks->AddSkin({"hair-messy"});
+    _girlLooks->AddSkin(_wildHair);
+    _girlLooks->GetSkeletonGraphic()->Dye(_wigDye);
     for (const Ref<Object>& piece : _beautyHairList) {
       piece->Show();
       UIExtensions::DoPunchAnim(piece, 1);
@@ -188,7 +233,7 @@ class Level005 : public MakeoverLevel {
   }
 
   // She names the next tool, and it stays said, so the order need never be guessed.
-  void AsksForNext() { SayTyped(_girlDialog, "lv5_say_" + GetStepName(), 0.5f); }
+  void AsksForNext() { SayUntilNext(_girlDialog, "lv5_say_" + GetStepName()); }
 
   Routine FadeToGhost() {
     _girlDialog->Hide();
@@ -199,22 +244,29 @@ class Level005 : public MakeoverLevel {
       shown->Show();
       Fade(shown, 1, 2).SetEase(Ease::OutQuad).SetUnscaled();
     }
+    Fade(_table, 0, 2).SetEase(Ease::OutQuad).SetUnscaled();  // her costume is seen whole
     co_await RealSeconds(2);
     _normalBg->Hide();
   }
 
-  // One comic scare: she turns to the player, smiles, and pops up at the screen.
+  // One comic scare: she pops up at the screen with a "Boo!", then laughs at the fright, and
+  // the close-up stays long enough to be seen before the result.
   Routine GirlPopsUp() {
     _girl->SetAnimation("startle", false);
-    _girl->AddAnimation("laugh");
-    Play(_smileSound);
     co_await RealSeconds(0.6f);
     Play(_jumpscareSound);
-    _girlLooks->AddSkin({"face-screaming", "arms-up"});
+    _girlLooks->AddSkinSkeletonAnimation({"face-screaming", "arms-up"});
     ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
-    co_await RealSeconds(0.8f);
+    _girlDialog->Show();
+    _girlDialog->SetAnchoredPosition(_booAt);
+    Say(_girlDialog, "lv5_say_boo", 3);
+    co_await RealSeconds(1.2f);
+    Play(_smileSound);
+    _girlLooks->AddSkinSkeletonAnimation({"face-laughing"});
+    _girl->SetAnimation("laugh", true);
+    co_await RealSeconds(2);
   }
 
   FIELD(Ref<DragToEditTool>, _tissue);
@@ -238,17 +290,24 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<Object>, _darkRoom);
   FIELD(Ref<Object>, _ghostBody);
   FIELD(Ref<Object>, _normalBg);
+  FIELD(Ref<Object>, _table);
   FIELD(Ref<SkeletalUIAnimationController>, _girl);
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
+  FIELD(Vec2, _booAt);  // where her bubble goes for the close-up
+  FIELD(SkinNames, _wildHair);
+  FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<Object>, _wrongCross);
 
   FIELD(Sound, _mysterySound);
   FIELD(Sound, _smileSound);
   FIELD(Sound, _jumpscareSound);
 
   Level005State _currentState = Level005State::Tissue;
+  Tween _crossPop;
+  Tween _lastHeartBeat;
 };
 
 REGISTER_COMPONENT(Whitening);

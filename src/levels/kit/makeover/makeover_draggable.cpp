@@ -47,6 +47,7 @@ void MakeoverDraggable::OnEndDrag(const PointerEvent& event) {
     OnRelease();
   } else {
     GoHome();
+    droppedWrong.Raise();
     _level->DropWrongTool();
   }
 }

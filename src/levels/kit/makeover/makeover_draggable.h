@@ -22,6 +22,8 @@ class MakeoverDraggable : public Component, public DragHandler {
 
   FIELD(Ref<Object>, Eraser);  // the working tip
   bool correctTool = false;
+  // Let go while not armed, just before the level hears of it.
+  Event<> droppedWrong;
 
  protected:
   void OnLoaded() override;

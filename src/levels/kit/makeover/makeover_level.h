@@ -24,6 +24,7 @@ class MakeoverLevel : public Level {
 
   void ShowPanel();
   void HidePanel();
+  const HeartRow& Hearts() const { return *_barHeart; }
 
  private:
   struct Panel {
