@@ -71,6 +71,7 @@ class Level004 : public MakeoverLevel {
 
   // The door
   FIELD(Ref<Object>, _smallRoomRect);
+  FIELD(Ref<Image>, _roomPicture);
   FIELD(Ref<Object>, _smallDirtyDoor);
   FIELD(Ref<Object>, _smallBrokenHole);
   FIELD(Ref<Object>, _smallGluedHole);
@@ -91,6 +92,8 @@ class Level004 : public MakeoverLevel {
   FIELD(float, _railWidth, 176);
   FIELD(float, _doorWidth, 280);
   FIELD(Vec2, _holeInRoom);  // where the hole is in the room, unzoomed
+  FIELD(Ref<Object>, _leftRail);
+  FIELD(Ref<Object>, _rightRail);
   FIELD(Ref<Object>, _paintBucketRect);
   FIELD(Ref<DragToEditTool>, _paintBrush);
   FIELD(Ref<RevealableImage>, _cleanDoor);

@@ -43,9 +43,10 @@ Routine Level004::WashTheGlass() {
   _draggableObject->Bring(_glassBrush);
   co_await _glassBrush->Finished();
   _draggableObject->TakeAway();
-  Fade(_foamSprayManager, 0, 0.6f).SetUnscaled();
-  Fade(_brushManager, 0, 0.6f).SetUnscaled();
-  Fade(_revealableWet, 0, 0.6f).SetUnscaled();
+  for (const Ref<Node>& gone :
+       {Ref<Node>(_foamSprayManager), Ref<Node>(_brushManager), Ref<Node>(_revealableWet)}) {
+    Fade(gone, 0, 0.6f).SetUnscaled().OnComplete([gone] { gone->DestroyObject(); });
+  }
   _cleanGlass->SetAlpha(0);
   _cleanGlass->Show();
   Fade(_cleanGlass, 1, 0.6f).SetUnscaled();

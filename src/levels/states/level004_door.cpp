@@ -1,6 +1,7 @@
 // The front door: zoomed into, mended with six tools in their order on two rails, where a wrong one
 // costs a heart, then zoomed out of and painted.
 #include "core/ui_extensions.h"
+#include "engine/gpu/texture_cache.h"
 #include "levels/states/level004.h"
 
 namespace quandrel::level004 {
@@ -11,8 +12,11 @@ Routine Level004::FixTheDoor() {
   _smallRoomRect->Hide();
   _smallBrokenHole->Hide();
   _smallGluedHole->Show();
+  // The rails take no touch until they are in: a tool half off the stage is no fair target.
+  for (const Ref<Object>& rail : {_leftRail, _rightRail}) rail->SetBlocksHits(false);
   ShowPanel();
   co_await RealSeconds(1);
+  for (const Ref<Object>& rail : {_leftRail, _rightRail}) rail->SetBlocksHits(true);
 
   _subState = DoorFixSubState::Pliers;
   _pliers->Init(_bigHole, _screws);
@@ -38,6 +42,10 @@ Routine Level004::FixTheDoor() {
 
 // Over two seconds the room grows round the door until the door fills the space between the rails.
 Routine Level004::ZoomIntoDoor() {
+  // The room rushes by too fast to be worth loading again at more pixels, and they would take
+  // megabytes: it keeps the sharpness it has.
+  const Resolution sharpness = IsSmallScreen() ? Resolution::Half : Resolution::Full;
+  _roomPicture->SetTexture(std::make_shared<Texture>(_roomPicture->GetSprite().Pixels(sharpness)));
   const float scale = DoorZoom(_railWidth, _doorWidth);
   co_await RoomTo(scale, -_holeInRoom * scale);
 }
@@ -55,7 +63,7 @@ Routine Level004::Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<
   Light(tool);
   co_await tool->Finished();
   hole->RevealAll();
-  previousHole->Hide();
+  previousHole->DestroyObject();  // its pixels take megabytes
   co_await SwitchSubState(next);
 }
 
@@ -73,7 +81,7 @@ void Level004::Light(Ref<MakeoverDraggable> tool) {
 Routine Level004::PaintTheDoor() {
   _cleanDoor->Show();
   _paintBrush->Init(_cleanDoor);
-  _bigDirtyDoor->Hide();
+  _bigDirtyDoor->DestroyObject();
   _smallRoomRect->Show();
   _paintBucketRect->Show();
   {
@@ -81,9 +89,11 @@ Routine Level004::PaintTheDoor() {
     zoom.Append(ScaleTo(_smallRoomRect, 1, 2)).Join(MoveAnchored(_smallRoomRect, {}, 2));
     co_await zoom;
   }
+  _paintBucketRect->SetBlocksHits(false);
   MoveAnchored(_paintBucketRect, {-_bucketStart.x, _bucketStart.y}, 2)
       .SetEase(Ease::OutQuad)
-      .SetUnscaled();
+      .SetUnscaled()
+      .OnComplete([this] { _paintBucketRect->SetBlocksHits(true); });
   co_await _paintBrush->Finished();
   _cleanDoor->RevealAll();
   _smallDirtyDoor->Hide();

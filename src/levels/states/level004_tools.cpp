@@ -17,8 +17,11 @@ void Level004_Holder::OnCreate() {
 Tween Level004_Holder::Bring(Ref<MakeoverDraggable> tool) {
   for (const Ref<MakeoverDraggable>& each : _tools) each->SetActive(each == tool);
   Show();
-  SetBlocksHits(true);
-  return MoveAnchored(this, _showPos, 1).SetEase(Ease::OutQuad).SetUnscaled();
+  // Half in, it would be a target half off the stage.
+  SetBlocksHits(false);
+  return MoveAnchored(this, _showPos, 1).SetEase(Ease::OutQuad).SetUnscaled().OnComplete([this] {
+    SetBlocksHits(true);
+  });
 }
 
 Tween Level004_Holder::TakeAway() {
