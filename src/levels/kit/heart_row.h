@@ -8,6 +8,7 @@ namespace quandrel {
 class HeartRow : public Component {
  public:
   bool AnyLeft() const { return _lost < _heartImages.size(); }
+  int Left() const { return static_cast<int>(_heartImages.size() - _lost); }
   // The heart counts as lost at once, and turns grey after a punch; it is returned, so that its
   // loss can be shown on it. With none left, does nothing and returns none.
   Ref<Image> LoseOne(Action onGrey = {});

@@ -1,5 +1,6 @@
 // The front door: zoomed into, mended with six tools in their order on two rails, where a wrong one
 // costs a heart, then zoomed out of and painted.
+#include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "engine/gpu/texture_cache.h"
 #include "levels/states/level004.h"
@@ -95,6 +96,8 @@ Routine Level004::PaintTheDoor() {
       .SetUnscaled()
       .OnComplete([this] { _paintBucketRect->SetBlocksHits(true); });
   co_await _paintBrush->Finished();
+  // The door is done: the knocks play off the clock, so a door painted at the last second wins.
+  GameplayManager::Instance()->StopCountdown();
   _cleanDoor->RevealAll();
   _smallDirtyDoor->Hide();
   _paintBucketRect->SetBlocksHits(false);
