@@ -15,10 +15,8 @@ constexpr std::string_view kFirstFive = R"(drag drawersDg doorArea
 class Level010 : public LevelFixture<10> {
  protected:
   static Ref<Object> Find(std::string_view name) { return Engine::Canvas().Find(name); }
-  static bool Unlocked() {
-    return Find("manBody")->Get<DraggableObject>()->Interactable() &&
-           Find("alarmButton")->Get<Image>()->greyscale == 0;
-  }
+  static bool Unlocked() { return Find("manBody")->Get<DraggableObject>()->Interactable(); }
+  static bool AlarmLit() { return Find("alarmLamp")->Get<Image>()->greyscale == 0; }
   std::vector<LoggedEvent> Steps() const {
     std::vector<LoggedEvent> steps;
     for (const LoggedEvent& event : session.Events())
@@ -28,7 +26,8 @@ class Level010 : public LevelFixture<10> {
 };
 
 // Six things to pile: she trembles from the third, the pile rattles from the fourth, and the
-// strongman and the alarm wake with the fifth. The rattle stays where the pile stands.
+// strongman wakes with the fifth, while the alarm's lamp stays dark until help is called. The
+// rattle stays where the pile stands.
 TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   const Vec2 home = Find("pile")->LocalPosition();
   Play("drag drawersDg doorArea\ndrag chairDg doorArea\nexpect not animation girlInJacket tremble");
@@ -46,15 +45,20 @@ TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   EXPECT_LT(furthest, 12);
   Play("drag shoes doorArea");
   EXPECT_TRUE(Unlocked());
+  EXPECT_FALSE(AlarmLit());
 }
 
-// Given the balloon, he steps in laughing; the doorway stays where it is.
+// Given the balloon, he steps in laughing and she says so; the doorway stays where it is.
 TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   const Vec2 pile = Find("pile")->Position();
   const Vec2 at = Find("clown")->Position();
-  Play("drag balloonDg doorArea\nexpect step lose_balloon\nwait 1.5\nexpect animation clown laugh");
+  Play(R"(drag balloonDg doorArea
+          expect step lose_balloon
+          wait 1.5
+          expect animation clown laugh
+          expect text dialog "Oh no! He loves the balloon, and now he's coming in to play!")");
   EXPECT_EQ(Find("pile")->Position(), pile);
-  EXPECT_NEAR((Find("clown")->Position() - at).x * 192, -67, 1);
+  EXPECT_NEAR((Find("clown")->Position() - at).x, -0.5f, 0.01f);
   EXPECT_EQ(Find("clown")->Position().y, at.y);
 }
 
@@ -72,9 +76,12 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           expect not step lose_balloon)");
 }
 
-// Once her shoes are off, what is done to her looks later keeps her in socks.
+// Her shoes come off as they land on the pile, and what is done to her looks later keeps her in
+// socks.
 TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {
   Play("drag drawersDg doorArea\ndrag chairDg doorArea\ndrag boxDg doorArea\ndrag shoes doorArea");
+  EXPECT_TRUE(
+      Find("girlInJacket")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   Play("drag jacket doorArea\nwait 1");
   EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   EXPECT_FALSE(Find("girlInJacket")->IsActiveSelf());
@@ -93,9 +100,12 @@ TEST_F(Level010, HintsNameTheDeepestThingStillToPile) {
   EXPECT_EQ(TakeHint(session), "lv10_hint_cutout");
 }
 
-TEST_F(Level010, TheAlarmWinsAsAKeyStepOnceOnlyOneThingIsLeft) {
+TEST_F(Level010, TheAlarmLightsAndWinsAsAKeyStepOnceOnlyOneThingIsLeft) {
   Play(kFirstFive);
-  Play("tap alarmButton\nexpect step sos\nwait-until shown popupWin within=8");
+  EXPECT_FALSE(AlarmLit());
+  Play("tap alarmButton\nexpect step sos\nwait 0.1");
+  EXPECT_TRUE(AlarmLit());
+  Play("wait-until shown popupWin within=8");
   EXPECT_EQ(Steps().back().type, "key_step");
 }
 

@@ -1,5 +1,6 @@
 // A clown with a toy saw is at her front door. What the player piles in the doorway finishes an
-// action of the template; each new thing goes on top of the pile and the clown climbs onto it.
+// action of the template; each new thing goes on top of the pile, which stands in front of the
+// clown outside.
 // Two tasks of the template say when he gives up, or when she let him in. With one thing left to
 // pile, the cardboard strongman can be dragged to the door and the alarm button pressed.
 #include <algorithm>
@@ -19,8 +20,14 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
-constexpr float kStepInside = -0.35f;  // world units he comes in, delighted with the balloon
-constexpr float kRunOff = 4.7f;        // world units: out of the doorway and off the stage
+constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
+constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
+constexpr float kRunSeconds = 2;
+constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
+constexpr float kJumpSeconds = 0.2f;
+constexpr float kReliefAfter = 1.2f;
+constexpr float kFlashSeconds = 0.3f;
+constexpr float kLightDim = 0.25f;
 
 class Level010 : public Level {
  public:
@@ -89,15 +96,21 @@ class Level010 : public Level {
     SetInteractable(false);
   }
 
-  // He runs off: scared by the strongman, or by the siren.
+  // Help comes: the alarm lights, a siren and a police light outside; the clown jumps out of his
+  // skin, turns and runs with all he carried, and she breathes again.
   Routine ShowWinEffect() override {
     if (!_forceWin) {
-      _clown->SetAnimation("flee");
-      const Vec2 scale = _clownRect->Scale();
-      _clownRect->SetScale({std::abs(scale.x), scale.y});
+      CallForHelp();
+      _clown->SetAnimation("startle", false);
+      Looks(_clown)->AddSkin({"face-scared"});
+      MoveY(_clownRect, kJump, kJumpSeconds)
+          .SetRelative()
+          .SetEase(Ease::OutQuad)
+          .SetLoops(2, LoopType::Yoyo);
+      After(2 * kJumpSeconds, [this] { RunOff(); });
+      After(kReliefAfter, [this] { Say(_girlDialog, _reliefLine, _winEffectDuration); });
       _girl()->SetAnimation("cheer");
       Looks()->AddSkin({"face-laughing"});
-      MoveX(_clownRect, kRunOff, _winEffectDuration / 2).SetRelative().SetEase(Ease::InQuad);
     }
     co_await Seconds(_winEffectDuration);
   }
@@ -108,7 +121,9 @@ class Level010 : public Level {
 
   OPERATION(SetGirlScary) { Frighten(); }
   OPERATION(SetGirlNormal) { DressGirl(); }
+  OPERATION(SuggestClothes) { Say(_girlDialog, _clothesLine, kRemarkSeconds); }
   OPERATION(SetGirlNoShoes) {
+    _shoesOff = true;
     Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
   }
   // The jacket comes off: the figure without it stands in for the one with it.
@@ -120,18 +135,19 @@ class Level010 : public Level {
   OPERATION(PressSOS) {
     if (HasResult()) return;
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
-    _sounds.Play(_sirenSfx);
+    CallForHelp();
     _sosAction->Finish();
   }
-  // Given a balloon, he is delighted and steps in to play.
+  // Given a balloon, he is delighted, laughs and steps in to play; she sees what she has done.
   OPERATION(LetClownIn) {
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
+    Looks(_clown)->AddSkin({"face-laughing"});
     MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
-    _girlDialog->HideDialog();
+    Say(_girlDialog, _letInLine, _loseEffectDuration);
   }
-  // The thing just placed: stacked at the door, and the clown climbs onto it.
+  // The thing just placed: stacked in the doorway, in front of the clown.
   void SetDoorPosition(Ref<Node> placed);
 
   void LogActionEvent(const LevelAction& action);
@@ -153,6 +169,20 @@ class Level010 : public Level {
     else
       Looks()->ApplySkin();
   }
+  void CallForHelp() {
+    if (_helpCalled) return;
+    _helpCalled = true;
+    _buttonSOSImg->greyscale = 0;
+    _sounds.Play(_sirenSfx);
+    _policeLight->SetActive(true);
+    Fade(_policeLight, kLightDim, kFlashSeconds).SetLoops(-1, LoopType::Yoyo);
+  }
+  void RunOff() {
+    _clown->SetAnimation("flee");
+    const Vec2 scale = _clownRect->Scale();
+    _clownRect->SetScale({std::abs(scale.x), scale.y});
+    MoveX(_clownRect, kRunOff, kRunSeconds).SetRelative().SetEase(Ease::InQuad);
+  }
   void StopShaking() {
     if (_shakes.empty()) return;
     for (Tween& shake : _shakes) shake.Kill();
@@ -161,20 +191,22 @@ class Level010 : public Level {
   }
 
   bool WithJacket() const { return _girlWithJacketAnimation->IsActiveSelf(); }
-  bool ShoesOff() const { return _shoesAction->IsDone(); }
+  // Set by the shoes' own area: the action may tell the pile before it counts itself as done.
+  bool ShoesOff() const { return _shoesOff || _shoesAction->IsDone(); }
   Ref<SkeletalUIAnimationController> _girl() const {
     return WithJacket() ? _girlWithJacketAnimation : _girlAnimation;
   }
-  Ref<MixAndMatchGraphic> Looks() const { return _girl()->Get<MixAndMatchGraphic>(); }
+  Ref<MixAndMatchGraphic> Looks() const { return Looks(_girl()); }
+  static Ref<MixAndMatchGraphic> Looks(const Ref<SkeletalUIAnimationController>& figure) {
+    return figure->Get<MixAndMatchGraphic>();
+  }
 
   FIELD(Ref<LevelTask>, _winTask);
   FIELD(Ref<LevelTask>, _loseTask);
   FIELD(Ref<LevelAction>, _shoesAction);
   FIELD(Ref<LevelAction>, _sosAction);
   FIELD(Refs<Object>, _doorPositions);  // the slots of the pile, in the order they fill
-  FIELD(Vec2, _clownPositions);
-  FIELD(Ref<Object>, _guardPosition);  // where the strongman stands once brought         // where
-                                       // he stands on the newest thing
+  FIELD(Ref<Object>, _guardPosition);   // where the strongman stands once brought
   FIELD(Ref<Object>, _clownRect);
   FIELD(Ref<SkeletalUIAnimationController>, _clown);
   FIELD(Ref<SkeletalUIAnimationController>, _girlAnimation);
@@ -189,6 +221,7 @@ class Level010 : public Level {
   FIELD(Ref<Object>, _shakeRect);
   FIELD(Ref<DraggableObject>, _manBody);
   FIELD(Ref<Image>, _buttonSOSImg);
+  FIELD(Ref<Object>, _policeLight);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Refs<DraggableObject>, _pileItems);
   FIELD(Ref<Area>, _doorArea);
@@ -197,11 +230,16 @@ class Level010 : public Level {
   FIELD(std::string, _openingLine);
   FIELD(std::string, _outOfOrderRemark);
   FIELD(std::string, _sosTooSoonRemark);
+  FIELD(std::string, _reliefLine);
+  FIELD(std::string, _letInLine);
+  FIELD(std::string, _clothesLine);
   FIELD(float, _playedEnding);
   FIELD(float, _loseEffectDuration);
 
   LevelSounds _sounds;
-  bool _sosReady = false;  // pressed before, it only tells her to pile things first
+  bool _sosReady = false;
+  bool _shoesOff = false;
+  bool _helpCalled = false;  // pressed before, it only tells her to pile things first
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
@@ -239,10 +277,7 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   if (n == _doorCount + 1) {
     _manBody->SetInteractable(true);
     _sosReady = true;
-    _buttonSOSImg->greyscale = 0;
   }
-  _clownRect->SetParent(placed);
-  _clownRect->SetLocalPosition(_clownPositions);
 }
 
 void Level010::LogActionEvent(const LevelAction& action) {
