@@ -80,7 +80,7 @@ Routine Level004::SwitchSubState(DoorFixSubState next) {
   Remark();
 }
 
-// She names the next job and its tool, so that the order need not be guessed.
-void Level004::Remark() { Say(_dialog, "lv4_say_" + GetStepName(), 4); }
+// She names the next job and its tool, and it stays said, so that the order need not be guessed.
+void Level004::Remark() { SayTyped(_dialog, "lv4_say_" + GetStepName(), 0.5f); }
 
 }  // namespace quandrel::level004
