@@ -22,7 +22,6 @@ class Level004 : public MakeoverLevel {
 
   OPERATION(AskForMore) { Say(_dialog, "lv4_say_more", 3); }
 
-  Level004State State() const { return _state; }
   // What the zoom into the door is made of: the stage's own shape, whatever the window's.
   static float DoorZoom(float railWidth, float doorWidth);
 
