@@ -81,12 +81,13 @@ TEST_F(Level015, TheSignOutlastsTheNextSlide) {
   }
 }
 
-// The suits are made for the couple as they stood at first: swapped, both get the clashing suit,
-// which is wrong whatever else was right; as at first, each gets their own, the right way round.
+// The suits are made for the couple as they stood at first: swapped, each gets their own cut in
+// clashing colours, which is wrong whatever else was right; as at first, each gets their own, the
+// right way round.
 TEST_F(Level015, TheSuitsGoRightOnlyToTheCoupleAsTheyStoodAtFirst) {
   Dress();
   Play("wait-until step set_suit within=6\nexpect shown redFx");
-  EXPECT_TRUE(Worn("boy", "clashing-suit") && Worn("girl", "clashing-suit"));
+  EXPECT_TRUE(Worn("boy", "his-clashing") && Worn("girl", "her-clashing"));
 }
 
 TEST_F(Level015, TheOwnSuitsComeUnmirroredToTheUnswappedCouple) {

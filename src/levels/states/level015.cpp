@@ -56,7 +56,7 @@ class SwipeDetection : public Component, public DragHandler {
 REGISTER_COMPONENT(SwipeDetection);
 
 // What one partner wears. Each right thing changes the look for good; the suit is the smart one
-// only over the sports top, and a clashing one when it came to the wrong partner.
+// only over the sports top, and their own cut in clashing colours when it came swapped.
 class CharacterAnimator : public Component {
  public:
   void SetHead() {
