@@ -111,6 +111,24 @@ TEST_F(Level015, JoinedBikesStayJoined) {
           wait-until shown popupWin within=10)");
 }
 
+// While the bikes come down behind the top bar neither the hand nor her word asks for a swipe,
+// and none would count; from the moment the hand shows, the bikes can be swiped together.
+TEST_F(Level015, TheHandAsksForTheBikeSwipeOnlyWhenItCounts) {
+  Dress();
+  Play("swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown holder within=3");
+  Play("expect hidden mergeTip and hidden bikesPad and hidden girl/dialog");
+  const auto shown = [](std::string_view path) {
+    return Engine::Canvas().Find(fmt::format("dressing/holder/{}", path))->IsActiveInHierarchy();
+  };
+  for (int step = 0; step < 40 && !shown("mergeTip"); ++step) {
+    EXPECT_FALSE(shown("bikesPad"));
+    Play("wait 0.1");
+  }
+  ASSERT_TRUE(shown("mergeTip"));
+  Play("expect reachable bikesPad and shown girl/dialog\nswipe bikesPad right");
+  Play("expect shown tandem and hidden mergeTip\nwait-until shown popupWin within=14");
+}
+
 // The hint speaks of the pair under way, and never past the last.
 TEST_F(Level015, TheHintNamesThePairUnderWay) {
   EXPECT_EQ(TakeHint(session), "lv15_hint_chat");
