@@ -24,6 +24,17 @@ class Level015 : public LevelFixture<15> {
     });
   }
 
+  void ExpectTheRideGoesOneWay() {
+    Play("wait-until shown ride within=14");
+    const auto couple = Engine::Canvas().Find("ride/couple");
+    float x = couple->LocalPosition().x;
+    for (int step = 0; step < 35; ++step) {
+      Play("wait 0.1");
+      EXPECT_LE(couple->LocalPosition().x, x + 0.5f) << "at step " << step;
+      x = couple->LocalPosition().x;
+    }
+  }
+
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
@@ -127,6 +138,19 @@ TEST_F(Level015, TheHandAsksForTheBikeSwipeOnlyWhenItCounts) {
   ASSERT_TRUE(shown("mergeTip"));
   Play("expect reachable bikesPad and shown girl/dialog\nswipe bikesPad right");
   Play("expect shown tandem and hidden mergeTip\nwait-until shown popupWin within=14");
+}
+
+// The ride only ever goes one way, in from the right and off to the left, whichever way it ends.
+TEST_F(Level015, TheRideToTheLakeNeverJumpsBack) {
+  Dress();
+  Play("swipe swapPad left\nwait-until reachable bikesPad within=8\nswipe bikesPad right");
+  ExpectTheRideGoesOneWay();
+}
+
+TEST_F(Level015, TheRideToTheBushNeverJumpsBack) {
+  Dress();
+  Play("swipe swapPad left");
+  ExpectTheRideGoesOneWay();
 }
 
 // The hint speaks of the pair under way, and never past the last.

@@ -389,7 +389,9 @@ class Level015 : public Level {
     loseRide->SetActive(!hasMergedLastItem);
     bikeSfx = sounds.Loop(bikeSound);
     co_await Seconds(1);
-    PunchPosition(coupleImg, {0, 6}, 2.5f, 6);
+    // The bumps of the road shake the bikes inside the ride, so as not to pull the whole of it
+    // back to where it started.
+    PunchPosition(hasMergedLastItem ? winRide : loseRide, {0, 6}, 2.5f, 6);
     co_await MoveLocalX(coupleImg, 0, 1).SetEase(Ease::OutQuad);
     if (hasMergedLastItem) {
       co_await Seconds(0.75f);
