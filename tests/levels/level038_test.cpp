@@ -37,14 +37,25 @@ TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   EXPECT_NEAR(Time::Now() - start - arrival, 7.5 - std::sqrt(7 * 7.5), 0.1);
 }
 
-// Exactly half a world unit (96 canvas units) from its spot is off it: the figure goes back.
+// Between walls the passed players run off and the next run on; these are taken only once on
+// their podiums, and the captain stays in his hole.
+TEST_F(Level038, TheTeamTakesTurnsAtARun) {
+  PlaceFirstTurn();
+  Play(R"(wait-until shown turn2
+          expect shown hipsA and not reachable sitC and not reachable crouchD
+          wait-until reachable sitC within=1.5
+          expect hidden hipsA and hidden crouchB and near captain captainSpot/middle 1)");
+}
+
+// Exactly half a world unit (96 canvas units) from its spot is off it: the figure goes back, and a
+// hazard ring marks where it was let go until it is taken again.
 TEST_F(Level038, AFigureSnapsOnlyNearerThanHalfAUnit) {
   Play(R"(drag hipsA spot1L/middle@96,0
           wait 1
-          expect not near hipsA spot1L/middle 200
+          expect not near hipsA spot1L/middle 200 and shown hipsAStand/hazard
           drag hipsA spot1L/middle@0,94
           wait 1
-          expect near hipsA spot1L/middle 1 and not reachable hipsA)");
+          expect near hipsA spot1L/middle 1 and not reachable hipsA and hidden hipsAStand/hazard)");
 }
 
 // A miss at the second wall is logged with its index; those on their spots stay, the others fall.
@@ -78,8 +89,9 @@ TEST_F(Level038, TheWallWaitsWhileTheHintIsRead) {
   Play("wait-until step \"Finished turn 0\" within=6");
 }
 
-// The walls take well under the time limit, so the win, and its confetti, come with time to spare.
-TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
+// The clock is the walls' run: the last wall passes a few seconds before it would run out, so it
+// never shows a minute to spare while the walls decide the level.
+TEST_F(Level038, TheClockRunsOutJustAfterTheLastWall) {
   PlaceFirstTurn();
   Play(R"(wait-until shown turn2
           drag sitC spot2R/middle
@@ -89,7 +101,8 @@ TEST_F(Level038, TheLastWallLeavesTimeOnTheClock) {
           drag lieF spot3L/middle
           wait-until shown popupWin within=25
           expect step "Finished turn 2")");
-  EXPECT_GE(game->RemainingTime(), 30);
+  EXPECT_GT(game->RemainingTime(), 1);
+  EXPECT_LT(game->RemainingTime(), 8);
 }
 
 TEST_F(Level038, ASkipStopsTheWallsAndTheLights) {

@@ -12,14 +12,11 @@ class Level076 : public LevelFixture<76> {
     ReachTheLastMessageFromStart();
   }
   void ReachTheLastMessageFromStart() {
-    Play(R"(wait-until shown right1 within=6
-            wait 0.6
+    Play(R"(wait-until shown right1 and still stage1 within=8
             tap right1
-            wait-until shown right2 within=8
-            wait 0.6
+            wait-until shown right2 and still stage2 within=10
             tap right2
-            wait-until shown right3 within=8
-            wait 0.6
+            wait-until shown right3 and still stage3 within=10
             tap right3
             wait 1)");
   }
@@ -68,10 +65,53 @@ TEST_F(Level076, TheHintFollowsTheStage) {
   EXPECT_EQ(TakeHint(session), "lv76_hint_4");
 }
 
+// A reply still fading in takes no tap: a tap where it shows loses nothing, and once it is plainly
+// there the same reply is taken.
+TEST_F(Level076, AReplyFadingInTakesNoTap) {
+  DismissWarning();
+  Play(R"(wait-until shown stage1 within=8
+          tap @0,-290
+          wait 0.2
+          expect not step wrong_answer_1
+          wait-until still stage1 within=3
+          tap alone1
+          expect step wrong_answer_1)");
+}
+
+// After his last message no reply is offered: where the replies were there is only her thought,
+// a tap there costs nothing, and the box shows its gesture and still opens.
+TEST_F(Level076, TheLastMessageOffersNoReplyButPointsToTheBox) {
+  ReachTheLastMessage();
+  Play(R"(wait-until shown stage4/thought and still stage4 within=10
+          expect shown mailTip
+          tap @0,-440
+          tap @0,-290
+          wait 0.5
+          expect not step wrong_answer_4
+          double-tap mailBox/scroll/touch
+          expect step open_red_box)");
+}
+
+// The chat keeps what was said: while she types her reply his question is still there above it,
+// and on a wrong reply her words and his answer both show under his question.
+TEST_F(Level076, TheChatKeepsHisQuestionAboveHerReply) {
+  DismissWarning();
+  Play("wait-until shown alone1 and still stage1 within=8\ntap alone1\nwait 1.5");
+  std::vector<std::pair<float, std::string>> lines;
+  for (const Ref<Label>& label : Engine::Canvas().Find("feed")->GetAllInChildren<Label>())
+    if (label->IsActiveInHierarchy() && !label->Text().empty())
+      lines.emplace_back(-label->Position().y, label->Text());
+  std::ranges::sort(lines);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].second, "- Hi Lily. I can see your light on. Are you home alone tonight?");
+  EXPECT_EQ(lines[1].second, "- Yes, all alone.");
+  EXPECT_EQ(lines[2].second.substr(0, 9), "- Gotcha!");
+}
+
 // A skip while a reply is being typed wins at once and leaves nothing of the chat to play.
 TEST_F(Level076, ASkipMidChatWinsCleanly) {
   DismissWarning();
-  Play("wait-until shown right1 within=6\nwait 0.6\ntap right1\nwait 0.5");
+  Play("wait-until shown right1 and still stage1 within=8\ntap right1\nwait 0.5");
   GameplayManager::Instance()->SkipLevel();
   Play("wait 8\nexpect shown popupWin and hidden stage2");
 }
@@ -88,7 +128,7 @@ TEST_F(Level076, TheTimeLimitIsTwiceAKnowingPlayersRunAndItsFinale) {
 // Leaving in the middle of the jump scare silences it, and the laugh and the scream still to come.
 TEST_F(Level076, LeavingTheLevelSilencesItsScare) {
   DismissWarning();
-  Play("wait-until shown alone1 within=6\nwait 0.6\ntap alone1\nwait 1.2");
+  Play("wait-until shown alone1 and still stage1 within=8\ntap alone1\nwait 1.8");
   ASSERT_TRUE(Playing("jump-scare"));
   GameplayManager::Instance()->Level()->GetObject().SetActive(false);
   EXPECT_FALSE(Playing("jump-scare"));

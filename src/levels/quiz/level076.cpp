@@ -1,7 +1,10 @@
 // A girl alone at home chats on her phone with a masked stranger. Each of his messages is typed
 // into the chat, then three replies fade in; the right one keeps him from learning that she is
 // alone, and a wrong one brings him in with a jump. At the end no reply will do: the firework in
-// the red mailbox scares him off.
+// the red party box scares him off.
+#include <optional>
+
+#include "components/level_dialog.h"
 #include "components/scrollable_object.h"
 #include "engine/ui/button.h"
 #include "levels/kit/kit.h"
@@ -18,11 +21,22 @@ inline Event<bool>& ReplyClicked() {
   return event;
 }
 
+// What the reply clicked last says, for the chat to show it.
+inline std::string& ChosenReply() {
+  static std::string text;
+  return text;
+}
+
 class Level076Button : public Component {
  private:
   void OnCreate() override {
     btn = Get<Button>();
-    if (btn) btn->onClick.Add(this, [this] { ReplyClicked().Raise(_isCorrect); });
+    if (btn)
+      btn->onClick.Add(this, [this] {
+        const Ref<Label> words = GetObject().GetInChildren<Label>();
+        ChosenReply() = words ? words->Text() : "";
+        ReplyClicked().Raise(_isCorrect);
+      });
   }
 
   FIELD(bool, _isCorrect);
@@ -64,17 +78,29 @@ class Level076 : public Level {
     _win = true;
   }
 
+  // The firework reaches the window and bursts on the glass; he flinches and runs off, and she
+  // cheers her line.
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    _msgTxt->SetText("");
+    co_await Seconds(0.6f);
+    _lurker->Hide();
+    _fleeing->Show();
+    _girl->SetAnimation("cheer", true);
+    _girl->Get<MixAndMatchGraphic>()->ApplySkin({"face-laughing"});
+    NewLine(false);
     _msgTxt->color = Color{0, 1, 0, 1};
+    _msgTxt->outline = 3;  // so that the bright green reads on her bubble
     Type(_winGirlDialog, 3 * D());
-    co_await Seconds(3 * D());
+    co_await Seconds(3 * D() + 1.5f);
   }
 
   Routine ShowLoseEffect() override {
+    // What she said stays in the chat, under his question, and he answers it.
+    NewLine(false);
+    TypeLine(ChosenReply(), 0.4f);
+    co_await Seconds(0.6f);
     sounds.Play(_laughSfx);
-    _msgTxt->SetText("");
+    NewLine(true);
     _msgTxt->color = Color{1, 0, 0, 1};
     Type(_loseMurdererDialog, 3 * D());
     co_await Seconds(1);
@@ -84,7 +110,9 @@ class Level076 : public Level {
     punch = PunchScale(_loseBg, {0.2f, 0.2f}, 0.6f);
     co_await Seconds(1);
     sounds.Play(_girlScreamSfx);
-    co_await Seconds(1);
+    _girl->SetAnimation("scream", true);
+    _girl->Get<MixAndMatchGraphic>()->ApplySkin({"face-screaming"});
+    co_await Seconds(1.5f);
   }
 
   int StageCounter() const { return _stageCounter; }
@@ -99,6 +127,8 @@ class Level076 : public Level {
     typing.Kill();
     punch.Kill();
     slideBack.Kill();
+    wobble.Kill();
+    for (const Tween& scroll : scrolls) scroll.Kill();
   }
 
   float D() const { return _showTextDuration; }
@@ -109,6 +139,41 @@ class Level076 : public Level {
     typing = _msgTxt->TypeText("- " + text, seconds).SetEase(Ease::Linear);
   }
 
+  // The chat keeps what was said: the line is posted and a new one starts under it, his or hers.
+  // The chat scrolls up so that the new line is at `y`, or right under the last one, where it has
+  // room; his question stays above her reply while she types it.
+  void NewLine(bool his, std::optional<float> y = {}) {
+    typing.Complete();
+    float below = _lineBubble->LocalPosition().y;
+    if (!_msgTxt->Text().empty()) {
+      const Ref<Object> said = posted.emplace_back(Clone(_lineBubble, _lineBubble->Parent()));
+      // A copy starts as the scene made the line: it takes the line's place, look and words.
+      said->SetLocalPosition(_lineBubble->LocalPosition());
+      said->Find("hisLook")->SetActive(_hisLook->IsActiveSelf());
+      said->Find("herLook")->SetActive(_herLook->IsActiveSelf());
+      const Ref<Label> words = said->GetInChildren<Label>();
+      words->SetLocalPosition(_msgTxt->LocalPosition());
+      words->SetText(_msgTxt->Text());
+      words->color = _msgTxt->color;
+      below -= kLineStep;
+    }
+    const float at = y.value_or(std::max(below, kLowestLine));
+    const float rise = at - below;
+    std::erase_if(scrolls, [](const Tween& scroll) { return !scroll.IsActive(); });
+    for (const Ref<Object>& line : posted) {
+      const float from = line->LocalPosition().y;
+      if (from > kTopLine + kLineStep) line->Hide();  // long scrolled out of sight
+      if (rise != 0 && line->IsActiveSelf())
+        scrolls.push_back(MoveLocalY(line, from + rise, 0.3f).SetEase(Ease::OutQuad));
+    }
+    _lineBubble->SetLocalPosition({0, at});
+    _hisLook->SetActive(his);
+    _herLook->SetActive(!his);
+    _msgTxt->SetLocalPosition({his ? kHisTextX : kHerTextX, 0});
+    _msgTxt->color = his ? _murdererDialogColor : _girlDialogColor;
+    _msgTxt->SetText("");
+  }
+
   void PlayMessageSound(int stage) {
     if (stage >= 0 && stage < static_cast<int>(_murdererDialogSfx.size()))
       sounds.Play(_murdererDialogSfx[stage]);
@@ -117,7 +182,7 @@ class Level076 : public Level {
   Routine FirstMessage() {
     if (_stageGroupArr.empty() || _murdererDialogArr.empty()) co_return;
     PlayMessageSound(0);
-    _msgTxt->color = _murdererDialogColor;
+    NewLine(true, kTopLine);
     Type(_murdererDialogArr[0], 2.5f * D());
     co_await Seconds(3 * D());
     co_await ShowGroup(_stageGroupArr[0]);
@@ -168,19 +233,27 @@ class Level076 : public Level {
     const Ref<Object> group = _stageGroupArr[s];
     SetGroupInteractable(group, false);
     sounds.Play(_girlSfx);
-    _msgTxt->SetText("");
-    _msgTxt->color = _girlDialogColor;
+    NewLine(false);
     Fade(group, 0, D());
     TypeLine(reply, 3 * D());
     co_await Seconds(3 * D());
     group->Hide();
     co_await Seconds(1);
     PlayMessageSound(_stageCounter);
-    _msgTxt->SetText("");
-    _msgTxt->color = _murdererDialogColor;
+    NewLine(true, kTopLine);
     TypeLine(next, 2.5f * D());
     co_await Seconds(2.5f * D());
+    if (s + 2 >= static_cast<int>(_stageGroupArr.size())) PointToTheBox();
     co_await ShowGroup(_stageGroupArr[s + 1]);
+  }
+
+  // His last message is in and no reply will do: the box wobbles, shows its gesture, and she
+  // thinks of it.
+  void PointToTheBox() {
+    if (!_mailBoxClose->IsActiveInHierarchy()) return;
+    _mailTip->Show();
+    wobble = PunchScale(_mailBoxClose, {0.12f, -0.1f}, 0.6f, 5);
+    Say(_girlSay, "lv76_she_box", 3);
   }
 
   // Opened by a double tap, or by sliding it left past the mark and letting it go there. Let go
@@ -216,6 +289,7 @@ class Level076 : public Level {
   void OpenMailBox() {
     slideBack.Kill();
     sounds.Play(_mailBoxOpenSfx);
+    wobble.Complete();
     _mailBoxTch->GetObject().SetActive(false);
     _mailBoxScr->SetInteractable(false);
     _mailBoxClose->Hide();
@@ -242,8 +316,7 @@ class Level076 : public Level {
     const int groups = static_cast<int>(_stageGroupArr.size());
     if (_stageCounter >= 0 && _stageCounter < groups) _stageGroupArr[_stageCounter]->Hide();
     LogFinishAction("use_firework", StepType::Key_Step);
-    _fleeing->Show();
-    _lurker->Hide();
+    _girlSay->HideDialog();
     ++_stageCounter;
   }
 
@@ -253,6 +326,9 @@ class Level076 : public Level {
   FIELD(std::string, _loseMurdererDialog);
   FIELD(std::string, _winGirlDialog);
   FIELD(Ref<Label>, _msgTxt);
+  FIELD(Ref<Object>, _lineBubble);  // the chat line's bubble, with the line in it
+  FIELD(Ref<Object>, _hisLook);
+  FIELD(Ref<Object>, _herLook);
   FIELD(float, _showTextDuration, 0.5f);
   FIELD(Color, _murdererDialogColor);
   FIELD(Color, _girlDialogColor);
@@ -276,6 +352,16 @@ class Level076 : public Level {
   FIELD(Ref<Object>, _loseBg);
   FIELD(Ref<Object>, _lurker);   // the stranger at the window
   FIELD(Ref<Object>, _fleeing);  // and the same stranger running off
+  FIELD(Ref<SkeletalUIAnimationController>, _girl);
+  FIELD(Ref<LevelDialog>, _girlSay);
+  FIELD(Ref<Object>, _mailTip);  // the double-tap gesture on the box
+
+  static constexpr float kTopLine = 220;  // under the phone's top bar
+  static constexpr float kLowestLine = -210;
+  static constexpr float kLineStep = 124;
+  // The middles of the two bubbles: his leaves room for his face, hers for its tail.
+  static constexpr float kHisTextX = 48;
+  static constexpr float kHerTextX = -6;
 
   int _stageCounter = 0;
   Vec2 mailBoxHome;
@@ -283,6 +369,9 @@ class Level076 : public Level {
   RoutineHandle dialogue;
   Tween typing;
   Tween punch;
+  Tween wobble;
+  std::vector<Tween> scrolls;
+  std::vector<Ref<Object>> posted;  // the lines said before the one in `_msgTxt`
   LevelSounds sounds;
 };
 

@@ -1,5 +1,10 @@
 // A game show: walls with holes cut in them come at a team of sportsmen on a bridge over a foam
 // pit. Each figure must stand in the hole of its own pose before the wall arrives, or it falls.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/base/text.h"
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/figure_steps.h"
@@ -14,10 +19,66 @@ constexpr float kFallTo = -1000;
 constexpr float kFallSeconds = 1;
 // When a figure falling from its podium meets the foam.
 constexpr float kSplashAt = 0.92f;
+constexpr float kHopHeight = 70;
+// How far off their podiums the team runs between walls, and how long it takes.
+constexpr float kRunLength = 700;
+constexpr float kRunSeconds = 0.9f;
+// A drop off the right place: how the hazard ring flashes.
+constexpr float kFlashSeconds = 0.2f;
+constexpr int kFlashes = 4;
+// The pause after a wall's check, before the next wall sets out.
+constexpr float kAfterCheck = 0.5f;
+constexpr int kCountFrom = 3;
+constexpr float kCaptainLineSeconds = 2.5f;
+// Once faded out, a bubble is put away rather than left drawn at no opacity.
+constexpr float kBubbleFade = 0.5f;
+// How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
+constexpr float kPassScale = 1.5f;
+constexpr float kPassSeconds = 0.5f;
+constexpr float kPassDrop = 260;
+// How long the last pose's joke stays before the result covers it.
+constexpr float kPunchLineSeconds = 2.6f;
 
 class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
+
+  // Out through its hole as the wall goes past.
+  void HopThrough(float seconds) {
+    if (!IsActiveInHierarchy()) return;
+    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds);
+  }
+
+  // Off the stage at a run to its own side, once its wall has passed, under `holder`, as its turn's
+  // group is put away.
+  void RunOff(const Ref<Object>& holder) {
+    const Ref<Object> stand = Parent();
+    const float side = Position().x < 0 ? -1.0f : 1.0f;
+    stand->SetParent(holder);
+    _shadowImg->Hide();
+    if (_figure) _figure->SetAnimation("run");
+    Sequence()
+        .Append(MoveLocalX(stand, stand->LocalPosition().x + side * kRunLength, kRunSeconds)
+                    .SetEase(Ease::InQuad))
+        .AppendCallback([stand] { stand->Hide(); });
+  }
+
+  // On from its own side of the stage to its podium; it is taken only once there, and only while
+  // `playing` holds.
+  void RunIn(std::function<bool()> playing) {
+    const Ref<Object> stand = Parent();
+    const Vec2 home = stand->LocalPosition();
+    const float side = home.x < 0 ? -1.0f : 1.0f;
+    stand->SetLocalPosition({home.x + side * kRunLength, home.y});
+    SetInteractable(false);
+    if (_figure) _figure->SetAnimation("run");
+    Sequence()
+        .Append(MoveLocalX(stand, home.x, kRunSeconds).SetEase(Ease::OutQuad))
+        .AppendCallback([this, playing = std::move(playing)] {
+          if (_figure) _figure->SetAnimation(_restAnimation);
+          if (!_inPosition && playing()) SetInteractable(true);
+        });
+  }
 
   void SetInteractable(bool value) {
     SetBlocksHits(value);
@@ -27,8 +88,11 @@ class Player : public Component {
   void OnLoseGame() {
     SetInteractable(false);
     _shadowImg->Hide();
+    StopWarning();
     if (_inPosition) return;
     if (_figure) _figure->SetAnimation("fall");
+    Play(_bonkSfx);
+    _bonk->Play();
     Sequence()
         .Append(MoveAnchoredY(this, kFallTo, kFallSeconds).SetEase(Ease::InBack))
         .InsertCallback(kSplashAt,
@@ -47,9 +111,13 @@ class Player : public Component {
     _draggable->OnDragUpdate.Add(this, [this] { OnDragPlayer(); });
     _draggable->OnStopDrag.Add(this, [this] { OnDropPlayer(); });
     _inPosition = _special;
+    // One already in place shows it as a placed one does.
+    if (_special) Tint(_correctHexCode);
+    _shadowImg->SetActive(_special);
   }
 
   void OnStartDragPlayer() {
+    StopWarning();
     SoundManager::PlayPickItemSound();
     _shadowImg->color = kBlack.WithAlpha(0.6f);
     _shadowImg->Show();
@@ -71,7 +139,27 @@ class Player : public Component {
       _inPosition = false;
       Play(_offSpotSfx);
       Tint(_wrongHexCode);
+      Warn();
     }
+  }
+
+  // Where it was let go off its place, a hazard ring flashes a few times and stays.
+  void Warn() {
+    if (!_hazard) return;
+    _hazard->Show();
+    _flashing = Sequence()
+                    .AppendInterval(kFlashSeconds)
+                    .AppendCallback([this] { _hazard->SetAlpha(0.25f); })
+                    .AppendInterval(kFlashSeconds)
+                    .AppendCallback([this] { _hazard->SetAlpha(1); })
+                    .SetLoops(kFlashes);
+  }
+
+  void StopWarning() {
+    if (!_hazard) return;
+    _flashing.Kill();
+    _hazard->SetAlpha(1);
+    _hazard->Hide();
   }
 
   // A code that is no colour leaves the shadow as it is.
@@ -86,10 +174,15 @@ class Player : public Component {
   FIELD(std::string, _correctHexCode, "#85de41");
   FIELD(std::string, _wrongHexCode, "#df2525");
   OPTIONAL_FIELD(Ref<SkeletalUIAnimationController>, _figure);
+  FIELD(std::string, _restAnimation, "idle");
   FIELD(Sound, _offSpotSfx);
   FIELD(Sound, _splashSfx);
   FIELD(Ref<ParticleEffect>, _splash);
+  OPTIONAL_FIELD(Ref<Object>, _hazard);
+  FIELD(Sound, _bonkSfx);
+  FIELD(Ref<ParticleEffect>, _bonk);
   Ref<DraggableObject> _draggable;
+  Tween _flashing;
   bool _inPosition = false;
 };
 
@@ -108,6 +201,8 @@ class Level038 : public Level {
   void StartLevel() override {
     Level::StartLevel();
     PauseBehindPopups();
+    Say(_captainDialog, _captainLineKey, kCaptainLineSeconds);
+    After(kCaptainLineSeconds + kBubbleFade, [this] { _captainDialog->GetObject().Hide(); });
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
@@ -117,10 +212,16 @@ class Level038 : public Level {
 
   Routine ShowWinEffect() override {
     for (const Ref<Object>& confetti : _confettiArr) confetti->Show();
-    for (const Ref<SkeletalUIAnimationController>& figure : _figures) figure->SetAnimation("cheer");
+    for (const Ref<SkeletalUIAnimationController>& figure : _figures)
+      if (figure != _lastPose) figure->SetAnimation("cheer");
     Play(_confettiSfx);
+    Play(_cheerSfx);
     co_await Seconds(0.5f);
     Play(_confettiSfx);
+    if (_forceWin) co_return;
+    Say(_punchLineDialog, _punchLineKey, kPunchLineSeconds);
+    Play(_laughSfx);
+    co_await Seconds(kPunchLineSeconds);
   }
 
   // The misplaced splash into the pit before the result covers them.
@@ -131,6 +232,7 @@ class Level038 : public Level {
   void ForceWin() override {
     Level::ForceWin();
     _wallSeq.Pause();
+    _countdown->Hide();
   }
 
  private:
@@ -141,26 +243,52 @@ class Level038 : public Level {
 
   Tween PlayWallMove(int id) {
     const float travel = _wallMoveTime * static_cast<float>(id + 1);
+    const float turn = travel + kAfterCheck;
+    // The turn is eased as one: at a point `at` of it, sqrt(at x turn) seconds have gone by.
+    const float arrival = std::sqrt(travel * turn);
     return Sequence()
         .AppendCallback([this, id] { BeginTurn(id); })
         .Append(MoveAnchoredY(_mainWall, _wallTarget, travel))
         .Join(ScaleTo(_mainWall, 1, travel))
+        .Join(TweenValue(0, travel, travel,
+                         [this, turn, arrival](float at) {
+                           ShowTimeLeft(arrival - std::sqrt(at * turn), arrival);
+                         })
+                  .SetEase(Ease::Linear))
         .AppendCallback([this, id] { CheckTurn(id); })
-        .AppendInterval(0.5f)
+        .AppendInterval(kAfterCheck)
         .AppendCallback([this, id] { EndTurn(id); })
         .SetEase(Ease::InQuad);
+  }
+
+  // The meter shrinks with the wall's way, and its last seconds are counted out on it.
+  void ShowTimeLeft(float seconds, float total) {
+    _meter->SetScale({std::clamp(seconds / total, 0.0f, 1.0f), 1});
+    const int count = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
+    if (count == _shownCount) return;
+    _shownCount = count;
+    _countdown->SetActive(count >= 1 && count <= kCountFrom);
+    if (!_countdown->IsActiveSelf()) return;
+    _countdown->SetText(std::to_string(count));
+    Play(_countdownSfx);
   }
 
   void BeginTurn(int id) {
     _wallArr[id]->Show();
     _playerArr[id]->Show();
+    if (id > 0)
+      for (const Ref<Player>& player : _listPlayers[id])
+        player->RunIn([this] { return !HasResult(); });
     _mainWall->SetAnchoredPosition(_wallStartHeight);
     _mainWall->SetScale(_wallStartScale);
     _commonHuman->SetInteractable(true);
   }
 
   void CheckTurn(int id) {
+    _countdown->Hide();
+    _shownCount = 0;
     if (IsCorrectPosition(id)) {
+      PassTheTeam(id);
       _tick->Show();
       SoundManager::PlayCorrectItemSound();
       Haptics::Play(HapticPreset::Soft);
@@ -173,9 +301,29 @@ class Level038 : public Level {
     LoseTurn(id);
   }
 
+  // The team stands framed in the holes, and the wall goes on past them, out towards the crowd.
+  void PassTheTeam(int id) {
+    Play(_whooshSfx);
+    const Refs<Object>& looks = _passingWall->Children();
+    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
+    _passingWall->SetAnchoredPosition(_mainWall->AnchoredPosition());
+    _passingWall->SetScale(_mainWall->Scale());
+    _passingWall->SetAlpha(1);
+    _passingWall->Show();
+    _wallArr[id]->Hide();
+    Sequence()
+        .Append(ScaleTo(_passingWall, kPassScale, kPassSeconds))
+        .Join(MoveAnchoredY(_passingWall, _wallTarget - kPassDrop, kPassSeconds))
+        .Join(Fade(_passingWall, 0, kPassSeconds).SetEase(Ease::InQuad))
+        .AppendCallback([this] { _passingWall->Hide(); });
+    _commonHuman->HopThrough(kPassSeconds * 2);
+    for (const Ref<Player>& player : _listPlayers[id]) player->HopThrough(kPassSeconds * 2);
+  }
+
   void EndTurn(int id) {
     _tick->Hide();
     if (id < _wallAmount - 1) {
+      for (const Ref<Player>& player : _listPlayers[id]) player->RunOff(_mainWall->Parent());
       _wallArr[id]->Hide();
       _playerArr[id]->Hide();
       return;
@@ -191,8 +339,20 @@ class Level038 : public Level {
     _wallSeq.Pause();
     _lose = true;
     SetInteractable(false);
-    _commonHuman->OnLoseGame();
-    for (const Ref<Player>& player : _listPlayers[id]) player->OnLoseGame();
+    Refs<Player> team = _listPlayers[id];
+    team.push_back(_commonHuman);
+    for (const Ref<Player>& player : team) {
+      if (!player->IsInCorrectPosition()) PutBehindTheWall(player);
+      player->OnLoseGame();
+    }
+  }
+
+  // The wall comes on behind the team, so that they can be reached; one left off its hole is hit by
+  // it, and falls behind it.
+  void PutBehindTheWall(const Ref<Player>& player) {
+    const Ref<Object> stand = player->Parent();
+    stand->SetParent(_mainWall->Parent());
+    stand->SetSiblingIndex(_mainWall->SiblingIndex());
   }
 
   bool IsCorrectPosition(int id) const {
@@ -219,18 +379,34 @@ class Level038 : public Level {
   FIELD(Sound, _confettiSfx);
   FIELD(Ref<Object>, _mainWall);
   FIELD(float, _wallTarget);
+  FIELD(Ref<Image>, _meter);
+  FIELD(Ref<Label>, _countdown);
+  FIELD(Sound, _countdownSfx);
   FIELD(Ref<Player>, _commonHuman);
+  // The captain, in his hole from the start, calls the team on.
+  FIELD(Ref<LevelDialog>, _captainDialog);
+  FIELD(std::string, _captainLineKey);
   FIELD(Ref<Object>, _tick);
   FIELD(Refs<Object>, _wallArr);
   FIELD(Refs<Object>, _playerArr);
   FIELD(float, _wallMoveTime);
   FIELD(Refs<SkeletalUIAnimationController>, _figures);
+  // The arrived wall as it goes on past the team: the main one is already the next.
+  FIELD(Ref<Object>, _passingWall);
+  FIELD(Sound, _whooshSfx);
+  FIELD(Sound, _cheerSfx);
+  FIELD(Sound, _laughSfx);
+  // The last wall's silliest pose, and what is said of it once the team is through.
+  FIELD(Ref<SkeletalUIAnimationController>, _lastPose);
+  FIELD(Ref<LevelDialog>, _punchLineDialog);
+  FIELD(std::string, _punchLineKey);
 
   // The figures to place in each turn: those of its group.
   std::vector<Refs<Player>> _listPlayers;
   Vec2 _wallStartHeight;
   Vec2 _wallStartScale;
   int _wallAmount = 0;
+  int _shownCount = 0;
   Tween _wallSeq;
 };
 
