@@ -98,6 +98,20 @@ TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
 
 // A wrong picture held up makes her say so while it is still in the hand, and puts nothing on
 // when let go; one chosen is put on, and loses.
+// Dressed and painted, she is shown to be tapped; the tap that opens the questions takes the hand
+// away.
+TEST_F(Level018, ThePaintedMannequinAsksToBeTapped) {
+  Play(kCalmHer);
+  Play(kPutOnTheUniform);
+  Play("expect hidden tapCue");
+  Play(R"(drag paintBucket mannequinArea
+          wait 0.3
+          expect shown tapCue and text girlDialog "Now the details! Tap her."
+          tap girlTouch
+          wait 0.6
+          expect hidden tapCue and reachable slot1Touch)");
+}
+
 TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
   Play(kCalmHer);
   Play(kPutOnTheUniform);

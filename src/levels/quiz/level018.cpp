@@ -349,6 +349,9 @@ class Level018 : public Level {
     paintSplat->Show();
     LogFinishAction("paint", StepType::Key_Step);
     TryRemoveHint(kPaintHint);
+    if (showOptions) co_return;
+    tapCue->Show();
+    Say(girlDialog, "lv18_dialog_tap_her", 4);
   }
 
   Routine WaitForOptions() {
@@ -358,6 +361,7 @@ class Level018 : public Level {
       if (showOptions) co_return;
       if (dressed) {
         showOptions = true;
+        tapCue->Hide();
         if (!questions.empty()) questionUI->ShowQuestion(questions[currentQuestion]);
         LogFinishAction("touch_girl", StepType::Key_Step);
       } else if (changePose) {
@@ -418,6 +422,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, bulbOff);
   FIELD(Ref<Object>, bulbShards);
   FIELD(Ref<Object>, mannequinGlow);
+  FIELD(Ref<Object>, tapCue);  // the tap that opens the questions, shown once she is painted
   FIELD(Ref<Object>, paintSplat);
   FIELD(Ref<Object>, teddyThought);
   FIELD(Ref<Object>, mannequinStand);
