@@ -61,8 +61,9 @@ TEST_F(Level018, EveryStepIsNeededForTheWin) {
   Play(kAnswerAll);
   Play("wait 2\nexpect hidden popupWin and hidden jumpScareNurse");
   Play(
-      "drag stone bulbArea\nwait-until shown jumpScareNurse within=3\nwait-until shown popupWin "
-      "within=8");
+      "drag stone bulbArea\nwait-until shown jumpScareNurse within=3\nexpect shown fleeingProwler "
+      "and "
+      "shown girl\nwait-until shown popupWin within=8");
 }
 
 TEST_F(Level018, AQuestionLeftOpenKeepsTheLevelGoing) {

@@ -158,10 +158,13 @@ class Level018 : public Level {
     if (!hintKeys.empty()) co_return;  // a skip
     co_await Seconds(0.75f);
     girlDialog->Hide();
-    badGuyTransform->Hide();  // he and the mannequin are the ones in the picture that jumps out
+    // He runs from the glass, the mannequin leaps at the watcher, and the woman looks on, pleased
+    badGuyTransform->Hide();
+    fleeingProwler->Show();
     mannequinLook->Hide();
     mannequinStand->Hide();
     jumpScareNurse->Show();
+    girlLook->ApplySkin({"face-smug"}, false);
     Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
     sounds.Play(jumpScareSound);
@@ -430,6 +433,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
   FIELD(Ref<Object>, jumpScareNurse);
+  FIELD(Ref<Object>, fleeingProwler);
   FIELD(Ref<Object>, jumpScareBadGuy);
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
