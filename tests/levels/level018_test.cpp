@@ -83,7 +83,7 @@ TEST_F(Level018, AQuestionLeftOpenKeepsTheLevelGoing) {
 TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
   Play(R"(tap girlTouch
           wait 0.3
-          expect text girlDialog "Shh! He'll see us! Help me!"
+          expect text girlDialog "Shh! In this light he'll see us! Help me!"
           tap girlTouch
           wait 2.5
           expect not step touch_girl and not reachable slot1Touch)");

@@ -16,7 +16,7 @@ constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's
 constexpr float kPatrolSeconds = 3;
 constexpr float kPanelFade = 0.25f;
 constexpr float kHelpCooldown = 2;
-constexpr float kDarkRoom = 0.6f;  // dark enough that the mannequin is a shape in its glow
+constexpr float kDarkRoom = 0.88f;  // only the moon through the window lights the room
 constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
@@ -273,6 +273,7 @@ class Level018 : public Level {
     bulbOn->Hide();
     bulbOff->Show();
     Fade(darkness, kDarkRoom, 0.2f);
+    Fade(moonlight, 1, 0.6f);
     Fade(mannequinGlow, 0.8f, 0.6f);
     bulbShards->Show();
     sounds.Play(bulbBreakSound);
@@ -425,6 +426,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, bulbOff);
   FIELD(Ref<Object>, bulbShards);
   FIELD(Ref<Object>, mannequinGlow);
+  FIELD(Ref<Object>, moonlight);
   FIELD(Ref<Object>, tapCue);  // the tap that opens the questions, shown once she is painted
   FIELD(Ref<Object>, paintSplat);
   FIELD(Ref<Object>, teddyThought);
