@@ -98,7 +98,7 @@ TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
 }
 
 // A wrong picture held up makes her say so while it is still in the hand, and puts nothing on
-// when let go; one chosen is put on, and loses.
+// when let go; one chosen is put on, laughed at from the shop floor, and loses.
 // Dressed and painted, she is shown to be tapped; the tap that opens the questions takes the hand
 // away.
 TEST_F(Level018, ThePaintedMannequinAsksToBeTapped) {
@@ -126,6 +126,8 @@ TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
           wait 0.5
           expect hidden helmet and hidden popupLose and not step 1_motorbike_helmet
           tap slot3Touch
+          wait 1
+          expect text windowDialog "Ha! A nurse in a helmet?" and hidden popupLose
           wait-until shown popupLose within=10
           expect step 1_motorbike_helmet)");
 }

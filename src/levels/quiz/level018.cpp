@@ -31,6 +31,8 @@ struct Level018_Option {
   FIELD(std::string, part);  // a skin the mannequin puts on when it is chosen; empty for none
   FIELD(std::string, logAction);
   OPTIONAL_FIELD(Ref<Object>, held);  // what the mannequin then holds or wears that no skin draws
+  OPTIONAL_FIELD(std::string,
+                 mockKey);  // what the prowler laughs at when a wrong one gives her away
 };
 
 struct Level018_Question {
@@ -61,6 +63,7 @@ struct ShownOption {
   std::string part;
   std::string logAction;
   Ref<Object> held;
+  std::string mockKey;
 };
 
 // One of the three pictures of a question: tapped, or dragged onto the mannequin, it is chosen.
@@ -171,9 +174,30 @@ class Level018 : public Level {
     co_await Seconds(1.5f);
   }
 
-  // He is caught at the spot where he is nearest the back-room door; what follows is heard.
+  // A wrong piece is seen first: he stops at the glass, points at it and laughs.
   Routine ShowLoseEffect() override {
-    co_await Until([this] {
+    if (!mockKey.empty()) co_await Mock();
+    co_await Caught(mockKey.empty());
+  }
+
+  Routine Mock() {
+    patrol.Kill();
+    girlDialog->Hide();
+    const Vec2 scale = badGuyTransform->Scale();
+    const bool mannequinOnTheLeft = mannequinLook->Position().x < badGuyTransform->Position().x;
+    badGuyTransform->SetScale({std::abs(scale.x) * (mannequinOnTheLeft ? -1 : 1), scale.y});
+    badGuyAnimator->SetAnimation("point", false);
+    badGuyAnimator->AddAnimation("laugh", true);
+    Say(windowDialog, mockKey, 2.2f);
+    sounds.Play(badGuyLaughSound);
+    co_await Seconds(2.2f);
+  }
+
+  // On his rounds, he is caught at the spot where he is nearest the back-room door; what follows is
+  // heard.
+  Routine Caught(bool onHisRounds) {
+    co_await Until([this, onHisRounds] {
+      if (!onHisRounds) return true;
       const float x = badGuyTransform->Position().x;
       return x > badGuyPositionLeft->Position().x && x < badGuyPositionRight->Position().x;
     });
@@ -205,9 +229,11 @@ class Level018 : public Level {
     _popupHint->Show();
   }
 
-  void Choose(const std::string& partSkin, bool isCorrect, const std::string& logAction,
-              Ref<Object> held) {
+  void Choose(const ShownOption& chosen, bool isCorrect) {
     if (HasResult()) return;
+    const std::string& partSkin = chosen.part;
+    const std::string& logAction = chosen.logAction;
+    const Ref<Object>& held = chosen.held;
     if (!partSkin.empty()) {
       currentParts.push_back(partSkin);
       mannequinLook->AddSkin(currentParts);
@@ -224,6 +250,7 @@ class Level018 : public Level {
     }
     LogFinishAction(logAction, StepType::Wrong_Step);
     sounds.Play(mysterySound);
+    mockKey = chosen.mockKey;
     _lose = true;
   }
 
@@ -440,6 +467,7 @@ class Level018 : public Level {
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, prowlerDialog);
+  FIELD(Ref<LevelDialog>, windowDialog);  // what he says at the glass
   FIELD(Ref<LevelDialog>, nurseDialog);
   FIELD(Curve, bulbRotateCurve);
   FIELD(Sound, pickItemSound);
@@ -466,6 +494,7 @@ class Level018 : public Level {
                                     "lv18_hint_option_1",   "lv18_hint_option_2",
                                     "lv18_hint_option_3",   "lv18_hint_option_4"};
   std::string lastHintKey = "lv18_default_hint";
+  std::string mockKey;  // set by the wrong piece that lost the level
   LevelSounds sounds;
   SfxHandle scare;
   Tween patrol;
@@ -478,7 +507,7 @@ void Level018_OptionUI::Initialize(Ref<Level018_QuestionUI> panel, const Level01
   draggable->SetLocalPosition({0, 0});
   Show();
   questionUI = panel;
-  data = {option.part, option.logAction, option.held};
+  data = {option.part, option.logAction, option.held, option.mockKey};
   image->SetSprite(option.sprite);
   image->SetNativeSize();
   draggable->SetInteractable(true);
@@ -509,7 +538,7 @@ Routine Level018_QuestionUI::Showing(const Level018_Question* question) {
 Routine Level018_QuestionUI::Choosing(Ref<Level018_OptionUI> option) {
   playingEffect = true;
   const ShownOption chosen = option->Data();
-  level018->Choose(chosen.part, IsRight(option), chosen.logAction, chosen.held);
+  level018->Choose(chosen, IsRight(option));
   co_await Fade(canvasGroup, 0, kPanelFade);
   canvasGroup->SetBlocksHits(false);
   playingEffect = false;
