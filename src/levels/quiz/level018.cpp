@@ -14,7 +14,7 @@ namespace quandrel::level018 {
 
 constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's beat
 constexpr float kPatrolSeconds = 3;
-constexpr float kPanelFade = 0.25f;
+constexpr float kPanelFade = 0.12f;  // quick, so that the board is seen whole
 constexpr float kHelpCooldown = 2;
 constexpr float kDarkRoom = 0.88f;  // only the moon through the window lights the room
 constexpr std::string_view kDollHint = "lv18_hint_doll";
