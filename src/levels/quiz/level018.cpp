@@ -17,6 +17,7 @@ constexpr float kPatrolSeconds = 3;
 constexpr float kPanelFade = 0.12f;  // quick, so that the board is seen whole
 constexpr float kHelpCooldown = 2;
 constexpr float kDarkRoom = 0.88f;  // only the moon through the window lights the room
+constexpr float kScareDark = 0.5f;
 constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
@@ -168,6 +169,7 @@ class Level018 : public Level {
     mannequinStand->Hide();
     jumpScareNurse->Show();
     girlLook->ApplySkin({"face-smug"}, false);
+    Fade(darkness, kScareDark, 0.3f);  // eased, so that her look reads beside the scare
     Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
     sounds.Play(jumpScareSound);
