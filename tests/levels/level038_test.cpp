@@ -24,13 +24,21 @@ TEST_F(Level038, NoWallComesBeforeTheLevelStarts) {
 }
 
 // The first wall takes seven seconds to come and the whole turn is eased as one, so the check comes
-// later than the wall would arrive unhurried and the turn still ends on time.
+// later than the wall would arrive unhurried; one of the pair left off its spot keeps it unhurried.
 TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
+  const double start = Time::Now();
+  Play("drag hipsA spot1L/middle\nwait-until step \"Failed turn 0\" within=8");
+  EXPECT_NEAR(Time::Now() - start, std::sqrt(7 * 7.5), 0.3);
+}
+
+// Once the whole turn is on its spots the wall hurries the rest of its way; the pause after the
+// check, and so the end of the turn, keep their own pace.
+TEST_F(Level038, AWallHurriesOnceTheTurnStandsInItsHoles) {
   const double start = Time::Now();
   PlaceFirstTurn();
   Play("wait-until shown tick within=8");
   const double arrival = Time::Now() - start;
-  EXPECT_NEAR(arrival, std::sqrt(7 * 7.5), 0.3);
+  EXPECT_LT(arrival, std::sqrt(7 * 7.5) - 3);
   Play(
       "wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished "
       "turn 0\"");

@@ -32,10 +32,14 @@ constexpr int kCountFrom = 3;
 constexpr float kCaptainLineSeconds = 2.5f;
 // Once faded out, a bubble is put away rather than left drawn at no opacity.
 constexpr float kBubbleFade = 0.5f;
-// How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
-constexpr float kPassScale = 1.5f;
+// The arrived wall holds a beat round the cheering team, then draws back to where walls come from.
+constexpr float kPassHold = 0.25f;
 constexpr float kPassSeconds = 0.5f;
-constexpr float kPassDrop = 260;
+// Once the whole turn stands on its spots, the rest of the wall's way goes this much faster.
+constexpr float kHurry = 3;
+// A passed player jumps down into the foam, clear of the next turn's outlines.
+constexpr float kPitJumpSeconds = 0.55f;
+constexpr float kPitJumpHeight = 90;
 // How long the last pose's joke stays before the result covers it.
 constexpr float kPunchLineSeconds = 2.6f;
 
@@ -43,23 +47,30 @@ class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
 
-  // Out through its hole as the wall goes past.
+  // A cheering hop in its hole as the wall goes past, then back to its pose.
   void HopThrough(float seconds) {
     if (!IsActiveInHierarchy()) return;
-    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds);
+    if (_figure) _figure->SetAnimation("cheer");
+    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds).OnComplete([this] {
+      if (_figure) _figure->SetAnimation(_restAnimation);
+    });
   }
 
-  // Off the stage at a run to its own side, once its wall has passed, under `holder`, as its turn's
-  // group is put away.
-  void RunOff(const Ref<Object>& holder) {
+  // Down into the foam pit from its spot, once its wall has passed, under `holder`, as its turn's
+  // group is put away; the next turn's outlines are left clear.
+  void JumpIntoThePit(const Ref<Object>& holder) {
     const Ref<Object> stand = Parent();
-    const float side = Position().x < 0 ? -1.0f : 1.0f;
     stand->SetParent(holder);
+    const Vec2 from = stand->LocalPosition();
     _shadowImg->Hide();
-    if (_figure) _figure->SetAnimation("run");
+    if (_figure) _figure->SetAnimation("cheer");
     Sequence()
-        .Append(MoveLocalX(stand, stand->LocalPosition().x + side * kRunLength, kRunSeconds)
-                    .SetEase(Ease::InQuad))
+        .Append(JumpLocal(stand, {from.x, from.y + kFallTo}, kPitJumpHeight, 1, kPitJumpSeconds))
+        .InsertCallback(kPitJumpSeconds * kSplashAt,
+                        [this] {
+                          Play(_splashSfx);
+                          _splash->Play();
+                        })
         .AppendCallback([stand] { stand->Hide(); });
   }
 
@@ -206,7 +217,9 @@ class Level038 : public Level {
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
-    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale); }));
+    StartRoutine(StepFigures(20, [this](float scale) {
+      _wallSeq.SetTimeScale(_turn >= 0 && IsCorrectPosition(_turn) ? scale * kHurry : scale);
+    }));
     WallMove();
   }
 
@@ -274,6 +287,7 @@ class Level038 : public Level {
   }
 
   void BeginTurn(int id) {
+    _turn = id;
     _wallArr[id]->Show();
     _playerArr[id]->Show();
     if (id > 0)
@@ -285,6 +299,7 @@ class Level038 : public Level {
   }
 
   void CheckTurn(int id) {
+    _turn = -1;
     _countdown->Hide();
     _shownCount = 0;
     if (IsCorrectPosition(id)) {
@@ -301,20 +316,20 @@ class Level038 : public Level {
     LoseTurn(id);
   }
 
-  // The team stands framed in the holes, and the wall goes on past them, out towards the crowd.
+  // The team cheers framed in the holes, and the wall draws back behind them, whole.
   void PassTheTeam(int id) {
     Play(_whooshSfx);
     const Refs<Object>& looks = _passingWall->Children();
     for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
     _passingWall->SetAnchoredPosition(_mainWall->AnchoredPosition());
     _passingWall->SetScale(_mainWall->Scale());
-    _passingWall->SetAlpha(1);
     _passingWall->Show();
     _wallArr[id]->Hide();
     Sequence()
-        .Append(ScaleTo(_passingWall, kPassScale, kPassSeconds))
-        .Join(MoveAnchoredY(_passingWall, _wallTarget - kPassDrop, kPassSeconds))
-        .Join(Fade(_passingWall, 0, kPassSeconds).SetEase(Ease::InQuad))
+        .AppendInterval(kPassHold)
+        .Append(ScaleTo(_passingWall, _wallStartScale, kPassSeconds).SetEase(Ease::InOutQuad))
+        .Join(
+            MoveAnchoredY(_passingWall, _wallStartHeight.y, kPassSeconds).SetEase(Ease::InOutQuad))
         .AppendCallback([this] { _passingWall->Hide(); });
     _commonHuman->HopThrough(kPassSeconds * 2);
     for (const Ref<Player>& player : _listPlayers[id]) player->HopThrough(kPassSeconds * 2);
@@ -323,7 +338,8 @@ class Level038 : public Level {
   void EndTurn(int id) {
     _tick->Hide();
     if (id < _wallAmount - 1) {
-      for (const Ref<Player>& player : _listPlayers[id]) player->RunOff(_mainWall->Parent());
+      for (const Ref<Player>& player : _listPlayers[id])
+        player->JumpIntoThePit(_mainWall->Parent());
       _wallArr[id]->Hide();
       _playerArr[id]->Hide();
       return;
@@ -407,6 +423,8 @@ class Level038 : public Level {
   Vec2 _wallStartScale;
   int _wallAmount = 0;
   int _shownCount = 0;
+  // The turn whose wall is on its way, or -1 between the check and the next wall.
+  int _turn = -1;
   Tween _wallSeq;
 };
 
