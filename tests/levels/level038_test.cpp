@@ -77,6 +77,22 @@ TEST_F(Level038, AFailedWallDropsOnlyTheMisplaced) {
           expect hidden crouchD and shown sitC and shown captain and near sitC spot2R/middle 1)");
 }
 
+// In its last second the wall is nearer than the podiums: those still waiting there go behind it,
+// while one already in its hole stays in front.
+TEST_F(Level038, TheWaitingGoBehindTheWallInItsLastSecond) {
+  const auto behindTheWall = [](const char* stand) {
+    const Ref<Object> wall = Engine::Canvas().Find("mainWall");
+    const Ref<Object> it = Engine::Canvas().Find(stand);
+    return it->Parent() == wall->Parent() && it->SiblingIndex() < wall->SiblingIndex();
+  };
+  Play(R"(drag hipsA spot1L/middle
+          wait-until text countdown "2" within=8)");
+  EXPECT_FALSE(behindTheWall("crouchBStand"));
+  Play(R"(wait-until text countdown "1" within=2)");
+  EXPECT_TRUE(behindTheWall("crouchBStand"));
+  EXPECT_FALSE(behindTheWall("hipsAStand"));
+}
+
 // Dragged off its place, the captain must be put back before the wall, or the team loses.
 TEST_F(Level038, TheCaptainLeftOffHisPlaceLosesTheTurn) {
   PlaceFirstTurn();

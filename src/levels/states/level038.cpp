@@ -46,6 +46,7 @@ constexpr float kPunchLineSeconds = 2.6f;
 class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
+  bool IsInHand() const { return _draggable->IsDragging() || _draggable->IsReturnPosition(); }
 
   // A cheering hop in its hole as the wall goes past, then back to its pose.
   void HopThrough(float seconds) {
@@ -284,6 +285,16 @@ class Level038 : public Level {
     if (!_countdown->IsActiveSelf()) return;
     _countdown->SetText(std::to_string(count));
     Play(_countdownSfx);
+    if (count == 1 && _turn >= 0) PutTheWaitingBehindTheWall(_turn);
+  }
+
+  // In its last second the wall is nearer than the podiums: those still waiting on them, and not in
+  // the hand, are drawn behind it.
+  void PutTheWaitingBehindTheWall(int id) {
+    Refs<Player> team = _listPlayers[id];
+    team.push_back(_commonHuman);
+    for (const Ref<Player>& player : team)
+      if (!player->IsInCorrectPosition() && !player->IsInHand()) PutBehindTheWall(player);
   }
 
   void BeginTurn(int id) {
