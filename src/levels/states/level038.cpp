@@ -301,6 +301,7 @@ class Level038 : public Level {
     _turn = id;
     _wallArr[id]->Show();
     _playerArr[id]->Show();
+    ShowOnly(_wallSign->Children(), id);
     if (id > 0)
       for (const Ref<Player>& player : _listPlayers[id])
         player->RunIn([this] { return !HasResult(); });
@@ -330,8 +331,7 @@ class Level038 : public Level {
   // The team cheers framed in the holes, and the wall draws back behind them, whole.
   void PassTheTeam(int id) {
     Play(_whooshSfx);
-    const Refs<Object>& looks = _passingWall->Children();
-    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
+    ShowOnly(_passingWall->Children(), id);
     _passingWall->SetAnchoredPosition(_mainWall->AnchoredPosition());
     _passingWall->SetScale(_mainWall->Scale());
     _passingWall->Show();
@@ -382,6 +382,10 @@ class Level038 : public Level {
     stand->SetSiblingIndex(_mainWall->SiblingIndex());
   }
 
+  static void ShowOnly(const Refs<Object>& looks, int id) {
+    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
+  }
+
   bool IsCorrectPosition(int id) const {
     return _commonHuman->IsInCorrectPosition() &&
            std::ranges::all_of(_listPlayers[id], &Player::IsInCorrectPosition);
@@ -407,6 +411,8 @@ class Level038 : public Level {
   FIELD(Ref<Object>, _mainWall);
   FIELD(float, _wallTarget);
   FIELD(Ref<Image>, _meter);
+  // The coming wall in little, at the end the meter runs out to.
+  FIELD(Ref<Object>, _wallSign);
   FIELD(Ref<Label>, _countdown);
   FIELD(Sound, _countdownSfx);
   FIELD(Ref<Player>, _commonHuman);
