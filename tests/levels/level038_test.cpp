@@ -45,12 +45,14 @@ TEST_F(Level038, AWallHurriesOnceTheTurnStandsInItsHoles) {
   EXPECT_NEAR(Time::Now() - start - arrival, 7.5 - std::sqrt(7 * 7.5), 0.1);
 }
 
-// Between walls the passed players run off and the next run on; these are taken only once on
-// their podiums, and the captain stays in his hole.
+// Between walls the passed players jump down into the foam, off the next outlines, and the next
+// run on; these are taken only once on their podiums, and the captain stays in his hole.
 TEST_F(Level038, TheTeamTakesTurnsAtARun) {
   PlaceFirstTurn();
   Play(R"(wait-until shown turn2
           expect shown hipsA and not reachable sitC and not reachable crouchD
+          wait 0.3
+          expect below hipsA spot2L/middle@0,-150
           wait-until reachable sitC within=1.5
           expect hidden hipsA and hidden crouchB and near captain captainSpot/middle 1)");
 }

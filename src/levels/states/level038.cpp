@@ -40,6 +40,9 @@ constexpr float kHurry = 3;
 // A passed player jumps down into the foam, clear of the next turn's outlines.
 constexpr float kPitJumpSeconds = 0.55f;
 constexpr float kPitJumpHeight = 90;
+// The next turn's outlines fade in once the passed players are down off them.
+constexpr float kOutlinesAfter = 0.35f;
+constexpr float kOutlinesFade = 0.3f;
 // How long the last pose's joke stays before the result covers it.
 constexpr float kPunchLineSeconds = 2.6f;
 
@@ -302,12 +305,23 @@ class Level038 : public Level {
     _wallArr[id]->Show();
     _playerArr[id]->Show();
     ShowOnly(_wallSign->Children(), id);
-    if (id > 0)
+    if (id > 0) {
       for (const Ref<Player>& player : _listPlayers[id])
         player->RunIn([this] { return !HasResult(); });
+      FadeInOutlines(id);
+    }
     _mainWall->SetAnchoredPosition(_wallStartHeight);
     _mainWall->SetScale(_wallStartScale);
     _commonHuman->SetInteractable(true);
+  }
+
+  // A turn's outlines are the parts of its group that hold no player.
+  void FadeInOutlines(int id) {
+    for (const Ref<Object>& part : _playerArr[id]->Children()) {
+      if (!part->GetAllInChildren<Player>().empty()) continue;
+      part->SetAlpha(0);
+      Sequence().AppendInterval(kOutlinesAfter).Append(Fade(part, 1, kOutlinesFade));
+    }
   }
 
   void CheckTurn(int id) {
