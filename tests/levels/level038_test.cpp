@@ -31,14 +31,16 @@ TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   EXPECT_NEAR(Time::Now() - start, std::sqrt(7 * 7.5), 0.3);
 }
 
-// Once the whole turn is on its spots the wall hurries the rest of its way; the pause after the
-// check, and so the end of the turn, keep their own pace.
+// Once the whole turn is on its spots the wall hurries to arrive within a few seconds; the pause
+// after the check, and so the end of the turn, keep their own pace.
 TEST_F(Level038, AWallHurriesOnceTheTurnStandsInItsHoles) {
   const double start = Time::Now();
   PlaceFirstTurn();
+  const double placed = Time::Now() - start;
   Play("wait-until shown tick within=8");
   const double arrival = Time::Now() - start;
-  EXPECT_LT(arrival, std::sqrt(7 * 7.5) - 3);
+  // A drag ends a moment after its drop: the wall hurries from the drop.
+  EXPECT_NEAR(arrival - placed, 2.5, 0.5);
   Play(
       "wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished "
       "turn 0\"");

@@ -35,8 +35,8 @@ constexpr float kBubbleFade = 0.5f;
 // The arrived wall holds a beat round the cheering team, then draws back to where walls come from.
 constexpr float kPassHold = 0.25f;
 constexpr float kPassSeconds = 0.5f;
-// Once the whole turn stands on its spots, the rest of the wall's way goes this much faster.
-constexpr float kHurry = 3;
+// Once the whole turn stands on its spots, the wall hurries to arrive within this many seconds.
+constexpr float kHurriedArrival = 2.5f;
 // A passed player jumps down into the foam, clear of the next turn's outlines.
 constexpr float kPitJumpSeconds = 0.55f;
 constexpr float kPitJumpHeight = 90;
@@ -221,9 +221,7 @@ class Level038 : public Level {
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
-    StartRoutine(StepFigures(20, [this](float scale) {
-      _wallSeq.SetTimeScale(_turn >= 0 && IsCorrectPosition(_turn) ? scale * kHurry : scale);
-    }));
+    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale * Hurry()); }));
     WallMove();
   }
 
@@ -278,8 +276,19 @@ class Level038 : public Level {
         .SetEase(Ease::InQuad);
   }
 
-  // The meter shrinks with the wall's way, and its last seconds are counted out on it.
-  void ShowTimeLeft(float seconds, float total) {
+  // How much faster than its own pace the wall comes: from when the whole turn is in place, as much
+  // as brings it in within a few seconds.
+  float Hurry() {
+    if (_turn < 0 || !IsCorrectPosition(_turn)) return _hurry = 1;
+    if (_hurry == 1) _hurry = std::max(1.0f, _secondsLeft / kHurriedArrival);
+    return _hurry;
+  }
+
+  // The meter shrinks with the wall's way, and its last seconds are counted out on it, as they go
+  // by at the wall's pace.
+  void ShowTimeLeft(float unhurried, float total) {
+    _secondsLeft = unhurried;
+    const float seconds = unhurried / _hurry;
     _meter->SetScale({std::clamp(seconds / total, 0.0f, 1.0f), 1});
     const int count = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
     if (count == _shownCount) return;
@@ -456,6 +465,8 @@ class Level038 : public Level {
   int _shownCount = 0;
   // The turn whose wall is on its way, or -1 between the check and the next wall.
   int _turn = -1;
+  float _secondsLeft = 0;
+  float _hurry = 1;
   Tween _wallSeq;
 };
 
