@@ -16,6 +16,20 @@ class Tweens : public EngineTest {
   Ref<Object> item = Engine::Canvas().AddChild("item");
 };
 
+// A level may keep a sequence that was never built, or has been killed: its handle is harmless.
+TEST_F(Tweens, AnEmptyHandleDoesNothing) {
+  for (const Tween handle : {Tween{}, Slide(100, 1)}) {
+    handle.Kill();
+    handle.Pause().Restart();
+    handle.Kill(true);
+    handle.Complete();
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(handle.IsPlaying());
+  }
+  RunFor(1);
+  EXPECT_EQ(X(), 0);
+}
+
 TEST_F(Tweens, ReadTheirStartAfterTheDelay) {
   Slide(100, 1).SetDelay(1).SetRelative();
   RunFor(0.5f);

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/game_data_manager.h"
+#include "core/gameplay_manager.h"
+#include "core/level_handler_base.h"
 #include "engine/base/files.h"
 #include "playtest/check.h"
 #include "playtest/level/level_run.h"
 #include "shell/localization/language_data.h"
+#include "shell/localization/localize_text.h"
 #include "support/engine_test.h"
 
 namespace quandrel::playtest {
@@ -56,8 +60,22 @@ TEST_P(EveryLevel, IsLostByEachLosingWalkthrough) {
   }
 }
 
+// Unless its clock waits for the player's first steps: then, left alone, it must still be open to
+// play, its objective shown and its clock held with all its time, rather than stuck in an opening.
 TEST_P(EveryLevel, EndsInALossWhenLeftAlone) {
-  EXPECT_THAT(Run({}, &LevelRun::Idle), testing::AnyOf(LevelResult::lost, LevelResult::timed_out));
+  Session session({});
+  LevelRun run(session, GetParam());
+  const LevelResult result = run.Idle();
+  if (result == LevelResult::unfinished) {
+    const Ref<GameplayManager> game = GameplayManager::Instance();
+    ASSERT_TRUE(game && game->Level());
+    EXPECT_FALSE(game->IsCountingDown());
+    EXPECT_EQ(game->RemainingTime(), GameDataManager::Instance()->CurrentLevelData->Duration);
+    EXPECT_TRUE(game->Level()->IsInteractable());
+    EXPECT_TRUE(game->ObjectiveLocalizeText()->IsActiveInHierarchy());
+    return;
+  }
+  EXPECT_THAT(result, testing::AnyOf(LevelResult::lost, LevelResult::timed_out));
 }
 
 TEST_P(EveryLevel, IsWonOnceByASkip) {

@@ -104,8 +104,19 @@ TEST_F(Level076, TheChatKeepsHisQuestionAboveHerReply) {
   std::ranges::sort(lines);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].second, "- Hi Lily. I can see your light on. Are you home alone tonight?");
-  EXPECT_EQ(lines[1].second, "- Yes, all alone.");
+  EXPECT_EQ(lines[1].second, "- Dad's asleep, he can't hear a thing.");
   EXPECT_EQ(lines[2].second.substr(0, 9), "- Gotcha!");
+}
+
+// She is still sitting until he bursts in, and jumps up screaming the moment he does.
+TEST_F(Level076, SheScreamsAsHeBurstsIn) {
+  DismissWarning();
+  Play(R"(wait-until shown alone1 and still stage1 within=8
+          tap alone1
+          wait 1
+          expect hidden scare and animation girl sit
+          wait-until shown scare within=2
+          expect animation girl scream)");
 }
 
 // A skip while a reply is being typed wins at once and leaves nothing of the chat to play.

@@ -8,7 +8,7 @@ namespace quandrel {
 class HeartRow : public Component {
  public:
   bool AnyLeft() const { return _lost < _heartImages.size(); }
-  size_t Left() const { return _heartImages.size() - _lost; }
+  int Left() const { return static_cast<int>(_heartImages.size() - _lost); }
   // The one that the next mistake costs; none when all are lost.
   Ref<Image> NextToGo() const { return AnyLeft() ? _heartImages[_lost] : nullptr; }
   // The heart counts as lost at once, and turns grey after a punch; it is returned, so that its

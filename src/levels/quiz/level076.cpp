@@ -86,7 +86,7 @@ class Level076 : public Level {
     _lurker->Hide();
     _fleeing->Show();
     _girl->SetAnimation("cheer", true);
-    _girl->Get<MixAndMatchGraphic>()->ApplySkin({"face-laughing"});
+    Look(_girl, "laughing");
     NewLine(false);
     _msgTxt->color = Color{0, 1, 0, 1};
     _msgTxt->outline = 3;  // so that the bright green reads on her bubble
@@ -100,6 +100,7 @@ class Level076 : public Level {
     TypeLine(ChosenReply(), 0.4f);
     co_await Seconds(0.6f);
     sounds.Play(_laughSfx);
+    Look(_girl, "surprised");  // she gasps at his laugh
     NewLine(true);
     _msgTxt->color = Color{1, 0, 0, 1};
     Type(_loseMurdererDialog, 3 * D());
@@ -108,10 +109,10 @@ class Level076 : public Level {
     _lurker->Hide();  // he is in the room now
     _loseBg->Show();
     punch = PunchScale(_loseBg, {0.2f, 0.2f}, 0.6f);
+    _girl->SetAnimation("scream", true);  // she jumps up screaming as he bursts in
+    Look(_girl, "screaming");
     co_await Seconds(1);
     sounds.Play(_girlScreamSfx);
-    _girl->SetAnimation("scream", true);
-    _girl->Get<MixAndMatchGraphic>()->ApplySkin({"face-screaming"});
     co_await Seconds(1.5f);
   }
 
@@ -132,6 +133,10 @@ class Level076 : public Level {
   }
 
   float D() const { return _showTextDuration; }
+
+  static void Look(const Ref<SkeletalUIAnimationController>& who, const std::string& face) {
+    who->Get<MixAndMatchGraphic>()->ApplySkin({"face-" + face});
+  }
 
   void Type(const std::string& key, float seconds) { TypeLine(Localized(key), seconds); }
   void TypeLine(const std::string& text, float seconds) {

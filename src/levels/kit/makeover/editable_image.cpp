@@ -1,5 +1,6 @@
 #include "levels/kit/makeover/editable_image.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -38,7 +39,9 @@ Texture& EditableImage::GetTexture() {
     const bool halved = IsSmallScreen() && !soft;
     Bitmap pixels = picture.Pixels(halved ? Resolution::Half : Resolution::Full);
     _radius = halved ? (_brushSize + 1) / 2 : _brushSize;
-    _totalPixelCount = pixels.width * pixels.height;
+    _totalPixelCount = inkOnly ? static_cast<int>(std::ranges::count_if(
+                                     pixels.pixels, [](const Pixel& p) { return Word(p) != 0; }))
+                               : pixels.width * pixels.height;
     InitializeTexture(pixels);
     _sourceImg->SetTexture(std::make_shared<Texture>(std::move(pixels)));
   }

@@ -17,7 +17,7 @@ class EditableImage : public Component {
   bool IsDone() const { return _totalPixelCount > 0 && ModifiedRatio() >= DoneRatio(); }
   // Reaches 1 when it is done.
   float Progress() const { return IsDone() ? 1 : ModifiedRatio() / DoneRatio(); }
-  // Of all the picture's pixels, the clear ones included.
+  // Of all the picture's pixels, the clear ones included, unless `inkOnly` is set.
   float ModifiedRatio() const;
 
  protected:
@@ -42,6 +42,9 @@ class EditableImage : public Component {
   void ModifyCircle(Texel center);
 
   FIELD(int, _brushSize, 80);  // the radius, in the picture's pixels at full resolution
+  // Counts only the pixels that are not clear to begin with, so that thin art such as a cobweb
+  // reaches its share when what shows of it has been worked.
+  FIELD(bool, inkOnly, false);
 
   Ref<Image> _sourceImg;
   Ref<Node> _eraserRect;

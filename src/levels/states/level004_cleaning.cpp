@@ -1,0 +1,61 @@
+// The clean-up: one tool at a time comes in on the holder, and goes once its job is done.
+#include "engine/screen.h"
+#include "levels/states/level004.h"
+
+namespace quandrel::level004 {
+
+Routine Level004::CleanUp() {
+  co_await Clean(_featherDuster, _erasableWeb);
+  co_await SwitchState(Level004State::WaterSpray);
+  co_await WashTheGlass();
+  co_await Clean(_mop, _erasableDirt);
+  co_await SwitchState(Level004State::DoorFix);
+}
+
+// A rubbed-out mess is destroyed, as its pixels take megabytes.
+Routine Level004::Clean(Ref<DragToEditTool> tool, Ref<EditableImage> mess) {
+  tool->Init(mess);
+  _draggableObject->Bring(tool);
+  co_await tool->Finished();
+  mess->DestroyObject();
+  _draggableObject->TakeAway();
+}
+
+// Wet, foam, scrub: then the glass is clean.
+Routine Level004::WashTheGlass() {
+  _revealableWet->Show();
+  _sprayFaucet->Init(_revealableWet);
+  _draggableObject->Bring(_sprayFaucet);
+  co_await _sprayFaucet->Finished();
+  _revealableWet->RevealAll();
+  _draggableObject->TakeAway();
+  co_await SwitchState(Level004State::FoamSpray);
+
+  LayFoamFor(_foamSprayManager, 39);
+  _glassCleaner->Init(_foamSprayManager);
+  _draggableObject->Bring(_glassCleaner);
+  co_await _glassCleaner->Finished();
+  _draggableObject->TakeAway();
+  co_await SwitchState(Level004State::FoamBrush);
+
+  LayFoamFor(_brushManager, 80);
+  _glassBrush->Init(_brushManager, _foamSprayManager);
+  _draggableObject->Bring(_glassBrush);
+  co_await _glassBrush->Finished();
+  _draggableObject->TakeAway();
+  for (const Ref<Node>& gone :
+       {Ref<Node>(_foamSprayManager), Ref<Node>(_brushManager), Ref<Node>(_revealableWet)}) {
+    Fade(gone, 0, 0.6f).SetUnscaled().OnComplete([gone] { gone->DestroyObject(); });
+  }
+  _cleanGlass->SetAlpha(0);
+  _cleanGlass->Show();
+  Fade(_cleanGlass, 1, 0.6f).SetUnscaled();
+  co_await SwitchState(Level004State::DirtClean);
+}
+
+// The stage is always the same portrait shape, so this is the same on every screen.
+void Level004::LayFoamFor(Ref<FoamManager> manager, int amount) {
+  manager->maxAmount = AmountForAspect(amount, kStageSize.x / kStageSize.y);
+}
+
+}  // namespace quandrel::level004

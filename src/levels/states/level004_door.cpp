@@ -1,0 +1,108 @@
+// The front door: zoomed into, mended with six tools in their order on two rails, where a wrong one
+// costs a heart, then zoomed out of and painted.
+#include "core/gameplay_manager.h"
+#include "core/ui_extensions.h"
+#include "engine/gpu/texture_cache.h"
+#include "levels/states/level004.h"
+
+namespace quandrel::level004 {
+
+Routine Level004::FixTheDoor() {
+  co_await ZoomIntoDoor();
+  _bigDirtyDoor->Show();
+  _smallRoomRect->Hide();
+  _smallBrokenHole->Hide();
+  _smallGluedHole->Show();
+  // The rails take no touch until they are in: a tool half off the stage is no fair target.
+  for (const Ref<Object>& rail : {_leftRail, _rightRail}) rail->SetBlocksHits(false);
+  ShowPanel();
+  co_await RealSeconds(1);
+  for (const Ref<Object>& rail : {_leftRail, _rightRail}) rail->SetBlocksHits(true);
+
+  _subState = DoorFixSubState::Pliers;
+  _pliers->Init(_bigHole, _screws);
+  Light(_pliers);
+  co_await _pliers->Finished();
+  co_await SwitchSubState(DoorFixSubState::Chainsaw);
+
+  co_await Mend(_chainsaw, _chainsawHole, _bigHole, DoorFixSubState::Grind);
+  co_await Mend(_grind, _grindHole, _chainsawHole, DoorFixSubState::Glue);
+  co_await Mend(_glue, _glueHole, _grindHole, DoorFixSubState::SandPaper);
+  co_await Mend(_sandpaper, _sandpaperHole, _glueHole, DoorFixSubState::PeepHole);
+
+  _peepHole->Init(_peepHoleImg);
+  Light(_peepHole);
+  co_await _peepHole->Finished();
+  Light(nullptr);
+  LogFinishAction("peephole", StepType::Key_Step);
+  _doorMended = true;
+  UIExtensions::SetImageColorAlpha(_peepHoleImg, 1);
+  HidePanel();
+  co_await SwitchState(Level004State::DoorPaint);
+}
+
+// Over two seconds the room grows round the door until the door fills the space between the rails.
+Routine Level004::ZoomIntoDoor() {
+  // The room rushes by too fast to be worth loading again at more pixels, and they would take
+  // megabytes: it keeps the sharpness it has.
+  const Resolution sharpness = IsSmallScreen() ? Resolution::Half : Resolution::Full;
+  _roomPicture->SetTexture(std::make_shared<Texture>(_roomPicture->GetSprite().Pixels(sharpness)));
+  const float scale = DoorZoom(_railWidth, _doorWidth);
+  co_await RoomTo(scale, -_holeInRoom * scale);
+}
+
+Routine Level004::RoomTo(float scale, Vec2 position) {
+  const Tween zoom = Sequence().SetUnscaled().SetEase(Ease::InQuad);
+  zoom.Append(ScaleTo(_smallRoomRect, scale, 2)).Join(MoveAnchored(_smallRoomRect, position, 2));
+  co_await zoom;
+}
+
+Routine Level004::Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<Node> previousHole,
+                       DoorFixSubState next) {
+  hole->Show();
+  tool->Init(hole);
+  Light(tool);
+  co_await tool->Finished();
+  hole->RevealAll();
+  previousHole->DestroyObject();  // its pixels take megabytes
+  co_await SwitchSubState(next);
+}
+
+// The tool whose turn it is glows on its rail; the others do not.
+void Level004::Light(Ref<MakeoverDraggable> tool) {
+  for (const Ref<MakeoverDraggable>& each :
+       {Ref<MakeoverDraggable>(_pliers), Ref<MakeoverDraggable>(_chainsaw),
+        Ref<MakeoverDraggable>(_grind), Ref<MakeoverDraggable>(_glue),
+        Ref<MakeoverDraggable>(_sandpaper), Ref<MakeoverDraggable>(_peepHole)}) {
+    each->Parent()->Find("glow")->SetActive(each == tool);
+  }
+}
+
+// The brush is armed at once; the bucket it stands in slides in once the room is back.
+Routine Level004::PaintTheDoor() {
+  _cleanDoor->Show();
+  _paintBrush->Init(_cleanDoor);
+  _bigDirtyDoor->DestroyObject();
+  _smallRoomRect->Show();
+  _paintBucketRect->Show();
+  {
+    const Tween zoom = Sequence().SetUnscaled().SetEase(Ease::OutQuad);
+    zoom.Append(ScaleTo(_smallRoomRect, 1, 2)).Join(MoveAnchored(_smallRoomRect, {}, 2));
+    co_await zoom;
+  }
+  _paintBucketRect->SetBlocksHits(false);
+  MoveAnchored(_paintBucketRect, {-_bucketStart.x, _bucketStart.y}, 2)
+      .SetEase(Ease::OutQuad)
+      .SetUnscaled()
+      .OnComplete([this] { _paintBucketRect->SetBlocksHits(true); });
+  co_await _paintBrush->Finished();
+  // The door is done: the knocks play off the clock, so a door painted at the last second wins.
+  GameplayManager::Instance()->StopCountdown();
+  _cleanDoor->RevealAll();
+  _smallDirtyDoor->Hide();
+  _paintBucketRect->SetBlocksHits(false);
+  MoveAnchored(_paintBucketRect, _bucketStart, 2).SetEase(Ease::InQuad).SetUnscaled();
+  co_await SwitchState(Level004State::Hall);
+}
+
+}  // namespace quandrel::level004

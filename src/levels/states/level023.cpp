@@ -1,0 +1,178 @@
+// A woman is locked in a storeroom whose only way out is a vent high on the wall. She piles up what
+// lies about, one thing on top of the other, and climbs each as it lands; the clock waits while she
+// builds. Then the vent cover, planks held by bolts, comes close, and the clock starts: the bolts
+// must come out before it runs down. A closet door opens too, on nothing that helps.
+#include "components/wood_nut_bolt/wnb_controller.h"
+#include "levels/kit/kit.h"
+#include "levels/kit/level_sounds.h"
+
+namespace quandrel::level023 {
+
+constexpr float kClimbSeconds = 1;
+constexpr float kLeadIn = 2;  // from the last thing on the pile to the vent close up
+constexpr float kCrawlSeconds = 3;
+constexpr float kCrawlSoundFade = 1;
+
+struct Level023_LadderObject {
+  // What the pile shows once it is on; its child `top` is where the next thing and she stand.
+  FIELD(Ref<Object>, target);
+  FIELD(Ref<Object>, top);
+  FIELD(Ref<DraggableObject>, draggableObject);
+  FIELD(std::string, hintKey);
+  FIELD(std::string, logAction);
+};
+
+class Level023 : public Level {
+ public:
+  void Initialize() override {
+    Level::Initialize();
+    for (const Level023_LadderObject& object : ladderObjects) hintKeys.Add(&object, object.hintKey);
+    _pileTop = pileBase;
+    for (const Level023_LadderObject& object : ladderObjects) Watch(WaitForObject(&object));
+    Watch(WaitForDoor(), WaitForWoodNutGame());
+  }
+
+  // The pile takes as long as it takes: the clock waits, out of sight, for the vent.
+  void StartLevel() override {
+    Level::StartLevel();
+    GameplayManager::Instance()->StopCountDown();
+    GameplayManager::Instance()->HideCountDownUI();
+    Say(girlDialog, "lv23_dialog_opening", 3.5f);
+  }
+
+  void ShowHint() override {
+    if (!hintKeys.Empty()) return ShowHintText(hintKeys.RandomHint());
+    if (HasResult()) return;
+    const bool anyLocked = !woodNutController->adsNuts.empty();
+    woodNutController->UnlockRandomAdsNut();
+    if (_boardShown) Say(boardDialog, anyLocked ? "lv23_dialog_hole" : "lv23_dialog_order", 3);
+  }
+
+  Routine ShowWinEffect() override {
+    if (_forceWin) co_return;
+    girlAnimator->SetAnimation(girlCrawl);  // behind the close up, so that she is down already
+    co_await Seconds(1);
+    closeUp->Hide();
+    vent->Hide();
+    ventOpen->Show();
+    co_await Seconds(0.5f);
+    girlTransform->SetParent(girlCrawlStart);
+    girlTransform->SetLocalPosition({0, 0});
+    duct->Show();
+    _sounds.Loop(crawlSound).FadeTo(0, kCrawlSoundFade, 1.5f);
+    co_await Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
+    Say(ductDialog, "lv23_dialog_punch", 2);
+    _sounds.Play(punchSound);
+    co_await Seconds(1.2f);
+  }
+
+  Routine ShowLoseEffect() override {
+    Say(boardDialog, "lv23_dialog_stuck", 2);
+    co_await Seconds(1.5f);
+  }
+
+ protected:
+  void OnDeactivate() override { _sounds.StopAll(); }
+
+ private:
+  // Over the pile while still held, one at a time: a second waits for the first climb to end.
+  Routine WaitForObject(const Level023_LadderObject* object) {
+    const Ref<DraggableObject> held = object->draggableObject;
+    co_await Until([this, held] {
+      return HeldOver(held, ladderArea) && !held->IsReturnPosition() && !_climbing && !HasResult();
+    });
+    hintKeys.TickOff(object);
+    LogFinishAction(object->logAction, StepType::Key_Step);
+    _climbing = true;
+    _sounds.Play(pickItemSound);
+    held->Hide();
+    object->target->Show();
+    object->target->SetPosition(_pileTop->Position());
+    object->target->SetAsLastSibling();
+    _pileTop = object->top;
+    co_await NextFrame();
+
+    girlAnimator->SetAnimation(girlClimb);
+    _sounds.Play(climbSound);
+    co_await Move(girlTransform, _pileTop->Position(), kClimbSeconds).SetEase(Ease::InOutSine);
+    girlAnimator->SetAnimation(hintKeys.Empty() ? girlReady : girlIdle);
+    _climbing = false;
+  }
+
+  // It opens on a broom closet: a way out that is not one.
+  Routine WaitForDoor() {
+    co_await Until([this] { return !HasResult() && DoubleTappedOrSwiped(door); });
+    door->Hide();
+    doorOpen->Show();
+    LogFinishAction("open_door", StepType::Normal_Step);
+    _sounds.Play(openDoorSound);
+    Say(girlDialog, "lv23_dialog_closet", 2.5f);
+  }
+
+  Routine WaitForWoodNutGame() {
+    co_await Until([this] { return hintKeys.Empty(); });
+    co_await Seconds(kLeadIn);
+    if (HasResult()) co_return;  // a skip: the vent stays as it is
+
+    InitializeWoodNutBoltGame();
+    GameplayManager::Instance()->StartCountDown();
+    GameplayManager::Instance()->ShowCountDownUI();
+    _sounds.Play(mysteriousSound);
+    Say(boardDialog, "lv23_dialog_bolts", 3);
+
+    co_await Until([this] { return _winWoodNut; });
+    LogFinishAction("win_wood_nut", StepType::Key_Step);
+    _sounds.Play(winWoodNutGame);
+    _win = true;
+  }
+
+  void InitializeWoodNutBoltGame() {
+    _boardShown = true;
+    closeUp->Show();
+    woodNutController->Show();
+    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
+  }
+
+  FIELD(std::vector<Level023_LadderObject>, ladderObjects);
+  FIELD(Ref<Object>, pileBase);
+  FIELD(Ref<Area>, ladderArea);
+  FIELD(Ref<TouchableObject>, door);
+  FIELD(Ref<Object>, doorOpen);
+
+  FIELD(Ref<Object>, girlTransform);
+  FIELD(Ref<Object>, girlCrawlStart);
+  FIELD(Ref<Object>, girlCrawlTarget);
+  FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
+  FIELD(std::string, girlClimb);
+  FIELD(std::string, girlIdle);
+  FIELD(std::string, girlReady);
+  FIELD(std::string, girlCrawl);
+  FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, boardDialog);
+  FIELD(Ref<LevelDialog>, ductDialog);
+
+  FIELD(Ref<Object>, closeUp);
+  FIELD(Ref<WNBController>, woodNutController);
+  FIELD(Ref<Object>, vent);
+  FIELD(Ref<Object>, ventOpen);
+  FIELD(Ref<Object>, duct);
+
+  FIELD(Sound, openDoorSound);
+  FIELD(Sound, pickItemSound);
+  FIELD(Sound, climbSound);
+  FIELD(Sound, crawlSound);
+  FIELD(Sound, winWoodNutGame);
+  FIELD(Sound, mysteriousSound);
+  FIELD(Sound, punchSound);
+
+  ToDoList<const Level023_LadderObject*> hintKeys;  // what is not on the pile yet
+  LevelSounds _sounds;
+  Ref<Object> _pileTop;
+  bool _climbing = false;
+  bool _boardShown = false;
+  bool _winWoodNut = false;
+};
+
+REGISTER_COMPONENT(Level023);
+
+}  // namespace quandrel::level023

@@ -1,0 +1,148 @@
+#include "components/touchable_object.h"
+#include "engine/base/files.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "level_fixture.h"
+
+namespace quandrel::playtest {
+namespace {
+
+class Level015 : public LevelFixture<15> {
+ protected:
+  void SkipTheChat() { Play("wait-until shown holder within=10"); }
+  // Right up to the sports tops, which leave the couple swapped.
+  void Dress() { Play(ReadFile(ContentFile("levels/015/dressed.play")).value()); }
+  bool Worn(std::string_view who, std::string_view skin) {
+    const auto figure = Engine::Canvas().Find(fmt::format("dressing/{}/figure", who));
+    return std::ranges::count(figure->Get<SkeletonGraphic>()->Worn(), skin) > 0;
+  }
+
+  // Whether the level's own sound of that name is playing now.
+  static bool PlayingOwn(std::string_view sound) {
+    const Sound own = Sound::Find(sound, "levels/015");
+    return std::ranges::any_of(Engine::Canvas().GetAllInChildren<AudioSource>(), [&](auto source) {
+      return source->IsPlaying() && source->Clip() == own;
+    });
+  }
+
+  Ref<GameplayManager> game = GameplayManager::Instance();
+};
+
+// Behind a scare warning neither the chat, the clock nor the tray starts, so the level cannot be
+// lost before it is begun; once the warning is closed the chat plays with the clock held.
+TEST_F(Level015, BehindAWarningNothingStartsAndTheChatHoldsTheClock) {
+  ASSERT_TRUE(EnterBehindAWarning());
+  Play("wait 30\nexpect shown popupWarning and hidden holder and not step set_head");
+  EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 0);
+  Play("tap popupWarning/continueBtn\nwait 2\nexpect shown chat and hidden holder");
+  EXPECT_EQ(GameplayManager::Instance()->GetPlayedTime(), 0);
+  Play("wait-until shown holder within=8\nwait 2");
+  EXPECT_GE(GameplayManager::Instance()->GetPlayedTime(), 1);
+}
+
+// A skip during the chat wins at once, and nothing after it starts the clock or the tray.
+TEST_F(Level015, ASkipDuringTheChatWinsAndLeavesTheClockStopped) {
+  Play("wait 1");
+  const int remaining = game->RemainingTime();
+  game->Level()->ForceWin();
+  Play("wait 8\nexpect shown popupWin and hidden holder and hidden ride");
+  EXPECT_EQ(game->RemainingTime(), remaining);
+  EXPECT_EQ(game->State, GameState::END);
+}
+
+// Only the distance across counts: a long drag up the couple, or a short one across, leaves them;
+// a double tap swaps them, but not a second one while they are still changing places.
+TEST_F(Level015, ASwapTakesASidewaysSwipeOrADoubleTapOnce) {
+  SkipTheChat();
+  Play(R"(swipe swapPad up 400
+          expect left-of boy girl
+          swipe swapPad right 30
+          expect left-of boy girl
+          swipe swapPad right 80
+          wait 0.3
+          expect left-of girl boy)");
+  const auto pad = Engine::Canvas().Find("dressing/swapPad")->Get<TouchableObject>();
+  pad->onSecondTap();
+  EXPECT_FALSE(pad->Interactable());
+  Play("wait 0.5\nexpect left-of boy girl");
+}
+
+// The sign that answers a pair stays over the couple while the next pair slides down, clear of
+// the tray, until that pair lands.
+TEST_F(Level015, TheSignOutlastsTheNextSlide) {
+  SkipTheChat();
+  Play("wait-until shown redFx within=6\nwait 1\nexpect shown holder and shown redFx");
+  const Rect sign = Engine::Canvas().Find("dressing/redFx")->WorldBounds();
+  for (int step = 0; step < 5; ++step) {
+    Play("wait 0.5");
+    const Ref<Object> holder = Engine::Canvas().Find("dressing/holder");
+    if (!holder->IsActiveInHierarchy()) break;
+    EXPECT_TRUE(Engine::Canvas().Find("dressing/redFx")->IsActiveInHierarchy());
+    EXPECT_GT(holder->WorldBounds().min.y, sign.max.y);
+  }
+}
+
+// The suits are made for the couple as they stood at first: swapped, both get the clashing suit,
+// which is wrong whatever else was right; as at first, each gets their own, the right way round.
+TEST_F(Level015, TheSuitsGoRightOnlyToTheCoupleAsTheyStoodAtFirst) {
+  Dress();
+  Play("wait-until step set_suit within=6\nexpect shown redFx");
+  EXPECT_TRUE(Worn("boy", "clashing-suit") && Worn("girl", "clashing-suit"));
+}
+
+TEST_F(Level015, TheOwnSuitsComeUnmirroredToTheUnswappedCouple) {
+  Dress();
+  Play("swipe swapPad left\nwait-until step set_suit within=6\nexpect shown greenFx");
+  EXPECT_TRUE(Worn("boy", "his-suit") && Worn("girl", "her-suit"));
+  for (const char* who : {"boy", "girl"}) {
+    const auto figure = Engine::Canvas().Find(fmt::format("dressing/{}/figure", who));
+    EXPECT_EQ(figure->Scale().x > 0, std::string_view(who) == "boy") << who;
+  }
+}
+
+// A second swipe on the joined bikes changes nothing, and the ride wins.
+TEST_F(Level015, JoinedBikesStayJoined) {
+  Dress();
+  Play(R"(swipe swapPad left
+          wait-until reachable bikesPad within=8
+          swipe bikesPad right
+          expect shown tandem and hidden bikesPad
+          wait-until step set_accessory within=6
+          wait-until shown popupWin within=10)");
+}
+
+// The hint speaks of the pair under way, and never past the last.
+TEST_F(Level015, TheHintNamesThePairUnderWay) {
+  EXPECT_EQ(TakeHint(session), "lv15_hint_chat");
+  SkipTheChat();
+  EXPECT_EQ(TakeHint(session), "lv15_hint_1");
+  Play("wait-until step set_head within=6\nwait 1");
+  EXPECT_EQ(TakeHint(session), "lv15_hint_2");
+}
+
+// A knowing player wins with more than half of the time limit left, and the ride, which runs on
+// the clock, ends well before it.
+TEST_F(Level015, TheTimeLimitLeavesRoomForAKnowingPlayerAndTheRide) {
+  Dress();
+  std::string win = ReadFile(ContentFile("levels/015/win.play")).value();
+  win.erase(0, win.find('\n') + 1);  // past "play dressed"
+  Play(win);
+  const int atLastPair = game->RemainingTime();
+  EXPECT_GT(atLastPair, GameDataManager::Instance()->CurrentLevelData->Duration / 2);
+  Play("wait-until shown popupWin within=12");
+  EXPECT_GT(game->RemainingTime(), atLastPair - 8);
+  EXPECT_GT(game->RemainingTime(), 0);
+}
+
+// The bikes' freewheel ticks through the ride and stops with the level, left in the middle of it.
+TEST_F(Level015, LeavingDuringTheRideSilencesTheBikes) {
+  Dress();
+  Play(
+      "swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown ride "
+      "within=10\nwait 1");
+  ASSERT_TRUE(PlayingOwn("freewheel-loop"));
+  game->Level()->GetObject().SetActive(false);
+  EXPECT_FALSE(PlayingOwn("freewheel-loop"));
+}
+
+}  // namespace
+}  // namespace quandrel::playtest
