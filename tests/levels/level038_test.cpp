@@ -90,9 +90,9 @@ TEST_F(Level038, TheWaitingGoBehindTheWallInItsLastSecond) {
     return it->Parent() == wall->Parent() && it->SiblingIndex() < wall->SiblingIndex();
   };
   Play(R"(drag hipsA spot1L/middle
-          wait-until text countdown "2" within=8)");
+          wait-until shown countdown and text countdown "2" within=8)");
   EXPECT_FALSE(behindTheWall("crouchBStand"));
-  Play(R"(wait-until text countdown "1" within=2)");
+  Play(R"(wait-until shown countdown and text countdown "1" within=2)");
   EXPECT_TRUE(behindTheWall("crouchBStand"));
   EXPECT_FALSE(behindTheWall("hipsAStand"));
 }

@@ -49,12 +49,13 @@ constexpr float kPunchLineSeconds = 2.6f;
 class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
+  const Ref<SkeletalUIAnimationController>& Figure() const { return _figure; }
   bool IsInHand() const { return _draggable->IsDragging() || _draggable->IsReturnPosition(); }
 
-  // A cheering hop in its hole as the wall goes past, then back to its pose.
-  void HopThrough(float seconds) {
+  // A hop in its hole as the wall goes past, cheering if `cheers`, then back to its pose.
+  void HopThrough(float seconds, bool cheers) {
     if (!IsActiveInHierarchy()) return;
-    if (_figure) _figure->SetAnimation("cheer");
+    if (_figure && cheers) _figure->SetAnimation("cheer");
     JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds).OnComplete([this] {
       if (_figure) _figure->SetAnimation(_restAnimation);
     });
@@ -365,8 +366,10 @@ class Level038 : public Level {
         .Join(
             MoveAnchoredY(_passingWall, _wallStartHeight.y, kPassSeconds).SetEase(Ease::InOutQuad))
         .AppendCallback([this] { _passingWall->Hide(); });
-    _commonHuman->HopThrough(kPassSeconds * 2);
-    for (const Ref<Player>& player : _listPlayers[id]) player->HopThrough(kPassSeconds * 2);
+    _commonHuman->HopThrough(kPassSeconds * 2, true);
+    // The last pose's sleeper sleeps on through it, for the joke that follows.
+    for (const Ref<Player>& player : _listPlayers[id])
+      player->HopThrough(kPassSeconds * 2, player->Figure() != _lastPose);
   }
 
   void EndTurn(int id) {
