@@ -82,7 +82,7 @@ TEST_F(Level038, AFailedWallDropsOnlyTheMisplaced) {
 }
 
 // In its last second the wall is nearer than the podiums: those still waiting there go behind it,
-// while one already in its hole stays in front.
+// and stay behind it as it hits, while one already in its hole stays in front.
 TEST_F(Level038, TheWaitingGoBehindTheWallInItsLastSecond) {
   const auto behindTheWall = [](const char* stand) {
     const Ref<Object> wall = Engine::Canvas().Find("mainWall");
@@ -95,6 +95,9 @@ TEST_F(Level038, TheWaitingGoBehindTheWallInItsLastSecond) {
   Play(R"(wait-until shown countdown and text countdown "1" within=2)");
   EXPECT_TRUE(behindTheWall("crouchBStand"));
   EXPECT_FALSE(behindTheWall("hipsAStand"));
+  // Hit, it falls behind the wall still.
+  Play(R"(wait-until animation crouchB/figure fall within=2)");
+  EXPECT_TRUE(behindTheWall("crouchBStand"));
 }
 
 // Dragged off its place, the captain must be put back before the wall, or the team loses.

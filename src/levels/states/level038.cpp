@@ -404,8 +404,14 @@ class Level038 : public Level {
   // it, and falls behind it.
   void PutBehindTheWall(const Ref<Player>& player) {
     const Ref<Object> stand = player->Parent();
+    if (IsBehindTheWall(stand)) return;
     stand->SetParent(_mainWall->Parent());
     stand->SetSiblingIndex(_mainWall->SiblingIndex());
+  }
+
+  bool IsBehindTheWall(const Ref<Object>& stand) const {
+    return stand->Parent() == _mainWall->Parent() &&
+           stand->SiblingIndex() < _mainWall->SiblingIndex();
   }
 
   static void ShowOnly(const Refs<Object>& looks, int id) {
