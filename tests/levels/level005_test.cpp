@@ -1,5 +1,7 @@
+#include <set>
 #include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/base/files.h"
+
 #include "level_fixture.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/makeover/editable_image.h"
@@ -75,6 +77,22 @@ TEST_F(Level005, WhiteningAddsUpOverHoldsAndStopsBetweenThem) {
   Play("expect not step cushion\ndrag cushion @0,190 hold=1.2\nwait-until step cushion within=2");
   EXPECT_FLOAT_EQ(Whiteness(), 1);
   EXPECT_TRUE(CheeksPaintedOver()) << "her own rosy cheeks do not show through the paint";
+}
+
+// Each shade of her skin is a new picture of every part of it: the paint comes up in a few
+// shades, not a new one each frame, or a slow hold would fill the memory.
+TEST_F(Level005, ThePaintComesUpInAFewShadesHoweverSlowlyItIsHeld) {
+  WipeTheDayLookOff();
+  Interpreter finger(session);  // one finger throughout, so that it is still down at the end
+  finger.Play(ParseScript("press cushion\nmove @0,190", "hold.play"));
+  std::set<float> shades;
+  for (int frame = 0; frame < 60 * 4; ++frame) {
+    session.Frame();
+    shades.insert(Whiteness());
+  }
+  finger.Play(ParseScript("release", "hold.play"));
+  EXPECT_FLOAT_EQ(*shades.rbegin(), 1);
+  EXPECT_LE(shades.size(), 17u);
 }
 
 TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
@@ -155,6 +173,9 @@ TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
   Play("wait 4\nexpect shown darkRoom and shown ghostBody and hidden popupWin");
   Play("wait-until shown popupWin within=6");
   EXPECT_EQ(game->GetPlayedTime(), played);
+  const Ref<Object> boo = Find("booDialog");
+  EXPECT_EQ(boo->GetInChildren<Label>()->Text(), "Boo!");
+  EXPECT_EQ(boo->Alpha(), 1) << "her scare is still on show as the result comes";
 }
 
 }  // namespace

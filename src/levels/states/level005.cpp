@@ -33,7 +33,13 @@ class Whitening : public Component {
     _held = std::min(_time, _held + Time::UnscaledDelta());
     const float t = _held / _time;
     const float share = t * t * t * t;  // eased in, quartic
-    _looks->GetSkeletonGraphic()->Dye(Dyes().Set("skin", _bare + (_paint - _bare) * share));
+    // Each new shade is a new picture of every part of her skin, so it changes in steps too
+    // small to see rather than every frame.
+    const int shade = static_cast<int>(share * kShades);
+    if (shade == _shade) return;
+    _shade = shade;
+    const float painted = static_cast<float>(shade) / kShades;
+    _looks->GetSkeletonGraphic()->Dye(Dyes().Set("skin", _bare + (_paint - _bare) * painted));
     if (!IsDone()) return;
     _running = false;
     // Her cheeks are painted over, and her smile wears no blush on the paint.
@@ -44,7 +50,9 @@ class Whitening : public Component {
   FIELD(Ref<MixAndMatchGraphic>, _looks);
   FIELD(Color, _bare);
   FIELD(Color, _paint);
+  static constexpr int kShades = 16;
   float _held = 0;
+  int _shade = 0;
   bool _running = false;
 };
 
@@ -259,9 +267,7 @@ class Level005 : public MakeoverLevel {
     ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
-    _girlDialog->Show();
-    _girlDialog->SetAnchoredPosition(_booAt);
-    Say(_girlDialog, "lv5_say_boo", 3);
+    SayUntilNext(_booDialog, "lv5_say_boo");  // held big until the result covers it
     co_await RealSeconds(1.2f);
     Play(_smileSound);
     _girlLooks->AddSkinSkeletonAnimation({"face-laughing"});
@@ -295,10 +301,10 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
-  FIELD(Vec2, _booAt);  // where her bubble goes for the close-up
   FIELD(SkinNames, _wildHair);
   FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
+  FIELD(Ref<LevelDialog>, _booDialog);  // her scare, big, in the close-up
   FIELD(Ref<Object>, _wrongCross);
 
   FIELD(Sound, _mysterySound);
