@@ -203,7 +203,6 @@ class Level005 : public MakeoverLevel {
     co_await PaintIn(_blush, _beautyBlush, Level005State::Lipstick);
     co_await PaintIn(_lipstick, _beautyLipstick, Level005State::Hair);
 
-    _uglyHair->Init();
     co_await _uglyHair->GaveWay();
     _girlLooks->AddSkin(_wildHair);
     _girlLooks->GetSkeletonGraphic()->Dye(_wigDye);
@@ -211,7 +210,7 @@ class Level005 : public MakeoverLevel {
       piece->Show();
       UIExtensions::DoPunchAnim(piece, 1);
     }
-    HidePanel();
+    FadePanels(0.5f);
     co_await SwitchState(Level005State::Jumpscare);
     co_await FadeToGhost();
   }
@@ -228,6 +227,8 @@ class Level005 : public MakeoverLevel {
   Routine SwitchState(Level005State newState) {
     const RoutineHandle thumb = StartRoutine(FinishStep());
     _currentState = newState;
+    // The hand points at her bun from the first moment of its step, under the thumb.
+    if (newState == Level005State::Hair) _uglyHair->Init();
     _girl->SetAnimation("happy", false);
     _girl->AddAnimation("idle");
     if (newState == Level005State::Jumpscare) {
@@ -264,7 +265,7 @@ class Level005 : public MakeoverLevel {
     co_await RealSeconds(0.6f);
     Play(_jumpscareSound);
     _girlLooks->AddSkinSkeletonAnimation({"face-screaming", "arms-up"});
-    ScaleTo(_girlRoot, 2, 0.5f).SetUnscaled();
+    ScaleTo(_girlRoot, _jumpScareScale, 0.5f).SetUnscaled();
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
     SayUntilNext(_booDialog, "lv5_say_boo");  // held big until the result covers it
@@ -301,6 +302,7 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
+  FIELD(float, _jumpScareScale, 1.3f);  // small enough that her waving hands stay on the stage
   FIELD(SkinNames, _wildHair);
   FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);

@@ -46,6 +46,13 @@ void MakeoverLevel::HidePanel() {
   }
 }
 
+void MakeoverLevel::FadePanels(float seconds) {
+  for (const Panel& panel : _slides) {
+    panel.object->SetBlocksHits(false);
+    Fade(panel.object, 0, seconds).SetUnscaled().OnComplete([panel] { panel.object->Hide(); });
+  }
+}
+
 Tween MakeoverLevel::PanelMove(const Panel& panel, Vec2 to, Ease ease) {
   return MoveAnchored(panel.object, to, 1).SetEase(ease).SetUnscaled();
 }

@@ -24,6 +24,9 @@ class MakeoverLevel : public Level {
 
   void ShowPanel();
   void HidePanel();
+  // Fades the panels out where they are, for an ending that has no room for them to slide
+  // out across the bars.
+  void FadePanels(float seconds);
   const HeartRow& Hearts() const { return *_barHeart; }
 
  private:
