@@ -107,7 +107,7 @@ TEST_F(Level005, AWrongToolCostsAHeartAndTheRightOneStaysArmed) {
 TEST_F(Level005, HerLineShowsWholeAtOnceAndStaysUntilTheNext) {
   const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
   Play("wait 0.1");
-  EXPECT_EQ(line(), "First wipe off my make-up with the tissue.");
+  EXPECT_EQ(line(), "First wipe off my make-up with the toilet paper.");
   Play("wait 40");
   EXPECT_EQ(Find("girlDialog")->Alpha(), 1);
   WipeTheDayLookOff();
@@ -121,7 +121,7 @@ TEST_F(Level005, AWrongToolIsShownAndNamedAndPausesThePicks) {
   const auto line = [] { return Find("girlDialog")->GetInChildren<Label>()->Text(); };
   Play("drag lipstick @0,190 rest=0.05");
   EXPECT_GT(Find("wrongCross")->Scale().x, 0);
-  EXPECT_EQ(line(), "Not that! The tissue first!");
+  EXPECT_EQ(line(), "Not that! The toilet paper first!");
   EXPECT_FALSE(game->Level()->IsInteractable());
   Play("wait 1.5\ndrag lipstick @0,190\nwait 1");
   EXPECT_EQ(hearts(), 1u);
