@@ -170,7 +170,9 @@ TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
   Play(walkthrough);
   EXPECT_FALSE(game->IsCountingDown());
   const int played = game->GetPlayedTime();
-  Play("wait 4\nexpect shown darkRoom and shown ghostBody and hidden popupWin");
+  Play(
+      "wait 5\nexpect shown darkRoom\nexpect shown ghostBody\nexpect hidden popupWin\nwait-until "
+      "shown friend within=3");
   Play("wait-until shown popupWin within=6");
   EXPECT_EQ(game->GetPlayedTime(), played);
   const Ref<Object> boo = Find("booDialog");

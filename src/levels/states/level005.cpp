@@ -166,7 +166,7 @@ class Level005 : public MakeoverLevel {
 
   Routine ShowWinEffect() override {
     if (_forceWin) co_return;
-    co_await RealSeconds(4.5f);
+    co_await RealSeconds(5.5f);  // the sheet is on and her friend is in
     co_await GirlPopsUp();
   }
 
@@ -246,16 +246,44 @@ class Level005 : public MakeoverLevel {
 
   Routine FadeToGhost() {
     _girlDialog->Hide();
-    co_await RealSeconds(2.5f);
+    co_await RealSeconds(1.5f);
     Play(_mysterySound);
-    for (const Ref<Object>& shown : {_darkRoom, _ghostBody}) {
-      shown->SetAlpha(0);
-      shown->Show();
-      Fade(shown, 1, 2).SetEase(Ease::OutQuad).SetUnscaled();
-    }
+    co_await PullSheetOn();
+    Play(_doorbellSound);
+    _darkRoom->SetAlpha(0);
+    _darkRoom->Show();
+    Fade(_darkRoom, 1, 2).SetEase(Ease::OutQuad).SetUnscaled();
     Fade(_table, 0, 2).SetEase(Ease::OutQuad).SetUnscaled();  // her costume is seen whole
-    co_await RealSeconds(2);
+    // Her friend lets herself in, in the dark, and walks up to her.
+    _friendRoot->Show();
+    _friend->SetAnimation("walk", true);
+    co_await MoveAnchored(_friendRoot, _friendAt, 1.2f).SetUnscaled();
+    _friend->SetAnimation("idle", true);
+    co_await RealSeconds(0.8f);
     _normalBg->Hide();
+  }
+
+  // The friend takes the fright of her life: she leaps, hat and all, and screams.
+  void FriendJumps() {
+    _friendLooks->AddSkinSkeletonAnimation({"face-screaming", "arms-up"});
+    _friend->SetAnimation("startle", false);
+    _friend->AddAnimation("tremble");
+    MoveAnchored(_friendRoot, _friendAt + Vec2{0, 90}, 0.18f)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo)
+        .SetUnscaled();
+  }
+
+  // The sheet that has hung over the sofa all along flies to her and becomes her costume.
+  Routine PullSheetOn() {
+    const Vec2 onHer = _girlRoot->AnchoredPosition() + _ghostBody->AnchoredPosition();
+    MoveAnchored(_sheetOnSofa, onHer, 0.6f).SetEase(Ease::InOutQuad).SetUnscaled();
+    co_await ScaleTo(_sheetOnSofa, 2, 0.6f).SetEase(Ease::InOutQuad).SetUnscaled();
+    _ghostBody->SetAlpha(0);
+    _ghostBody->Show();
+    Fade(_ghostBody, 1, 0.5f).SetEase(Ease::OutQuad).SetUnscaled();
+    co_await Fade(_sheetOnSofa, 0, 0.5f).SetUnscaled();
+    _sheetOnSofa->Hide();
   }
 
   // One comic scare: she pops up at the screen with a "Boo!", then laughs at the fright, and
@@ -269,6 +297,7 @@ class Level005 : public MakeoverLevel {
     co_await MoveAnchored(_girlRoot, _girlRoot->AnchoredPosition() + _jumpScareOffset, 0.5f)
         .SetUnscaled();
     SayUntilNext(_booDialog, "lv5_say_boo");  // held big until the result covers it
+    FriendJumps();
     co_await RealSeconds(1.2f);
     Play(_smileSound);
     _girlLooks->AddSkinSkeletonAnimation({"face-laughing"});
@@ -298,11 +327,16 @@ class Level005 : public MakeoverLevel {
   FIELD(Ref<Object>, _ghostBody);
   FIELD(Ref<Object>, _normalBg);
   FIELD(Ref<Object>, _table);
+  FIELD(Ref<Object>, _sheetOnSofa);
+  FIELD(Ref<SkeletalUIAnimationController>, _friend);
+  FIELD(Ref<MixAndMatchGraphic>, _friendLooks);
+  FIELD(Ref<Object>, _friendRoot);
+  FIELD(Vec2, _friendAt);  // where she stops, beside her
   FIELD(Ref<SkeletalUIAnimationController>, _girl);
   FIELD(Ref<MixAndMatchGraphic>, _girlLooks);
   FIELD(Ref<Object>, _girlRoot);
   FIELD(Vec2, _jumpScareOffset);
-  FIELD(float, _jumpScareScale, 1.3f);  // small enough that her waving hands stay on the stage
+  FIELD(float, _jumpScareScale, 1.15f);  // small enough that her waving hands stay on the stage
   FIELD(SkinNames, _wildHair);
   FIELD(Dyes, _wigDye);
   FIELD(Ref<LevelDialog>, _girlDialog);
@@ -312,6 +346,7 @@ class Level005 : public MakeoverLevel {
   FIELD(Sound, _mysterySound);
   FIELD(Sound, _smileSound);
   FIELD(Sound, _jumpscareSound);
+  FIELD(Sound, _doorbellSound);
 
   Level005State _currentState = Level005State::Tissue;
   Tween _crossPop;
