@@ -76,6 +76,22 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           expect not step lose_balloon)");
 }
 
+// The strongman waits in the far corner, away from the door, and only there does he take the
+// doorway. When it is the alarm's turn, it says so.
+TEST_F(Level010, TheStrongmanWaitsAwayFromTheDoorAndTheAlarmAsksToBePressed) {
+  const Ref<Area> door = Find("doorArea")->Get<Area>();
+  EXPECT_FALSE(door->ContainsPoint(Find("manBody")->Position()));
+  Play(kFirstFive);
+  EXPECT_TRUE(Find("alarmHand")->IsActiveSelf());
+  Play(R"(wait 3
+          expect text dialog "Now call for help!"
+          drag manBody doorArea
+          wait 3
+          expect shown officer and shown droppedSaw and shown policeLight)");
+  EXPECT_TRUE(door->ContainsPoint(Find("manBody")->Position()));
+  EXPECT_FALSE(Find("alarmHand")->IsActiveSelf());
+}
+
 // Her shoes come off as they land on the pile, and what is done to her looks later keeps her in
 // socks.
 TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {

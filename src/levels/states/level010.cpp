@@ -25,7 +25,11 @@ constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off
 constexpr float kRunSeconds = 2;
 constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
-constexpr float kReliefAfter = 1.2f;
+constexpr float kRunAfter = 0.9f;
+constexpr float kOfficerAfter = 2.2f;
+constexpr float kOfficerWalk = -0.8f;  // world units: from off the stage to the doorway
+constexpr float kSawDrop = -0.3f;      // world units the dropped saw falls
+constexpr float kReliefAfter = 2.8f;
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kLightDim = 0.25f;
 
@@ -51,11 +55,12 @@ class Level010 : public Level {
         item->SetInteractable(false);
         SetDoorPosition(item);
       });
-    // The strongman takes his stand in front of the pile, and the clown stays where he is.
+    // The strongman takes his stand in the doorway, full size and facing the clown outside.
     _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
       _manBody->SetInteractable(false);
       _manBody->SetParent(_guardPosition);
       _manBody->SetLocalPosition({0, 0});
+      _manBody->SetScale({-1, 1});
     });
   }
 
@@ -101,16 +106,15 @@ class Level010 : public Level {
   Routine ShowWinEffect() override {
     if (!_forceWin) {
       CallForHelp();
-      _clown->SetAnimation("startle", false);
-      Looks(_clown)->AddSkin({"face-scared"});
-      MoveY(_clownRect, kJump, kJumpSeconds)
-          .SetRelative()
-          .SetEase(Ease::OutQuad)
-          .SetLoops(2, LoopType::Yoyo);
-      After(2 * kJumpSeconds, [this] { RunOff(); });
-      After(kReliefAfter, [this] { Say(_girlDialog, _reliefLine, _winEffectDuration); });
-      _girl()->SetAnimation("cheer");
-      Looks()->AddSkin({"face-laughing"});
+      Scare();
+      After(kRunAfter, [this] { RunOff(); });
+      After(kOfficerAfter, [this] { OfficerArrives(); });
+      After(kReliefAfter, [this] {
+        _sounds.Play(_phewSfx);
+        _girl()->SetAnimation("cheer");
+        Looks()->AddSkin({"face-laughing"});
+        Say(_girlDialog, _reliefLine, _winEffectDuration);
+      });
     }
     co_await Seconds(_winEffectDuration);
   }
@@ -169,9 +173,30 @@ class Level010 : public Level {
     else
       Looks()->ApplySkin();
   }
+  // He sees the strongman: he leaps with a scream, stretched tall with fright, and drops the saw.
+  void Scare() {
+    _sounds.Play(_clownScreamSfx);
+    _clown->SetAnimation("startle", false);
+    Looks(_clown)->ApplySkin({"clown", "face-screaming"}, false);
+    MoveY(_clownRect, kJump, kJumpSeconds)
+        .SetRelative()
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+    PunchScale(_clownRect, {0.05f, 0.12f}, 2 * kJumpSeconds);
+    _droppedSaw->SetActive(true);
+    MoveY(_droppedSaw, kSawDrop, 0.5f).SetRelative().SetEase(Ease::InQuad);
+    RotateLocal(_droppedSaw, -80, 0.5f);
+  }
+  void OfficerArrives() {
+    _officer->SetActive(true);
+    MoveX(_officer, kOfficerWalk, 1.2f).SetRelative().SetEase(Ease::OutQuad);
+  }
   void CallForHelp() {
     if (_helpCalled) return;
     _helpCalled = true;
+    _alarmHand->SetActive(false);
+    _blink.Kill();
+    _buttonSOSImg->SetAlpha(1);
     _buttonSOSImg->greyscale = 0;
     _sounds.Play(_sirenSfx);
     _policeLight->SetActive(true);
@@ -222,6 +247,12 @@ class Level010 : public Level {
   FIELD(Ref<DraggableObject>, _manBody);
   FIELD(Ref<Image>, _buttonSOSImg);
   FIELD(Ref<Object>, _policeLight);
+  FIELD(Ref<Object>, _officer);
+  FIELD(Ref<Object>, _droppedSaw);
+  FIELD(Ref<Object>, _alarmHand);
+  FIELD(std::string, _callHelpLine);
+  FIELD(Sound, _clownScreamSfx);
+  FIELD(Sound, _phewSfx);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Refs<DraggableObject>, _pileItems);
   FIELD(Ref<Area>, _doorArea);
@@ -240,6 +271,7 @@ class Level010 : public Level {
   bool _sosReady = false;
   bool _shoesOff = false;
   bool _helpCalled = false;  // pressed before, it only tells her to pile things first
+  Tween _blink;
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
@@ -277,6 +309,12 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   if (n == _doorCount + 1) {
     _manBody->SetInteractable(true);
     _sosReady = true;
+    // The alarm's turn: its lamp blinks, a hand points at it, and she says so.
+    _blink = Fade(_buttonSOSImg, kLightDim, kFlashSeconds * 2).SetLoops(-1, LoopType::Yoyo);
+    _alarmHand->SetActive(true);
+    After(kRemarkSeconds, [this] {
+      if (!HasResult()) Say(_girlDialog, _callHelpLine, kRemarkSeconds);
+    });
   }
 }
 
