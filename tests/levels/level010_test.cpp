@@ -69,10 +69,16 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           tap alarmButton
           expect text dialog "Help takes time! Block the door first." and not step sos
           wait 3
+          tap balloonDg
+          expect text dialog "A balloon? He'd LOVE that… and stay to play!"
+          wait 3
+          expect not step lose_balloon
           press balloonDg
           move @-200,-100
+          wait 3
           expect text dialog "A balloon? He'd LOVE that… and stay to play!"
           release
+          wait 1
           expect not step lose_balloon)");
 }
 

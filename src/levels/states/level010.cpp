@@ -43,7 +43,7 @@ class Level010 : public Level {
     for (const Ref<LevelAction>& action : _winTask->KeyActions)
       action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
     _shakeHome = _shakeRect->LocalPosition();
-    WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    WarnWhileHeld();
     // Piled out of order, a thing comes back, and she says why.
     for (const Ref<DraggableObject>& item : _pileItems)
       OnReleasedOver(this, item, _doorArea, [this, item] {
@@ -136,6 +136,9 @@ class Level010 : public Level {
     _girlAnimation->SetActive(true);
     DressGirl();
   }
+  OPERATION(TapBalloon) {
+    if (!HasResult() && !_trap->IsDragging()) Say(_girlDialog, _trapWarning, kRemarkSeconds);
+  }
   OPERATION(PressSOS) {
     if (HasResult()) return;
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
@@ -144,6 +147,7 @@ class Level010 : public Level {
   }
   // Given a balloon, he is delighted, laughs and steps in to play; she sees what she has done.
   OPERATION(LetClownIn) {
+    _letIn = true;
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
     Looks(_clown)->AddSkin({"face-laughing"});
@@ -172,6 +176,17 @@ class Level010 : public Level {
       Looks()->ApplySkin(WithJacket() ? _noShoesWithJacketSkin : _noShoesNoJacketSkin, true);
     else
       Looks()->ApplySkin();
+  }
+  // The balloon's warning stays up while it is held, and a little after a tap.
+  void WarnWhileHeld() {
+    _trap->OnStartDrag.Add(this, [this] {
+      if (!HasResult()) SayUntilNext(_girlDialog, _trapWarning);
+    });
+    _trap->OnStopDrag.Add(this, [this] {
+      After(0.05f, [this] {
+        if (!_letIn && !HasResult()) Say(_girlDialog, _trapWarning, kRemarkSeconds);
+      });
+    });
   }
   // He sees the strongman: he leaps with a scream, stretched tall with fright, and drops the saw.
   void Scare() {
@@ -271,6 +286,7 @@ class Level010 : public Level {
   bool _sosReady = false;
   bool _shoesOff = false;
   bool _helpCalled = false;  // pressed before, it only tells her to pile things first
+  bool _letIn = false;
   Tween _blink;
   int _doorCount = 0;
   float _winEffectDuration = 0;
