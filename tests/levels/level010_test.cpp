@@ -82,8 +82,8 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           expect not step lose_balloon)");
 }
 
-// The strongman waits in the far corner, away from the door, and only there does he take the
-// doorway. When it is the alarm's turn, it says so.
+// The strongman waits in the far corner, away from the door, and takes the doorway only when
+// dragged there. When it is the alarm's turn, it says so. At his sight the clown drops the saw.
 TEST_F(Level010, TheStrongmanWaitsAwayFromTheDoorAndTheAlarmAsksToBePressed) {
   const Ref<Area> door = Find("doorArea")->Get<Area>();
   EXPECT_FALSE(door->ContainsPoint(Find("manBody")->Position()));
@@ -96,16 +96,18 @@ TEST_F(Level010, TheStrongmanWaitsAwayFromTheDoorAndTheAlarmAsksToBePressed) {
           expect shown officer and shown droppedSaw and shown policeLight)");
   EXPECT_TRUE(door->ContainsPoint(Find("manBody")->Position()));
   EXPECT_FALSE(Find("alarmHand")->IsActiveSelf());
+  EXPECT_FALSE(Find("clown")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("holds-saw"));
 }
 
 // Her shoes come off as they land on the pile, and what is done to her looks later keeps her in
-// socks.
+// socks, with her hat still on once the coat is off.
 TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {
   Play("drag drawersDg doorArea\ndrag chairDg doorArea\ndrag boxDg doorArea\ndrag shoes doorArea");
   EXPECT_TRUE(
       Find("girlInJacket")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   Play("drag jacket doorArea\nwait 1");
   EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
+  EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("hat-beanie"));
   EXPECT_FALSE(Find("girlInJacket")->IsActiveSelf());
 }
 

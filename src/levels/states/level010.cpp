@@ -23,7 +23,7 @@ constexpr float kRemarkSeconds = 2.5f;
 constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
 constexpr float kRunSeconds = 2;
-constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
+constexpr float kJump = 0.6f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kRunAfter = 0.9f;
 constexpr float kOfficerAfter = 2.2f;
@@ -55,6 +55,10 @@ class Level010 : public Level {
         item->SetInteractable(false);
         SetDoorPosition(item);
       });
+    // Reaching for the next thing, the player has read the last line: it goes before the drop.
+    for (const Ref<DraggableObject>& item : _pileItems)
+      item->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
+    _manBody->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
     // The strongman takes his stand in the doorway, full size and facing the clown outside.
     _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
       _manBody->SetInteractable(false);
@@ -192,7 +196,7 @@ class Level010 : public Level {
   void Scare() {
     _sounds.Play(_clownScreamSfx);
     _clown->SetAnimation("startle", false);
-    Looks(_clown)->ApplySkin({"clown", "face-screaming"}, false);
+    Looks(_clown)->ApplySkin({"face-screaming"}, false);
     MoveY(_clownRect, kJump, kJumpSeconds)
         .SetRelative()
         .SetEase(Ease::OutQuad)
