@@ -92,6 +92,7 @@ class Level023 : public Level {
     _pileTop = object->top;
     co_await NextFrame();
 
+    girlDialog->HideDialog();  // the bubble stands where her head goes as she climbs
     girlAnimator->SetAnimation(girlClimb);
     _sounds.Play(climbSound);
     co_await Move(girlTransform, _pileTop->Position(), kClimbSeconds).SetEase(Ease::InOutSine);
