@@ -3,13 +3,16 @@
 // builds. Then the vent cover, planks held by bolts, comes close, and the clock starts: the bolts
 // must come out before it runs down. A closet door opens too, on nothing that helps.
 #include "components/wood_nut_bolt/wnb_controller.h"
+#include "components/wood_nut_bolt/wnb_nut.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 
 namespace quandrel::level023 {
 
 constexpr float kClimbSeconds = 1;
-constexpr float kLeadIn = 2;  // from the last thing on the pile to the vent close up
+constexpr float kLeadIn = 2;          // from the last thing on the pile to the vent close up
+constexpr float kZoomSeconds = 0.6f;  // the close up grows out of the vent; then the clock starts
+constexpr float kZoomFrom = 0.3f;
 constexpr float kCrawlSeconds = 3;
 constexpr float kCrawlSoundFade = 1;
 
@@ -115,9 +118,13 @@ class Level023 : public Level {
     co_await Seconds(kLeadIn);
     if (HasResult()) co_return;  // a skip: the vent stays as it is
 
-    InitializeWoodNutBoltGame();
+    ShowTheBoard();
+    co_await ZoomInFromTheVent();
+    if (HasResult()) co_return;
+    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
     GameplayManager::Instance()->StartCountDown();
     GameplayManager::Instance()->ShowCountDownUI();
+    _sounds.Play(clockTickSound);
     _sounds.Play(mysteriousSound);
     Say(boardDialog, "lv23_dialog_bolts", 3);
 
@@ -127,11 +134,28 @@ class Level023 : public Level {
     _win = true;
   }
 
-  void InitializeWoodNutBoltGame() {
+  // So that it reads as the same vent, come close; the board takes no press until it is there.
+  Routine ZoomInFromTheVent() {
+    LetTheBoardTakePresses(false);
+    closeUp->SetLocalPosition(vent->LocalPosition());
+    closeUp->SetScale(kZoomFrom);
+    closeUp->SetAlpha(0);
+    Fade(closeUp, 1, kZoomSeconds / 2);
+    ScaleTo(closeUp, 1.f, kZoomSeconds).SetEase(Ease::OutQuad);
+    co_await MoveLocal(closeUp, {0, 0}, kZoomSeconds).SetEase(Ease::OutQuad);
+    LetTheBoardTakePresses(true);
+  }
+
+  void LetTheBoardTakePresses(bool take) {
+    woodNutController->clearSelectButton->SetEnabled(take);
+    for (const Ref<WNBNut>& nut : woodNutController->GetAllInChildren<WNBNut>())
+      nut->SetEnabled(take);
+  }
+
+  void ShowTheBoard() {
     _boardShown = true;
     closeUp->Show();
     woodNutController->Show();
-    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
   }
 
   FIELD(std::vector<Level023_LadderObject>, ladderObjects);
@@ -164,6 +188,7 @@ class Level023 : public Level {
   FIELD(Sound, crawlSound);
   FIELD(Sound, winWoodNutGame);
   FIELD(Sound, mysteriousSound);
+  FIELD(Sound, clockTickSound);
   FIELD(Sound, punchSound);
 
   ToDoList<const Level023_LadderObject*> hintKeys;  // what is not on the pile yet
