@@ -14,6 +14,10 @@ constexpr float kLeadIn = 2;          // from the last thing on the pile to the 
 constexpr float kZoomSeconds = 0.6f;  // the close up grows out of the vent; then the clock starts
 constexpr float kZoomFrom = 0.3f;
 constexpr float kCrawlSeconds = 3;
+constexpr float kSwingSeconds = 0.5f;
+constexpr float kGrilleOpenScale =
+    -0.2f;                          // turned past edge-on: its back, narrow, left of the hinge
+constexpr float kIntoTheVent = 90;  // how far below the vent's middle her feet go in
 constexpr float kCrawlSoundFade = 1;
 
 struct Level023_LadderObject {
@@ -56,9 +60,12 @@ class Level023 : public Level {
     girlAnimator->SetAnimation(girlCrawl);  // behind the close up, so that she is down already
     co_await Seconds(1);
     closeUp->Hide();
-    vent->Hide();
+    const Vec2 opening = vent->LocalPosition();  // she and the grille stand in the same room
     ventOpen->Show();
-    co_await Seconds(0.5f);
+    SwingTheGrilleOpen();
+    girlAnimator->SetAnimation(girlClimb);
+    co_await MoveLocal(girlTransform, opening - Vec2{0, kIntoTheVent}, kSwingSeconds);
+    girlAnimator->SetAnimation(girlCrawl);
     girlTransform->SetParent(girlCrawlStart);
     girlTransform->SetLocalPosition({0, 0});
     duct->Show();
@@ -67,6 +74,15 @@ class Level023 : public Level {
     Say(ductDialog, "lv23_dialog_punch", 2);
     _sounds.Play(punchSound);
     co_await Seconds(1.2f);
+  }
+
+  // On its hinge at the left edge, out past it, so that the opening shows.
+  void SwingTheGrilleOpen() {
+    const Rect shut = vent->WorldBounds();
+    vent->SetAsLastSibling();
+    ScaleX(vent, kGrilleOpenScale, kSwingSeconds).SetEase(Ease::InOutSine);
+    MoveX(vent, shut.min.x + shut.Width() / 2 * kGrilleOpenScale, kSwingSeconds)
+        .SetEase(Ease::InOutSine);
   }
 
   Routine ShowLoseEffect() override {
