@@ -73,7 +73,9 @@ class Level023 : public Level {
     co_await Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
     Say(ductDialog, "lv23_dialog_punch", 2);
     _sounds.Play(punchSound);
-    co_await Seconds(1.2f);
+    co_await Seconds(0.6f);
+    eyeWink->Show();  // the jar she climbed on watches her go
+    co_await Seconds(0.6f);
   }
 
   // On its hinge at the left edge, out past it, so that the opening shows.
@@ -189,6 +191,7 @@ class Level023 : public Level {
   FIELD(std::string, girlReady);
   FIELD(std::string, girlCrawl);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, eyeWink);
   FIELD(Ref<LevelDialog>, boardDialog);
   FIELD(Ref<LevelDialog>, ductDialog);
 
