@@ -69,6 +69,11 @@ TEST_F(Redraw, WhatChangedLeavesNothingStale) {
          Texture& texture = Find<Image>("card")->MakeEditable();
          std::fill_n(texture.Edit().pixels.begin(), texture.Pixels().width * 20, Pixel{});
        }},
+      {"a picture crosses tiles as they slide",
+       [] {
+         Find("card")->SetLocalPosition({200, -650});
+         Find<Image>("tiles")->textureOffset = {0.5f, 0.1f};
+       }},
       {"things all over change at once",
        [] {
          Find("card")->SetLocalPosition({-200, 300});
@@ -313,6 +318,20 @@ TEST(Damage, DrawsMostOfTheFrameInItsPartsAndNearlyAllOfItWhole) {
     EXPECT_EQ(damage.size(), test.rects) << test.name;
     if (test.rects == 1) EXPECT_EQ(damage.at(0), (Rect{{}, {100, 100}})) << test.name;
   }
+}
+
+TEST(Damage, ABandThatCrossesAShapeIsDrawnApartFromIt) {
+  // A thin band across the frame and a tall shape across it both step a pixel.
+  const auto crossing = [](float shift) {
+    return Shapes({{shift, 40}, {100 + shift, 44}}, {{40 + shift, 10}, {50 + shift, 90}});
+  };
+  DrawList next = crossing(1);
+  const std::vector<Rect> damage = FindDamage(next, crossing(0), {}).under;
+  ASSERT_EQ(damage.size(), 2u);
+  float area = 0;
+  for (const Rect& rect : damage) area += rect.Width() * rect.Height();
+  EXPECT_EQ(Bounds(damage), (Rect{{0, 9}, {100, 91}}));
+  EXPECT_LT(area, 100 * 82 / 2) << "less than half the rectangle that holds both";
 }
 
 // Two abutting quads in one batch, as the cells of a nine-slice, the second moved `x` further.

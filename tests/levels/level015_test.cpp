@@ -24,6 +24,17 @@ class Level015 : public LevelFixture<15> {
     });
   }
 
+  void ExpectTheRideGoesOneWay() {
+    Play("wait-until shown ride within=14");
+    const auto couple = Engine::Canvas().Find("ride/couple");
+    float x = couple->LocalPosition().x;
+    for (int step = 0; step < 35; ++step) {
+      Play("wait 0.1");
+      EXPECT_LE(couple->LocalPosition().x, x + 0.5f) << "at step " << step;
+      x = couple->LocalPosition().x;
+    }
+  }
+
   Ref<GameplayManager> game = GameplayManager::Instance();
 };
 
@@ -81,12 +92,13 @@ TEST_F(Level015, TheSignOutlastsTheNextSlide) {
   }
 }
 
-// The suits are made for the couple as they stood at first: swapped, both get the clashing suit,
-// which is wrong whatever else was right; as at first, each gets their own, the right way round.
+// The suits are made for the couple as they stood at first: swapped, each gets their own cut in
+// clashing colours, which is wrong whatever else was right; as at first, each gets their own, the
+// right way round.
 TEST_F(Level015, TheSuitsGoRightOnlyToTheCoupleAsTheyStoodAtFirst) {
   Dress();
   Play("wait-until step set_suit within=6\nexpect shown redFx");
-  EXPECT_TRUE(Worn("boy", "clashing-suit") && Worn("girl", "clashing-suit"));
+  EXPECT_TRUE(Worn("boy", "his-clashing") && Worn("girl", "her-clashing"));
 }
 
 TEST_F(Level015, TheOwnSuitsComeUnmirroredToTheUnswappedCouple) {
@@ -108,6 +120,37 @@ TEST_F(Level015, JoinedBikesStayJoined) {
           expect shown tandem and hidden bikesPad
           wait-until step set_accessory within=6
           wait-until shown popupWin within=10)");
+}
+
+// While the bikes come down behind the top bar neither the hand nor her word asks for a swipe,
+// and none would count; from the moment the hand shows, the bikes can be swiped together.
+TEST_F(Level015, TheHandAsksForTheBikeSwipeOnlyWhenItCounts) {
+  Dress();
+  Play("swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown holder within=3");
+  Play("expect hidden mergeTip and hidden bikesPad and hidden girl/dialog");
+  const auto shown = [](std::string_view path) {
+    return Engine::Canvas().Find(fmt::format("dressing/holder/{}", path))->IsActiveInHierarchy();
+  };
+  for (int step = 0; step < 40 && !shown("mergeTip"); ++step) {
+    EXPECT_FALSE(shown("bikesPad"));
+    Play("wait 0.1");
+  }
+  ASSERT_TRUE(shown("mergeTip"));
+  Play("expect reachable bikesPad and shown girl/dialog\nswipe bikesPad right");
+  Play("expect shown tandem and hidden mergeTip\nwait-until shown popupWin within=14");
+}
+
+// The ride only ever goes one way, in from the right and off to the left, whichever way it ends.
+TEST_F(Level015, TheRideToTheLakeNeverJumpsBack) {
+  Dress();
+  Play("swipe swapPad left\nwait-until reachable bikesPad within=8\nswipe bikesPad right");
+  ExpectTheRideGoesOneWay();
+}
+
+TEST_F(Level015, TheRideToTheBushNeverJumpsBack) {
+  Dress();
+  Play("swipe swapPad left");
+  ExpectTheRideGoesOneWay();
 }
 
 // The hint speaks of the pair under way, and never past the last.

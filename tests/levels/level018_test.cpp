@@ -61,8 +61,9 @@ TEST_F(Level018, EveryStepIsNeededForTheWin) {
   Play(kAnswerAll);
   Play("wait 2\nexpect hidden popupWin and hidden jumpScareNurse");
   Play(
-      "drag stone bulbArea\nwait-until shown jumpScareNurse within=3\nwait-until shown popupWin "
-      "within=8");
+      "drag stone bulbArea\nwait-until shown jumpScareNurse within=3\nexpect shown fleeingProwler "
+      "and "
+      "shown girl\nwait-until shown popupWin within=8");
 }
 
 TEST_F(Level018, AQuestionLeftOpenKeepsTheLevelGoing) {
@@ -82,7 +83,7 @@ TEST_F(Level018, AQuestionLeftOpenKeepsTheLevelGoing) {
 TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
   Play(R"(tap girlTouch
           wait 0.3
-          expect text girlDialog "Shh! He'll see us! Help me!"
+          expect text girlDialog "Shh! In this light he'll see us! Help me!"
           tap girlTouch
           wait 2.5
           expect not step touch_girl and not reachable slot1Touch)");
@@ -97,7 +98,21 @@ TEST_F(Level018, TheQuizWaitsForTheDollAndTheUniform) {
 }
 
 // A wrong picture held up makes her say so while it is still in the hand, and puts nothing on
-// when let go; one chosen is put on, and loses.
+// when let go; one chosen is put on, laughed at from the shop floor, and loses.
+// Dressed and painted, she is shown to be tapped; the tap that opens the questions takes the hand
+// away.
+TEST_F(Level018, ThePaintedMannequinAsksToBeTapped) {
+  Play(kCalmHer);
+  Play(kPutOnTheUniform);
+  Play("expect hidden tapCue");
+  Play(R"(drag paintBucket mannequinArea
+          wait 0.3
+          expect shown tapCue and text girlDialog "Now the details! Tap her."
+          tap girlTouch
+          wait 0.6
+          expect hidden tapCue and reachable slot1Touch)");
+}
+
 TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
   Play(kCalmHer);
   Play(kPutOnTheUniform);
@@ -111,6 +126,8 @@ TEST_F(Level018, AWrongPictureIsNamedWhileHeldAndLosesWhenChosen) {
           wait 0.5
           expect hidden helmet and hidden popupLose and not step 1_motorbike_helmet
           tap slot3Touch
+          wait 1
+          expect text windowDialog "Ha! A nurse in a helmet?" and hidden popupLose
           wait-until shown popupLose within=10
           expect step 1_motorbike_helmet)");
 }

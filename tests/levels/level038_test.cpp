@@ -24,25 +24,37 @@ TEST_F(Level038, NoWallComesBeforeTheLevelStarts) {
 }
 
 // The first wall takes seven seconds to come and the whole turn is eased as one, so the check comes
-// later than the wall would arrive unhurried and the turn still ends on time.
+// later than the wall would arrive unhurried; one of the pair left off its spot keeps it unhurried.
 TEST_F(Level038, TheFirstWallArrivesAsTheEasedTurnSays) {
   const double start = Time::Now();
+  Play("drag hipsA spot1L/middle\nwait-until step \"Failed turn 0\" within=8");
+  EXPECT_NEAR(Time::Now() - start, std::sqrt(7 * 7.5), 0.3);
+}
+
+// Once the whole turn is on its spots the wall hurries to arrive within a few seconds; the pause
+// after the check, and so the end of the turn, keep their own pace.
+TEST_F(Level038, AWallHurriesOnceTheTurnStandsInItsHoles) {
+  const double start = Time::Now();
   PlaceFirstTurn();
+  const double placed = Time::Now() - start;
   Play("wait-until shown tick within=8");
   const double arrival = Time::Now() - start;
-  EXPECT_NEAR(arrival, std::sqrt(7 * 7.5), 0.3);
+  // A drag ends a moment after its drop: the wall hurries from the drop.
+  EXPECT_NEAR(arrival - placed, 2.5, 0.5);
   Play(
       "wait-until hidden tick within=1\nexpect shown turn2 and hidden turn1 and step \"Finished "
       "turn 0\"");
   EXPECT_NEAR(Time::Now() - start - arrival, 7.5 - std::sqrt(7 * 7.5), 0.1);
 }
 
-// Between walls the passed players run off and the next run on; these are taken only once on
-// their podiums, and the captain stays in his hole.
+// Between walls the passed players jump down into the foam, off the next outlines, and the next
+// run on; these are taken only once on their podiums, and the captain stays in his hole.
 TEST_F(Level038, TheTeamTakesTurnsAtARun) {
   PlaceFirstTurn();
   Play(R"(wait-until shown turn2
           expect shown hipsA and not reachable sitC and not reachable crouchD
+          wait 0.3
+          expect below hipsA spot2L/middle@0,-150
           wait-until reachable sitC within=1.5
           expect hidden hipsA and hidden crouchB and near captain captainSpot/middle 1)");
 }
@@ -67,6 +79,25 @@ TEST_F(Level038, AFailedWallDropsOnlyTheMisplaced) {
           expect step "Finished turn 0" and not step "Finished turn 1"
           wait 1.5
           expect hidden crouchD and shown sitC and shown captain and near sitC spot2R/middle 1)");
+}
+
+// In its last second the wall is nearer than the podiums: those still waiting there go behind it,
+// and stay behind it as it hits, while one already in its hole stays in front.
+TEST_F(Level038, TheWaitingGoBehindTheWallInItsLastSecond) {
+  const auto behindTheWall = [](const char* stand) {
+    const Ref<Object> wall = Engine::Canvas().Find("mainWall");
+    const Ref<Object> it = Engine::Canvas().Find(stand);
+    return it->Parent() == wall->Parent() && it->SiblingIndex() < wall->SiblingIndex();
+  };
+  Play(R"(drag hipsA spot1L/middle
+          wait-until shown countdown and text countdown "2" within=8)");
+  EXPECT_FALSE(behindTheWall("crouchBStand"));
+  Play(R"(wait-until shown countdown and text countdown "1" within=2)");
+  EXPECT_TRUE(behindTheWall("crouchBStand"));
+  EXPECT_FALSE(behindTheWall("hipsAStand"));
+  // Hit, it falls behind the wall still.
+  Play(R"(wait-until animation crouchB/figure fall within=2)");
+  EXPECT_TRUE(behindTheWall("crouchBStand"));
 }
 
 // Dragged off its place, the captain must be put back before the wall, or the team loses.

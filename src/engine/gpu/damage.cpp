@@ -32,6 +32,13 @@ bool Touch(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+// Two rectangles that touch are drawn as one where that covers no more than drawing both, the
+// pixels where they overlap twice. A band that crosses a figure, as a road's markings pass under a
+// wheel, stays apart from it: as one they would draw all the band's height along its length.
+bool WorthJoining(const Rect& a, const Rect& b) {
+  return Touch(a, b) && Area(Union(a, b)) <= Area(a) + Area(b);
+}
+
 // Takes out the two rectangles whose union covers least besides them, and gives that union.
 Rect TakeClosestPair(std::vector<Rect>& rects) {
   size_t first = 0, second = 1;
@@ -53,7 +60,7 @@ Rect TakeClosestPair(std::vector<Rect>& rects) {
 void AddRect(std::vector<Rect>& rects, Rect rect) {
   if (rect.Empty()) return;
   for (size_t k = 0; k < rects.size();) {
-    if (Touch(rects[k], rect)) {
+    if (WorthJoining(rects[k], rect)) {
       rect = Union(rect, rects[k]);
       rects.erase(rects.begin() + static_cast<ptrdiff_t>(k));
       k = 0;

@@ -43,7 +43,8 @@ struct Damage {
 Damage FindDamage(DrawList& next, const DrawList& shown, const Rewritten& rewritten,
                   std::optional<size_t> layerStart = std::nullopt);
 
-// Adds a rectangle to a few, joining it with those that it touches.
+// Adds a rectangle to a few, joining it with those that it touches where one covers no more than
+// both. Those left apart may overlap.
 void AddRect(std::vector<Rect>& rects, Rect rect);
 
 // Which tiles of the frame a layer covers wholly, so that what changes under them does not show.

@@ -14,9 +14,10 @@ namespace quandrel::level018 {
 
 constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's beat
 constexpr float kPatrolSeconds = 3;
-constexpr float kPanelFade = 0.25f;
+constexpr float kPanelFade = 0.12f;  // quick, so that the board is seen whole
 constexpr float kHelpCooldown = 2;
-constexpr float kDarkRoom = 0.6f;  // dark enough that the mannequin is a shape in its glow
+constexpr float kDarkRoom = 0.88f;  // only the moon through the window lights the room
+constexpr float kScareDark = 0.5f;
 constexpr std::string_view kDollHint = "lv18_hint_doll";
 constexpr std::string_view kUniformHint = "lv18_hint_nurse_uniform";
 constexpr std::string_view kPaintHint = "lv18_hint_paint";
@@ -31,6 +32,8 @@ struct Level018_Option {
   FIELD(std::string, part);  // a skin the mannequin puts on when it is chosen; empty for none
   FIELD(std::string, logAction);
   OPTIONAL_FIELD(Ref<Object>, held);  // what the mannequin then holds or wears that no skin draws
+  OPTIONAL_FIELD(std::string,
+                 mockKey);  // what the prowler laughs at when a wrong one gives her away
 };
 
 struct Level018_Question {
@@ -61,6 +64,7 @@ struct ShownOption {
   std::string part;
   std::string logAction;
   Ref<Object> held;
+  std::string mockKey;
 };
 
 // One of the three pictures of a question: tapped, or dragged onto the mannequin, it is chosen.
@@ -158,19 +162,44 @@ class Level018 : public Level {
     if (!hintKeys.empty()) co_return;  // a skip
     co_await Seconds(0.75f);
     girlDialog->Hide();
-    badGuyTransform->Hide();  // he and the mannequin are the ones in the picture that jumps out
+    // He runs from the glass, the mannequin leaps at the watcher, and the woman looks on, pleased
+    badGuyTransform->Hide();
+    fleeingProwler->Show();
     mannequinLook->Hide();
     mannequinStand->Hide();
     jumpScareNurse->Show();
+    girlLook->ApplySkin({"face-smug"}, false);
+    Fade(darkness, kScareDark, 0.3f);  // eased, so that her look reads beside the scare
     Say(nurseDialog, "lv18_dialog_boo", 3);
     sounds.Play(girlLaughSound);
     sounds.Play(jumpScareSound);
     co_await Seconds(1.5f);
   }
 
-  // He is caught at the spot where he is nearest the back-room door; what follows is heard.
+  // A wrong piece is seen first: he stops at the glass, points at it and laughs.
   Routine ShowLoseEffect() override {
-    co_await Until([this] {
+    if (!mockKey.empty()) co_await Mock();
+    co_await Caught(mockKey.empty());
+  }
+
+  Routine Mock() {
+    patrol.Kill();
+    girlDialog->Hide();
+    const Vec2 scale = badGuyTransform->Scale();
+    const bool mannequinOnTheLeft = mannequinLook->Position().x < badGuyTransform->Position().x;
+    badGuyTransform->SetScale({std::abs(scale.x) * (mannequinOnTheLeft ? -1 : 1), scale.y});
+    badGuyAnimator->SetAnimation("point", false);
+    badGuyAnimator->AddAnimation("laugh", true);
+    Say(windowDialog, mockKey, 2.2f);
+    sounds.Play(badGuyLaughSound);
+    co_await Seconds(2.2f);
+  }
+
+  // On his rounds, he is caught at the spot where he is nearest the back-room door; what follows is
+  // heard.
+  Routine Caught(bool onHisRounds) {
+    co_await Until([this, onHisRounds] {
+      if (!onHisRounds) return true;
       const float x = badGuyTransform->Position().x;
       return x > badGuyPositionLeft->Position().x && x < badGuyPositionRight->Position().x;
     });
@@ -202,9 +231,11 @@ class Level018 : public Level {
     _popupHint->Show();
   }
 
-  void Choose(const std::string& partSkin, bool isCorrect, const std::string& logAction,
-              Ref<Object> held) {
+  void Choose(const ShownOption& chosen, bool isCorrect) {
     if (HasResult()) return;
+    const std::string& partSkin = chosen.part;
+    const std::string& logAction = chosen.logAction;
+    const Ref<Object>& held = chosen.held;
     if (!partSkin.empty()) {
       currentParts.push_back(partSkin);
       mannequinLook->AddSkin(currentParts);
@@ -221,6 +252,7 @@ class Level018 : public Level {
     }
     LogFinishAction(logAction, StepType::Wrong_Step);
     sounds.Play(mysterySound);
+    mockKey = chosen.mockKey;
     _lose = true;
   }
 
@@ -270,6 +302,7 @@ class Level018 : public Level {
     bulbOn->Hide();
     bulbOff->Show();
     Fade(darkness, kDarkRoom, 0.2f);
+    Fade(moonlight, 1, 0.6f);
     Fade(mannequinGlow, 0.8f, 0.6f);
     bulbShards->Show();
     sounds.Play(bulbBreakSound);
@@ -349,6 +382,9 @@ class Level018 : public Level {
     paintSplat->Show();
     LogFinishAction("paint", StepType::Key_Step);
     TryRemoveHint(kPaintHint);
+    if (showOptions) co_return;
+    tapCue->Show();
+    Say(girlDialog, "lv18_dialog_tap_her", 4);
   }
 
   Routine WaitForOptions() {
@@ -358,6 +394,7 @@ class Level018 : public Level {
       if (showOptions) co_return;
       if (dressed) {
         showOptions = true;
+        tapCue->Hide();
         if (!questions.empty()) questionUI->ShowQuestion(questions[currentQuestion]);
         LogFinishAction("touch_girl", StepType::Key_Step);
       } else if (changePose) {
@@ -418,6 +455,8 @@ class Level018 : public Level {
   FIELD(Ref<Object>, bulbOff);
   FIELD(Ref<Object>, bulbShards);
   FIELD(Ref<Object>, mannequinGlow);
+  FIELD(Ref<Object>, moonlight);
+  FIELD(Ref<Object>, tapCue);  // the tap that opens the questions, shown once she is painted
   FIELD(Ref<Object>, paintSplat);
   FIELD(Ref<Object>, teddyThought);
   FIELD(Ref<Object>, mannequinStand);
@@ -425,10 +464,12 @@ class Level018 : public Level {
   FIELD(Ref<Object>, dollHeld);
   FIELD(Ref<Object>, badGuyAttackGirl);
   FIELD(Ref<Object>, jumpScareNurse);
+  FIELD(Ref<Object>, fleeingProwler);
   FIELD(Ref<Object>, jumpScareBadGuy);
   FIELD(Ref<Object>, overlay);  // over the room, for the broomstick's reach
   FIELD(Ref<LevelDialog>, girlDialog);
   FIELD(Ref<LevelDialog>, prowlerDialog);
+  FIELD(Ref<LevelDialog>, windowDialog);  // what he says at the glass
   FIELD(Ref<LevelDialog>, nurseDialog);
   FIELD(Curve, bulbRotateCurve);
   FIELD(Sound, pickItemSound);
@@ -455,6 +496,7 @@ class Level018 : public Level {
                                     "lv18_hint_option_1",   "lv18_hint_option_2",
                                     "lv18_hint_option_3",   "lv18_hint_option_4"};
   std::string lastHintKey = "lv18_default_hint";
+  std::string mockKey;  // set by the wrong piece that lost the level
   LevelSounds sounds;
   SfxHandle scare;
   Tween patrol;
@@ -467,7 +509,7 @@ void Level018_OptionUI::Initialize(Ref<Level018_QuestionUI> panel, const Level01
   draggable->SetLocalPosition({0, 0});
   Show();
   questionUI = panel;
-  data = {option.part, option.logAction, option.held};
+  data = {option.part, option.logAction, option.held, option.mockKey};
   image->SetSprite(option.sprite);
   image->SetNativeSize();
   draggable->SetInteractable(true);
@@ -498,7 +540,7 @@ Routine Level018_QuestionUI::Showing(const Level018_Question* question) {
 Routine Level018_QuestionUI::Choosing(Ref<Level018_OptionUI> option) {
   playingEffect = true;
   const ShownOption chosen = option->Data();
-  level018->Choose(chosen.part, IsRight(option), chosen.logAction, chosen.held);
+  level018->Choose(chosen, IsRight(option));
   co_await Fade(canvasGroup, 0, kPanelFade);
   canvasGroup->SetBlocksHits(false);
   playingEffect = false;

@@ -56,7 +56,7 @@ class SwipeDetection : public Component, public DragHandler {
 REGISTER_COMPONENT(SwipeDetection);
 
 // What one partner wears. Each right thing changes the look for good; the suit is the smart one
-// only over the sports top, and a clashing one when it came to the wrong partner.
+// only over the sports top, and their own cut in clashing colours when it came swapped.
 class CharacterAnimator : public Component {
  public:
   void SetHead() {
@@ -208,6 +208,7 @@ class Level015 : public Level {
     swipeDetection->Init([this] { SwitchCharacters(); });
     doubleTap->onSecondTap = [this] { SwitchCharacters(); };
     lastStepSwipe->Init([this] { MergeLastItem(); });
+    lastStepSwipe->active = false;
     const int count = static_cast<int>(dataList.size());
     for (counter = 0; counter < count; ++counter) {
       if (counter == count - 1 && !ReadyForTheLastItem()) {
@@ -222,16 +223,24 @@ class Level015 : public Level {
     }
   }
 
-  // The swap pad gives way to the bikes, which now wait for a swipe of their own.
+  // The swap pad gives way to the bikes, which wait for a swipe of their own once they are down.
   bool ReadyForTheLastItem() {
     if (!boy->HasCorrectItems() || !girl->HasCorrectItems()) return false;
     swipeDetection->active = false;
     swapPad->Hide();
     swapTutorial->Hide();
+    return true;
+  }
+
+  // The bikes are clear of the top bar: from now on, and only now, a swipe across them counts,
+  // and the hand and her word say so.
+  void OfferTheBikes() {
+    if (bikesOffered || hasMergedLastItem) return;
+    bikesOffered = true;
     lastStepSwipe->active = true;
+    lastStepPad->Show();
     mergeTip->Show();
     Say(girlDialog, "lv15_merge_bikes", 3);
-    return true;
   }
 
   // The tray comes down with the next pair, which spreads out towards the two partners. It moves
@@ -260,8 +269,7 @@ class Level015 : public Level {
       });
       PlaceTray(std::min(elapsed / seconds, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
-      if (last && !hasMergedLastItem && holder->LocalPosition().y <= kPadReachY)
-        lastStepPad->Show();
+      if (last && holder->LocalPosition().y <= kPadReachY) OfferTheBikes();
     }
   }
 
@@ -381,7 +389,9 @@ class Level015 : public Level {
     loseRide->SetActive(!hasMergedLastItem);
     bikeSfx = sounds.Loop(bikeSound);
     co_await Seconds(1);
-    PunchPosition(coupleImg, {0, 6}, 2.5f, 6);
+    // The bumps of the road shake the bikes inside the ride, so as not to pull the whole of it
+    // back to where it started.
+    PunchPosition(hasMergedLastItem ? winRide : loseRide, {0, 6}, 2.5f, 6);
     co_await MoveLocalX(coupleImg, 0, 1).SetEase(Ease::OutQuad);
     if (hasMergedLastItem) {
       co_await Seconds(0.75f);
@@ -463,6 +473,7 @@ class Level015 : public Level {
   bool chatOver = false;
   bool hasWrongItem = false;
   bool hasMergedLastItem = false;
+  bool bikesOffered = false;
   int counter = 0;
   LevelSounds sounds;
   SfxHandle bikeSfx;

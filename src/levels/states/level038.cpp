@@ -32,34 +32,50 @@ constexpr int kCountFrom = 3;
 constexpr float kCaptainLineSeconds = 2.5f;
 // Once faded out, a bubble is put away rather than left drawn at no opacity.
 constexpr float kBubbleFade = 0.5f;
-// How much nearer than its arrival the wall comes as it goes past the team, and how long it takes.
-constexpr float kPassScale = 1.5f;
+// The arrived wall holds a beat round the cheering team, then draws back to where walls come from.
+constexpr float kPassHold = 0.25f;
 constexpr float kPassSeconds = 0.5f;
-constexpr float kPassDrop = 260;
+// Once the whole turn stands on its spots, the wall hurries to arrive within this many seconds.
+constexpr float kHurriedArrival = 2.5f;
+// A passed player jumps down into the foam, clear of the next turn's outlines.
+constexpr float kPitJumpSeconds = 0.55f;
+constexpr float kPitJumpHeight = 90;
+// The next turn's outlines fade in once the passed players are down off them.
+constexpr float kOutlinesAfter = 0.35f;
+constexpr float kOutlinesFade = 0.3f;
 // How long the last pose's joke stays before the result covers it.
 constexpr float kPunchLineSeconds = 2.6f;
 
 class Player : public Component {
  public:
   bool IsInCorrectPosition() const { return _inPosition; }
+  const Ref<SkeletalUIAnimationController>& Figure() const { return _figure; }
+  bool IsInHand() const { return _draggable->IsDragging() || _draggable->IsReturnPosition(); }
 
-  // Out through its hole as the wall goes past.
-  void HopThrough(float seconds) {
+  // A hop in its hole as the wall goes past, cheering if `cheers`, then back to its pose.
+  void HopThrough(float seconds, bool cheers) {
     if (!IsActiveInHierarchy()) return;
-    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds);
+    if (_figure && cheers) _figure->SetAnimation("cheer");
+    JumpLocal(this, LocalPosition(), kHopHeight, 1, seconds).OnComplete([this] {
+      if (_figure) _figure->SetAnimation(_restAnimation);
+    });
   }
 
-  // Off the stage at a run to its own side, once its wall has passed, under `holder`, as its turn's
-  // group is put away.
-  void RunOff(const Ref<Object>& holder) {
+  // Down into the foam pit from its spot, once its wall has passed, under `holder`, as its turn's
+  // group is put away; the next turn's outlines are left clear.
+  void JumpIntoThePit(const Ref<Object>& holder) {
     const Ref<Object> stand = Parent();
-    const float side = Position().x < 0 ? -1.0f : 1.0f;
     stand->SetParent(holder);
+    const Vec2 from = stand->LocalPosition();
     _shadowImg->Hide();
-    if (_figure) _figure->SetAnimation("run");
+    if (_figure) _figure->SetAnimation("cheer");
     Sequence()
-        .Append(MoveLocalX(stand, stand->LocalPosition().x + side * kRunLength, kRunSeconds)
-                    .SetEase(Ease::InQuad))
+        .Append(JumpLocal(stand, {from.x, from.y + kFallTo}, kPitJumpHeight, 1, kPitJumpSeconds))
+        .InsertCallback(kPitJumpSeconds * kSplashAt,
+                        [this] {
+                          Play(_splashSfx);
+                          _splash->Play();
+                        })
         .AppendCallback([stand] { stand->Hide(); });
   }
 
@@ -206,7 +222,7 @@ class Level038 : public Level {
     StartRoutine(PlayLightFx());
     StartRoutine(StepFigures(10, ScaleEach(_figures)));
     // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
-    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale); }));
+    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale * Hurry()); }));
     WallMove();
   }
 
@@ -261,8 +277,19 @@ class Level038 : public Level {
         .SetEase(Ease::InQuad);
   }
 
-  // The meter shrinks with the wall's way, and its last seconds are counted out on it.
-  void ShowTimeLeft(float seconds, float total) {
+  // How much faster than its own pace the wall comes: from when the whole turn is in place, as much
+  // as brings it in within a few seconds.
+  float Hurry() {
+    if (_turn < 0 || !IsCorrectPosition(_turn)) return _hurry = 1;
+    if (_hurry == 1) _hurry = std::max(1.0f, _secondsLeft / kHurriedArrival);
+    return _hurry;
+  }
+
+  // The meter shrinks with the wall's way, and its last seconds are counted out on it, as they go
+  // by at the wall's pace.
+  void ShowTimeLeft(float unhurried, float total) {
+    _secondsLeft = unhurried;
+    const float seconds = unhurried / _hurry;
     _meter->SetScale({std::clamp(seconds / total, 0.0f, 1.0f), 1});
     const int count = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
     if (count == _shownCount) return;
@@ -271,20 +298,44 @@ class Level038 : public Level {
     if (!_countdown->IsActiveSelf()) return;
     _countdown->SetText(std::to_string(count));
     Play(_countdownSfx);
+    if (count == 1 && _turn >= 0) PutTheWaitingBehindTheWall(_turn);
+  }
+
+  // In its last second the wall is nearer than the podiums: those still waiting on them, and not in
+  // the hand, are drawn behind it.
+  void PutTheWaitingBehindTheWall(int id) {
+    Refs<Player> team = _listPlayers[id];
+    team.push_back(_commonHuman);
+    for (const Ref<Player>& player : team)
+      if (!player->IsInCorrectPosition() && !player->IsInHand()) PutBehindTheWall(player);
   }
 
   void BeginTurn(int id) {
+    _turn = id;
     _wallArr[id]->Show();
     _playerArr[id]->Show();
-    if (id > 0)
+    ShowOnly(_wallSign->Children(), id);
+    if (id > 0) {
       for (const Ref<Player>& player : _listPlayers[id])
         player->RunIn([this] { return !HasResult(); });
+      FadeInOutlines(id);
+    }
     _mainWall->SetAnchoredPosition(_wallStartHeight);
     _mainWall->SetScale(_wallStartScale);
     _commonHuman->SetInteractable(true);
   }
 
+  // A turn's outlines are the parts of its group that hold no player.
+  void FadeInOutlines(int id) {
+    for (const Ref<Object>& part : _playerArr[id]->Children()) {
+      if (!part->GetAllInChildren<Player>().empty()) continue;
+      part->SetAlpha(0);
+      Sequence().AppendInterval(kOutlinesAfter).Append(Fade(part, 1, kOutlinesFade));
+    }
+  }
+
   void CheckTurn(int id) {
+    _turn = -1;
     _countdown->Hide();
     _shownCount = 0;
     if (IsCorrectPosition(id)) {
@@ -301,29 +352,31 @@ class Level038 : public Level {
     LoseTurn(id);
   }
 
-  // The team stands framed in the holes, and the wall goes on past them, out towards the crowd.
+  // The team cheers framed in the holes, and the wall draws back behind them, whole.
   void PassTheTeam(int id) {
     Play(_whooshSfx);
-    const Refs<Object>& looks = _passingWall->Children();
-    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
+    ShowOnly(_passingWall->Children(), id);
     _passingWall->SetAnchoredPosition(_mainWall->AnchoredPosition());
     _passingWall->SetScale(_mainWall->Scale());
-    _passingWall->SetAlpha(1);
     _passingWall->Show();
     _wallArr[id]->Hide();
     Sequence()
-        .Append(ScaleTo(_passingWall, kPassScale, kPassSeconds))
-        .Join(MoveAnchoredY(_passingWall, _wallTarget - kPassDrop, kPassSeconds))
-        .Join(Fade(_passingWall, 0, kPassSeconds).SetEase(Ease::InQuad))
+        .AppendInterval(kPassHold)
+        .Append(ScaleTo(_passingWall, _wallStartScale, kPassSeconds).SetEase(Ease::InOutQuad))
+        .Join(
+            MoveAnchoredY(_passingWall, _wallStartHeight.y, kPassSeconds).SetEase(Ease::InOutQuad))
         .AppendCallback([this] { _passingWall->Hide(); });
-    _commonHuman->HopThrough(kPassSeconds * 2);
-    for (const Ref<Player>& player : _listPlayers[id]) player->HopThrough(kPassSeconds * 2);
+    _commonHuman->HopThrough(kPassSeconds * 2, true);
+    // The last pose's sleeper sleeps on through it, for the joke that follows.
+    for (const Ref<Player>& player : _listPlayers[id])
+      player->HopThrough(kPassSeconds * 2, player->Figure() != _lastPose);
   }
 
   void EndTurn(int id) {
     _tick->Hide();
     if (id < _wallAmount - 1) {
-      for (const Ref<Player>& player : _listPlayers[id]) player->RunOff(_mainWall->Parent());
+      for (const Ref<Player>& player : _listPlayers[id])
+        player->JumpIntoThePit(_mainWall->Parent());
       _wallArr[id]->Hide();
       _playerArr[id]->Hide();
       return;
@@ -351,8 +404,18 @@ class Level038 : public Level {
   // it, and falls behind it.
   void PutBehindTheWall(const Ref<Player>& player) {
     const Ref<Object> stand = player->Parent();
+    if (IsBehindTheWall(stand)) return;
     stand->SetParent(_mainWall->Parent());
     stand->SetSiblingIndex(_mainWall->SiblingIndex());
+  }
+
+  bool IsBehindTheWall(const Ref<Object>& stand) const {
+    return stand->Parent() == _mainWall->Parent() &&
+           stand->SiblingIndex() < _mainWall->SiblingIndex();
+  }
+
+  static void ShowOnly(const Refs<Object>& looks, int id) {
+    for (size_t i = 0; i < looks.size(); ++i) looks[i]->SetActive(static_cast<int>(i) == id);
   }
 
   bool IsCorrectPosition(int id) const {
@@ -380,6 +443,8 @@ class Level038 : public Level {
   FIELD(Ref<Object>, _mainWall);
   FIELD(float, _wallTarget);
   FIELD(Ref<Image>, _meter);
+  // The coming wall in little, at the end the meter runs out to.
+  FIELD(Ref<Object>, _wallSign);
   FIELD(Ref<Label>, _countdown);
   FIELD(Sound, _countdownSfx);
   FIELD(Ref<Player>, _commonHuman);
@@ -407,6 +472,10 @@ class Level038 : public Level {
   Vec2 _wallStartScale;
   int _wallAmount = 0;
   int _shownCount = 0;
+  // The turn whose wall is on its way, or -1 between the check and the next wall.
+  int _turn = -1;
+  float _secondsLeft = 0;
+  float _hurry = 1;
   Tween _wallSeq;
 };
 
