@@ -122,22 +122,24 @@ TEST_F(Level015, JoinedBikesStayJoined) {
           wait-until shown popupWin within=10)");
 }
 
-// While the bikes come down behind the top bar neither the hand nor her word asks for a swipe,
-// and none would count; from the moment the hand shows, the bikes can be swiped together.
-TEST_F(Level015, TheHandAsksForTheBikeSwipeOnlyWhenItCounts) {
+// While the bikes come down behind the top bar nothing asks for a swipe, and none would count.
+// Once they are down she only wishes aloud, and a swipe counts at once; the hand shows it only
+// after a while without one, and the bikes wait on the tray for it.
+TEST_F(Level015, TheBikesAreAThoughtBeforeTheHandShowsTheSwipe) {
   Dress();
   Play("swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown holder within=3");
   Play("expect hidden mergeTip and hidden bikesPad and hidden girl/dialog");
   const auto shown = [](std::string_view path) {
-    return Engine::Canvas().Find(fmt::format("dressing/holder/{}", path))->IsActiveInHierarchy();
+    return Engine::Canvas().Find(fmt::format("dressing/{}", path))->IsActiveInHierarchy();
   };
-  for (int step = 0; step < 40 && !shown("mergeTip"); ++step) {
-    EXPECT_FALSE(shown("bikesPad"));
-    Play("wait 0.1");
-  }
-  ASSERT_TRUE(shown("mergeTip"));
-  Play("expect reachable bikesPad and shown girl/dialog\nswipe bikesPad right");
-  Play("expect shown tandem and hidden mergeTip\nwait-until shown popupWin within=14");
+  for (int step = 0; step < 40 && !shown("holder/bikesPad"); ++step) Play("wait 0.1");
+  ASSERT_TRUE(shown("holder/bikesPad"));
+  Play("expect reachable bikesPad and shown girl/dialog and hidden mergeTip\nwait 2.5");
+  EXPECT_FALSE(shown("holder/mergeTip"));
+  Play("wait 1");
+  Play("expect shown mergeTip and shown holder and not step set_accessory");
+  Play("swipe bikesPad right\nexpect shown tandem and hidden mergeTip");
+  Play("wait-until shown popupWin within=14");
 }
 
 // The ride only ever goes one way, in from the right and off to the left, whichever way it ends.

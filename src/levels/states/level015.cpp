@@ -31,6 +31,9 @@ constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after
 constexpr float kFlopSeconds = 2.5f;  // and they stand embarrassed this long before it is lost
 constexpr float kPadReachY = 480;     // the tray is low enough here for its bikes to be swiped
 constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoon's beat
+constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
+constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
+constexpr float kTandemShown = 1;     // the bike for two, joined on the tray, before the ride
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
 
@@ -217,6 +220,8 @@ class Level015 : public Level {
       }
       co_await Slide();
       if (HasResult()) co_return;
+      if (counter == count - 1) co_await LingerForTheSwipe();
+      if (HasResult()) co_return;
       Arrive();
       co_await Seconds(kNextItemPause);
       if (HasResult()) co_return;
@@ -232,15 +237,29 @@ class Level015 : public Level {
     return true;
   }
 
-  // The bikes are clear of the top bar: from now on, and only now, a swipe across them counts,
-  // and the hand and her word say so.
+  // The bikes are clear of the top bar: from now on, and only now, a swipe across them counts.
+  // She only wishes aloud they rode closer; the hand shows the swipe when none came for a while.
   void OfferTheBikes() {
     if (bikesOffered || hasMergedLastItem) return;
     bikesOffered = true;
     lastStepSwipe->active = true;
     lastStepPad->Show();
-    mergeTip->Show();
-    Say(girlDialog, "lv15_merge_bikes", 3);
+    Say(girlDialog, "lv15_merge_bikes", kBikeTipDelay);
+    After(kBikeTipDelay, [this] {
+      if (!hasMergedLastItem && !HasResult()) mergeTip->Show();
+    });
+  }
+
+  // Down on the tray, the bikes wait a little longer for the swipe before they are taken as they
+  // are; joined there, the bike for two is shown a moment before it is ridden.
+  Routine LingerForTheSwipe() {
+    if (hasMergedLastItem) co_return;
+    float waited = 0;
+    co_await Until([&] {
+      waited += Time::Delta();
+      return hasMergedLastItem || waited >= kBikeLinger;
+    });
+    if (hasMergedLastItem) co_await Seconds(kTandemShown);
   }
 
   // The tray comes down with the next pair, which spreads out towards the two partners. It moves
