@@ -77,19 +77,28 @@ TEST_F(Level015, ASwapTakesASidewaysSwipeOrADoubleTapOnce) {
   Play("wait 0.5\nexpect left-of boy girl");
 }
 
-// The sign that answers a pair stays over the couple while the next pair slides down, clear of
-// the tray, until that pair lands.
-TEST_F(Level015, TheSignOutlastsTheNextSlide) {
+// The sign that answers a pair stays by the couple while the next pair slides down, clear of
+// the tray, until that pair lands; but it shrinks as that pair sets out, so as not to seem to
+// answer it, and comes full size for the next answer.
+TEST_F(Level015, TheSignOutlastsTheNextSlideButShrinksAsItStarts) {
   SkipTheChat();
-  Play("wait-until shown redFx within=6\nwait 1\nexpect shown holder and shown redFx");
-  const Rect sign = Engine::Canvas().Find("dressing/redFx")->WorldBounds();
+  Play("wait-until shown redFx within=6");
+  const Ref<Object> redFx = Engine::Canvas().Find("dressing/redFx");
+  const Rect sign = redFx->WorldBounds();
+  Play("wait 1\nexpect shown holder and shown redFx");
+  EXPECT_LT(redFx->WorldBounds().Width(), sign.Width() * 0.6f);
   for (int step = 0; step < 5; ++step) {
     Play("wait 0.5");
     const Ref<Object> holder = Engine::Canvas().Find("dressing/holder");
     if (!holder->IsActiveInHierarchy()) break;
-    EXPECT_TRUE(Engine::Canvas().Find("dressing/redFx")->IsActiveInHierarchy());
+    EXPECT_TRUE(redFx->IsActiveInHierarchy());
     EXPECT_GT(holder->WorldBounds().min.y, sign.max.y);
   }
+  Play("wait-until step remove_hair within=6\nwait 0.1");
+  const Ref<Object> answer = Engine::Canvas().Find("dressing/greenFx")->IsActiveInHierarchy()
+                                 ? Engine::Canvas().Find("dressing/greenFx")
+                                 : redFx;
+  EXPECT_NEAR(answer->WorldBounds().Width(), sign.Width(), sign.Width() * 0.15f);
 }
 
 // The suits are made for the couple as they stood at first: swapped, each gets their own cut in

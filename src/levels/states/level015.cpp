@@ -33,7 +33,10 @@ constexpr float kPadReachY = 480;     // the tray is low enough here for its bik
 constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoon's beat
 constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
-constexpr float kTandemShown = 1;     // the bike for two, joined on the tray, before the ride
+constexpr float kTandemShown = 1;
+constexpr Vec2 kSmallSignAt = {0, -130};  // the last answer, between the two, while the next comes
+constexpr float kSmallSignScale = 0.45f;
+constexpr float kSignShrink = 0.4f;  // the bike for two, joined on the tray, before the ride
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
 
@@ -156,6 +159,7 @@ class Level015 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedClips)));
+    signAt = greenFx->LocalPosition();
   }
 
   // The chat, and the clock it holds, begin only once the level has started, so that nothing of
@@ -276,6 +280,7 @@ class Level015 : public Level {
     left->Show();
     right->Show();
     lastMerge->Hide();
+    ShrinkTheSign();
     PlaceTray(0);
     holder->Show();
     if (last) sounds.Play(bikeBellSound);
@@ -289,6 +294,15 @@ class Level015 : public Level {
       PlaceTray(std::min(elapsed / seconds, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
       if (last && holder->LocalPosition().y <= kPadReachY) OfferTheBikes();
+    }
+  }
+
+  // The answer to the last pair stays, but shrinks to a small sign between the two, so that it
+  // does not seem to answer the pair now coming.
+  void ShrinkTheSign() {
+    for (const Ref<Object>& sign : {greenFx, redFx}) {
+      MoveLocal(sign, kSmallSignAt, kSignShrink).SetEase(Ease::OutQuad);
+      ScaleTo(sign, kSmallSignScale, kSignShrink).SetEase(Ease::OutQuad);
     }
   }
 
@@ -351,6 +365,11 @@ class Level015 : public Level {
     const std::string step(kSteps.at(std::min<size_t>(counter, kSteps.size() - 1)));
     sounds.Play(isCorrect ? correctSound : wrongSound);
     LogFinishAction(step, isCorrect ? StepType::Key_Step : StepType::Wrong_Step);
+    for (const Ref<Object>& sign : {greenFx, redFx}) {
+      KillTweens(sign);
+      sign->SetLocalPosition(signAt);
+      sign->SetScale(1);
+    }
     greenFx->SetActive(isCorrect);
     redFx->SetActive(!isCorrect);
     if (!isCorrect && counter < Bikes) Say(boyDialog, "lv15_wrong_item", 2.5f);
@@ -494,6 +513,7 @@ class Level015 : public Level {
   bool hasMergedLastItem = false;
   bool bikesOffered = false;
   int counter = 0;
+  Vec2 signAt;
   LevelSounds sounds;
   SfxHandle bikeSfx;
   Tween swapPause;
