@@ -34,9 +34,12 @@ constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoo
 constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
 constexpr float kTandemShown = 1;
-constexpr Vec2 kSmallSignAt = {0, -130};  // the last answer, between the two, while the next comes
+constexpr Vec2 kSmallSignAt = {0, -190};  // the last answer, between the two, while the next comes
 constexpr float kSmallSignScale = 0.45f;
-constexpr float kSignShrink = 0.4f;  // the bike for two, joined on the tray, before the ride
+constexpr float kSignShrink = 0.4f;
+constexpr float kTrayFadeIn = 0.3f;   // the tray shows itself below the objective, not under it
+constexpr float kBubbleBeside = 200;  // a partner's word, beside the head towards the other  // the
+                                      // bike for two, joined on the tray, before the ride
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
 
@@ -248,7 +251,7 @@ class Level015 : public Level {
     bikesOffered = true;
     lastStepSwipe->active = true;
     lastStepPad->Show();
-    Say(girlDialog, "lv15_merge_bikes", kBikeTipDelay);
+    SayBeside(girl, girlDialog, "lv15_merge_bikes", kBikeTipDelay);
     After(kBikeTipDelay, [this] {
       if (!hasMergedLastItem && !HasResult()) mergeTip->Show();
     });
@@ -282,7 +285,9 @@ class Level015 : public Level {
     lastMerge->Hide();
     ShrinkTheSign();
     PlaceTray(0);
+    holder->SetAlpha(0);
     holder->Show();
+    Fade(holder, 1, kTrayFadeIn);
     if (last) sounds.Play(bikeBellSound);
     const float seconds = last ? lastDuration : duration;
     float elapsed = 0;
@@ -354,6 +359,15 @@ class Level015 : public Level {
     holder->Hide();
   }
 
+  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat.
+  void SayBeside(Ref<CharacterAnimator> who, Ref<LevelDialog> dialog, std::string_view key,
+                 float seconds) {
+    const float side = who->GetObject().Position().x < 0 ? 1 : -1;
+    dialog->GetObject().SetLocalPosition(
+        {side * kBubbleBeside, dialog->GetObject().LocalPosition().y});
+    Say(dialog, key, seconds);
+  }
+
   void ForBoth(void (CharacterAnimator::*dress)()) {
     (*boy.*dress)();
     (*girl.*dress)();
@@ -372,7 +386,7 @@ class Level015 : public Level {
     }
     greenFx->SetActive(isCorrect);
     redFx->SetActive(!isCorrect);
-    if (!isCorrect && counter < Bikes) Say(boyDialog, "lv15_wrong_item", 2.5f);
+    if (!isCorrect && counter < Bikes) SayBeside(boy, boyDialog, "lv15_wrong_item", 2.5f);
   }
 
   // The couple change places; the double tap rests while they do, a swipe does not.
@@ -415,7 +429,7 @@ class Level015 : public Level {
       sounds.Play(vomitSound);
       boy->ShowVomit();
       girl->ShowVomit();
-      Say(girlDialog, "lv15_date_off", kFlopSeconds);
+      SayBeside(girl, girlDialog, "lv15_date_off", kFlopSeconds);
       co_await Seconds(kFlopSeconds);
       SetLose();
       co_return;
