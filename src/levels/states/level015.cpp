@@ -208,6 +208,7 @@ class Level015 : public Level {
     }
     co_await Seconds(kMessageWait);
     chatOver = true;
+    chatFace->Hide();  // as the phone fades, the rest of him would show through it
     Fade(textingCanvas, 0, kChatFade);
     After(kChatFade, [this] { textingCanvas->Hide(); });
   }
@@ -469,6 +470,7 @@ class Level015 : public Level {
   FIELD(Ref<Object>, textingCanvas);
   FIELD(Refs<Object>, messageList);
   FIELD(Sound, messageSound);
+  FIELD(Ref<Object>, chatFace);
   FIELD(Ref<Object>, gameplayCanvas);
   FIELD(Ref<SwipeDetection>, swipeDetection);
   FIELD(Ref<TouchableObject>, doubleTap);
