@@ -144,15 +144,21 @@ TEST_F(Level005, ASkipWinsAtOnceWithoutTheGhostAndTheClockStaysStopped) {
   EXPECT_FALSE(game->IsCountingDown());
 }
 
-// At the hair, a hand points at it and counts down the taps left; the last tap lets it down
-// into a wild white wig, and the hand goes.
+// At the hair, a hand points at it from the moment its step begins, while the thumb for the lips
+// is still up, and counts down the taps left; the last tap lets it down into a wild white wig,
+// and the hand goes.
 TEST_F(Level005, TheHairIsPointedAtWithItsTapsLeftAndEndsInAWildWhiteWig) {
   std::string walkthrough = ReadFile(ContentFile("levels/005/win.play")).value();
   walkthrough = walkthrough.substr(walkthrough.find("rub tissue"));
-  Play(walkthrough.substr(0, walkthrough.find("tap uglyHair")));
+  Play(walkthrough.substr(0, walkthrough.find("rub lipstick")));
+  EXPECT_FALSE(Find("hairCue")->IsActiveSelf()) << "no hand before the hair's turn";
+  Play(
+      "rub lipstick beautyLipstick tip=lipstick/tip spacing=16\nwait-until step lipstick within=3");
   const auto tapsLeft = [] { return Find("hairCue/tapsLeft")->Get<Label>()->Text(); };
   EXPECT_TRUE(Find("hairCue")->IsActiveSelf());
+  EXPECT_TRUE(Find("handSign")->IsActiveSelf()) << "the thumb is still up";
   EXPECT_EQ(tapsLeft(), "4");
+  Play("wait 1.2");
   Play("tap uglyHair");
   EXPECT_EQ(tapsLeft(), "3");
   Play("tap uglyHair\ntap uglyHair\ntap uglyHair\nwait-until step hair within=3");
@@ -170,9 +176,12 @@ TEST_F(Level005, TheClockStopsAtTheLastTapAndTheEndingPlaysOut) {
   Play(walkthrough);
   EXPECT_FALSE(game->IsCountingDown());
   const int played = game->GetPlayedTime();
+  const Vec2 tray = Find("bottomPanel")->Position(), hearts = Find("barHeart")->Position();
   Play(
       "wait 5\nexpect shown darkRoom\nexpect shown ghostBody\nexpect hidden popupWin\nwait-until "
       "shown friend within=3");
+  EXPECT_EQ(Find("bottomPanel")->Position(), tray) << "the trays fade where they are, off the bars";
+  EXPECT_EQ(Find("barHeart")->Position(), hearts);
   Play("wait-until shown popupWin within=6");
   EXPECT_EQ(game->GetPlayedTime(), played);
   const Ref<Object> boo = Find("booDialog");
