@@ -1,5 +1,5 @@
-// A woman is made up as a ghost for a costume party, with the tools in one order. Then the lights
-// go out, and her costume goes on by itself.
+// A woman is made up as a ghost for a costume party, with the tools in one order. Then the sheet on
+// the sofa flies on to her, the doorbell rings, and in the dark she gives her friend a fright.
 #include "components/skeletal/mix_and_match_graphic.h"
 #include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
@@ -286,7 +286,7 @@ class Level005 : public MakeoverLevel {
     _sheetOnSofa->Hide();
   }
 
-  // One comic scare: she pops up at the screen with a "Boo!", then laughs at the fright, and
+  // One comic scare: she pops up with a "Boo!", her friend jumps, and she laughs at the fright;
   // the close-up stays long enough to be seen before the result.
   Routine GirlPopsUp() {
     _girl->SetAnimation("startle", false);
