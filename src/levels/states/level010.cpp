@@ -20,6 +20,7 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
+constexpr float kCueSeconds = 4;
 constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
 constexpr float kRunSeconds = 2;
@@ -58,7 +59,10 @@ class Level010 : public Level {
     // Reaching for the next thing, the player has read the last line: it goes before the drop.
     for (const Ref<DraggableObject>& item : _pileItems)
       item->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
-    _manBody->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
+    _manBody->OnStartDrag.Add(this, [this] {
+      _girlDialog->HideDialog();
+      _cutoutHand->SetActive(false);
+    });
     // The strongman takes his stand in the doorway, full size and facing the clown outside.
     _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
       _manBody->SetInteractable(false);
@@ -214,6 +218,7 @@ class Level010 : public Level {
     if (_helpCalled) return;
     _helpCalled = true;
     _alarmHand->SetActive(false);
+    _cutoutHand->SetActive(false);
     _blink.Kill();
     _buttonSOSImg->SetAlpha(1);
     _buttonSOSImg->greyscale = 0;
@@ -269,7 +274,8 @@ class Level010 : public Level {
   FIELD(Ref<Object>, _officer);
   FIELD(Ref<Object>, _droppedSaw);
   FIELD(Ref<Object>, _alarmHand);
-  FIELD(std::string, _callHelpLine);
+  FIELD(Ref<Object>, _cutoutHand);
+  FIELD(std::string, _strongmanCue);
   FIELD(Sound, _clownScreamSfx);
   FIELD(Sound, _phewSfx);
   FIELD(Ref<LevelDialog>, _girlDialog);
@@ -332,9 +338,9 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
     // The alarm's turn: its lamp blinks, a hand points at it, and she says so.
     _blink = Fade(_buttonSOSImg, kLightDim, kFlashSeconds * 2).SetLoops(-1, LoopType::Yoyo);
     _alarmHand->SetActive(true);
-    After(kRemarkSeconds, [this] {
-      if (!HasResult()) Say(_girlDialog, _callHelpLine, kRemarkSeconds);
-    });
+    // Her line names the strongman, and a hand shows where he waits.
+    _cutoutHand->SetActive(true);
+    Say(_girlDialog, _strongmanCue, kCueSeconds);
   }
 }
 
