@@ -27,6 +27,7 @@ constexpr float kRunSeconds = 2;
 constexpr float kJump = 0.6f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kRunAfter = 0.9f;
+constexpr float kHelpAfter = 1.6f;
 constexpr float kOfficerAfter = 2.2f;
 constexpr float kOfficerWalk = -0.8f;  // world units: from off the stage to the doorway
 constexpr float kSawDrop = -0.3f;      // world units the dropped saw falls
@@ -98,6 +99,8 @@ class Level010 : public Level {
     co_await Until([this] { return _win || (!_lose && _winTask->IsDone()); });
     _win = true;
     StopShaking();
+    _alarmHand->SetActive(false);
+    _cutoutHand->SetActive(false);
     SetInteractable(false);
     _girlDialog->HideDialog();
   }
@@ -109,13 +112,14 @@ class Level010 : public Level {
     SetInteractable(false);
   }
 
-  // Help comes: the alarm lights, a siren and a police light outside; the clown jumps out of his
-  // skin, turns and runs with all he carried, and she breathes again.
+  // The clown jumps out of his skin, turns and runs with all he carried; then help comes: the alarm
+  // lights, a siren and a police light outside, an officer at the door, and she breathes again.
   Routine ShowWinEffect() override {
     if (!_forceWin) {
-      CallForHelp();
+      // He flees the strongman; the police that the alarm called come after him.
       Scare();
       After(kRunAfter, [this] { RunOff(); });
+      After(kHelpAfter, [this] { CallForHelp(); });
       After(kOfficerAfter, [this] { OfficerArrives(); });
       After(kReliefAfter, [this] {
         _sounds.Play(_phewSfx);
