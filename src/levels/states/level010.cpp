@@ -323,7 +323,8 @@ std::string Lower(std::string_view text) {
 void Level010::SetDoorPosition(Ref<Node> placed) {
   if (HasResult() || _doorCount >= static_cast<int>(_doorPositions.size())) return;
   const int n = static_cast<int>(_winTask->Actions.size());
-  placed->SetParent(_doorPositions[_doorCount]);
+  // Its slot gives its size in the pile: each thing is stretched to fill the doorway.
+  placed->SetParentKeepingLocal(_doorPositions[_doorCount]);
   placed->SetLocalPosition({0, 0});
   placed->SetLocalRotation(0);
   ++_doorCount;
