@@ -48,7 +48,8 @@ TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   EXPECT_FALSE(AlarmLit());
 }
 
-// Given the balloon, he steps in laughing and she says so; the doorway stays where it is.
+// Given the balloon, he steps in laughing with it in his hand, the saw dropped, and she says so;
+// the doorway stays where it is.
 TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   const Vec2 pile = Find("pile")->Position();
   const Vec2 at = Find("clown")->Position();
@@ -60,6 +61,10 @@ TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   EXPECT_EQ(Find("pile")->Position(), pile);
   EXPECT_NEAR((Find("clown")->Position() - at).x, -0.5f, 0.01f);
   EXPECT_EQ(Find("clown")->Position().y, at.y);
+  const Ref<MixAndMatchGraphic> clown = Find("clown")->Get<MixAndMatchGraphic>();
+  EXPECT_TRUE(clown->IsSkinAddedToCustomSkin("holds-balloon"));
+  EXPECT_FALSE(clown->IsSkinAddedToCustomSkin("holds-saw"));
+  EXPECT_TRUE(Find("droppedSaw")->IsActiveSelf());
 }
 
 TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {

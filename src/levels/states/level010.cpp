@@ -162,7 +162,9 @@ class Level010 : public Level {
     _letIn = true;
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
-    Looks(_clown)->AddSkin({"face-laughing"});
+    // The saw goes down for the balloon, which he holds up as he comes in.
+    Looks(_clown)->ApplySkin({"face-laughing", "holds-balloon"}, false);
+    DropSaw();
     MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
     Say(_girlDialog, _letInLine, _loseEffectDuration);
@@ -210,6 +212,9 @@ class Level010 : public Level {
         .SetEase(Ease::OutQuad)
         .SetLoops(2, LoopType::Yoyo);
     PunchScale(_clownRect, {0.05f, 0.12f}, 2 * kJumpSeconds);
+    DropSaw();
+  }
+  void DropSaw() {
     _droppedSaw->SetActive(true);
     MoveY(_droppedSaw, kSawDrop, 0.5f).SetRelative().SetEase(Ease::InQuad);
     RotateLocal(_droppedSaw, -80, 0.5f);
