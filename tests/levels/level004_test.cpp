@@ -103,6 +103,20 @@ TEST_F(Level004, TheDoorAndTheGlassAreTheSameOnEveryScreen) {
   }
 }
 
+// Her line changes in the frame that a job is done, to the next job: never a stale ask while the
+// thumb shows, and none at all once the knocks begin.
+TEST_F(Level004, EachLineNamesTheNextJobTheMomentTheLastIsDone) {
+  Play(Part("rub featherDuster", "wait-until reachable sprayFaucet"));
+  Play("expect text dialog \"The window is filthy. Spray it wet first.\"");
+  Play(Part("wait-until reachable sprayFaucet", "# The door"));
+  Play(Part("# The door", "rub chainsaw"));
+  Play("expect text dialog \"Cut the hole square with the chainsaw.\"");
+  Play(Part("rub chainsaw", "# Painted"));
+  Play("expect text dialog \"Now paint the door with the brush!\"");
+  Paint();
+  Play("expect hidden dialog");
+}
+
 TEST(Level004Foam, ANarrowScreenNeedsThreeQuartersRoundedUp) {
   const std::tuple<int, float, int> cases[] = {
       {39, 0.5625f, 30}, {80, 0.5625f, 60}, {39, 1.49f, 30}, {39, 1.5f, 39}, {80, 2, 80}};

@@ -67,20 +67,25 @@ Routine Level004::Story() {
 Routine Level004::SwitchState(Level004State next) {
   const RoutineHandle thumb = StartRoutine(FinishStep());
   _state = next;
+  if (next == Level004State::Hall) {
+    _dialog->Hide();
+  } else {
+    Remark();
+  }
   _woman->SetAnimation("thumbs-up", false);
   _woman->AddAnimation("idle");
   co_await thumb;
-  if (next != Level004State::Hall) Remark();
 }
 
 Routine Level004::SwitchSubState(DoorFixSubState next) {
   const RoutineHandle thumb = StartRoutine(FinishStep());
   _subState = next;
-  co_await thumb;
   Remark();
+  co_await thumb;
 }
 
-// She names the next job and its tool, and it stays said, so that the order need not be guessed.
-void Level004::Remark() { SayTyped(_dialog, "lv4_say_" + GetStepName(), 0.5f); }
+// She names the next job and its tool the moment the last is done, whole, and it stays said, so
+// that the bubble never asks for a job already done.
+void Level004::Remark() { SayUntilNext(_dialog, "lv4_say_" + GetStepName()); }
 
 }  // namespace quandrel::level004
