@@ -82,6 +82,27 @@ TEST_F(Level004, PliersLetGoOutOfTurnCostAHeartAndPullNothing) {
       "rub chainsaw chainsawHole tip=chainsaw/tip spacing=60\nwait-until step chainsaw 2 within=3");
 }
 
+// A wrong tool at the door goes home under a cross and she names the one that glows. Two let go
+// in a hurry are one mistake; the next, once she has answered, is another, and leaves the last
+// heart throbbing.
+TEST_F(Level004, AHurriedDoubleDropAtTheDoorCostsOneHeart) {
+  CleanUp();
+  Play("wait-until reachable pliers within=6\nwait 0.3");
+  game->Level()->DropWrongTool();
+  game->Level()->DropWrongTool();
+  Play("wait 0.2\nexpect text dialog \"Not that one! The glowing pliers first!\"");
+  EXPECT_TRUE(HeartsLeft(2));
+  Play("wait 2\ndrag chainsaw bigHole\nwait 0.3");
+  EXPECT_TRUE(HeartsLeft(1));
+  EXPECT_GT(Find("wrongCross")->Scale().x, 0.5f) << "the chainsaw is crossed out";
+  const auto last = Find("barHeart")->Get<HeartRow>()->NextToGo();
+  float biggest = 0;
+  for (int frame = 0; frame < 60; ++frame, session.Frame()) {
+    biggest = std::max(biggest, last->Scale().x);
+  }
+  EXPECT_GT(biggest, 1.1f) << "the last heart throbs";
+}
+
 // The stage keeps its portrait shape in every window, so the zoom frames the hole between the
 // rails the same way, and the glass needs as much foam and scrubbing, at every size.
 TEST_F(Level004, TheDoorAndTheGlassAreTheSameOnEveryScreen) {

@@ -14,6 +14,9 @@ constexpr float kFigureSteps = 10;  // a second: enough for her breathing, and c
 void Level004::Initialize() {
   MakeoverLevel::Initialize();
   StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
+  for (const Ref<MakeoverDraggable>& tool : DoorTools()) {
+    tool->droppedWrong.Add(this, [this, tool] { CrossOut(tool); });
+  }
 }
 
 void Level004::StartLevel() {
@@ -42,6 +45,20 @@ void Level004::SetLose() {
   MakeoverLevel::SetLose();
   _woman->SetAnimation("sad");
   Say(_dialog, "lv4_say_lost", 4);
+}
+
+void Level004::DropWrongTool() {
+  if (_picksPaused || HasResult()) return;
+  MakeoverLevel::DropWrongTool();
+  StartRoutine(PausePicks());
+  if (!Hearts().AnyLeft()) {
+    _lastHeartBeat.Kill();
+    return;
+  }
+  if (_state == Level004State::DoorFix && !_doorMended) {
+    SayUntilNext(_dialog, "lv4_wrong_" + GetStepName());
+  }
+  if (Hearts().Left() == 1) ThrobTheLastHeart();
 }
 
 // Before the rails are in, the door's step is already the pliers': a tool let go then is logged

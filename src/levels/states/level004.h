@@ -19,6 +19,9 @@ class Level004 : public MakeoverLevel {
   void ShowHint() override;
   void ForceWin() override;
   void SetLose() override;
+  // A wrong tool at the door: crossed at home, and she names the right one. A second one let go
+  // while the first is still being answered is the same mistake and costs nothing more.
+  void DropWrongTool() override;
 
   OPERATION(AskForMore) { Say(_dialog, "lv4_say_more", 3); }
 
@@ -46,6 +49,10 @@ class Level004 : public MakeoverLevel {
   Routine Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<Node> previousHole,
                DoorFixSubState next);
   void Light(Ref<MakeoverDraggable> tool);
+  std::vector<Ref<MakeoverDraggable>> DoorTools() const;
+  void CrossOut(Ref<MakeoverDraggable> tool);
+  Routine PausePicks();
+  void ThrobTheLastHeart();
   Routine PaintTheDoor();
 
   // The ending, in level004_hall.cpp.
@@ -87,6 +94,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<RevealableImage>, _glueHole);
   FIELD(Ref<RevealableImage>, _sandpaperHole);
   FIELD(Ref<DragAndDropTool>, _peepHole);
+  FIELD(Ref<Object>, _wrongCross);
   FIELD(Ref<Image>, _peepHoleImg);
   FIELD(float, _railWidth, 176);
   FIELD(float, _doorWidth, 280);
@@ -116,6 +124,9 @@ class Level004 : public MakeoverLevel {
   DoorFixSubState _subState = DoorFixSubState::None;
   bool _doorMended = false;  // the peephole is in: what is left of the door fix is its own step
   RoutineHandle _story;
+  bool _picksPaused = false;
+  Tween _crossPop;
+  Tween _lastHeartBeat;
   Vec2 _bucketStart;
 };
 
