@@ -116,6 +116,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<SkeletalUIAnimationController>, _woman);
   FIELD(Ref<LevelDialog>, _dialog);
+  FIELD(Ref<LevelDialog>, _ghostDialog);
   FIELD(Sound, _slamDoorSound);
   FIELD(Sound, _electricSound);
   FIELD(Sound, _jumpScareSound);
