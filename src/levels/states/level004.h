@@ -101,6 +101,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Vec2, _holeInRoom);  // where the hole is in the room, unzoomed
   FIELD(Ref<Object>, _leftRail);
   FIELD(Ref<Object>, _rightRail);
+  FIELD(Ref<Object>, _heartBox);
   FIELD(Ref<Object>, _paintBucketRect);
   FIELD(Ref<DragToEditTool>, _paintBrush);
   FIELD(Ref<RevealableImage>, _cleanDoor);

@@ -39,6 +39,11 @@ Routine Level004::FixTheDoor() {
   _doorMended = true;
   UIExtensions::SetImageColorAlpha(_peepHoleImg, 1);
   HidePanel();
+  // The rails and the hearts fade as they slide, never seen parked at the edges or behind the
+  // title.
+  for (const Ref<Object>& panel : {_leftRail, _rightRail, _heartBox}) {
+    Fade(panel, 0, 0.5f).SetUnscaled();
+  }
   co_await SwitchState(Level004State::DoorPaint);
 }
 
@@ -129,6 +134,7 @@ Routine Level004::PaintTheDoor() {
   _smallDirtyDoor->Hide();
   _paintBucketRect->SetBlocksHits(false);
   MoveAnchored(_paintBucketRect, _bucketStart, 2).SetEase(Ease::InQuad).SetUnscaled();
+  Fade(_paintBucketRect, 0, 0.8f).SetUnscaled();
   co_await SwitchState(Level004State::Hall);
 }
 
