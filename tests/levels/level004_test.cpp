@@ -132,6 +132,7 @@ TEST_F(Level004, EachLineNamesTheNextJobTheMomentTheLastIsDone) {
   Play(Part("wait-until reachable sprayFaucet", "# The door"));
   Play(Part("# The door", "rub chainsaw"));
   Play("expect text dialog \"Cut the hole square with the chainsaw.\"");
+  EXPECT_TRUE(Find("chainsaw")->Parent()->Find("glow")->IsActiveSelf()) << "and its tool glows";
   Play(Part("rub chainsaw", "# Painted"));
   Play("expect text dialog \"Now paint the door with the brush!\"");
   Paint();

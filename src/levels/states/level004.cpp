@@ -98,6 +98,7 @@ Routine Level004::SwitchSubState(DoorFixSubState next) {
   const RoutineHandle thumb = StartRoutine(FinishStep());
   _subState = next;
   Remark();
+  Light(DoorToolFor(next));
   co_await thumb;
 }
 

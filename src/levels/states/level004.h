@@ -50,6 +50,7 @@ class Level004 : public MakeoverLevel {
                DoorFixSubState next);
   void Light(Ref<MakeoverDraggable> tool);
   std::vector<Ref<MakeoverDraggable>> DoorTools() const;
+  Ref<MakeoverDraggable> DoorToolFor(DoorFixSubState step) const;
   void CrossOut(Ref<MakeoverDraggable> tool);
   Routine PausePicks();
   void ThrobTheLastHeart();

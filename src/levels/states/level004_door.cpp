@@ -85,6 +85,13 @@ std::vector<Ref<MakeoverDraggable>> Level004::DoorTools() const {
   return {_pliers, _chainsaw, _grind, _glue, _sandpaper, _peepHole};
 }
 
+// The door's tools are in the order of its steps.
+Ref<MakeoverDraggable> Level004::DoorToolFor(DoorFixSubState step) const {
+  const int index = static_cast<int>(step) - static_cast<int>(DoorFixSubState::Pliers);
+  const auto tools = DoorTools();
+  return index >= 0 && index < static_cast<int>(tools.size()) ? tools[index] : nullptr;
+}
+
 // The tool has gone home already: it shakes there under a cross.
 void Level004::CrossOut(Ref<MakeoverDraggable> tool) {
   if (HasResult() || !Hearts().AnyLeft()) return;
