@@ -42,6 +42,7 @@ class Level004 : public MakeoverLevel {
   Routine Clean(Ref<DragToEditTool> tool, Ref<EditableImage> mess);
   Routine WashTheGlass();
   void LayFoamFor(Ref<FoamManager> manager, int amount);
+  void SweepAwayTheLitter();
 
   // The door, in level004_door.cpp.
   Routine FixTheDoor();
@@ -72,6 +73,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<ErasableImage>, _erasableWeb);
   FIELD(Ref<RevealableImage>, _revealableWet);
   FIELD(Ref<ErasableImage>, _erasableDirt);
+  FIELD(Ref<Object>, _litter);
   FIELD(Ref<FoamManager>, _foamSprayManager);
   FIELD(Ref<FoamManager>, _brushManager);
   FIELD(Ref<Object>, _cleanGlass);

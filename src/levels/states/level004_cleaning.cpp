@@ -9,7 +9,17 @@ Routine Level004::CleanUp() {
   co_await SwitchState(Level004State::WaterSpray);
   co_await WashTheGlass();
   co_await Clean(_mop, _erasableDirt);
+  SweepAwayTheLitter();
   co_await SwitchState(Level004State::DoorFix);
+}
+
+// The mop takes the mud; the banana, the socks and the paper go with one sweep of their own.
+void Level004::SweepAwayTheLitter() {
+  const Ref<Object> litter = _litter;
+  MoveAnchored(litter, litter->AnchoredPosition() + Vec2{360, -40}, 0.6f)
+      .SetEase(Ease::InQuad)
+      .SetUnscaled();
+  Fade(litter, 0, 0.6f).SetUnscaled().OnComplete([litter] { litter->DestroyObject(); });
 }
 
 // A rubbed-out mess is destroyed, as its pixels take megabytes.
