@@ -43,6 +43,7 @@ class Level004 : public MakeoverLevel {
   Routine WashTheGlass();
   void LayFoamFor(Ref<FoamManager> manager, int amount);
   void SweepAwayTheLitter();
+  Routine ShowTheDragOnce(Ref<MakeoverDraggable> tool);
 
   // The door, in level004_door.cpp.
   Routine FixTheDoor();
@@ -74,6 +75,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<RevealableImage>, _revealableWet);
   FIELD(Ref<ErasableImage>, _erasableDirt);
   FIELD(Ref<Object>, _litter);
+  FIELD(Ref<Object>, _dragTip);
   FIELD(Ref<FoamManager>, _foamSprayManager);
   FIELD(Ref<FoamManager>, _brushManager);
   FIELD(Ref<Object>, _cleanGlass);

@@ -5,6 +5,7 @@
 namespace quandrel::level004 {
 
 Routine Level004::CleanUp() {
+  StartRoutine(ShowTheDragOnce(_featherDuster));
   co_await Clean(_featherDuster, _erasableWeb);
   co_await SwitchState(Level004State::WaterSpray);
   co_await WashTheGlass();
@@ -61,6 +62,15 @@ Routine Level004::WashTheGlass() {
   _cleanGlass->Show();
   Fade(_cleanGlass, 1, 0.6f).SetUnscaled();
   co_await SwitchState(Level004State::DirtClean);
+}
+
+// Once the first tool is in its slot, a hand shows it being dragged out, until it is.
+Routine Level004::ShowTheDragOnce(Ref<MakeoverDraggable> tool) {
+  co_await RealSeconds(1);
+  const Vec2 home = tool->Position();
+  _dragTip->Show();
+  co_await Until([tool, home] { return tool->Position() != home || !tool->correctTool; });
+  _dragTip->Hide();
 }
 
 // The stage is always the same portrait shape, so this is the same on every screen.
