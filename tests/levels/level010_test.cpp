@@ -69,21 +69,45 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
           tap alarmButton
           expect text dialog "Help takes time! Block the door first." and not step sos
           wait 3
+          tap balloonDg
+          expect text dialog "A balloon? He'd LOVE that… and stay to play!"
+          wait 3
+          expect not step lose_balloon
           press balloonDg
           move @-200,-100
+          wait 3
           expect text dialog "A balloon? He'd LOVE that… and stay to play!"
           release
+          wait 1
           expect not step lose_balloon)");
 }
 
+// The strongman waits in the far corner, away from the door, and takes the doorway only when
+// dragged there. When it is the alarm's turn, it says so. At his sight the clown drops the saw.
+TEST_F(Level010, TheStrongmanWaitsAwayFromTheDoorAndTheAlarmAsksToBePressed) {
+  const Ref<Area> door = Find("doorArea")->Get<Area>();
+  EXPECT_FALSE(door->ContainsPoint(Find("manBody")->Position()));
+  Play(kFirstFive);
+  EXPECT_TRUE(Find("alarmHand")->IsActiveSelf());
+  Play(R"(wait 3
+          expect text dialog "Now call for help!"
+          drag manBody doorArea
+          wait 3
+          expect shown officer and shown droppedSaw and shown policeLight)");
+  EXPECT_TRUE(door->ContainsPoint(Find("manBody")->Position()));
+  EXPECT_FALSE(Find("alarmHand")->IsActiveSelf());
+  EXPECT_FALSE(Find("clown")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("holds-saw"));
+}
+
 // Her shoes come off as they land on the pile, and what is done to her looks later keeps her in
-// socks.
+// socks, with her hat still on once the coat is off.
 TEST_F(Level010, HerShoesStayOffWhenTheCoatComesOffAfterThem) {
   Play("drag drawersDg doorArea\ndrag chairDg doorArea\ndrag boxDg doorArea\ndrag shoes doorArea");
   EXPECT_TRUE(
       Find("girlInJacket")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
   Play("drag jacket doorArea\nwait 1");
   EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("feet-socks"));
+  EXPECT_TRUE(Find("girl")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("hat-beanie"));
   EXPECT_FALSE(Find("girlInJacket")->IsActiveSelf());
 }
 

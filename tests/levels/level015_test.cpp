@@ -77,19 +77,28 @@ TEST_F(Level015, ASwapTakesASidewaysSwipeOrADoubleTapOnce) {
   Play("wait 0.5\nexpect left-of boy girl");
 }
 
-// The sign that answers a pair stays over the couple while the next pair slides down, clear of
-// the tray, until that pair lands.
-TEST_F(Level015, TheSignOutlastsTheNextSlide) {
+// The sign that answers a pair stays by the couple while the next pair slides down, clear of
+// the tray, until that pair lands; but it shrinks as that pair sets out, so as not to seem to
+// answer it, and comes full size for the next answer.
+TEST_F(Level015, TheSignOutlastsTheNextSlideButShrinksAsItStarts) {
   SkipTheChat();
-  Play("wait-until shown redFx within=6\nwait 1\nexpect shown holder and shown redFx");
-  const Rect sign = Engine::Canvas().Find("dressing/redFx")->WorldBounds();
+  Play("wait-until shown redFx within=6");
+  const Ref<Object> redFx = Engine::Canvas().Find("dressing/redFx");
+  const Rect sign = redFx->WorldBounds();
+  Play("wait 1\nexpect shown holder and shown redFx");
+  EXPECT_LT(redFx->WorldBounds().Width(), sign.Width() * 0.6f);
   for (int step = 0; step < 5; ++step) {
     Play("wait 0.5");
     const Ref<Object> holder = Engine::Canvas().Find("dressing/holder");
     if (!holder->IsActiveInHierarchy()) break;
-    EXPECT_TRUE(Engine::Canvas().Find("dressing/redFx")->IsActiveInHierarchy());
+    EXPECT_TRUE(redFx->IsActiveInHierarchy());
     EXPECT_GT(holder->WorldBounds().min.y, sign.max.y);
   }
+  Play("wait-until step remove_hair within=6\nwait 0.1");
+  const Ref<Object> answer = Engine::Canvas().Find("dressing/greenFx")->IsActiveInHierarchy()
+                                 ? Engine::Canvas().Find("dressing/greenFx")
+                                 : redFx;
+  EXPECT_NEAR(answer->WorldBounds().Width(), sign.Width(), sign.Width() * 0.15f);
 }
 
 // The suits are made for the couple as they stood at first: swapped, each gets their own cut in
@@ -122,22 +131,24 @@ TEST_F(Level015, JoinedBikesStayJoined) {
           wait-until shown popupWin within=10)");
 }
 
-// While the bikes come down behind the top bar neither the hand nor her word asks for a swipe,
-// and none would count; from the moment the hand shows, the bikes can be swiped together.
-TEST_F(Level015, TheHandAsksForTheBikeSwipeOnlyWhenItCounts) {
+// While the bikes come down behind the top bar nothing asks for a swipe, and none would count.
+// Once they are down she only wishes aloud, and a swipe counts at once; the hand shows it only
+// after a while without one, and the bikes wait on the tray for it.
+TEST_F(Level015, TheBikesAreAThoughtBeforeTheHandShowsTheSwipe) {
   Dress();
   Play("swipe swapPad left\nwait-until step set_suit within=6\nwait-until shown holder within=3");
   Play("expect hidden mergeTip and hidden bikesPad and hidden girl/dialog");
   const auto shown = [](std::string_view path) {
-    return Engine::Canvas().Find(fmt::format("dressing/holder/{}", path))->IsActiveInHierarchy();
+    return Engine::Canvas().Find(fmt::format("dressing/{}", path))->IsActiveInHierarchy();
   };
-  for (int step = 0; step < 40 && !shown("mergeTip"); ++step) {
-    EXPECT_FALSE(shown("bikesPad"));
-    Play("wait 0.1");
-  }
-  ASSERT_TRUE(shown("mergeTip"));
-  Play("expect reachable bikesPad and shown girl/dialog\nswipe bikesPad right");
-  Play("expect shown tandem and hidden mergeTip\nwait-until shown popupWin within=14");
+  for (int step = 0; step < 40 && !shown("holder/bikesPad"); ++step) Play("wait 0.1");
+  ASSERT_TRUE(shown("holder/bikesPad"));
+  Play("expect reachable bikesPad and shown girl/dialog and hidden mergeTip\nwait 2.5");
+  EXPECT_FALSE(shown("holder/mergeTip"));
+  Play("wait 1");
+  Play("expect shown mergeTip and shown holder and not step set_accessory");
+  Play("swipe bikesPad right\nexpect shown tandem and hidden mergeTip");
+  Play("wait-until shown popupWin within=14");
 }
 
 // The ride only ever goes one way, in from the right and off to the left, whichever way it ends.

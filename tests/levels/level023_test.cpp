@@ -47,8 +47,11 @@ TEST_F(Level023, TheClockWaitsOutOfSightForThePileWhateverMoreTimeIsBought) {
   Play("wait 1\nexpect hidden spare1");
   EXPECT_FALSE(Game()->IsCountingDown());
   EXPECT_EQ(Game()->RemainingTime(), bought);
-  // Two seconds after the sixth thing lands, not after her climb.
+  // Two seconds after the sixth thing lands, not after her climb, the vent comes close; the clock
+  // starts once it is there.
   Play("wait 0.9\nexpect shown spare1");
+  EXPECT_FALSE(Game()->IsCountingDown());
+  Play("wait 0.7");
   EXPECT_TRUE(Game()->IsCountingDown());
   EXPECT_TRUE(Find("countDownUI")->IsActiveInHierarchy());
   EXPECT_EQ(Game()->RemainingTime(), bought);

@@ -48,6 +48,7 @@ void WNBNut::OnTapNut() {
 void WNBNut::UnlockByAds() {
   if (!needAds()) return;
   adsIcon->Hide();
+  SetAlpha(1);  // a board may show its extras faded until they are paid for
   _controller->OnAdsNutUnlocked(this);
   if (unlockEfx) unlockEfx->Play();
   if (unlockSound) SoundManager::PlaySfx(unlockSound);

@@ -23,9 +23,13 @@ constexpr float kRemarkSeconds = 2.5f;
 constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
 constexpr float kRunSeconds = 2;
-constexpr float kJump = 0.4f;  // world units he leaps when he sees what waits for him
+constexpr float kJump = 0.6f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
-constexpr float kReliefAfter = 1.2f;
+constexpr float kRunAfter = 0.9f;
+constexpr float kOfficerAfter = 2.2f;
+constexpr float kOfficerWalk = -0.8f;  // world units: from off the stage to the doorway
+constexpr float kSawDrop = -0.3f;      // world units the dropped saw falls
+constexpr float kReliefAfter = 2.8f;
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kLightDim = 0.25f;
 
@@ -39,7 +43,7 @@ class Level010 : public Level {
     for (const Ref<LevelAction>& action : _winTask->KeyActions)
       action->OnActionFinish.Add(this, [this, action] { LogActionEvent(*action); });
     _shakeHome = _shakeRect->LocalPosition();
-    WarnOnPickUp(this, _trap, _girlDialog, _trapWarning);
+    WarnWhileHeld();
     // Piled out of order, a thing comes back, and she says why.
     for (const Ref<DraggableObject>& item : _pileItems)
       OnReleasedOver(this, item, _doorArea, [this, item] {
@@ -51,11 +55,16 @@ class Level010 : public Level {
         item->SetInteractable(false);
         SetDoorPosition(item);
       });
-    // The strongman takes his stand in front of the pile, and the clown stays where he is.
+    // Reaching for the next thing, the player has read the last line: it goes before the drop.
+    for (const Ref<DraggableObject>& item : _pileItems)
+      item->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
+    _manBody->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
+    // The strongman takes his stand in the doorway, full size and facing the clown outside.
     _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
       _manBody->SetInteractable(false);
       _manBody->SetParent(_guardPosition);
       _manBody->SetLocalPosition({0, 0});
+      _manBody->SetScale({-1, 1});
     });
   }
 
@@ -101,16 +110,15 @@ class Level010 : public Level {
   Routine ShowWinEffect() override {
     if (!_forceWin) {
       CallForHelp();
-      _clown->SetAnimation("startle", false);
-      Looks(_clown)->AddSkin({"face-scared"});
-      MoveY(_clownRect, kJump, kJumpSeconds)
-          .SetRelative()
-          .SetEase(Ease::OutQuad)
-          .SetLoops(2, LoopType::Yoyo);
-      After(2 * kJumpSeconds, [this] { RunOff(); });
-      After(kReliefAfter, [this] { Say(_girlDialog, _reliefLine, _winEffectDuration); });
-      _girl()->SetAnimation("cheer");
-      Looks()->AddSkin({"face-laughing"});
+      Scare();
+      After(kRunAfter, [this] { RunOff(); });
+      After(kOfficerAfter, [this] { OfficerArrives(); });
+      After(kReliefAfter, [this] {
+        _sounds.Play(_phewSfx);
+        _girl()->SetAnimation("cheer");
+        Looks()->AddSkin({"face-laughing"});
+        Say(_girlDialog, _reliefLine, _winEffectDuration);
+      });
     }
     co_await Seconds(_winEffectDuration);
   }
@@ -132,6 +140,9 @@ class Level010 : public Level {
     _girlAnimation->SetActive(true);
     DressGirl();
   }
+  OPERATION(TapBalloon) {
+    if (!HasResult() && !_trap->IsDragging()) Say(_girlDialog, _trapWarning, kRemarkSeconds);
+  }
   OPERATION(PressSOS) {
     if (HasResult()) return;
     if (!_sosReady) return Say(_girlDialog, _sosTooSoonRemark, kRemarkSeconds);
@@ -140,6 +151,7 @@ class Level010 : public Level {
   }
   // Given a balloon, he is delighted, laughs and steps in to play; she sees what she has done.
   OPERATION(LetClownIn) {
+    _letIn = true;
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
     Looks(_clown)->AddSkin({"face-laughing"});
@@ -169,9 +181,41 @@ class Level010 : public Level {
     else
       Looks()->ApplySkin();
   }
+  // The balloon's warning stays up while it is held, and a little after a tap.
+  void WarnWhileHeld() {
+    _trap->OnStartDrag.Add(this, [this] {
+      if (!HasResult()) SayUntilNext(_girlDialog, _trapWarning);
+    });
+    _trap->OnStopDrag.Add(this, [this] {
+      After(0.05f, [this] {
+        if (!_letIn && !HasResult()) Say(_girlDialog, _trapWarning, kRemarkSeconds);
+      });
+    });
+  }
+  // He sees the strongman: he leaps with a scream, stretched tall with fright, and drops the saw.
+  void Scare() {
+    _sounds.Play(_clownScreamSfx);
+    _clown->SetAnimation("startle", false);
+    Looks(_clown)->ApplySkin({"face-screaming"}, false);
+    MoveY(_clownRect, kJump, kJumpSeconds)
+        .SetRelative()
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+    PunchScale(_clownRect, {0.05f, 0.12f}, 2 * kJumpSeconds);
+    _droppedSaw->SetActive(true);
+    MoveY(_droppedSaw, kSawDrop, 0.5f).SetRelative().SetEase(Ease::InQuad);
+    RotateLocal(_droppedSaw, -80, 0.5f);
+  }
+  void OfficerArrives() {
+    _officer->SetActive(true);
+    MoveX(_officer, kOfficerWalk, 1.2f).SetRelative().SetEase(Ease::OutQuad);
+  }
   void CallForHelp() {
     if (_helpCalled) return;
     _helpCalled = true;
+    _alarmHand->SetActive(false);
+    _blink.Kill();
+    _buttonSOSImg->SetAlpha(1);
     _buttonSOSImg->greyscale = 0;
     _sounds.Play(_sirenSfx);
     _policeLight->SetActive(true);
@@ -222,6 +266,12 @@ class Level010 : public Level {
   FIELD(Ref<DraggableObject>, _manBody);
   FIELD(Ref<Image>, _buttonSOSImg);
   FIELD(Ref<Object>, _policeLight);
+  FIELD(Ref<Object>, _officer);
+  FIELD(Ref<Object>, _droppedSaw);
+  FIELD(Ref<Object>, _alarmHand);
+  FIELD(std::string, _callHelpLine);
+  FIELD(Sound, _clownScreamSfx);
+  FIELD(Sound, _phewSfx);
   FIELD(Ref<LevelDialog>, _girlDialog);
   FIELD(Refs<DraggableObject>, _pileItems);
   FIELD(Ref<Area>, _doorArea);
@@ -240,6 +290,8 @@ class Level010 : public Level {
   bool _sosReady = false;
   bool _shoesOff = false;
   bool _helpCalled = false;  // pressed before, it only tells her to pile things first
+  bool _letIn = false;
+  Tween _blink;
   int _doorCount = 0;
   float _winEffectDuration = 0;
   std::vector<Tween> _shakes;
@@ -277,6 +329,12 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
   if (n == _doorCount + 1) {
     _manBody->SetInteractable(true);
     _sosReady = true;
+    // The alarm's turn: its lamp blinks, a hand points at it, and she says so.
+    _blink = Fade(_buttonSOSImg, kLightDim, kFlashSeconds * 2).SetLoops(-1, LoopType::Yoyo);
+    _alarmHand->SetActive(true);
+    After(kRemarkSeconds, [this] {
+      if (!HasResult()) Say(_girlDialog, _callHelpLine, kRemarkSeconds);
+    });
   }
 }
 

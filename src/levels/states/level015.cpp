@@ -31,6 +31,15 @@ constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after
 constexpr float kFlopSeconds = 2.5f;  // and they stand embarrassed this long before it is lost
 constexpr float kPadReachY = 480;     // the tray is low enough here for its bikes to be swiped
 constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoon's beat
+constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
+constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
+constexpr float kTandemShown = 1;
+constexpr Vec2 kSmallSignAt = {0, -190};  // the last answer, between the two, while the next comes
+constexpr float kSmallSignScale = 0.45f;
+constexpr float kSignShrink = 0.4f;
+constexpr float kTrayFadeIn = 0.3f;   // the tray shows itself below the objective, not under it
+constexpr float kBubbleBeside = 200;  // a partner's word, beside the head towards the other  // the
+                                      // bike for two, joined on the tray, before the ride
 
 enum Step { Head, Jacket, SportsTop, Suit, Bikes };
 
@@ -153,6 +162,7 @@ class Level015 : public Level {
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedClips)));
+    signAt = greenFx->LocalPosition();
   }
 
   // The chat, and the clock it holds, begin only once the level has started, so that nothing of
@@ -198,6 +208,7 @@ class Level015 : public Level {
     }
     co_await Seconds(kMessageWait);
     chatOver = true;
+    chatFace->Hide();  // as the phone fades, the rest of him would show through it
     Fade(textingCanvas, 0, kChatFade);
     After(kChatFade, [this] { textingCanvas->Hide(); });
   }
@@ -217,6 +228,8 @@ class Level015 : public Level {
       }
       co_await Slide();
       if (HasResult()) co_return;
+      if (counter == count - 1) co_await LingerForTheSwipe();
+      if (HasResult()) co_return;
       Arrive();
       co_await Seconds(kNextItemPause);
       if (HasResult()) co_return;
@@ -232,15 +245,29 @@ class Level015 : public Level {
     return true;
   }
 
-  // The bikes are clear of the top bar: from now on, and only now, a swipe across them counts,
-  // and the hand and her word say so.
+  // The bikes are clear of the top bar: from now on, and only now, a swipe across them counts.
+  // She only wishes aloud they rode closer; the hand shows the swipe when none came for a while.
   void OfferTheBikes() {
     if (bikesOffered || hasMergedLastItem) return;
     bikesOffered = true;
     lastStepSwipe->active = true;
     lastStepPad->Show();
-    mergeTip->Show();
-    Say(girlDialog, "lv15_merge_bikes", 3);
+    SayBeside(girl, girlDialog, "lv15_merge_bikes", kBikeTipDelay);
+    After(kBikeTipDelay, [this] {
+      if (!hasMergedLastItem && !HasResult()) mergeTip->Show();
+    });
+  }
+
+  // Down on the tray, the bikes wait a little longer for the swipe before they are taken as they
+  // are; joined there, the bike for two is shown a moment before it is ridden.
+  Routine LingerForTheSwipe() {
+    if (hasMergedLastItem) co_return;
+    float waited = 0;
+    co_await Until([&] {
+      waited += Time::Delta();
+      return hasMergedLastItem || waited >= kBikeLinger;
+    });
+    if (hasMergedLastItem) co_await Seconds(kTandemShown);
   }
 
   // The tray comes down with the next pair, which spreads out towards the two partners. It moves
@@ -257,8 +284,11 @@ class Level015 : public Level {
     left->Show();
     right->Show();
     lastMerge->Hide();
+    ShrinkTheSign();
     PlaceTray(0);
+    holder->SetAlpha(0);
     holder->Show();
+    Fade(holder, 1, kTrayFadeIn);
     if (last) sounds.Play(bikeBellSound);
     const float seconds = last ? lastDuration : duration;
     float elapsed = 0;
@@ -270,6 +300,15 @@ class Level015 : public Level {
       PlaceTray(std::min(elapsed / seconds, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
       if (last && holder->LocalPosition().y <= kPadReachY) OfferTheBikes();
+    }
+  }
+
+  // The answer to the last pair stays, but shrinks to a small sign between the two, so that it
+  // does not seem to answer the pair now coming.
+  void ShrinkTheSign() {
+    for (const Ref<Object>& sign : {greenFx, redFx}) {
+      MoveLocal(sign, kSmallSignAt, kSignShrink).SetEase(Ease::OutQuad);
+      ScaleTo(sign, kSmallSignScale, kSignShrink).SetEase(Ease::OutQuad);
     }
   }
 
@@ -321,6 +360,15 @@ class Level015 : public Level {
     holder->Hide();
   }
 
+  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat.
+  void SayBeside(Ref<CharacterAnimator> who, Ref<LevelDialog> dialog, std::string_view key,
+                 float seconds) {
+    const float side = who->GetObject().Position().x < 0 ? 1 : -1;
+    dialog->GetObject().SetLocalPosition(
+        {side * kBubbleBeside, dialog->GetObject().LocalPosition().y});
+    Say(dialog, key, seconds);
+  }
+
   void ForBoth(void (CharacterAnimator::*dress)()) {
     (*boy.*dress)();
     (*girl.*dress)();
@@ -332,9 +380,14 @@ class Level015 : public Level {
     const std::string step(kSteps.at(std::min<size_t>(counter, kSteps.size() - 1)));
     sounds.Play(isCorrect ? correctSound : wrongSound);
     LogFinishAction(step, isCorrect ? StepType::Key_Step : StepType::Wrong_Step);
+    for (const Ref<Object>& sign : {greenFx, redFx}) {
+      KillTweens(sign);
+      sign->SetLocalPosition(signAt);
+      sign->SetScale(1);
+    }
     greenFx->SetActive(isCorrect);
     redFx->SetActive(!isCorrect);
-    if (!isCorrect && counter < Bikes) Say(boyDialog, "lv15_wrong_item", 2.5f);
+    if (!isCorrect && counter < Bikes) SayBeside(boy, boyDialog, "lv15_wrong_item", 2.5f);
   }
 
   // The couple change places; the double tap rests while they do, a swipe does not.
@@ -377,7 +430,7 @@ class Level015 : public Level {
       sounds.Play(vomitSound);
       boy->ShowVomit();
       girl->ShowVomit();
-      Say(girlDialog, "lv15_date_off", kFlopSeconds);
+      SayBeside(girl, girlDialog, "lv15_date_off", kFlopSeconds);
       co_await Seconds(kFlopSeconds);
       SetLose();
       co_return;
@@ -417,6 +470,7 @@ class Level015 : public Level {
   FIELD(Ref<Object>, textingCanvas);
   FIELD(Refs<Object>, messageList);
   FIELD(Sound, messageSound);
+  FIELD(Ref<Object>, chatFace);
   FIELD(Ref<Object>, gameplayCanvas);
   FIELD(Ref<SwipeDetection>, swipeDetection);
   FIELD(Ref<TouchableObject>, doubleTap);
@@ -475,6 +529,7 @@ class Level015 : public Level {
   bool hasMergedLastItem = false;
   bool bikesOffered = false;
   int counter = 0;
+  Vec2 signAt;
   LevelSounds sounds;
   SfxHandle bikeSfx;
   Tween swapPause;

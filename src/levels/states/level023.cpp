@@ -3,14 +3,21 @@
 // builds. Then the vent cover, planks held by bolts, comes close, and the clock starts: the bolts
 // must come out before it runs down. A closet door opens too, on nothing that helps.
 #include "components/wood_nut_bolt/wnb_controller.h"
+#include "components/wood_nut_bolt/wnb_nut.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 
 namespace quandrel::level023 {
 
 constexpr float kClimbSeconds = 1;
-constexpr float kLeadIn = 2;  // from the last thing on the pile to the vent close up
+constexpr float kLeadIn = 2;          // from the last thing on the pile to the vent close up
+constexpr float kZoomSeconds = 0.6f;  // the close up grows out of the vent; then the clock starts
+constexpr float kZoomFrom = 0.3f;
 constexpr float kCrawlSeconds = 3;
+constexpr float kSwingSeconds = 0.5f;
+constexpr float kGrilleOpenScale =
+    -0.2f;                          // turned past edge-on: its back, narrow, left of the hinge
+constexpr float kIntoTheVent = 90;  // how far below the vent's middle her feet go in
 constexpr float kCrawlSoundFade = 1;
 
 struct Level023_LadderObject {
@@ -53,9 +60,12 @@ class Level023 : public Level {
     girlAnimator->SetAnimation(girlCrawl);  // behind the close up, so that she is down already
     co_await Seconds(1);
     closeUp->Hide();
-    vent->Hide();
+    const Vec2 opening = vent->LocalPosition();  // she and the grille stand in the same room
     ventOpen->Show();
-    co_await Seconds(0.5f);
+    SwingTheGrilleOpen();
+    girlAnimator->SetAnimation(girlClimb);
+    co_await MoveLocal(girlTransform, opening - Vec2{0, kIntoTheVent}, kSwingSeconds);
+    girlAnimator->SetAnimation(girlCrawl);
     girlTransform->SetParent(girlCrawlStart);
     girlTransform->SetLocalPosition({0, 0});
     duct->Show();
@@ -63,7 +73,18 @@ class Level023 : public Level {
     co_await Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
     Say(ductDialog, "lv23_dialog_punch", 2);
     _sounds.Play(punchSound);
-    co_await Seconds(1.2f);
+    co_await Seconds(0.6f);
+    eyeWink->Show();  // the jar she climbed on watches her go
+    co_await Seconds(0.6f);
+  }
+
+  // On its hinge at the left edge, out past it, so that the opening shows.
+  void SwingTheGrilleOpen() {
+    const Rect shut = vent->WorldBounds();
+    vent->SetAsLastSibling();
+    ScaleX(vent, kGrilleOpenScale, kSwingSeconds).SetEase(Ease::InOutSine);
+    MoveX(vent, shut.min.x + shut.Width() / 2 * kGrilleOpenScale, kSwingSeconds)
+        .SetEase(Ease::InOutSine);
   }
 
   Routine ShowLoseEffect() override {
@@ -92,6 +113,7 @@ class Level023 : public Level {
     _pileTop = object->top;
     co_await NextFrame();
 
+    girlDialog->HideDialog();  // the bubble stands where her head goes as she climbs
     girlAnimator->SetAnimation(girlClimb);
     _sounds.Play(climbSound);
     co_await Move(girlTransform, _pileTop->Position(), kClimbSeconds).SetEase(Ease::InOutSine);
@@ -114,9 +136,13 @@ class Level023 : public Level {
     co_await Seconds(kLeadIn);
     if (HasResult()) co_return;  // a skip: the vent stays as it is
 
-    InitializeWoodNutBoltGame();
+    ShowTheBoard();
+    co_await ZoomInFromTheVent();
+    if (HasResult()) co_return;
+    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
     GameplayManager::Instance()->StartCountDown();
     GameplayManager::Instance()->ShowCountDownUI();
+    _sounds.Play(clockTickSound);
     _sounds.Play(mysteriousSound);
     Say(boardDialog, "lv23_dialog_bolts", 3);
 
@@ -126,11 +152,28 @@ class Level023 : public Level {
     _win = true;
   }
 
-  void InitializeWoodNutBoltGame() {
+  // So that it reads as the same vent, come close; the board takes no press until it is there.
+  Routine ZoomInFromTheVent() {
+    LetTheBoardTakePresses(false);
+    closeUp->SetLocalPosition(vent->LocalPosition());
+    closeUp->SetScale(kZoomFrom);
+    closeUp->SetAlpha(0);
+    Fade(closeUp, 1, kZoomSeconds / 2);
+    ScaleTo(closeUp, 1.f, kZoomSeconds).SetEase(Ease::OutQuad);
+    co_await MoveLocal(closeUp, {0, 0}, kZoomSeconds).SetEase(Ease::OutQuad);
+    LetTheBoardTakePresses(true);
+  }
+
+  void LetTheBoardTakePresses(bool take) {
+    woodNutController->clearSelectButton->SetEnabled(take);
+    for (const Ref<WNBNut>& nut : woodNutController->GetAllInChildren<WNBNut>())
+      nut->SetEnabled(take);
+  }
+
+  void ShowTheBoard() {
     _boardShown = true;
     closeUp->Show();
     woodNutController->Show();
-    woodNutController->Initialize([this](bool cleared) { (cleared ? _winWoodNut : _lose) = true; });
   }
 
   FIELD(std::vector<Level023_LadderObject>, ladderObjects);
@@ -148,6 +191,7 @@ class Level023 : public Level {
   FIELD(std::string, girlReady);
   FIELD(std::string, girlCrawl);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<Object>, eyeWink);
   FIELD(Ref<LevelDialog>, boardDialog);
   FIELD(Ref<LevelDialog>, ductDialog);
 
@@ -163,6 +207,7 @@ class Level023 : public Level {
   FIELD(Sound, crawlSound);
   FIELD(Sound, winWoodNutGame);
   FIELD(Sound, mysteriousSound);
+  FIELD(Sound, clockTickSound);
   FIELD(Sound, punchSound);
 
   ToDoList<const Level023_LadderObject*> hintKeys;  // what is not on the pile yet
