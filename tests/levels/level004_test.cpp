@@ -95,6 +95,7 @@ TEST_F(Level004, AHurriedDoubleDropAtTheDoorCostsOneHeart) {
   Play("wait 2\ndrag chainsaw bigHole\nwait 0.3");
   EXPECT_TRUE(HeartsLeft(1));
   EXPECT_GT(Find("wrongCross")->Scale().x, 0.5f) << "the chainsaw is crossed out";
+  Play("expect text dialog \"Not the chainsaw! The glowing pliers first!\"");
   const auto last = Find("barHeart")->Get<HeartRow>()->NextToGo();
   float biggest = 0;
   for (int frame = 0; frame < 60; ++frame, session.Frame()) {

@@ -51,12 +51,15 @@ void Level004::DropWrongTool() {
   if (_picksPaused || HasResult()) return;
   MakeoverLevel::DropWrongTool();
   StartRoutine(PausePicks());
+  const Ref<MakeoverDraggable> wrongTool = std::exchange(_wrongTool, nullptr);
   if (!Hearts().AnyLeft()) {
     _lastHeartBeat.Kill();
     return;
   }
   if (_state == Level004State::DoorFix && !_doorMended) {
-    SayUntilNext(_dialog, "lv4_wrong_" + GetStepName());
+    const std::string wrong = wrongTool ? ToLower(wrongTool->Name()) : "unknown";
+    _dialog->ShowUntilReplaced(
+        Localized("lv4_wrong_" + GetStepName(), Localized("lv4_tool_" + wrong)));
   }
   if (Hearts().Left() == 1) ThrobTheLastHeart();
 }

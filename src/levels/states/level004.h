@@ -132,6 +132,7 @@ class Level004 : public MakeoverLevel {
   bool _doorMended = false;  // the peephole is in: what is left of the door fix is its own step
   RoutineHandle _story;
   bool _picksPaused = false;
+  Ref<MakeoverDraggable> _wrongTool;  // the one just let go, until the level has answered it
   Tween _crossPop;
   Tween _lastHeartBeat;
   Vec2 _bucketStart;

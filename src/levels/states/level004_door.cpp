@@ -94,6 +94,7 @@ Ref<MakeoverDraggable> Level004::DoorToolFor(DoorFixSubState step) const {
 
 // The tool has gone home already: it shakes there under a cross.
 void Level004::CrossOut(Ref<MakeoverDraggable> tool) {
+  _wrongTool = tool;  // for her line, which names it
   if (HasResult() || !Hearts().AnyLeft()) return;
   _wrongCross->SetPosition(tool->Position());
   _crossPop.Kill();
