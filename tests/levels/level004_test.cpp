@@ -82,6 +82,28 @@ TEST_F(Level004, PliersLetGoOutOfTurnCostAHeartAndPullNothing) {
       "rub chainsaw chainsawHole tip=chainsaw/tip spacing=60\nwait-until step chainsaw 2 within=3");
 }
 
+// A wrong tool at the door goes home under a cross and she names the one that glows. Two let go
+// in a hurry are one mistake; the next, once she has answered, is another, and leaves the last
+// heart throbbing.
+TEST_F(Level004, AHurriedDoubleDropAtTheDoorCostsOneHeart) {
+  CleanUp();
+  Play("wait-until reachable pliers within=6\nwait 0.3");
+  game->Level()->DropWrongTool();
+  game->Level()->DropWrongTool();
+  Play("wait 0.2\nexpect text dialog \"Not that one! The glowing pliers first!\"");
+  EXPECT_TRUE(HeartsLeft(2));
+  Play("wait 2\ndrag chainsaw bigHole\nwait 0.3");
+  EXPECT_TRUE(HeartsLeft(1));
+  EXPECT_GT(Find("wrongCross")->Scale().x, 0.5f) << "the chainsaw is crossed out";
+  Play("expect text dialog \"Not the chainsaw! The glowing pliers first!\"");
+  const auto last = Find("barHeart")->Get<HeartRow>()->NextToGo();
+  float biggest = 0;
+  for (int frame = 0; frame < 60; ++frame, session.Frame()) {
+    biggest = std::max(biggest, last->Scale().x);
+  }
+  EXPECT_GT(biggest, 1.1f) << "the last heart throbs";
+}
+
 // The stage keeps its portrait shape in every window, so the zoom frames the hole between the
 // rails the same way, and the glass needs as much foam and scrubbing, at every size.
 TEST_F(Level004, TheDoorAndTheGlassAreTheSameOnEveryScreen) {
@@ -101,6 +123,21 @@ TEST_F(Level004, TheDoorAndTheGlassAreTheSameOnEveryScreen) {
               12);
     EXPECT_NEAR(Find("smallRoomRect")->TotalScale().x, (1080.f - 2 * 176) / 280, 0.01f);
   }
+}
+
+// Her line changes in the frame that a job is done, to the next job: never a stale ask while the
+// thumb shows, and none at all once the knocks begin.
+TEST_F(Level004, EachLineNamesTheNextJobTheMomentTheLastIsDone) {
+  Play(Part("rub featherDuster", "wait-until reachable sprayFaucet"));
+  Play("expect text dialog \"The window is filthy. Spray it wet first.\"");
+  Play(Part("wait-until reachable sprayFaucet", "# The door"));
+  Play(Part("# The door", "rub chainsaw"));
+  Play("expect text dialog \"Cut the hole square with the chainsaw.\"");
+  EXPECT_TRUE(Find("chainsaw")->Parent()->Find("glow")->IsActiveSelf()) << "and its tool glows";
+  Play(Part("rub chainsaw", "# Painted"));
+  Play("expect text dialog \"Now paint the door with the brush!\"");
+  Paint();
+  Play("expect hidden dialog");
 }
 
 TEST(Level004Foam, ANarrowScreenNeedsThreeQuartersRoundedUp) {

@@ -48,7 +48,8 @@ TEST_F(Level010, ThePileFrightensHerThenRattlesThenOffersTheLastResorts) {
   EXPECT_FALSE(AlarmLit());
 }
 
-// Given the balloon, he steps in laughing and she says so; the doorway stays where it is.
+// Given the balloon, he steps in laughing with it in his hand, the saw dropped, and she says so;
+// the doorway stays where it is.
 TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   const Vec2 pile = Find("pile")->Position();
   const Vec2 at = Find("clown")->Position();
@@ -60,6 +61,10 @@ TEST_F(Level010, TheBalloonLosesWithTheClownSteppingInFromTheDoorway) {
   EXPECT_EQ(Find("pile")->Position(), pile);
   EXPECT_NEAR((Find("clown")->Position() - at).x, -0.5f, 0.01f);
   EXPECT_EQ(Find("clown")->Position().y, at.y);
+  const Ref<MixAndMatchGraphic> clown = Find("clown")->Get<MixAndMatchGraphic>();
+  EXPECT_TRUE(clown->IsSkinAddedToCustomSkin("holds-balloon"));
+  EXPECT_FALSE(clown->IsSkinAddedToCustomSkin("holds-saw"));
+  EXPECT_TRUE(Find("droppedSaw")->IsActiveSelf());
 }
 
 TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
@@ -83,19 +88,22 @@ TEST_F(Level010, ThingsOutOfOrderComeBackWithAReasonAndTheAlarmWaitsItsTurn) {
 }
 
 // The strongman waits in the far corner, away from the door, and takes the doorway only when
-// dragged there. When it is the alarm's turn, it says so. At his sight the clown drops the saw.
+// dragged there. When he and the alarm are the last resorts, her line names him and hands point at
+// both. At his sight the clown drops the saw.
 TEST_F(Level010, TheStrongmanWaitsAwayFromTheDoorAndTheAlarmAsksToBePressed) {
   const Ref<Area> door = Find("doorArea")->Get<Area>();
   EXPECT_FALSE(door->ContainsPoint(Find("manBody")->Position()));
   Play(kFirstFive);
   EXPECT_TRUE(Find("alarmHand")->IsActiveSelf());
+  EXPECT_TRUE(Find("cutoutHand")->IsActiveSelf());
   Play(R"(wait 3
-          expect text dialog "Now call for help!"
+          expect text dialog "Clowns hate big strong guys… my cardboard bodybuilder!"
           drag manBody doorArea
           wait 3
           expect shown officer and shown droppedSaw and shown policeLight)");
   EXPECT_TRUE(door->ContainsPoint(Find("manBody")->Position()));
   EXPECT_FALSE(Find("alarmHand")->IsActiveSelf());
+  EXPECT_FALSE(Find("cutoutHand")->IsActiveSelf());
   EXPECT_FALSE(Find("clown")->Get<MixAndMatchGraphic>()->IsSkinAddedToCustomSkin("holds-saw"));
 }
 

@@ -14,6 +14,9 @@ constexpr float kFigureSteps = 10;  // a second: enough for her breathing, and c
 void Level004::Initialize() {
   MakeoverLevel::Initialize();
   StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {})));
+  for (const Ref<MakeoverDraggable>& tool : DoorTools()) {
+    tool->droppedWrong.Add(this, [this, tool] { CrossOut(tool); });
+  }
 }
 
 void Level004::StartLevel() {
@@ -44,6 +47,23 @@ void Level004::SetLose() {
   Say(_dialog, "lv4_say_lost", 4);
 }
 
+void Level004::DropWrongTool() {
+  if (_picksPaused || HasResult()) return;
+  MakeoverLevel::DropWrongTool();
+  StartRoutine(PausePicks());
+  const Ref<MakeoverDraggable> wrongTool = std::exchange(_wrongTool, nullptr);
+  if (!Hearts().AnyLeft()) {
+    _lastHeartBeat.Kill();
+    return;
+  }
+  if (_state == Level004State::DoorFix && !_doorMended) {
+    const std::string wrong = wrongTool ? ToLower(wrongTool->Name()) : "unknown";
+    _dialog->ShowUntilReplaced(
+        Localized("lv4_wrong_" + GetStepName(), Localized("lv4_tool_" + wrong)));
+  }
+  if (Hearts().Left() == 1) ThrobTheLastHeart();
+}
+
 // Before the rails are in, the door's step is already the pliers': a tool let go then is logged
 // against them.
 std::string Level004::GetStepName() const {
@@ -67,20 +87,26 @@ Routine Level004::Story() {
 Routine Level004::SwitchState(Level004State next) {
   const RoutineHandle thumb = StartRoutine(FinishStep());
   _state = next;
+  if (next == Level004State::Hall) {
+    _dialog->Hide();
+  } else {
+    Remark();
+  }
   _woman->SetAnimation("thumbs-up", false);
   _woman->AddAnimation("idle");
   co_await thumb;
-  if (next != Level004State::Hall) Remark();
 }
 
 Routine Level004::SwitchSubState(DoorFixSubState next) {
   const RoutineHandle thumb = StartRoutine(FinishStep());
   _subState = next;
-  co_await thumb;
   Remark();
+  Light(DoorToolFor(next));
+  co_await thumb;
 }
 
-// She names the next job and its tool, and it stays said, so that the order need not be guessed.
-void Level004::Remark() { SayTyped(_dialog, "lv4_say_" + GetStepName(), 0.5f); }
+// She names the next job and its tool the moment the last is done, whole, and it stays said, so
+// that the bubble never asks for a job already done.
+void Level004::Remark() { SayUntilNext(_dialog, "lv4_say_" + GetStepName()); }
 
 }  // namespace quandrel::level004

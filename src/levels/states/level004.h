@@ -19,6 +19,9 @@ class Level004 : public MakeoverLevel {
   void ShowHint() override;
   void ForceWin() override;
   void SetLose() override;
+  // A wrong tool at the door: crossed at home, and she names the right one. A second one let go
+  // while the first is still being answered is the same mistake and costs nothing more.
+  void DropWrongTool() override;
 
   OPERATION(AskForMore) { Say(_dialog, "lv4_say_more", 3); }
 
@@ -39,6 +42,8 @@ class Level004 : public MakeoverLevel {
   Routine Clean(Ref<DragToEditTool> tool, Ref<EditableImage> mess);
   Routine WashTheGlass();
   void LayFoamFor(Ref<FoamManager> manager, int amount);
+  void SweepAwayTheLitter();
+  Routine ShowTheDragOnce(Ref<MakeoverDraggable> tool);
 
   // The door, in level004_door.cpp.
   Routine FixTheDoor();
@@ -46,6 +51,11 @@ class Level004 : public MakeoverLevel {
   Routine Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<Node> previousHole,
                DoorFixSubState next);
   void Light(Ref<MakeoverDraggable> tool);
+  std::vector<Ref<MakeoverDraggable>> DoorTools() const;
+  Ref<MakeoverDraggable> DoorToolFor(DoorFixSubState step) const;
+  void CrossOut(Ref<MakeoverDraggable> tool);
+  Routine PausePicks();
+  void ThrobTheLastHeart();
   Routine PaintTheDoor();
 
   // The ending, in level004_hall.cpp.
@@ -64,6 +74,8 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<ErasableImage>, _erasableWeb);
   FIELD(Ref<RevealableImage>, _revealableWet);
   FIELD(Ref<ErasableImage>, _erasableDirt);
+  FIELD(Ref<Object>, _litter);
+  FIELD(Ref<Object>, _dragTip);
   FIELD(Ref<FoamManager>, _foamSprayManager);
   FIELD(Ref<FoamManager>, _brushManager);
   FIELD(Ref<Object>, _cleanGlass);
@@ -87,12 +99,14 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<RevealableImage>, _glueHole);
   FIELD(Ref<RevealableImage>, _sandpaperHole);
   FIELD(Ref<DragAndDropTool>, _peepHole);
+  FIELD(Ref<Object>, _wrongCross);
   FIELD(Ref<Image>, _peepHoleImg);
   FIELD(float, _railWidth, 176);
   FIELD(float, _doorWidth, 280);
   FIELD(Vec2, _holeInRoom);  // where the hole is in the room, unzoomed
   FIELD(Ref<Object>, _leftRail);
   FIELD(Ref<Object>, _rightRail);
+  FIELD(Ref<Object>, _heartBox);
   FIELD(Ref<Object>, _paintBucketRect);
   FIELD(Ref<DragToEditTool>, _paintBrush);
   FIELD(Ref<RevealableImage>, _cleanDoor);
@@ -108,6 +122,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<SkeletalUIAnimationController>, _woman);
   FIELD(Ref<LevelDialog>, _dialog);
+  FIELD(Ref<LevelDialog>, _ghostDialog);
   FIELD(Sound, _slamDoorSound);
   FIELD(Sound, _electricSound);
   FIELD(Sound, _jumpScareSound);
@@ -116,6 +131,10 @@ class Level004 : public MakeoverLevel {
   DoorFixSubState _subState = DoorFixSubState::None;
   bool _doorMended = false;  // the peephole is in: what is left of the door fix is its own step
   RoutineHandle _story;
+  bool _picksPaused = false;
+  Ref<MakeoverDraggable> _wrongTool;  // the one just let go, until the level has answered it
+  Tween _crossPop;
+  Tween _lastHeartBeat;
   Vec2 _bucketStart;
 };
 

@@ -5,11 +5,22 @@
 namespace quandrel::level004 {
 
 Routine Level004::CleanUp() {
+  StartRoutine(ShowTheDragOnce(_featherDuster));
   co_await Clean(_featherDuster, _erasableWeb);
   co_await SwitchState(Level004State::WaterSpray);
   co_await WashTheGlass();
   co_await Clean(_mop, _erasableDirt);
+  SweepAwayTheLitter();
   co_await SwitchState(Level004State::DoorFix);
+}
+
+// The mop takes the mud; the banana, the socks and the paper go with one sweep of their own.
+void Level004::SweepAwayTheLitter() {
+  const Ref<Object> litter = _litter;
+  MoveAnchored(litter, litter->AnchoredPosition() + Vec2{360, -40}, 0.6f)
+      .SetEase(Ease::InQuad)
+      .SetUnscaled();
+  Fade(litter, 0, 0.6f).SetUnscaled().OnComplete([litter] { litter->DestroyObject(); });
 }
 
 // A rubbed-out mess is destroyed, as its pixels take megabytes.
@@ -51,6 +62,15 @@ Routine Level004::WashTheGlass() {
   _cleanGlass->Show();
   Fade(_cleanGlass, 1, 0.6f).SetUnscaled();
   co_await SwitchState(Level004State::DirtClean);
+}
+
+// Once the first tool is in its slot, a hand shows it being dragged out, until it is.
+Routine Level004::ShowTheDragOnce(Ref<MakeoverDraggable> tool) {
+  co_await RealSeconds(1);
+  const Vec2 home = tool->Position();
+  _dragTip->Show();
+  co_await Until([tool, home] { return tool->Position() != home || !tool->correctTool; });
+  _dragTip->Hide();
 }
 
 // The stage is always the same portrait shape, so this is the same on every screen.

@@ -3,6 +3,7 @@
 #include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "engine/gpu/texture_cache.h"
+#include "levels/kit/answer_mark.h"
 #include "levels/states/level004.h"
 
 namespace quandrel::level004 {
@@ -38,6 +39,11 @@ Routine Level004::FixTheDoor() {
   _doorMended = true;
   UIExtensions::SetImageColorAlpha(_peepHoleImg, 1);
   HidePanel();
+  // The rails and the hearts fade as they slide, never seen parked at the edges or behind the
+  // title.
+  for (const Ref<Object>& panel : {_leftRail, _rightRail, _heartBox}) {
+    Fade(panel, 0, 0.5f).SetUnscaled();
+  }
   co_await SwitchState(Level004State::DoorPaint);
 }
 
@@ -70,12 +76,46 @@ Routine Level004::Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<
 
 // The tool whose turn it is glows on its rail; the others do not.
 void Level004::Light(Ref<MakeoverDraggable> tool) {
-  for (const Ref<MakeoverDraggable>& each :
-       {Ref<MakeoverDraggable>(_pliers), Ref<MakeoverDraggable>(_chainsaw),
-        Ref<MakeoverDraggable>(_grind), Ref<MakeoverDraggable>(_glue),
-        Ref<MakeoverDraggable>(_sandpaper), Ref<MakeoverDraggable>(_peepHole)}) {
+  for (const Ref<MakeoverDraggable>& each : DoorTools()) {
     each->Parent()->Find("glow")->SetActive(each == tool);
   }
+}
+
+std::vector<Ref<MakeoverDraggable>> Level004::DoorTools() const {
+  return {_pliers, _chainsaw, _grind, _glue, _sandpaper, _peepHole};
+}
+
+// The door's tools are in the order of its steps.
+Ref<MakeoverDraggable> Level004::DoorToolFor(DoorFixSubState step) const {
+  const int index = static_cast<int>(step) - static_cast<int>(DoorFixSubState::Pliers);
+  const auto tools = DoorTools();
+  return index >= 0 && index < static_cast<int>(tools.size()) ? tools[index] : nullptr;
+}
+
+// The tool has gone home already: it shakes there under a cross.
+void Level004::CrossOut(Ref<MakeoverDraggable> tool) {
+  _wrongTool = tool;  // for her line, which names it
+  if (HasResult() || !Hearts().AnyLeft()) return;
+  _wrongCross->SetPosition(tool->Position());
+  _crossPop.Kill();
+  _crossPop = PopMark(*this, _wrongCross, 0.8f).SetUnscaled();
+  ShakeRotation(tool, 0.5f, 25).SetUnscaled();
+}
+
+// Long enough to cover a double drop made in a hurry, short enough not to be noticed otherwise.
+Routine Level004::PausePicks() {
+  _picksPaused = true;
+  co_await RealSeconds(1.6f);
+  _picksPaused = false;
+}
+
+// One mistake left: that heart throbs until the level is decided.
+void Level004::ThrobTheLastHeart() {
+  if (_lastHeartBeat.IsActive()) return;
+  _lastHeartBeat = ScaleTo(Hearts().NextToGo(), 1.3f, 0.35f)
+                       .SetEase(Ease::InOutSine)
+                       .SetLoops(-1, LoopType::Yoyo)
+                       .SetUnscaled();
 }
 
 // The brush is armed at once; the bucket it stands in slides in once the room is back.
@@ -102,6 +142,7 @@ Routine Level004::PaintTheDoor() {
   _smallDirtyDoor->Hide();
   _paintBucketRect->SetBlocksHits(false);
   MoveAnchored(_paintBucketRect, _bucketStart, 2).SetEase(Ease::InQuad).SetUnscaled();
+  Fade(_paintBucketRect, 0, 0.8f).SetUnscaled();
   co_await SwitchState(Level004State::Hall);
 }
 

@@ -43,13 +43,17 @@ Routine Level004::Hall() {
 
   KillTweens(_hallShadowImg);
   UIExtensions::SetImageColorAlpha(_hallShadowImg, 0);
+  // The guest: a ghost come for the party, who scowls at the clean flat and then grins. The light
+  // stays steady on him, so the face is seen.
   _ghostRect->Show();
   _ghostRect->SetAnimation("boo", false);
-  _ghostRect->AddAnimation("happy");
   co_await MoveAnchoredY(_ghostRect, _ghostRect->AnchoredPosition().y + 931, 0.2f).SetUnscaled();
   Play(_jumpScareSound);
-  Dim(2, 0.3f, 1.6f, true);
-  co_await RealSeconds(2);
+  _ghostDialog->Show();
+  SayUntilNext(_ghostDialog, "lv4_ghost_cobwebs");
+  co_await RealSeconds(1.2f);
+  _ghostRect->SetAnimation("happy");
+  co_await RealSeconds(0.8f);
 }
 
 // Three knocks on the door, each a burst that stays a moment.

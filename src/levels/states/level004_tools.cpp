@@ -19,13 +19,16 @@ Tween Level004_Holder::Bring(Ref<MakeoverDraggable> tool) {
   Show();
   // Half in, it would be a target half off the stage.
   SetBlocksHits(false);
+  Fade(this, 1, 0.4f).SetUnscaled();
   return MoveAnchored(this, _showPos, 1).SetEase(Ease::OutQuad).SetUnscaled().OnComplete([this] {
     SetBlocksHits(true);
   });
 }
 
+// It fades as it goes, so that on a screen wider than the stage it is not seen waiting at the edge.
 Tween Level004_Holder::TakeAway() {
   SetBlocksHits(false);
+  Fade(this, 0, 0.6f).SetUnscaled();
   return MoveAnchored(this, _startPos, 1).SetEase(Ease::InQuad).SetUnscaled();
 }
 

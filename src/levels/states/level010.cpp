@@ -20,12 +20,14 @@ constexpr float kSkippedEnding = 1;
 constexpr float kShakeLoop = 0.5f;
 constexpr Vec2 kShakeStrength{3, 2};
 constexpr float kRemarkSeconds = 2.5f;
+constexpr float kCueSeconds = 4;
 constexpr float kStepInside = -0.5f;  // world units he comes in, delighted with the balloon
 constexpr float kRunOff = 4.7f;       // world units: out of the doorway and off the stage
 constexpr float kRunSeconds = 2;
 constexpr float kJump = 0.6f;  // world units he leaps when he sees what waits for him
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kRunAfter = 0.9f;
+constexpr float kHelpAfter = 1.6f;
 constexpr float kOfficerAfter = 2.2f;
 constexpr float kOfficerWalk = -0.8f;  // world units: from off the stage to the doorway
 constexpr float kSawDrop = -0.3f;      // world units the dropped saw falls
@@ -58,7 +60,10 @@ class Level010 : public Level {
     // Reaching for the next thing, the player has read the last line: it goes before the drop.
     for (const Ref<DraggableObject>& item : _pileItems)
       item->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
-    _manBody->OnStartDrag.Add(this, [this] { _girlDialog->HideDialog(); });
+    _manBody->OnStartDrag.Add(this, [this] {
+      _girlDialog->HideDialog();
+      _cutoutHand->SetActive(false);
+    });
     // The strongman takes his stand in the doorway, full size and facing the clown outside.
     _manBody->InteractAction.front()->OnActionFinish.Add(this, [this] {
       _manBody->SetInteractable(false);
@@ -94,6 +99,8 @@ class Level010 : public Level {
     co_await Until([this] { return _win || (!_lose && _winTask->IsDone()); });
     _win = true;
     StopShaking();
+    _alarmHand->SetActive(false);
+    _cutoutHand->SetActive(false);
     SetInteractable(false);
     _girlDialog->HideDialog();
   }
@@ -105,13 +112,14 @@ class Level010 : public Level {
     SetInteractable(false);
   }
 
-  // Help comes: the alarm lights, a siren and a police light outside; the clown jumps out of his
-  // skin, turns and runs with all he carried, and she breathes again.
+  // The clown jumps out of his skin, turns and runs with all he carried; then help comes: the alarm
+  // lights, a siren and a police light outside, an officer at the door, and she breathes again.
   Routine ShowWinEffect() override {
     if (!_forceWin) {
-      CallForHelp();
+      // He flees the strongman; the police that the alarm called come after him.
       Scare();
       After(kRunAfter, [this] { RunOff(); });
+      After(kHelpAfter, [this] { CallForHelp(); });
       After(kOfficerAfter, [this] { OfficerArrives(); });
       After(kReliefAfter, [this] {
         _sounds.Play(_phewSfx);
@@ -154,7 +162,9 @@ class Level010 : public Level {
     _letIn = true;
     _sounds.Play(_laughSfx);
     _clown->SetAnimation("laugh");
-    Looks(_clown)->AddSkin({"face-laughing"});
+    // The saw goes down for the balloon, which he holds up as he comes in.
+    Looks(_clown)->ApplySkin({"face-laughing", "holds-balloon"}, false);
+    DropSaw();
     MoveX(_clownRect, kStepInside, 1.2f).SetRelative().SetEase(Ease::OutQuad);
     _girl()->SetAnimation("scream");
     Say(_girlDialog, _letInLine, _loseEffectDuration);
@@ -202,6 +212,9 @@ class Level010 : public Level {
         .SetEase(Ease::OutQuad)
         .SetLoops(2, LoopType::Yoyo);
     PunchScale(_clownRect, {0.05f, 0.12f}, 2 * kJumpSeconds);
+    DropSaw();
+  }
+  void DropSaw() {
     _droppedSaw->SetActive(true);
     MoveY(_droppedSaw, kSawDrop, 0.5f).SetRelative().SetEase(Ease::InQuad);
     RotateLocal(_droppedSaw, -80, 0.5f);
@@ -214,6 +227,7 @@ class Level010 : public Level {
     if (_helpCalled) return;
     _helpCalled = true;
     _alarmHand->SetActive(false);
+    _cutoutHand->SetActive(false);
     _blink.Kill();
     _buttonSOSImg->SetAlpha(1);
     _buttonSOSImg->greyscale = 0;
@@ -269,7 +283,8 @@ class Level010 : public Level {
   FIELD(Ref<Object>, _officer);
   FIELD(Ref<Object>, _droppedSaw);
   FIELD(Ref<Object>, _alarmHand);
-  FIELD(std::string, _callHelpLine);
+  FIELD(Ref<Object>, _cutoutHand);
+  FIELD(std::string, _strongmanCue);
   FIELD(Sound, _clownScreamSfx);
   FIELD(Sound, _phewSfx);
   FIELD(Ref<LevelDialog>, _girlDialog);
@@ -313,7 +328,8 @@ std::string Lower(std::string_view text) {
 void Level010::SetDoorPosition(Ref<Node> placed) {
   if (HasResult() || _doorCount >= static_cast<int>(_doorPositions.size())) return;
   const int n = static_cast<int>(_winTask->Actions.size());
-  placed->SetParent(_doorPositions[_doorCount]);
+  // Its slot gives its size in the pile: each thing is stretched to fill the doorway.
+  placed->SetParentKeepingLocal(_doorPositions[_doorCount]);
   placed->SetLocalPosition({0, 0});
   placed->SetLocalRotation(0);
   ++_doorCount;
@@ -332,9 +348,9 @@ void Level010::SetDoorPosition(Ref<Node> placed) {
     // The alarm's turn: its lamp blinks, a hand points at it, and she says so.
     _blink = Fade(_buttonSOSImg, kLightDim, kFlashSeconds * 2).SetLoops(-1, LoopType::Yoyo);
     _alarmHand->SetActive(true);
-    After(kRemarkSeconds, [this] {
-      if (!HasResult()) Say(_girlDialog, _callHelpLine, kRemarkSeconds);
-    });
+    // Her line names the strongman, and a hand shows where he waits.
+    _cutoutHand->SetActive(true);
+    Say(_girlDialog, _strongmanCue, kCueSeconds);
   }
 }
 
