@@ -1,3 +1,4 @@
+#include "brush_picture.h"
 #include "engine/base/files.h"
 #include "engine/screen.h"
 #include "level_fixture.h"
@@ -27,17 +28,8 @@ class Level004 : public LevelFixture<4> {
   void Paint() { Play(Part("# Painted", "wait-until shown popupWin")); }
   static bool HeartsLeft(int hearts) { return Find("barHeart")->Get<HeartRow>()->Left() == hearts; }
 
-  // Brushes the picture with a tip, row by row, from its left edge to `share` of its width.
   void Brush(Ref<EditableImage> picture, float share) {
-    const Ref<Object> tip = Find("featherDuster/tip");
-    picture->Init(tip);
-    const Rect box = picture->WorldBounds();
-    for (float y = box.min.y; y <= box.max.y; y += 30 / kCanvasUnitsPerWorldUnit) {
-      for (const float x : {box.min.x, box.min.x + box.Width() * share}) {
-        tip->SetPosition({x, y});
-        session.Frame();
-      }
-    }
+    BrushPicture(session, picture, Find("featherDuster/tip"), share, 30 / kCanvasUnitsPerWorldUnit);
   }
 
   Ref<GameplayManager> game = GameplayManager::Instance();

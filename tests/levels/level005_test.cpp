@@ -2,6 +2,7 @@
 #include "components/skeletal/mix_and_match_graphic.h"
 #include "engine/base/files.h"
 
+#include "brush_picture.h"
 #include "level_fixture.h"
 #include "levels/kit/heart_row.h"
 #include "levels/kit/makeover/editable_image.h"
@@ -32,17 +33,8 @@ class Level005 : public LevelFixture<5> {
             wait 1.3)");
   }
 
-  // Brushes the picture with a tip, row by row, from its left edge to `share` of its width.
   void Brush(Ref<EditableImage> picture, float share) {
-    const Ref<Object> tip = Find("tissue/tip");
-    picture->Init(tip);
-    const Rect box = picture->WorldBounds();
-    for (float y = box.min.y; y <= box.max.y; y += 12) {
-      for (const float x : {box.min.x, box.min.x + box.Width() * share}) {
-        tip->SetPosition({x, y});
-        session.Frame();
-      }
-    }
+    BrushPicture(session, picture, Find("tissue/tip"), share, 12);
   }
 
   Ref<GameplayManager> game = GameplayManager::Instance();
