@@ -150,7 +150,7 @@ TEST_F(Level004, HintsFollowTheStages) {
   EXPECT_EQ(TakeHint(session), "lv4_hint_knocking");
 }
 
-// The knocks take sixteen seconds after the last stroke of paint. The clock stops at once, so a
+// The knocks take eighteen seconds after the last stroke of paint. The clock stops at once, so a
 // door painted with seconds to spare still wins, and the clock never starts again.
 TEST_F(Level004, ALateDoorPaintStillWins) {
   CleanUp();

@@ -114,6 +114,7 @@ class Level004 : public MakeoverLevel {
   // The hall
   FIELD(Refs<Object>, _knockList);
   FIELD(Ref<SkeletalUIAnimationController>, _ghostRect);
+  FIELD(Ref<Object>, _ghostWebImg);  // the cobweb he brought
   FIELD(Ref<Object>, _hallObj);
   FIELD(Ref<Image>, _hallShadowImg);
   FIELD(Vec2, _peepholeInRoom);

@@ -6,7 +6,7 @@
 
 namespace quandrel::level004 {
 
-// Sixteen and a half seconds; the clock stops as it starts, so the ending can never time out.
+// Eighteen seconds; the clock stops as it starts, so the ending can never time out.
 Routine Level004::Hall() {
   GameplayManager::Instance()->StopCountdown();
   _dialog->Hide();
@@ -51,9 +51,14 @@ Routine Level004::Hall() {
   Play(_jumpScareSound);
   _ghostDialog->Show();
   SayUntilNext(_ghostDialog, "lv4_ghost_cobwebs");
-  co_await RealSeconds(1.2f);
+  co_await RealSeconds(1.4f);
+  // Then he grins and shakes out a cobweb of his own: the joke lands on a second line.
   _ghostRect->SetAnimation("happy");
-  co_await RealSeconds(0.8f);
+  SayUntilNext(_ghostDialog, "lv4_ghost_own_web");
+  _ghostWebImg->Show();
+  ScaleTo(_ghostWebImg, 1, 0.25f).SetUnscaled();
+  PunchRotation(_ghostWebImg, 18, 0.9f, 6).SetUnscaled();
+  co_await RealSeconds(1.6f);
 }
 
 // Three knocks on the door, each a burst that stays a moment.
