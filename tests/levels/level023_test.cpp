@@ -105,6 +105,37 @@ TEST_F(Level023, AWinInTheLastSecondsKeepsItsEnding) {
     expect hidden popupTimeOut and hidden popupLose)");
 }
 
+// She goes into a duct already in sight and crawls along it inside the room, to fade out far
+// inside it rather than at the edge of the screen.
+TEST_F(Level023, SheCrawlsAwayInsideTheDuct) {
+  BuildThePile();
+  Play("wait-until shown spare1\nwait 1");
+  ClearTheBoard();
+  const Ref<Object> girl = Find("girl");
+  const Ref<Object> inside = Find("ductView/inside");
+  // Where she is along the duct, from the middle of the vent, in the room's units.
+  const auto alongTheDuct = [&] { return girl->LocalPosition() + inside->LocalPosition(); };
+  bool wentIn = false;
+  float leftmost = 0;
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        if (girl->Parent() == inside) {
+          wentIn = true;
+          EXPECT_TRUE(Find("ductView")->IsActiveInHierarchy());
+          leftmost = std::min(leftmost, alongTheDuct().x);
+        }
+        return Find("popupWin")->IsActiveInHierarchy();
+      },
+      15));
+  ASSERT_TRUE(wentIn);
+  EXPECT_LT(girl->Alpha(), 0.05f);
+  // Well past the vent, short of the duct's far end, which is inside the room.
+  constexpr float kDuctLength = 430 * 1.5f;
+  EXPECT_LT(alongTheDuct().x, -400);
+  EXPECT_GT(leftmost, -kDuctLength);
+  EXPECT_NEAR(alongTheDuct().y, -80, 1);
+}
+
 TEST_F(Level023, TheClosetOpensAsASideStepAndLeavesThePileAsItWas) {
   Play("double-tap door\nexpect step open_door and shown closetInside");
   EXPECT_EQ(PossibleHints().size(), 6u);

@@ -17,8 +17,9 @@ constexpr float kCrawlSeconds = 3;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kGrilleOpenScale =
     -0.2f;                          // turned past edge-on: its back, narrow, left of the hinge
-constexpr float kIntoTheVent = 90;  // how far below the vent's middle her feet go in
+constexpr float kIntoTheVent = 40;  // how far above the crawl her feet are as she climbs in
 constexpr float kCrawlSoundFade = 1;
+constexpr float kCrawlFade = 0.8f;
 
 struct Level023_LadderObject {
   // What the pile shows once it is on; its child `top` is where the next thing and she stand.
@@ -60,17 +61,21 @@ class Level023 : public Level {
     girlAnimator->SetAnimation(girlCrawl);  // behind the close up, so that she is down already
     co_await Seconds(1);
     closeUp->Hide();
-    const Vec2 opening = vent->LocalPosition();  // she and the grille stand in the same room
     ventOpen->Show();
+    duct->Show();  // cut away before she goes in, so that she is seen to go into it
     SwingTheGrilleOpen();
+    girlTransform->SetParent(
+        girlInside);  // from here on drawn only inside the opening and the duct
     girlAnimator->SetAnimation(girlClimb);
-    co_await MoveLocal(girlTransform, opening - Vec2{0, kIntoTheVent}, kSwingSeconds);
+    co_await Move(girlTransform, girlCrawlStart->Position() + Vec2{0, kIntoTheVent}, kSwingSeconds);
     girlAnimator->SetAnimation(girlCrawl);
-    girlTransform->SetParent(girlCrawlStart);
-    girlTransform->SetLocalPosition({0, 0});
-    duct->Show();
+    const Vec2 scale = girlTransform->Scale();
+    girlTransform->SetScale({-scale.x, scale.y});  // the duct runs left
+    girlTransform->SetPosition(girlCrawlStart->Position());
     _sounds.Loop(crawlSound).FadeTo(0, kCrawlSoundFade, 1.5f);
-    co_await Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
+    Move(girlTransform, girlCrawlTarget->Position(), kCrawlSeconds);
+    co_await Seconds(kCrawlSeconds - kCrawlFade);
+    co_await Fade(girlTransform, 0, kCrawlFade);  // gone round a bend, far inside
     Say(ductDialog, "lv23_dialog_punch", 2);
     _sounds.Play(punchSound);
     co_await Seconds(0.6f);
@@ -185,6 +190,7 @@ class Level023 : public Level {
   FIELD(Ref<Object>, girlTransform);
   FIELD(Ref<Object>, girlCrawlStart);
   FIELD(Ref<Object>, girlCrawlTarget);
+  FIELD(Ref<Object>, girlInside);
   FIELD(Ref<SkeletalUIAnimationController>, girlAnimator);
   FIELD(std::string, girlClimb);
   FIELD(std::string, girlIdle);
