@@ -132,6 +132,26 @@ TEST_F(Level004, EachLineNamesTheNextJobTheMomentTheLastIsDone) {
   Play("expect hidden dialog");
 }
 
+// The litter goes with a sweep of its own while the room is in view: it moves off once the floor
+// is mopped, and is gone before the room starts to grow round the door.
+TEST_F(Level004, TheLitterIsSweptAwayBeforeTheZoom) {
+  CleanUp();
+  ASSERT_TRUE(Find("litter")->IsActiveInHierarchy());
+  const Vec2 from = Find("litter")->Position();
+  bool moved = false;
+  bool goneBeforeTheZoom = false;
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        const Ref<Object> litter = Find("litter");
+        if (litter) moved = moved || litter->Position() != from;
+        goneBeforeTheZoom = !litter;
+        return Find("smallRoomRect")->Scale().x > 1.001f;
+      },
+      6));
+  EXPECT_TRUE(moved) << "it is seen to go";
+  EXPECT_TRUE(goneBeforeTheZoom);
+}
+
 TEST(Level004Foam, ANarrowScreenNeedsThreeQuartersRoundedUp) {
   const std::tuple<int, float, int> cases[] = {
       {39, 0.5625f, 30}, {80, 0.5625f, 60}, {39, 1.49f, 30}, {39, 1.5f, 39}, {80, 2, 80}};
