@@ -195,6 +195,27 @@ TEST_F(Level004, TheKnocksFadeOnceIntoThePeepholeAndStay) {
   EXPECT_GT(leastAfterwards, 0.99f) << "no way back to the room between the knocks";
 }
 
+// The painted door's peephole is on the patch, where the hole was; the ghost's words sit wholly
+// below the peephole's rim, never across it.
+TEST_F(Level004, ThePeepholeIsOnThePatchAndTheGhostSpeaksClearOfTheRim) {
+  CleanUp();
+  MendTheDoor();
+  Play("wait 2.5");  // the room is back
+  const Vec2 patch = Find("smallGluedHole")->WorldBounds().Center();
+  EXPECT_LT(
+      Distance(patch, Find("doorPeephole")->WorldBounds().Center()) * kCanvasUnitsPerWorldUnit, 12);
+  Paint();
+  Play("wait-until shown ghostDialog within=16");
+  constexpr float kRimOutside = 535;
+  const Vec2 middle = Find("lens")->WorldBounds().Center();
+  for (const Ref<Image>& part : Find("ghostDialog")->GetAllInChildren<Image>()) {
+    const Rect box = part->WorldBounds();
+    const Vec2 nearest{std::clamp(middle.x, box.min.x, box.max.x),
+                       std::clamp(middle.y, box.min.y, box.max.y)};
+    EXPECT_GT(Distance(nearest, middle) * kCanvasUnitsPerWorldUnit, kRimOutside) << part->Name();
+  }
+}
+
 // The knocks take fourteen seconds after the last stroke of paint. The clock stops at once, so a
 // door painted with seconds to spare still wins, and the clock never starts again.
 TEST_F(Level004, ALateDoorPaintStillWins) {
