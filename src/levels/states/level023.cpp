@@ -13,6 +13,7 @@ constexpr float kClimbSeconds = 1;
 constexpr float kLeadIn = 2;          // from the last thing on the pile to the vent close up
 constexpr float kZoomSeconds = 0.6f;  // the close up grows out of the vent; then the clock starts
 constexpr float kZoomFrom = 0.3f;
+constexpr Vec2 kCloseUpAt{0, 30};  // a little high, for room to speak under the vent
 constexpr float kCrawlSeconds = 3;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kGrilleOpenScale =
@@ -165,7 +166,7 @@ class Level023 : public Level {
     closeUp->SetAlpha(0);
     Fade(closeUp, 1, kZoomSeconds / 2);
     ScaleTo(closeUp, 1.f, kZoomSeconds).SetEase(Ease::OutQuad);
-    co_await MoveLocal(closeUp, {0, 0}, kZoomSeconds).SetEase(Ease::OutQuad);
+    co_await MoveLocal(closeUp, kCloseUpAt, kZoomSeconds).SetEase(Ease::OutQuad);
     LetTheBoardTakePresses(true);
   }
 
