@@ -136,6 +136,14 @@ TEST_F(Level023, SheCrawlsAwayInsideTheDuct) {
   EXPECT_NEAR(alongTheDuct().y, -80, 1);
 }
 
+// With one thing left she says what the ending pays off, and says no more once she climbs on.
+TEST_F(Level023, NearlyUpSheSetsUpTheEnding) {
+  Play(kFirstFive);
+  Play(
+      "wait 1.5\nexpect shown highDialog\ndrag eyeBottle ladderArea\nwait 0.5\nexpect hidden "
+      "highDialog");
+}
+
 TEST_F(Level023, TheClosetOpensAsASideStepAndLeavesThePileAsItWas) {
   Play("double-tap door\nexpect step open_door and shown closetInside");
   EXPECT_EQ(PossibleHints().size(), 6u);
