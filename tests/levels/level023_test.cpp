@@ -1,5 +1,6 @@
 #include "components/wood_nut_bolt/wnb_controller.h"
 #include "components/wood_nut_bolt/wnb_nut.h"
+#include "components/wood_nut_bolt/wnb_wood.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
 
@@ -89,6 +90,23 @@ TEST_F(Level023, TheVentOpensWithoutTheAdvertHoles) {
   Play(
       "expect shown locked1/adsIcon and shown locked2/adsIcon\nwait-until shown popupWin "
       "within=10");
+}
+
+// A strap let go falls behind the crossbar and the other strap, which still hang, not across them.
+TEST_F(Level023, AFallingPlankGoesBehindThoseStillBolted) {
+  BuildThePile();
+  Play(R"(wait-until shown spare1
+    wait 1
+    tap strapLeftBottom
+    tap spare1
+    wait 1
+    tap strapLeftTop
+    tap spare2
+    wait 0.3)");
+  const Refs<WNBWood>& woods = Board()->woods;  // the crossbar, then the left and right straps
+  ASSERT_EQ(woods.size(), 3u);
+  EXPECT_LT(woods[1]->SiblingIndex(), woods[0]->SiblingIndex());
+  EXPECT_LT(woods[1]->SiblingIndex(), woods[2]->SiblingIndex());
 }
 
 // The crawl away takes a few seconds after the last plank: the clock, stopped by the win, cannot
