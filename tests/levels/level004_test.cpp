@@ -170,31 +170,6 @@ TEST_F(Level004, HintsFollowTheStages) {
   EXPECT_EQ(TakeHint(session), "lv4_hint_knocking");
 }
 
-// The ending is one view that fades once from the room to the lens and stays there: the room is
-// never zoomed, so she is whole in it, and there is no jump back to it between the knocks.
-TEST_F(Level004, TheKnocksFadeOnceIntoThePeepholeAndStay) {
-  CleanUp();
-  MendTheDoor();
-  Paint();
-  const Ref<Object> room = Find("smallRoomRect");
-  const Ref<Object> hall = Find("hallObj");
-  float biggestRoom = 0;
-  float mostOfTheHall = 0;
-  float leastAfterwards = 1;
-  ASSERT_TRUE(session.WaitUntil(
-      [&] {
-        biggestRoom = std::max(biggestRoom, room->Scale().x);
-        const float shown = hall->IsActiveInHierarchy() ? hall->Alpha() : 0;
-        mostOfTheHall = std::max(mostOfTheHall, shown);
-        if (mostOfTheHall > 0.99f) leastAfterwards = std::min(leastAfterwards, shown);
-        return Find("popupWin")->IsActiveInHierarchy();
-      },
-      20));
-  EXPECT_NEAR(biggestRoom, 1, 1e-3f);
-  EXPECT_GT(mostOfTheHall, 0.99f);
-  EXPECT_GT(leastAfterwards, 0.99f) << "no way back to the room between the knocks";
-}
-
 // The painted door's peephole is on the patch, where the hole was; the ghost's words sit wholly
 // below the peephole's rim, never across it.
 TEST_F(Level004, ThePeepholeIsOnThePatchAndTheGhostSpeaksClearOfTheRim) {
@@ -216,7 +191,7 @@ TEST_F(Level004, ThePeepholeIsOnThePatchAndTheGhostSpeaksClearOfTheRim) {
   }
 }
 
-// The knocks take fourteen seconds after the last stroke of paint. The clock stops at once, so a
+// The knocks take eighteen seconds after the last stroke of paint. The clock stops at once, so a
 // door painted with seconds to spare still wins, and the clock never starts again.
 TEST_F(Level004, ALateDoorPaintStillWins) {
   CleanUp();

@@ -48,7 +48,6 @@ class Level004 : public MakeoverLevel {
   // The door, in level004_door.cpp.
   Routine FixTheDoor();
   Routine ZoomIntoDoor();
-  Routine RoomTo(float scale, Vec2 position);
   Routine Mend(Ref<DragToEditTool> tool, Ref<RevealableImage> hole, Ref<Node> previousHole,
                DoorFixSubState next);
   void Light(Ref<MakeoverDraggable> tool);
@@ -62,7 +61,7 @@ class Level004 : public MakeoverLevel {
   // The ending, in level004_hall.cpp.
   Routine Hall();
   void Knock();
-  void KnockOnTheLens();
+  Routine RoomTo(float scale, Vec2 position);
   void Dim(int loops, float alpha, float seconds, bool withSound);
 
   // The clean-up
@@ -118,6 +117,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<Object>, _ghostWebImg);  // the cobweb he brought
   FIELD(Ref<Object>, _hallObj);
   FIELD(Ref<Image>, _hallShadowImg);
+  FIELD(Vec2, _peepholeInRoom);
 
   FIELD(Sprite, _doorFixHintImg);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);

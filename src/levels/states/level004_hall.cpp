@@ -1,21 +1,21 @@
-// The ending, off the clock: knocks on the door of the room, she looks through the new peephole,
-// the hall's light sinks and comes back, knocks again while she looks, and a ghost pops up in front
-// of the lens.
+// The ending, off the clock: knocks, she looks through the new peephole, the hall's light sinks and
+// comes back, knocks again, and a ghost pops up in front of the lens.
 #include "core/gameplay_manager.h"
 #include "core/ui_extensions.h"
 #include "levels/states/level004.h"
 
 namespace quandrel::level004 {
 
-// Fourteen seconds; the clock stops as it starts, so the ending can never time out. The room and
-// the view through the peephole fade into one another once, never zoomed or cut: she stays whole
-// in the room, and the second knocks are heard and felt through the lens.
+// Eighteen seconds; the clock stops as it starts, so the ending can never time out.
 Routine Level004::Hall() {
   GameplayManager::Instance()->StopCountdown();
   _dialog->Hide();
+  const Vec2 atPeephole = -_peepholeInRoom * 5;
 
   Knock();
   co_await RealSeconds(2);
+  StartRoutine(RoomTo(5, atPeephole));
+  co_await RealSeconds(0.5f);
   _hallObj->SetAlpha(0);
   _hallObj->Show();
   co_await Fade(_hallObj, 1, 1).SetUnscaled();
@@ -27,9 +27,15 @@ Routine Level004::Hall() {
   co_await RealSeconds(0.75f);
   KillTweens(_hallShadowImg);
   UIExtensions::SetImageColorAlpha(_hallShadowImg, 0);
+  co_await Fade(_hallObj, 0, 1).SetUnscaled();
+  StartRoutine(RoomTo(1, {}));
+  co_await RealSeconds(0.5f);
 
-  KnockOnTheLens();
-  co_await RealSeconds(1);
+  Knock();
+  co_await RealSeconds(2);
+  StartRoutine(RoomTo(5, atPeephole));
+  co_await RealSeconds(0.5f);
+  co_await Fade(_hallObj, 1, 1).SetUnscaled();
   Dim(2, 0.6f, 1, true);
   co_await RealSeconds(1);
   Dim(2, 0.4f, 1.4f, false);
@@ -64,15 +70,6 @@ void Level004::Knock() {
   }
   const float gone = knocks.Duration() + 1.9f;
   for (const Ref<Object>& knock : _knockList) knocks.Insert(gone, ScaleTo(knock, 0, 0.2f));
-}
-
-// The same three knocks, from the far side of the door she looks through: the view jolts with each.
-void Level004::KnockOnTheLens() {
-  Play(_slamDoorSound);
-  const Tween knocks = Sequence().SetUnscaled();
-  for (int knock = 0; knock < static_cast<int>(_knockList.size()); ++knock) {
-    knocks.Append(PunchPosition(_hallObj, {0, -14}, 0.15f, 2)).AppendInterval(0.05f);
-  }
 }
 
 // The hall light sinks and comes back, slowly: no flashes.
