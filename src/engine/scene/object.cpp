@@ -10,6 +10,7 @@ Object::Object(std::string name) : _name(std::move(name)) { _object = this; }
 Object::~Object() = default;
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
+  ForgetAnswers();
   Component& attached = *_components.emplace_back(std::move(component));
   attached._object = this;
   World::Current().NoteChange();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/node.h"
 
@@ -16,12 +18,20 @@ class Object final : public Node {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
   // The component as a plain pointer, which also finds interfaces such as pointer handlers.
+  // The last two answers are kept, as the same few are asked of an object frame after frame.
   template <class T>
   T* FindComponent() const {
-    for (const auto& component : _components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    const std::type_info* asked = &typeid(T);
+    for (const Answer& answer : _answers) {
+      if (answer.asked == asked) return static_cast<T*>(answer.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : _components) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    _answers[_nextAnswer] = {asked, found};
+    _nextAnswer = 1 - _nextAnswer;
+    return found;
   }
   Component& Attach(std::unique_ptr<Component> component);
 
@@ -54,12 +64,20 @@ class Object final : public Node {
   void RefreshActive();
   void SpreadActive(Refs<Component>& affected);
   void Unlink();
+  void ForgetAnswers() { _answers = {}; }
+
+  struct Answer {
+    const std::type_info* asked = nullptr;
+    void* found = nullptr;  // as the type asked for
+  };
 
   std::string _name;
   std::string _tag;
   Object* _parent = nullptr;
   Refs<Object> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  mutable std::array<Answer, 2> _answers;
+  mutable int _nextAnswer = 0;
   std::shared_ptr<const Blueprint> _blueprint;
 
   Vec2 _anchoredPosition;

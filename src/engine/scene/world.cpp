@@ -108,6 +108,7 @@ void World::Free(const Refs<Object>& roots, const Refs<Component>& components) {
   std::vector<std::unique_ptr<Component>> retired;
   for (const Ref<Component>& component : components) {
     if (!component) continue;
+    component->GetObject().ForgetAnswers();
     auto& siblings = component->GetObject()._components;
     const auto slot = std::ranges::find(siblings, &*component, &std::unique_ptr<Component>::get);
     retired.push_back(std::move(*slot));
