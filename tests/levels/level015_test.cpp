@@ -60,6 +60,24 @@ TEST_F(Level015, ASkipDuringTheChatWinsAndLeavesTheClockStopped) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
+// The whole chat, its last message too, stays to be read in full; then the phone and all its
+// messages go together, and only once they are gone do the couple and the tray come out.
+TEST_F(Level015, TheChatIsReadInFullAndGoneBeforeTheCoupleShow) {
+  const auto find = [](std::string_view path) { return Engine::Canvas().Find(path); };
+  const Ref<Object> chat = find("chat");
+  const Ref<Object> last = find("chat/m5");
+  const Ref<Object> dressing = find("dressing");
+  float lastReadFor = 0;
+  for (int step = 0; step < 120 && !dressing->IsActiveInHierarchy(); ++step) {
+    Play("wait 0.1");
+    if (dressing->IsActiveInHierarchy()) break;
+    if (last->Alpha() >= 1 && chat->Alpha() >= 1) lastReadFor += 0.1f;
+  }
+  ASSERT_TRUE(dressing->IsActiveInHierarchy());
+  EXPECT_FALSE(chat->IsActiveInHierarchy());
+  EXPECT_GE(lastReadFor, 1.5f);
+}
+
 // Only the distance across counts: a long drag up the couple, or a short one across, leaves them;
 // a double tap swaps them, but not a second one while they are still changing places.
 TEST_F(Level015, ASwapTakesASidewaysSwipeOrADoubleTapOnce) {

@@ -17,9 +17,10 @@
 
 namespace quandrel::level015 {
 
-constexpr float kMessageWait = 0.5f;    // before each message of the chat, and after the last
+constexpr float kMessageWait = 0.5f;    // before each message of the chat
 constexpr float kMessageRise = 0.5f;    // a message fades in this fast
-constexpr float kChatFade = 1;          // the phone fades away this long as the dressing begins
+constexpr float kLastMessageRead = 2;   // the whole chat stays this long once the last is in
+constexpr float kChatFade = 0.6f;       // then the phone and its messages fade away together
 constexpr float kSwapSeconds = 0.1f;    // a partner changes places this fast
 constexpr float kSwapPause = 0.2f;      // a double tap waits this long more before it swaps again
 constexpr float kNextItemPause = 0.5f;  // between an arrival and the next slide
@@ -166,9 +167,10 @@ class Level015 : public Level {
   }
 
   // The chat, and the clock it holds, begin only once the level has started, so that nothing of
-  // the level runs behind a warning.
+  // the level runs behind a warning. The couple come out only once the phone is put away.
   void StartLevel() override {
     Level::StartLevel();
+    gameplayCanvas->Hide();
     PauseBehindPopups();
     HoldForIntro();
     StartRoutine(Story());
@@ -198,7 +200,8 @@ class Level015 : public Level {
     co_await Result();
   }
 
-  // The messages come in one by one, each with its ping, and the phone is put away.
+  // The messages come in one by one, each with its ping; once the last can be read, the phone is
+  // put away with all of them, and gone before the couple and the tray show.
   Routine Chat() {
     for (const Ref<Object>& message : messageList) {
       co_await Seconds(kMessageWait);
@@ -206,11 +209,12 @@ class Level015 : public Level {
       sounds.Play(messageSound);
       co_await Fade(message, 1, kMessageRise);
     }
-    co_await Seconds(kMessageWait);
+    co_await Seconds(kLastMessageRead);
+    if (HasResult()) co_return;
     chatOver = true;
     chatFace->Hide();  // as the phone fades, the rest of him would show through it
-    Fade(textingCanvas, 0, kChatFade);
-    After(kChatFade, [this] { textingCanvas->Hide(); });
+    co_await Fade(textingCanvas, 0, kChatFade);
+    textingCanvas->Hide();
   }
 
   Routine Dressing() {
