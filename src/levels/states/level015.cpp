@@ -35,6 +35,7 @@ constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoo
 constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
 constexpr float kTandemShown = 1;
+constexpr float kSideRuleSeconds = 3;
 constexpr Vec2 kSmallSignAt = {0, -190};  // the last answer, between the two, while the next comes
 constexpr float kSmallSignScale = 0.45f;
 constexpr float kSignShrink = 0.4f;
@@ -230,6 +231,8 @@ class Level015 : public Level {
         hasWrongItem = true;
         co_return;
       }
+      // As the first pair comes, she says plainly what the sides mean.
+      if (counter == Head) SayBeside(girl, girlDialog, "lv15_side_rule", kSideRuleSeconds);
       co_await Slide();
       if (HasResult()) co_return;
       if (counter == count - 1) co_await LingerForTheSwipe();
@@ -364,13 +367,18 @@ class Level015 : public Level {
     holder->Hide();
   }
 
-  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat.
+  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat;
+  // it goes with the speaker when the two change places.
   void SayBeside(Ref<CharacterAnimator> who, Ref<LevelDialog> dialog, std::string_view key,
                  float seconds) {
-    const float side = who->GetObject().Position().x < 0 ? 1 : -1;
+    Beside(dialog, who->GetObject().Position().x);
+    Say(dialog, key, seconds);
+  }
+
+  static void Beside(Ref<LevelDialog> dialog, float speakerX) {
+    const float side = speakerX < 0 ? 1 : -1;
     dialog->GetObject().SetLocalPosition(
         {side * kBubbleBeside, dialog->GetObject().LocalPosition().y});
-    Say(dialog, key, seconds);
   }
 
   void ForBoth(void (CharacterAnimator::*dress)()) {
@@ -409,6 +417,8 @@ class Level015 : public Level {
         .SetEase(Ease::OutQuad);
     Move(girl, {isReversed ? leftX : rightX, girl->Position().y}, kSwapSeconds)
         .SetEase(Ease::OutQuad);
+    Beside(boyDialog, isReversed ? rightX : leftX);
+    Beside(girlDialog, isReversed ? leftX : rightX);
     swapPause.Kill();
     swapPause = After(kSwapSeconds + kSwapPause, [this] { doubleTap->SetInteractable(true); });
   }
