@@ -119,13 +119,32 @@ TEST_F(Level015, TheSignOutlastsTheNextSlideButShrinksAsItStarts) {
   EXPECT_NEAR(answer->WorldBounds().Width(), sign.Width(), sign.Width() * 0.15f);
 }
 
-// The suits are made for the couple as they stood at first: swapped, each gets their own cut in
-// clashing colours, which is wrong whatever else was right; as at first, each gets their own, the
-// right way round.
+// A wrong pair is called out by him, wherever he stands, in a bubble whose tail is at his head.
+TEST_F(Level015, AWrongPairIsCalledOutInABubblePointingAtHim) {
+  const auto expectTheTailAtHim = [](std::string_view where) {
+    const Ref<Object> bubble = Engine::Canvas().Find("dressing/boy/dialog");
+    const Ref<Object> tail = bubble->Children().front();
+    const float boyX = Engine::Canvas().Find("dressing/boy")->Position().x;
+    EXPECT_LT(std::abs(tail->Position().x - boyX), std::abs(bubble->Position().x - boyX)) << where;
+    EXPECT_EQ(tail->Scale().x > 0, boyX < 0) << where;
+  };
+  SkipTheChat();
+  Play("wait-until step set_head within=6\nexpect shown boy/dialog");
+  expectTheTailAtHim("on the left");
+  Play(R"(wait-until hidden boy/dialog within=4
+          swipe swapPad right
+          wait-until step remove_hair within=6
+          expect shown boy/dialog)");
+  expectTheTailAtHim("on the right");
+}
+
+// The suits are made for the couple as they stood at first: swapped, each plainly wears what was
+// meant for the other, which is wrong whatever else was right; as at first, each gets their own,
+// the right way round.
 TEST_F(Level015, TheSuitsGoRightOnlyToTheCoupleAsTheyStoodAtFirst) {
   Dress();
   Play("wait-until step set_suit within=6\nexpect shown redFx");
-  EXPECT_TRUE(Worn("boy", "his-clashing") && Worn("girl", "her-clashing"));
+  EXPECT_TRUE(Worn("boy", "his-others-suit") && Worn("girl", "her-others-suit"));
 }
 
 TEST_F(Level015, TheOwnSuitsComeUnmirroredToTheUnswappedCouple) {

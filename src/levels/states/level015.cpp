@@ -67,7 +67,7 @@ class SwipeDetection : public Component, public DragHandler {
 REGISTER_COMPONENT(SwipeDetection);
 
 // What one partner wears. Each right thing changes the look for good; the suit is the smart one
-// only over the sports top, and their own cut in clashing colours when it came swapped.
+// only over the sports top, and when it came swapped each wears what was meant for the other.
 class CharacterAnimator : public Component {
  public:
   void SetHead() {
@@ -83,7 +83,7 @@ class CharacterAnimator : public Component {
     Dress();
   }
   void SetSuitSkin(bool isWrongSuit) {
-    _suit = isWrongSuit ? SuitLook::Clashing : _hasFitBody ? SuitLook::Smart : SuitLook::Baggy;
+    _suit = isWrongSuit ? SuitLook::Swapped : _hasFitBody ? SuitLook::Smart : SuitLook::Baggy;
     _hasCorrectClothes = _suit == SuitLook::Smart;
     Dress();
   }
@@ -102,10 +102,10 @@ class CharacterAnimator : public Component {
   }
 
   bool WearsSmartSuit() const { return _suit == SuitLook::Smart; }
-  bool WearsClashingSuit() const { return _suit == SuitLook::Clashing; }
+  bool WearsTheOthersSuit() const { return _suit == SuitLook::Swapped; }
 
  private:
-  enum class SuitLook { None, Smart, Baggy, Clashing };
+  enum class SuitLook { None, Smart, Baggy, Swapped };
 
   void Dress() {
     SkinNames skins = _hasCorrectHead ? _normalHead : _uglyHead;
@@ -119,7 +119,7 @@ class CharacterAnimator : public Component {
     switch (_suit) {
       case SuitLook::Smart: return _suitSkin;
       case SuitLook::Baggy: return _uglySuitSkin;
-      case SuitLook::Clashing: return _wrongSuitSkin;
+      case SuitLook::Swapped: return _wrongSuitSkin;
       default: break;
     }
     if (_hasFitBody) return _hasRemovedHair ? _fitNotHairSkin : _fitHairSkin;
@@ -136,7 +136,7 @@ class CharacterAnimator : public Component {
   FIELD(SkinNames, _fitNotHairSkin);     // with both
   FIELD(SkinNames, _suitSkin);
   FIELD(SkinNames, _uglySuitSkin);   // over the pyjamas
-  FIELD(SkinNames, _wrongSuitSkin);  // the other's
+  FIELD(SkinNames, _wrongSuitSkin);  // what was meant for the other
   FIELD(SkinNames, _accessory);
 
   bool _hasCorrectHead = false;
@@ -375,10 +375,14 @@ class Level015 : public Level {
     Say(dialog, key, seconds);
   }
 
+  // The bubble's tail, its first part, points back at the speaker's head.
   static void Beside(Ref<LevelDialog> dialog, float speakerX) {
     const float side = speakerX < 0 ? 1 : -1;
-    dialog->GetObject().SetLocalPosition(
-        {side * kBubbleBeside, dialog->GetObject().LocalPosition().y});
+    auto& bubble = dialog->GetObject();
+    bubble.SetLocalPosition({side * kBubbleBeside, bubble.LocalPosition().y});
+    const Ref<Object>& tail = bubble.Children().front();
+    tail->SetLocalPosition({-side * std::abs(tail->LocalPosition().x), tail->LocalPosition().y});
+    tail->SetScale({side, 1});
   }
 
   void ForBoth(void (CharacterAnimator::*dress)()) {
