@@ -138,6 +138,34 @@ TEST_F(Level015, AWrongPairIsCalledOutInABubblePointingAtHim) {
   expectTheTailAtHim("on the right");
 }
 
+// Whatever is said, its bubble and its tail stay clear of the sign that answered a pair, as that
+// sign waits small for the next pair or stays with the couple at the end.
+TEST_F(Level015, NoSignLiesUnderABubble) {
+  const auto bounds = [](std::string_view path) {
+    const Ref<Object> thing = Engine::Canvas().Find(path);
+    Rect all = thing->WorldBounds();
+    for (const Ref<Object>& part : thing->Children()) {
+      const Rect bit = part->WorldBounds();
+      all = all.Including(bit.min).Including(bit.max);
+    }
+    return thing->IsActiveInHierarchy() && thing->Alpha() > 0 ? all : Rect{};
+  };
+  int said = 0;
+  for (int step = 0;
+       step < 300 && !Engine::Canvas().Find("dressing/girl/sweat")->IsActiveInHierarchy(); ++step) {
+    Play("wait 0.1");
+    for (const char* bubble : {"dressing/boy/dialog", "dressing/girl/dialog"}) {
+      if (bounds(bubble).Empty()) continue;
+      ++said;
+      for (const char* sign : {"dressing/greenFx", "dressing/redFx"}) {
+        EXPECT_TRUE(bounds(bubble).Intersection(bounds(sign)).Empty())
+            << bubble << " over " << sign << " at step " << step;
+      }
+    }
+  }
+  EXPECT_GT(said, 0);
+}
+
 // The suits are made for the couple as they stood at first: swapped, each plainly wears what was
 // meant for the other, which is wrong whatever else was right; as at first, each gets their own,
 // the right way round.

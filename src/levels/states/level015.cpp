@@ -36,9 +36,11 @@ constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the 
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
 constexpr float kTandemShown = 1;
 constexpr float kSideRuleSeconds = 3;
-constexpr Vec2 kSmallSignAt = {0, -190};  // the last answer, between the two, while the next comes
+// The last answer, small between their feet while the next pair comes, clear of any word said
+// above their heads.
+constexpr Vec2 kSmallSignAt = {0, -540};
 constexpr float kSmallSignScale = 0.45f;
-constexpr float kSignShrink = 0.4f;
+constexpr float kSignFadeIn = 0.4f;
 constexpr float kTrayFadeIn = 0.3f;   // the tray shows itself below the objective, not under it
 constexpr float kBubbleBeside = 200;  // a partner's word, beside the head towards the other  // the
                                       // bike for two, joined on the tray, before the ride
@@ -310,12 +312,16 @@ class Level015 : public Level {
     }
   }
 
-  // The answer to the last pair stays, but shrinks to a small sign between the two, so that it
-  // does not seem to answer the pair now coming.
+  // The answer to the last pair stays, but comes back as a small sign between their feet, so
+  // that it does not seem to answer the pair now coming; it fades there rather than pass through
+  // a word being said.
   void ShrinkTheSign() {
     for (const Ref<Object>& sign : {greenFx, redFx}) {
-      MoveLocal(sign, kSmallSignAt, kSignShrink).SetEase(Ease::OutQuad);
-      ScaleTo(sign, kSmallSignScale, kSignShrink).SetEase(Ease::OutQuad);
+      KillTweens(sign);
+      sign->SetLocalPosition(kSmallSignAt);
+      sign->SetScale(kSmallSignScale);
+      sign->SetAlpha(0);
+      Fade(sign, 1, kSignFadeIn);
     }
   }
 
@@ -400,6 +406,7 @@ class Level015 : public Level {
       KillTweens(sign);
       sign->SetLocalPosition(signAt);
       sign->SetScale(1);
+      sign->SetAlpha(1);
     }
     greenFx->SetActive(isCorrect);
     redFx->SetActive(!isCorrect);
