@@ -61,21 +61,26 @@ TEST_F(Level015, ASkipDuringTheChatWinsAndLeavesTheClockStopped) {
 }
 
 // The whole chat, its last message too, stays to be read in full; then the phone and all its
-// messages go together, and only once they are gone do the couple and the tray come out.
+// messages go together, and none of it is left over the couple or the tray as they come out.
 TEST_F(Level015, TheChatIsReadInFullAndGoneBeforeTheCoupleShow) {
   const auto find = [](std::string_view path) { return Engine::Canvas().Find(path); };
   const Ref<Object> chat = find("chat");
   const Ref<Object> last = find("chat/m5");
   const Ref<Object> dressing = find("dressing");
   float lastReadFor = 0;
-  for (int step = 0; step < 120 && !dressing->IsActiveInHierarchy(); ++step) {
-    Play("wait 0.1");
-    if (dressing->IsActiveInHierarchy()) break;
-    if (last->Alpha() >= 1 && chat->Alpha() >= 1) lastReadFor += 0.1f;
+  bool faded = false;
+  for (int step = 0; step < 240 && !find("dressing/holder")->IsActiveInHierarchy(); ++step) {
+    Play("wait 0.05");
+    if (last->Alpha() >= 1 && chat->Alpha() >= 1) lastReadFor += 0.05f;
+    if (chat->IsActiveInHierarchy() && chat->Alpha() < 1) {
+      faded = true;
+      EXPECT_FALSE(dressing->IsActiveInHierarchy()) << "at step " << step;
+    }
+    if (dressing->IsActiveInHierarchy() && faded) EXPECT_FALSE(chat->IsActiveInHierarchy());
   }
-  ASSERT_TRUE(dressing->IsActiveInHierarchy());
-  EXPECT_FALSE(chat->IsActiveInHierarchy());
+  EXPECT_TRUE(faded);
   EXPECT_GE(lastReadFor, 1.5f);
+  EXPECT_FALSE(chat->IsActiveInHierarchy());
 }
 
 // Only the distance across counts: a long drag up the couple, or a short one across, leaves them;

@@ -17,15 +17,16 @@
 
 namespace quandrel::level015 {
 
-constexpr float kMessageWait = 0.5f;    // before each message of the chat
-constexpr float kMessageRise = 0.5f;    // a message fades in this fast
-constexpr float kLastMessageRead = 2;   // the whole chat stays this long once the last is in
-constexpr float kChatFade = 0.6f;       // then the phone and its messages fade away together
-constexpr float kSwapSeconds = 0.1f;    // a partner changes places this fast
-constexpr float kSwapPause = 0.2f;      // a double tap waits this long more before it swaps again
-constexpr float kNextItemPause = 0.5f;  // between an arrival and the next slide
-constexpr float kSpread = 218;          // how far from the tray's middle each thing comes to rest
-constexpr float kItemStart = 100;       // and where it sets out
+constexpr float kMessageWait = 0.5f;     // before each message of the chat
+constexpr float kMessageRise = 0.5f;     // a message fades in this fast
+constexpr float kLastMessageRead = 2;    // the whole chat stays this long once the last is in
+constexpr float kChatFade = 0.6f;        // then the phone and its messages fade away together
+constexpr float kDressingFadeIn = 0.3f;  // and only then do the couple come out
+constexpr float kSwapSeconds = 0.1f;     // a partner changes places this fast
+constexpr float kSwapPause = 0.2f;       // a double tap waits this long more before it swaps again
+constexpr float kNextItemPause = 0.5f;   // between an arrival and the next slide
+constexpr float kSpread = 218;           // how far from the tray's middle each thing comes to rest
+constexpr float kItemStart = 100;        // and where it sets out
 constexpr float kItemStartScale = 0.75f;
 constexpr float kTraySteps = 30;      // a second: the tray moves on a multiple of that beat
 constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after it shows
@@ -170,10 +171,9 @@ class Level015 : public Level {
   }
 
   // The chat, and the clock it holds, begin only once the level has started, so that nothing of
-  // the level runs behind a warning. The couple come out only once the phone is put away.
+  // the level runs behind a warning.
   void StartLevel() override {
     Level::StartLevel();
-    gameplayCanvas->Hide();
     PauseBehindPopups();
     HoldForIntro();
     StartRoutine(Story());
@@ -216,12 +216,16 @@ class Level015 : public Level {
     if (HasResult()) co_return;
     chatOver = true;
     chatFace->Hide();  // as the phone fades, the rest of him would show through it
+    // The couple wait behind the phone; none of its words may show over them as it fades.
+    gameplayCanvas->Hide();
     co_await Fade(textingCanvas, 0, kChatFade);
     textingCanvas->Hide();
   }
 
   Routine Dressing() {
+    gameplayCanvas->SetAlpha(0);
     gameplayCanvas->Show();
+    Fade(gameplayCanvas, 1, kDressingFadeIn);
     swapTutorial->Show();
     swipeDetection->Init([this] { SwitchCharacters(); });
     doubleTap->onSecondTap = [this] { SwitchCharacters(); };
