@@ -36,7 +36,8 @@ constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoo
 constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
 constexpr float kTandemShown = 1;
-constexpr float kSideRuleSeconds = 3;
+constexpr float kSideRuleSeconds =
+    2.5f;  // her short word on the sides, gone before the first pair lands
 // The last answer, small between their feet while the next pair comes, clear of any word said
 // above their heads.
 constexpr Vec2 kSmallSignAt = {0, -540};
