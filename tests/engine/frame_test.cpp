@@ -177,6 +177,25 @@ TEST_F(Frame, PausedAndSuspendedObjectsGetNoTime) {
   EXPECT_EQ(story, "advert game paused");
 }
 
+// Whether anything is paused is kept as a count: unpausing what was not paused, and objects that
+// go, paused or not, must leave an object paused while it is.
+TEST_F(Frame, AnObjectStaysPausedWhateverOthersDo) {
+  const auto kept = NewOwner(), other = NewOwner(), doomed = NewOwner(), pausedDoomed = NewOwner();
+  kept->SetPaused(true);
+  pausedDoomed->SetPaused(true);
+  pausedDoomed->SetPaused(true);
+  kept->StartRoutine(TellAfter(Seconds(0.5f), "kept"));
+  other->SetPaused(false);
+  other->SetPaused(false);
+  doomed->DestroyObject();
+  pausedDoomed->DestroyObject();
+  RunFor(1);
+  EXPECT_EQ(story, "");
+  kept->SetPaused(false);
+  RunFor(1);
+  EXPECT_EQ(story, "kept");
+}
+
 TEST_F(Frame, ReparentingKeepsThePoseEvenThroughAFlatParent) {
   Load(R"(<Object><Object name="item" at="100 50" rotation="20" size="80"/>
             <Object name="mirror" at="-30 7" rotation="45" scale="-2 2"/>

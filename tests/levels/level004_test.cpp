@@ -132,6 +132,26 @@ TEST_F(Level004, EachLineNamesTheNextJobTheMomentTheLastIsDone) {
   Play("expect hidden dialog");
 }
 
+// The litter goes with a sweep of its own while the room is in view: it moves off once the floor
+// is mopped, and is gone before the room starts to grow round the door.
+TEST_F(Level004, TheLitterIsSweptAwayBeforeTheZoom) {
+  CleanUp();
+  ASSERT_TRUE(Find("litter")->IsActiveInHierarchy());
+  const Vec2 from = Find("litter")->Position();
+  bool moved = false;
+  bool goneBeforeTheZoom = false;
+  ASSERT_TRUE(session.WaitUntil(
+      [&] {
+        const Ref<Object> litter = Find("litter");
+        if (litter) moved = moved || litter->Position() != from;
+        goneBeforeTheZoom = !litter;
+        return Find("smallRoomRect")->Scale().x > 1.001f;
+      },
+      6));
+  EXPECT_TRUE(moved) << "it is seen to go";
+  EXPECT_TRUE(goneBeforeTheZoom);
+}
+
 TEST(Level004Foam, ANarrowScreenNeedsThreeQuartersRoundedUp) {
   const std::tuple<int, float, int> cases[] = {
       {39, 0.5625f, 30}, {80, 0.5625f, 60}, {39, 1.49f, 30}, {39, 1.5f, 39}, {80, 2, 80}};
@@ -148,6 +168,27 @@ TEST_F(Level004, HintsFollowTheStages) {
   Paint();
   Play("wait 2");
   EXPECT_EQ(TakeHint(session), "lv4_hint_knocking");
+}
+
+// The painted door's peephole is on the patch, where the hole was; the ghost's words sit wholly
+// below the peephole's rim, never across it.
+TEST_F(Level004, ThePeepholeIsOnThePatchAndTheGhostSpeaksClearOfTheRim) {
+  CleanUp();
+  MendTheDoor();
+  Play("wait 2.5");  // the room is back
+  const Vec2 patch = Find("smallGluedHole")->WorldBounds().Center();
+  EXPECT_LT(
+      Distance(patch, Find("doorPeephole")->WorldBounds().Center()) * kCanvasUnitsPerWorldUnit, 12);
+  Paint();
+  Play("wait-until shown ghostDialog within=16");
+  constexpr float kRimOutside = 535;
+  const Vec2 middle = Find("lens")->WorldBounds().Center();
+  for (const Ref<Image>& part : Find("ghostDialog")->GetAllInChildren<Image>()) {
+    const Rect box = part->WorldBounds();
+    const Vec2 nearest{std::clamp(middle.x, box.min.x, box.max.x),
+                       std::clamp(middle.y, box.min.y, box.max.y)};
+    EXPECT_GT(Distance(nearest, middle) * kCanvasUnitsPerWorldUnit, kRimOutside) << part->Name();
+  }
 }
 
 // The knocks take eighteen seconds after the last stroke of paint. The clock stops at once, so a

@@ -1,5 +1,6 @@
 #include "components/wood_nut_bolt/wnb_controller.h"
 #include "components/wood_nut_bolt/wnb_nut.h"
+#include "components/wood_nut_bolt/wnb_wood.h"
 #include "engine/base/files.h"
 #include "level_fixture.h"
 
@@ -91,6 +92,23 @@ TEST_F(Level023, TheVentOpensWithoutTheAdvertHoles) {
       "within=10");
 }
 
+// A strap let go falls behind the crossbar and the other strap, which still hang, not across them.
+TEST_F(Level023, AFallingPlankGoesBehindThoseStillBolted) {
+  BuildThePile();
+  Play(R"(wait-until shown spare1
+    wait 1
+    tap strapLeftBottom
+    tap spare1
+    wait 1
+    tap strapLeftTop
+    tap spare2
+    wait 0.3)");
+  const Refs<WNBWood>& woods = Board()->woods;  // the crossbar, then the left and right straps
+  ASSERT_EQ(woods.size(), 3u);
+  EXPECT_LT(woods[1]->SiblingIndex(), woods[0]->SiblingIndex());
+  EXPECT_LT(woods[1]->SiblingIndex(), woods[2]->SiblingIndex());
+}
+
 // The crawl away takes a few seconds after the last plank: the clock, stopped by the win, cannot
 // run out under it.
 TEST_F(Level023, AWinInTheLastSecondsKeepsItsEnding) {
@@ -134,6 +152,14 @@ TEST_F(Level023, SheCrawlsAwayInsideTheDuct) {
   EXPECT_LT(alongTheDuct().x, -400);
   EXPECT_GT(leftmost, -kDuctLength);
   EXPECT_NEAR(alongTheDuct().y, -80, 1);
+}
+
+// With one thing left she says what the ending pays off, and says no more once she climbs on.
+TEST_F(Level023, NearlyUpSheSetsUpTheEnding) {
+  Play(kFirstFive);
+  Play(
+      "wait 1.5\nexpect shown highDialog\ndrag eyeBottle ladderArea\nwait 0.5\nexpect hidden "
+      "highDialog");
 }
 
 TEST_F(Level023, TheClosetOpensAsASideStepAndLeavesThePileAsItWas) {

@@ -57,7 +57,16 @@ Routine WNBController::CheckWinCondition() {
   if (const auto callback = _onGameEndCallback) callback(true);
 }
 
-void WNBController::OnWoodFree(Ref<WNBWood> freeWood) { AddOnce(_freeWoods, freeWood); }
+// It falls behind the planks that still hang, rather than across them.
+void WNBController::OnWoodFree(Ref<WNBWood> freeWood) {
+  AddOnce(_freeWoods, freeWood);
+  int behind = freeWood->SiblingIndex();
+  for (const Ref<WNBWood>& wood : woods) {
+    if (std::ranges::find(_freeWoods, wood) == _freeWoods.end())
+      behind = std::min(behind, wood->SiblingIndex());
+  }
+  freeWood->SetSiblingIndex(behind);
+}
 
 void WNBController::UnlockRandomAdsNut() {
   if (!adsNuts.empty()) UnlockAdsNut(Random::Pick(adsNuts));

@@ -116,6 +116,10 @@ bool HardlyMoved(const std::array<const Vertex*, 3>& next,
     return std::abs(move.x) < kLeastShownMove && std::abs(move.y) < kLeastShownMove;
   };
   const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) < kLeastShownShade; };
+  // Most shapes that fail, fail here: a scrolling band's or a walking figure's.
+  for (size_t k = 0; k < 3; ++k) {
+    if (!small(next[k]->position - shown[k]->position)) return false;
+  }
   for (size_t k = 0; k < 3; ++k) {
     const Pixel a = next[k]->color, b = shown[k]->color;
     // No alpha at all is light that adds.
@@ -124,7 +128,7 @@ bool HardlyMoved(const std::array<const Vertex*, 3>& next,
       return false;
     const Vec2 moved = next[k]->position - shown[k]->position;
     const std::optional<Vec2> slid = PixelsFor(next[k]->uv - shown[k]->uv, shown);
-    if (!slid || !small(moved) || !small(moved - *slid)) return false;
+    if (!slid || !small(moved - *slid)) return false;
   }
   return true;
 }
@@ -149,7 +153,8 @@ class Differ {
       if (StartsRun(i)) EndRun();
       _spoiled = true;
       size_t added = 0, removed = 0;
-      for (size_t k = 1; k <= kLookAhead && !added && !removed; ++k) {
+      const bool moved = SameSlotOfAGraphic(i, j);
+      for (size_t k = 1; !moved && k <= kLookAhead && !added && !removed; ++k) {
         if (i + k < next.size() && Matches(next[i + k], shown[j])) added = k;
         if (!added && j + k < shown.size() && Matches(next[i], shown[j + k])) removed = k;
       }
@@ -181,6 +186,28 @@ class Differ {
   bool Rewrote(uint32_t texture) const {
     return texture != 0 && (_rewritten.all || std::ranges::find(_rewritten.textures, texture) !=
                                                   _rewritten.textures.end());
+  }
+
+  // Whether both are the same shape of one graphic that drew as many as before: then none came or
+  // went there, and there is no need to look ahead for where the lists agree again.
+  bool SameSlotOfAGraphic(size_t i, size_t j) const {
+    const std::optional<Slot> next = SlotOf(_next, _triangles.size(), i),
+                              shown = SlotOf(_shown, _shownTriangles.size(), j);
+    return next && shown && next->owner == shown->owner && next->index == shown->index &&
+           next->count == shown->count;
+  }
+
+  struct Slot {
+    const Graphic* owner;
+    size_t index, count;  // of the graphic's shapes
+  };
+
+  static std::optional<Slot> SlotOf(const DrawList& list, size_t triangles, size_t triangle) {
+    const auto after = std::ranges::upper_bound(list.graphics, triangle);
+    const auto graphic = static_cast<size_t>(after - list.graphics.begin());
+    if (graphic == 0 || graphic > list.owners.size()) return std::nullopt;
+    const size_t start = *(after - 1), end = after == list.graphics.end() ? triangles : *after;
+    return Slot{list.owners[graphic - 1], triangle - start, end - start};
   }
 
   bool Matches(const Triangle& next, const Triangle& shown) {

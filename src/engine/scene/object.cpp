@@ -77,7 +77,9 @@ void Node::SetActive(bool active) {
 void Node::DestroyObject() { World::Current().Destroy(*_object); }
 
 bool Node::IsPaused() const {
-  bool suspended = World::Current().IsSuspended();
+  const World& world = World::Current();
+  if (!world.AnyPaused() && !world.IsSuspended()) return false;
+  bool suspended = world.IsSuspended();
   for (const Object* object = _object; object; object = object->_parent) {
     if (object->_paused) return true;
     if (object->_runsWhileSuspended) suspended = false;
@@ -85,7 +87,11 @@ bool Node::IsPaused() const {
   return suspended;
 }
 
-void Node::SetPaused(bool paused) { _object->_paused = paused; }
+void Node::SetPaused(bool paused) {
+  if (_object->_paused == paused) return;
+  _object->_paused = paused;
+  World::Current().CountPaused(paused);
+}
 
 Ref<Object> Node::Parent() const { return _object->_parent; }
 const Refs<Object>& Node::Children() const { return _object->_children; }

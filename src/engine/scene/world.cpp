@@ -116,7 +116,10 @@ void World::Free(const Refs<Object>& roots, const Refs<Component>& components) {
   }
   Scheduler::Current().Sweep();
   retired.clear();
-  for (const Ref<Object>& object : objects) _objects.erase(object.Pointer());
+  for (const Ref<Object>& object : objects) {
+    if (object->_paused) CountPaused(false);
+    _objects.erase(object.Pointer());
+  }
 }
 
 void World::DestroyEverything() {

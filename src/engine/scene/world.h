@@ -28,6 +28,9 @@ class World : public PerEngine<World> {
 
   bool IsSuspended() const { return _suspended; }
   void SetSuspended(bool suspended) { _suspended = suspended; }
+  // Whether any object at all is paused: most frames none is, and nothing need be asked again.
+  bool AnyPaused() const { return _pausedObjects > 0; }
+  void CountPaused(bool paused) { _pausedObjects += paused ? 1 : -1; }
 
   void RunStarts();
   void Run(Phase phase);
@@ -57,6 +60,7 @@ class World : public PerEngine<World> {
   Refs<Object> _doomedObjects;
   Refs<Component> _doomedComponents;
   bool _suspended = false;
+  int _pausedObjects = 0;
   uint64_t _changes = 0;
 };
 

@@ -42,7 +42,7 @@ class Level004 : public MakeoverLevel {
   Routine Clean(Ref<DragToEditTool> tool, Ref<EditableImage> mess);
   Routine WashTheGlass();
   void LayFoamFor(Ref<FoamManager> manager, int amount);
-  void SweepAwayTheLitter();
+  Routine SweepAwayTheLitter();
   Routine ShowTheDragOnce(Ref<MakeoverDraggable> tool);
 
   // The door, in level004_door.cpp.
@@ -124,6 +124,7 @@ class Level004 : public MakeoverLevel {
   FIELD(Ref<SkeletalUIAnimationController>, _woman);
   FIELD(Ref<LevelDialog>, _dialog);
   FIELD(Ref<LevelDialog>, _ghostDialog);
+  FIELD(Sound, _sweepSound);
   FIELD(Sound, _slamDoorSound);
   FIELD(Sound, _electricSound);
   FIELD(Sound, _jumpScareSound);

@@ -10,17 +10,24 @@ Routine Level004::CleanUp() {
   co_await SwitchState(Level004State::WaterSpray);
   co_await WashTheGlass();
   co_await Clean(_mop, _erasableDirt);
-  SweepAwayTheLitter();
+  // The room stays in view until the floor is bare: the litter is seen to go, never found gone.
+  const RoutineHandle sweep = StartRoutine(SweepAwayTheLitter());
   co_await SwitchState(Level004State::DoorFix);
+  co_await sweep;
 }
 
-// The mop takes the mud; the banana, the socks and the paper go with one sweep of their own.
-void Level004::SweepAwayTheLitter() {
-  const Ref<Object> litter = _litter;
-  MoveAnchored(litter, litter->AnchoredPosition() + Vec2{360, -40}, 0.6f)
-      .SetEase(Ease::InQuad)
-      .SetUnscaled();
-  Fade(litter, 0, 0.6f).SetUnscaled().OnComplete([litter] { litter->DestroyObject(); });
+// The mop takes the mud; the banana, the socks and the paper go with one sweep of their own,
+// slow enough to be watched.
+Routine Level004::SweepAwayTheLitter() {
+  constexpr float kSweep = 1.2f;
+  Play(_sweepSound);
+  const Tween sweep = Sequence().SetUnscaled();
+  sweep
+      .Append(MoveAnchored(_litter, _litter->AnchoredPosition() + Vec2{360, -40}, kSweep)
+                  .SetEase(Ease::InOutQuad))
+      .Insert(kSweep / 2, Fade(_litter, 0, kSweep / 2));
+  co_await sweep;
+  _litter->DestroyObject();
 }
 
 // A rubbed-out mess is destroyed, as its pixels take megabytes.

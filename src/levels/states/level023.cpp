@@ -13,6 +13,7 @@ constexpr float kClimbSeconds = 1;
 constexpr float kLeadIn = 2;          // from the last thing on the pile to the vent close up
 constexpr float kZoomSeconds = 0.6f;  // the close up grows out of the vent; then the clock starts
 constexpr float kZoomFrom = 0.3f;
+constexpr Vec2 kCloseUpAt{0, 30};  // a little high, for room to speak under the vent
 constexpr float kCrawlSeconds = 3;
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kGrilleOpenScale =
@@ -20,6 +21,7 @@ constexpr float kGrilleOpenScale =
 constexpr float kIntoTheVent = 40;  // how far above the crawl her feet are as she climbs in
 constexpr float kCrawlSoundFade = 1;
 constexpr float kCrawlFade = 0.8f;
+constexpr float kWinkSeconds = 1.4f;  // before the result covers it
 
 struct Level023_LadderObject {
   // What the pile shows once it is on; its child `top` is where the next thing and she stand.
@@ -79,8 +81,8 @@ class Level023 : public Level {
     Say(ductDialog, "lv23_dialog_punch", 2);
     _sounds.Play(punchSound);
     co_await Seconds(0.6f);
-    eyeWink->Show();  // the jar she climbed on watches her go
-    co_await Seconds(0.6f);
+    eyeWink->Show();  // the jar she climbed on winks after her
+    co_await Seconds(kWinkSeconds);
   }
 
   // On its hinge at the left edge, out past it, so that the opening shows.
@@ -119,11 +121,14 @@ class Level023 : public Level {
     co_await NextFrame();
 
     girlDialog->HideDialog();  // the bubble stands where her head goes as she climbs
+    highDialog->HideDialog();
     girlAnimator->SetAnimation(girlClimb);
     _sounds.Play(climbSound);
     co_await Move(girlTransform, _pileTop->Position(), kClimbSeconds).SetEase(Ease::InOutSine);
     girlAnimator->SetAnimation(hintKeys.Empty() ? girlReady : girlIdle);
     _climbing = false;
+    // Nearly up: what the ending pays off.
+    if (hintKeys.Entries().size() == 1) Say(highDialog, "lv23_dialog_direction", 5);
   }
 
   // It opens on a broom closet: a way out that is not one.
@@ -165,7 +170,7 @@ class Level023 : public Level {
     closeUp->SetAlpha(0);
     Fade(closeUp, 1, kZoomSeconds / 2);
     ScaleTo(closeUp, 1.f, kZoomSeconds).SetEase(Ease::OutQuad);
-    co_await MoveLocal(closeUp, {0, 0}, kZoomSeconds).SetEase(Ease::OutQuad);
+    co_await MoveLocal(closeUp, kCloseUpAt, kZoomSeconds).SetEase(Ease::OutQuad);
     LetTheBoardTakePresses(true);
   }
 
@@ -177,6 +182,7 @@ class Level023 : public Level {
 
   void ShowTheBoard() {
     _boardShown = true;
+    highDialog->HideDialog();
     closeUp->Show();
     woodNutController->Show();
   }
@@ -197,6 +203,7 @@ class Level023 : public Level {
   FIELD(std::string, girlReady);
   FIELD(std::string, girlCrawl);
   FIELD(Ref<LevelDialog>, girlDialog);
+  FIELD(Ref<LevelDialog>, highDialog);  // for her, high up on the pile
   FIELD(Ref<Object>, eyeWink);
   FIELD(Ref<LevelDialog>, boardDialog);
   FIELD(Ref<LevelDialog>, ductDialog);
