@@ -60,6 +60,29 @@ TEST_F(Level015, ASkipDuringTheChatWinsAndLeavesTheClockStopped) {
   EXPECT_EQ(game->State, GameState::END);
 }
 
+// The whole chat, its last message too, stays to be read in full; then the phone and all its
+// messages go together, and none of it is left over the couple or the tray as they come out.
+TEST_F(Level015, TheChatIsReadInFullAndGoneBeforeTheCoupleShow) {
+  const auto find = [](std::string_view path) { return Engine::Canvas().Find(path); };
+  const Ref<Object> chat = find("chat");
+  const Ref<Object> last = find("chat/m5");
+  const Ref<Object> dressing = find("dressing");
+  float lastReadFor = 0;
+  bool faded = false;
+  for (int step = 0; step < 240 && !find("dressing/holder")->IsActiveInHierarchy(); ++step) {
+    Play("wait 0.05");
+    if (last->Alpha() >= 1 && chat->Alpha() >= 1) lastReadFor += 0.05f;
+    if (chat->IsActiveInHierarchy() && chat->Alpha() < 1) {
+      faded = true;
+      EXPECT_FALSE(dressing->IsActiveInHierarchy()) << "at step " << step;
+    }
+    if (dressing->IsActiveInHierarchy() && faded) EXPECT_FALSE(chat->IsActiveInHierarchy());
+  }
+  EXPECT_TRUE(faded);
+  EXPECT_GE(lastReadFor, 1.5f);
+  EXPECT_FALSE(chat->IsActiveInHierarchy());
+}
+
 // Only the distance across counts: a long drag up the couple, or a short one across, leaves them;
 // a double tap swaps them, but not a second one while they are still changing places.
 TEST_F(Level015, ASwapTakesASidewaysSwipeOrADoubleTapOnce) {
@@ -101,13 +124,60 @@ TEST_F(Level015, TheSignOutlastsTheNextSlideButShrinksAsItStarts) {
   EXPECT_NEAR(answer->WorldBounds().Width(), sign.Width(), sign.Width() * 0.15f);
 }
 
-// The suits are made for the couple as they stood at first: swapped, each gets their own cut in
-// clashing colours, which is wrong whatever else was right; as at first, each gets their own, the
-// right way round.
+// A wrong pair is called out by him, wherever he stands, in a bubble whose tail is at his head.
+TEST_F(Level015, AWrongPairIsCalledOutInABubblePointingAtHim) {
+  const auto expectTheTailAtHim = [](std::string_view where) {
+    const Ref<Object> bubble = Engine::Canvas().Find("dressing/boy/dialog");
+    const Ref<Object> tail = bubble->Children().front();
+    const float boyX = Engine::Canvas().Find("dressing/boy")->Position().x;
+    EXPECT_LT(std::abs(tail->Position().x - boyX), std::abs(bubble->Position().x - boyX)) << where;
+    EXPECT_EQ(tail->Scale().x > 0, boyX < 0) << where;
+  };
+  SkipTheChat();
+  Play("wait-until step set_head within=6\nexpect shown boy/dialog");
+  expectTheTailAtHim("on the left");
+  Play(R"(wait-until hidden boy/dialog within=4
+          swipe swapPad right
+          wait-until step remove_hair within=6
+          expect shown boy/dialog)");
+  expectTheTailAtHim("on the right");
+}
+
+// Whatever is said, its bubble and its tail stay clear of the sign that answered a pair, as that
+// sign waits small for the next pair or stays with the couple at the end.
+TEST_F(Level015, NoSignLiesUnderABubble) {
+  const auto bounds = [](std::string_view path) {
+    const Ref<Object> thing = Engine::Canvas().Find(path);
+    Rect all = thing->WorldBounds();
+    for (const Ref<Object>& part : thing->Children()) {
+      const Rect bit = part->WorldBounds();
+      all = all.Including(bit.min).Including(bit.max);
+    }
+    return thing->IsActiveInHierarchy() && thing->Alpha() > 0 ? all : Rect{};
+  };
+  int said = 0;
+  for (int step = 0;
+       step < 300 && !Engine::Canvas().Find("dressing/girl/sweat")->IsActiveInHierarchy(); ++step) {
+    Play("wait 0.1");
+    for (const char* bubble : {"dressing/boy/dialog", "dressing/girl/dialog"}) {
+      if (bounds(bubble).Empty()) continue;
+      ++said;
+      for (const char* sign : {"dressing/greenFx", "dressing/redFx"}) {
+        EXPECT_TRUE(bounds(bubble).Intersection(bounds(sign)).Empty())
+            << bubble << " over " << sign << " at step " << step;
+      }
+    }
+  }
+  EXPECT_GT(said, 0);
+}
+
+// The suits are made for the couple as they stood at first: swapped, each plainly wears what was
+// meant for the other, which is wrong whatever else was right; as at first, each gets their own,
+// the right way round.
 TEST_F(Level015, TheSuitsGoRightOnlyToTheCoupleAsTheyStoodAtFirst) {
   Dress();
   Play("wait-until step set_suit within=6\nexpect shown redFx");
-  EXPECT_TRUE(Worn("boy", "his-clashing") && Worn("girl", "her-clashing"));
+  EXPECT_TRUE(Worn("boy", "his-others-suit") && Worn("girl", "her-others-suit"));
 }
 
 TEST_F(Level015, TheOwnSuitsComeUnmirroredToTheUnswappedCouple) {

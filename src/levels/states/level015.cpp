@@ -17,14 +17,16 @@
 
 namespace quandrel::level015 {
 
-constexpr float kMessageWait = 0.5f;    // before each message of the chat, and after the last
-constexpr float kMessageRise = 0.5f;    // a message fades in this fast
-constexpr float kChatFade = 1;          // the phone fades away this long as the dressing begins
-constexpr float kSwapSeconds = 0.1f;    // a partner changes places this fast
-constexpr float kSwapPause = 0.2f;      // a double tap waits this long more before it swaps again
-constexpr float kNextItemPause = 0.5f;  // between an arrival and the next slide
-constexpr float kSpread = 218;          // how far from the tray's middle each thing comes to rest
-constexpr float kItemStart = 100;       // and where it sets out
+constexpr float kMessageWait = 0.5f;     // before each message of the chat
+constexpr float kMessageRise = 0.5f;     // a message fades in this fast
+constexpr float kLastMessageRead = 2;    // the whole chat stays this long once the last is in
+constexpr float kChatFade = 0.6f;        // then the phone and its messages fade away together
+constexpr float kDressingFadeIn = 0.3f;  // and only then do the couple come out
+constexpr float kSwapSeconds = 0.1f;     // a partner changes places this fast
+constexpr float kSwapPause = 0.2f;       // a double tap waits this long more before it swaps again
+constexpr float kNextItemPause = 0.5f;   // between an arrival and the next slide
+constexpr float kSpread = 218;           // how far from the tray's middle each thing comes to rest
+constexpr float kItemStart = 100;        // and where it sets out
 constexpr float kItemStartScale = 0.75f;
 constexpr float kTraySteps = 30;      // a second: the tray moves on a multiple of that beat
 constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after it shows
@@ -34,9 +36,13 @@ constexpr float kFigureSteps = 10;    // a second: the partners move on a cartoo
 constexpr float kBikeTipDelay = 3;    // she wonders aloud this long before the hand shows a swipe
 constexpr float kBikeLinger = 4;      // and the bikes wait this long on the tray once they are down
 constexpr float kTandemShown = 1;
-constexpr Vec2 kSmallSignAt = {0, -190};  // the last answer, between the two, while the next comes
+constexpr float kSideRuleSeconds =
+    2.5f;  // her short word on the sides, gone before the first pair lands
+// The last answer, small between their feet while the next pair comes, clear of any word said
+// above their heads.
+constexpr Vec2 kSmallSignAt = {0, -540};
 constexpr float kSmallSignScale = 0.45f;
-constexpr float kSignShrink = 0.4f;
+constexpr float kSignFadeIn = 0.4f;
 constexpr float kTrayFadeIn = 0.3f;   // the tray shows itself below the objective, not under it
 constexpr float kBubbleBeside = 200;  // a partner's word, beside the head towards the other  // the
                                       // bike for two, joined on the tray, before the ride
@@ -65,7 +71,7 @@ class SwipeDetection : public Component, public DragHandler {
 REGISTER_COMPONENT(SwipeDetection);
 
 // What one partner wears. Each right thing changes the look for good; the suit is the smart one
-// only over the sports top, and their own cut in clashing colours when it came swapped.
+// only over the sports top, and when it came swapped each wears what was meant for the other.
 class CharacterAnimator : public Component {
  public:
   void SetHead() {
@@ -81,7 +87,7 @@ class CharacterAnimator : public Component {
     Dress();
   }
   void SetSuitSkin(bool isWrongSuit) {
-    _suit = isWrongSuit ? SuitLook::Clashing : _hasFitBody ? SuitLook::Smart : SuitLook::Baggy;
+    _suit = isWrongSuit ? SuitLook::Swapped : _hasFitBody ? SuitLook::Smart : SuitLook::Baggy;
     _hasCorrectClothes = _suit == SuitLook::Smart;
     Dress();
   }
@@ -100,10 +106,10 @@ class CharacterAnimator : public Component {
   }
 
   bool WearsSmartSuit() const { return _suit == SuitLook::Smart; }
-  bool WearsClashingSuit() const { return _suit == SuitLook::Clashing; }
+  bool WearsTheOthersSuit() const { return _suit == SuitLook::Swapped; }
 
  private:
-  enum class SuitLook { None, Smart, Baggy, Clashing };
+  enum class SuitLook { None, Smart, Baggy, Swapped };
 
   void Dress() {
     SkinNames skins = _hasCorrectHead ? _normalHead : _uglyHead;
@@ -117,7 +123,7 @@ class CharacterAnimator : public Component {
     switch (_suit) {
       case SuitLook::Smart: return _suitSkin;
       case SuitLook::Baggy: return _uglySuitSkin;
-      case SuitLook::Clashing: return _wrongSuitSkin;
+      case SuitLook::Swapped: return _wrongSuitSkin;
       default: break;
     }
     if (_hasFitBody) return _hasRemovedHair ? _fitNotHairSkin : _fitHairSkin;
@@ -134,7 +140,7 @@ class CharacterAnimator : public Component {
   FIELD(SkinNames, _fitNotHairSkin);     // with both
   FIELD(SkinNames, _suitSkin);
   FIELD(SkinNames, _uglySuitSkin);   // over the pyjamas
-  FIELD(SkinNames, _wrongSuitSkin);  // the other's
+  FIELD(SkinNames, _wrongSuitSkin);  // what was meant for the other
   FIELD(SkinNames, _accessory);
 
   bool _hasCorrectHead = false;
@@ -198,7 +204,8 @@ class Level015 : public Level {
     co_await Result();
   }
 
-  // The messages come in one by one, each with its ping, and the phone is put away.
+  // The messages come in one by one, each with its ping; once the last can be read, the phone is
+  // put away with all of them, and gone before the couple and the tray show.
   Routine Chat() {
     for (const Ref<Object>& message : messageList) {
       co_await Seconds(kMessageWait);
@@ -206,15 +213,20 @@ class Level015 : public Level {
       sounds.Play(messageSound);
       co_await Fade(message, 1, kMessageRise);
     }
-    co_await Seconds(kMessageWait);
+    co_await Seconds(kLastMessageRead);
+    if (HasResult()) co_return;
     chatOver = true;
     chatFace->Hide();  // as the phone fades, the rest of him would show through it
-    Fade(textingCanvas, 0, kChatFade);
-    After(kChatFade, [this] { textingCanvas->Hide(); });
+    // The couple wait behind the phone; none of its words may show over them as it fades.
+    gameplayCanvas->Hide();
+    co_await Fade(textingCanvas, 0, kChatFade);
+    textingCanvas->Hide();
   }
 
   Routine Dressing() {
+    gameplayCanvas->SetAlpha(0);
     gameplayCanvas->Show();
+    Fade(gameplayCanvas, 1, kDressingFadeIn);
     swapTutorial->Show();
     swipeDetection->Init([this] { SwitchCharacters(); });
     doubleTap->onSecondTap = [this] { SwitchCharacters(); };
@@ -226,6 +238,8 @@ class Level015 : public Level {
         hasWrongItem = true;
         co_return;
       }
+      // As the first pair comes, she says plainly what the sides mean.
+      if (counter == Head) SayBeside(girl, girlDialog, "lv15_side_rule", kSideRuleSeconds);
       co_await Slide();
       if (HasResult()) co_return;
       if (counter == count - 1) co_await LingerForTheSwipe();
@@ -303,12 +317,16 @@ class Level015 : public Level {
     }
   }
 
-  // The answer to the last pair stays, but shrinks to a small sign between the two, so that it
-  // does not seem to answer the pair now coming.
+  // The answer to the last pair stays, but comes back as a small sign between their feet, so
+  // that it does not seem to answer the pair now coming; it fades there rather than pass through
+  // a word being said.
   void ShrinkTheSign() {
     for (const Ref<Object>& sign : {greenFx, redFx}) {
-      MoveLocal(sign, kSmallSignAt, kSignShrink).SetEase(Ease::OutQuad);
-      ScaleTo(sign, kSmallSignScale, kSignShrink).SetEase(Ease::OutQuad);
+      KillTweens(sign);
+      sign->SetLocalPosition(kSmallSignAt);
+      sign->SetScale(kSmallSignScale);
+      sign->SetAlpha(0);
+      Fade(sign, 1, kSignFadeIn);
     }
   }
 
@@ -360,13 +378,22 @@ class Level015 : public Level {
     holder->Hide();
   }
 
-  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat.
+  // A word comes beside the speaker's head, on the side of the other, so it covers neither hat;
+  // it goes with the speaker when the two change places.
   void SayBeside(Ref<CharacterAnimator> who, Ref<LevelDialog> dialog, std::string_view key,
                  float seconds) {
-    const float side = who->GetObject().Position().x < 0 ? 1 : -1;
-    dialog->GetObject().SetLocalPosition(
-        {side * kBubbleBeside, dialog->GetObject().LocalPosition().y});
+    Beside(dialog, who->GetObject().Position().x);
     Say(dialog, key, seconds);
+  }
+
+  // The bubble's tail, its first part, points back at the speaker's head.
+  static void Beside(Ref<LevelDialog> dialog, float speakerX) {
+    const float side = speakerX < 0 ? 1 : -1;
+    auto& bubble = dialog->GetObject();
+    bubble.SetLocalPosition({side * kBubbleBeside, bubble.LocalPosition().y});
+    const Ref<Object>& tail = bubble.Children().front();
+    tail->SetLocalPosition({-side * std::abs(tail->LocalPosition().x), tail->LocalPosition().y});
+    tail->SetScale({side, 1});
   }
 
   void ForBoth(void (CharacterAnimator::*dress)()) {
@@ -384,6 +411,7 @@ class Level015 : public Level {
       KillTweens(sign);
       sign->SetLocalPosition(signAt);
       sign->SetScale(1);
+      sign->SetAlpha(1);
     }
     greenFx->SetActive(isCorrect);
     redFx->SetActive(!isCorrect);
@@ -405,6 +433,8 @@ class Level015 : public Level {
         .SetEase(Ease::OutQuad);
     Move(girl, {isReversed ? leftX : rightX, girl->Position().y}, kSwapSeconds)
         .SetEase(Ease::OutQuad);
+    Beside(boyDialog, isReversed ? rightX : leftX);
+    Beside(girlDialog, isReversed ? leftX : rightX);
     swapPause.Kill();
     swapPause = After(kSwapSeconds + kSwapPause, [this] { doubleTap->SetInteractable(true); });
   }
