@@ -4,6 +4,7 @@
 // with spider silk to mend the ghost with the torn sheet.
 #include "components/scrollable_object.h"
 #include "engine/render/graphic.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -17,6 +18,8 @@ NAMED_ENUM(HintLevel104, Pen_Level1, Picture_Level1, Drag_Pen_Level1, Drag_Pictu
            Tap_Flame_Level2, Drag_Flame_Level2, Drag_Flower_Level2, Tap_Needle_Level2,
            Tap_Spider_Silk_Level3, Use_Needle_Level3);
 
+constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+
 // The scenes lie a screen apart, the widest that the stage is shown at, so that only one shows.
 constexpr float kScreen = 1440;
 
@@ -24,6 +27,10 @@ class Level104 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The young man and the ghosts move on a few frames a second.
+    StartRoutine(StepFigures(kFigureSteps,
+                             ScaleEach({boySkeleton, boySkeleton2, boySkeleton3, girlGhostSkeleton,
+                                        eyeGhostSkeleton, flyGhostSkeleton})));
     BuildHints();
     canInteract = true;
     currentStateLevel = StateLevel104::Level01;
