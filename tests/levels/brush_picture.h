@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "levels/kit/makeover/editable_image.h"
 #include "playtest/level/level_run.h"
 
@@ -17,6 +19,16 @@ inline void BrushPicture(Session& session, Ref<EditableImage> picture, Ref<Objec
       session.Frame();
     }
   }
+}
+
+// A picture counts its ink only: brushed over half of what shows of it, it is not done, and over
+// all of it, it is. `brush` works the picture from its left edge to a share of its width.
+template <class Brush>
+void ExpectDoneOnlyWhenWhollyWorked(const Ref<EditableImage>& picture, Brush brush) {
+  brush(0.5f);
+  EXPECT_FALSE(picture->IsDone());
+  brush(1.f);
+  EXPECT_TRUE(picture->IsDone());
 }
 
 }  // namespace quandrel::playtest

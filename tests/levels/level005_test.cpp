@@ -48,10 +48,7 @@ TEST_F(Level005, EachPictureTakesAllThatShowsOfItAndNotHalf) {
     SCOPED_TRACE(name);
     const auto picture = Find(name)->Get<EditableImage>();
     Find(name)->Show();
-    Brush(picture, 0.5f);
-    EXPECT_FALSE(picture->IsDone());
-    Brush(picture, 1);
-    EXPECT_TRUE(picture->IsDone());
+    ExpectDoneOnlyWhenWhollyWorked(picture, [&](float share) { Brush(picture, share); });
   }
 }
 
