@@ -24,6 +24,9 @@ class Level009 : public Level {
     Watch(WaitForRocket(), WaitForMoon(), WaitForWomanToBackSeat(), WaitForWomanToGhost(),
           WaitForForwardWheel(), WaitForEmptySidecar());
     ride->SetOff(sceneryMotion);
+    // The bubbles fade with the road, so that a line that comes or goes draws no frames of its own.
+    for (const Ref<LevelDialog>& bubble : {dialog, ghostDialog})
+      sceneryMotion.AddTweensOf(bubble->GetObject());
     ghost->MoveIn(ghostMotion);
     for (const auto& rider : riders) ridersMotion.Add(rider->GetSkeletonGraphic());
     ridersMotion.Add(scarfFlutter);
@@ -300,10 +303,10 @@ class Level009 : public Level {
                                  {"moon", "lv9_hint_moon"}};
   // The scenery steps as the road's markings and the dust do; the riders, who cover more of the
   // screen, half as often, on every other one of those frames. The ghost, the largest of all and
-  // drifting slowly, on every third: its float and its reach read as well in fewer steps.
+  // drifting slowly, on every fourth: its float and its reach read as well in fewer steps.
   SteppedMotion sceneryMotion{kSceneryStepsASecond};
   SteppedMotion ridersMotion{kSceneryStepsASecond / 2};
-  SteppedMotion ghostMotion{kSceneryStepsASecond / 3};
+  SteppedMotion ghostMotion{kSceneryStepsASecond / 4};
   int actionCount = 0;
   bool hasResult = false;
   bool playingEffect = false;
