@@ -8,7 +8,7 @@ namespace quandrel::level009 {
 constexpr int kPillionOrder = 12, kScarfOrder = 15;
 constexpr float kSidecarSag = 4;  // degrees, without its wheel
 // As the road's markings and the dust step in the scene.
-constexpr float kSceneryStepsASecond = 12;
+constexpr float kSceneryStepsASecond = 10;
 
 struct Missile {
   FIELD(Ref<DraggableObject>, item);
@@ -303,10 +303,10 @@ class Level009 : public Level {
                                  {"moon", "lv9_hint_moon"}};
   // The scenery steps as the road's markings and the dust do; the riders, who cover more of the
   // screen, half as often, on every other one of those frames. The ghost, the largest of all and
-  // drifting slowly, on every fourth: its float and its reach read as well in fewer steps.
+  // drifting slowly, on every third: its float and its reach read as well in fewer steps.
   SteppedMotion sceneryMotion{kSceneryStepsASecond};
   SteppedMotion ridersMotion{kSceneryStepsASecond / 2};
-  SteppedMotion ghostMotion{kSceneryStepsASecond / 4};
+  SteppedMotion ghostMotion{kSceneryStepsASecond / 3};
   int actionCount = 0;
   bool hasResult = false;
   bool playingEffect = false;

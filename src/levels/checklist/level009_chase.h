@@ -9,6 +9,8 @@
 
 namespace quandrel::level009 {
 
+constexpr float kWheelTurnSeconds = 1.25f;
+
 inline Tween BackAndForth(Tween change) {
   return change.SetRelative().SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
 }
@@ -130,10 +132,12 @@ class DesertRide : public Component {
   // rocking it would draw all of it again at every step.
   void SetOff(SteppedMotion& motion) {
     SoundManager::PlaySfx(motorbikeSound, true);
-    // A turn a second: in steps, a fast turn would look like a slow one, or a backward one.
+    // A turn in a second and a quarter, under half a spoke a step at ten steps a second: in
+    // steps, a faster turn would look like a slow one, or a backward one.
     for (const Ref<Object>& wheel : wheelTransforms) {
-      motion.Add(
-          Spin(wheel, -359, 1).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental));
+      motion.Add(Spin(wheel, -359, kWheelTurnSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(kEndless, LoopType::Incremental));
     }
   }
 
