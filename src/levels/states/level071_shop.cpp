@@ -7,7 +7,7 @@ namespace quandrel::level071 {
 namespace {
 
 constexpr int kHelping = 3;
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 // The two bubbles share their place, so one must be gone before the other fades in.
 void CutShort(Ref<LevelDialog> dialog) {
