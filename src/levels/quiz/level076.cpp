@@ -7,6 +7,7 @@
 #include "components/level_dialog.h"
 #include "components/scrollable_object.h"
 #include "engine/ui/button.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "platform/haptics.h"
@@ -43,10 +44,14 @@ class Level076Button : public Component {
   Ref<Button> btn;
 };
 
+constexpr float kFigureSteps = 10;  // a second: smooth enough for their idle loops, and cheap
+
 class Level076 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The stranger at the window and the girl move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
   }
@@ -355,7 +360,8 @@ class Level076 : public Level {
   FIELD(Sound, _fireworkSfx);
   FIELD(Refs<Object>, _stageGroupArr);
   FIELD(Ref<Object>, _loseBg);
-  FIELD(Ref<Object>, _lurker);   // the stranger at the window
+  FIELD(Ref<Object>, _lurker);  // the stranger at the window
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(Ref<Object>, _fleeing);  // and the same stranger running off
   FIELD(Ref<SkeletalUIAnimationController>, _girl);
   FIELD(Ref<LevelDialog>, _girlSay);
