@@ -1,6 +1,14 @@
 #include "components/level_dialog.h"
 
 namespace quandrel {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+// A second: a bubble is large, and a fade that steps this often looks as smooth as one that draws
+// every frame.
+constexpr float kFadeSteps = 20;
+
+}  // namespace
 
 REGISTER_COMPONENT(LevelDialog);
 
@@ -25,7 +33,7 @@ void LevelDialog::HideDialog() { FadeTo(0); }
 void LevelDialog::FadeTo(float alpha) {
   _hideLater.Kill();
   _fadeTween.Kill();
-  _fadeTween = Fade(canvasGroup, alpha, 0.5f);
+  _fadeTween = Fade(canvasGroup, alpha, kFadeSeconds).SetSteps(kFadeSteps);
 }
 
 }  // namespace quandrel

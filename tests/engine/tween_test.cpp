@@ -40,6 +40,23 @@ TEST_F(Tweens, ReadTheirStartAfterTheDelay) {
   EXPECT_EQ(item->LocalPosition(), (Vec2{120, 7}));
 }
 
+// A slow fade that steps draws a few frames, and still starts and ends when it would.
+TEST_F(Tweens, AStepsTweenHoldsStillBetweenItsStepsButNotAtItsEnds) {
+  int started = 0, completed = 0, shown = 0;
+  Slide(100, 1).SetSteps(4).OnStart([&] { ++started; }).OnComplete([&] { ++completed; });
+  const double start = Time::Now();
+  Step();
+  EXPECT_EQ(started, 1);
+  EXPECT_GT(X(), 0);
+  for (float x = X(); !completed; x = X()) {
+    Step();
+    if (X() != x) ++shown;
+    ASSERT_LE(Time::Now() - start, 1 + kFrame / 2);
+  }
+  EXPECT_EQ(X(), 100);
+  EXPECT_LE(shown, 4);
+}
+
 TEST_F(Tweens, LoopAloneAndAsSequences) {
   const std::tuple<LoopType, float, float> cases[] = {
       {LoopType::Restart, 25, 100}, {LoopType::Yoyo, 75, 100}, {LoopType::Incremental, 125, 300}};

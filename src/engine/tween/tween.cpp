@@ -47,6 +47,10 @@ Tween Tween::SetTimeScale(float scale) const {
   return With([&](TweenState& t) { t._timeScale = scale; });
 }
 
+Tween Tween::SetSteps(float perSecond) const {
+  return With([&](TweenState& t) { t._steps = perSecond; });
+}
+
 Tween Tween::Keep() const {
   return With([&](TweenState& t) { t._keep = true; });
 }

@@ -31,6 +31,10 @@ class Tween {
   Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
   Tween SetUnscaled() const;
   Tween SetTimeScale(float scale) const;
+  // Moves on so many steps a second and holds still between them, on the clock's shared steps
+  // (`Time::StepsAt`), so that a slow fade draws few frames: its start and its end still come when
+  // they would.
+  Tween SetSteps(float perSecond) const;
   // Keeps it after it completes, so that it can be restarted.
   Tween Keep() const;
   // What KillTweens finds it by, and what it ends with: for sequences, delays and plain values.

@@ -42,12 +42,18 @@ static uint64_t actions = 0;
 bool TweenState::Advance() {
   if (!_playing || _owner->IsPaused()) return false;
   _clock += (_unscaled ? Time::UnscaledDelta() : Time::Delta()) * _timeScale;
-  if (_clock < _delay - kRoundingError || _shownAt == _clock) return false;
+  if (_clock < _delay - kRoundingError || _shownAt == _clock || IsHeldBetweenSteps()) return false;
   _shownAt = _clock;
   const uint64_t before = actions;
   Seek(std::max(_clock - _delay, 0.0), true);
   if (_complete && !_keep) Kill();
   return actions != before;
+}
+
+bool TweenState::IsHeldBetweenSteps() const {
+  if (_steps <= 0 || !_started) return false;
+  const bool ends = _loops != kEndless && _clock - _delay >= TotalSeconds() - kRoundingError;
+  return !ends && !Time::StepsAt(_steps);
 }
 
 void TweenState::Finish() {

@@ -50,6 +50,7 @@ class TweenState : public Tracked {
   };
 
   double TotalSeconds() const;
+  bool IsHeldBetweenSteps() const;
   void ReadEnds();
   void SwapEnds();
   void Add(double start, TweenState& tween);
@@ -79,6 +80,7 @@ class TweenState : public Tracked {
   Ease _ease = kDefaultEase;
   Curve _curve;
   float _timeScale = 1;
+  float _steps = 0;  // a second; none holds it still
   bool _unscaled = false;
   bool _keep = false;
   Action _onStart, _onUpdate, _onStepComplete, _onComplete;

@@ -1,5 +1,7 @@
 // A queue of ghosts follows a woman down the stairs. Each gift sends the front one away; the
 // mirror, or joss paper that has not been burnt, makes it furious.
+#include <functional>
+
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
 #include "levels/kit/figure_steps.h"
@@ -27,6 +29,7 @@ class Level001_Ghost : public Component {
   bool IsFollowGirl() const { return index >= 0; }
   // Idling in its place in the queue: not moving down it, leaving or in a fury.
   bool IsWaiting() const { return IsFollowGirl() && !ghostSequence.IsPlaying() && !angry; }
+  bool IsWaitingInFront() const { return IsWaiting() && index == 0; }
 
   void SetFigureTimeScale(float scale) { figure->SetTimeScale(scale); }
 
@@ -203,9 +206,12 @@ class Level001_GirlAnimation : public Component {
 };
 
 constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
-// A second, for the ghosts that wait in the queue: their slow float needs fewer, and eight of them
-// fill much of the screen.
+// A second, for the ghost that waits at the front of the queue: its slow float needs fewer, and it
+// fills much of the screen.
 constexpr float kQueueSteps = kFigureSteps / 2;
+// A second, for the ghosts that only float further off, behind it in the queue or in the window:
+// smaller on the screen, their float moves them by less in a step.
+constexpr float kFarQueueSteps = kQueueSteps / 2;
 
 class Level001 : public Level {
  public:
@@ -218,18 +224,21 @@ class Level001 : public Level {
     girlAnimator->SetNormalSkin();
     girlAnimator->SetIdleAnimation();
     lighter->OnStartDrag.Add(this, [this] { Play(lighterSound); });
-    // The woman, her queue of ghosts and the gentleman ghost move on the same few frames; the
-    // ghosts that only wait in the queue on every other one of them.
+    // The woman and her queue of ghosts move on the same few frames; the ghost that waits at the
+    // front on every other one of them, and those that only float further off on every fourth.
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       girlAnimator->SetTimeScale(scale);
-      if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
       mirrorGhost->timeScale = scale;
-      for (const Ref<Level001_Ghost>& ghost : ghosts)
-        if (!ghost->IsWaiting()) ghost->SetFigureTimeScale(scale);
+      StepGhosts(scale, [](const Level001_Ghost& ghost) { return !ghost.IsWaiting(); });
     }));
     StartRoutine(StepFigures(kQueueSteps, [this](float scale) {
-      for (const Ref<Level001_Ghost>& ghost : ghosts)
-        if (ghost->IsWaiting()) ghost->SetFigureTimeScale(scale);
+      StepGhosts(scale, [](const Level001_Ghost& ghost) { return ghost.IsWaitingInFront(); });
+    }));
+    StartRoutine(StepFigures(kFarQueueSteps, [this](float scale) {
+      if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
+      StepGhosts(scale, [](const Level001_Ghost& ghost) {
+        return ghost.IsWaiting() && !ghost.IsWaitingInFront();
+      });
     }));
   }
 
@@ -439,6 +448,11 @@ class Level001 : public Level {
   }
 
   // The queue
+
+  void StepGhosts(float scale, const std::function<bool(const Level001_Ghost&)>& which) {
+    for (const Ref<Level001_Ghost>& ghost : ghosts)
+      if (which(*ghost)) ghost->SetFigureTimeScale(scale);
+  }
 
   Ref<Level001_Ghost> GetClosestGhost() const {
     const auto front = std::ranges::find(ghosts, 0, &Level001_Ghost::Index);

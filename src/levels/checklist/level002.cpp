@@ -1,16 +1,21 @@
 // A witch's frogs are hiding all over her kitchen, in disguise. Once she has them back, her spell
 // goes off on the wrong one.
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/hidden_object_level.h"
 #include "levels/kit/kit.h"
 #include "shell/localization/text_key.h"
 
 namespace quandrel::level002 {
 
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle loop, and cheap
+
 class Level002 : public HiddenObjectLevel {
  public:
   void Initialize() override {
     HiddenObjectLevel::Initialize();
     SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
+    // She idles on the fire's frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach({witch})));
     Say(dialog, "lv002_dialog_start", 5);
   }
 

@@ -8,7 +8,7 @@ namespace quandrel::level009 {
 constexpr int kPillionOrder = 12, kScarfOrder = 15;
 constexpr float kSidecarSag = 4;  // degrees, without its wheel
 // As the road's markings and the dust step in the scene.
-constexpr float kSceneryStepsASecond = 12;
+constexpr float kSceneryStepsASecond = 10;
 
 struct Missile {
   FIELD(Ref<DraggableObject>, item);
@@ -24,6 +24,9 @@ class Level009 : public Level {
     Watch(WaitForRocket(), WaitForMoon(), WaitForWomanToBackSeat(), WaitForWomanToGhost(),
           WaitForForwardWheel(), WaitForEmptySidecar());
     ride->SetOff(sceneryMotion);
+    // The bubbles fade with the road, so that a line that comes or goes draws no frames of its own.
+    for (const Ref<LevelDialog>& bubble : {dialog, ghostDialog})
+      sceneryMotion.AddTweensOf(bubble->GetObject());
     ghost->MoveIn(ghostMotion);
     for (const auto& rider : riders) ridersMotion.Add(rider->GetSkeletonGraphic());
     ridersMotion.Add(scarfFlutter);

@@ -4,9 +4,12 @@
 #include "components/scrolling_effect_controller.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/clip.h"
+#include "engine/tween/tween_runner.h"
 #include "levels/kit/kit.h"
 
 namespace quandrel::level009 {
+
+constexpr float kWheelTurnSeconds = 1.25f;
 
 inline Tween BackAndForth(Tween change) {
   return change.SetRelative().SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
@@ -22,6 +25,8 @@ class SteppedMotion {
   void Add(Tween tween) { _tweens.push_back(tween); }
   void Add(Ref<SkeletonGraphic> figure) { _figures.push_back(figure); }
   void Add(Ref<Clip> clip) { _clips.push_back(clip); }
+  // Whatever is tweened on it from time to time, such as a bubble that fades in and out.
+  void AddTweensOf(Ref<Object> target) { _tweened.push_back(target); }
 
   // Once a frame, before tweens, figures and clips move.
   void Tick() {
@@ -30,6 +35,10 @@ class SteppedMotion {
     if (Time::StepsAt(_stepsASecond) && Time::Delta() > 0)
       scale = std::exchange(_held, 0.f) / Time::Delta();
     for (const Tween& tween : _tweens) tween.SetTimeScale(scale);
+    for (const Ref<Object>& target : _tweened)
+      if (target)
+        for (const Tween& tween : TweenRunner::Current().TweensOf(*target))
+          tween.SetTimeScale(scale);
     for (const Ref<SkeletonGraphic>& figure : _figures)
       if (figure) figure->timeScale = scale;
     for (const Ref<Clip>& clip : _clips)
@@ -42,6 +51,7 @@ class SteppedMotion {
   std::vector<Tween> _tweens;
   std::vector<Ref<SkeletonGraphic>> _figures;
   std::vector<Ref<Clip>> _clips;
+  std::vector<Ref<Object>> _tweened;
 };
 
 class ChasingGhost : public Component {
@@ -122,10 +132,12 @@ class DesertRide : public Component {
   // rocking it would draw all of it again at every step.
   void SetOff(SteppedMotion& motion) {
     SoundManager::PlaySfx(motorbikeSound, true);
-    // A turn a second: in steps, a fast turn would look like a slow one, or a backward one.
+    // A turn in a second and a quarter, under half a spoke a step at ten steps a second: in
+    // steps, a faster turn would look like a slow one, or a backward one.
     for (const Ref<Object>& wheel : wheelTransforms) {
-      motion.Add(
-          Spin(wheel, -359, 1).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental));
+      motion.Add(Spin(wheel, -359, kWheelTurnSeconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(kEndless, LoopType::Incremental));
     }
   }
 

@@ -27,14 +27,14 @@ struct Level013_BreathObject {
   FIELD(std::string, logAction);
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, as most levels: their slow loops need no more
 
 class Level013 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The swimmer and the prowler move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    // The swimmer, the prowler, the straining buoy and what floats move on the same few frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
     if (replay) InitializeRoutines();
     WarnOnPickUp(this, buoy, girlDialog, "lv13_dialog_buoy");
     WarnOnPickUp(this, waterPump, girlDialog, "lv13_dialog_pump");
@@ -363,6 +363,7 @@ class Level013 : public Level {
   FIELD(Sound, jumpScareSound);
   FIELD(Sound, murderInBagSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedLoops);
 
   ToDoList<std::string> hintKeys{
       {"lv13_hint_bottle", "lv13_hint_bottle"}, {"lv13_hint_straw", "lv13_hint_straw"},

@@ -3,11 +3,14 @@
 // of water on the fire spoils the party.
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/clip.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/trap_warning.h"
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level031 {
+
+constexpr float kFigureSteps = 10;  // a second: the host moves on the beat of the fire and smoke
 
 struct Level031_Object {
   FIELD(Ref<DraggableObject>, draggableObject);
@@ -29,6 +32,7 @@ class Level031 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach({girl})));
     targetCount = std::ssize(hintKeys);
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey, foundTargetCount, targetCount);

@@ -20,14 +20,19 @@ constexpr float kStepShare = 0.144f;
 // The heart meter: frightened, calmed by a thing, and smitten by the photo.
 constexpr float kFrightened = 0.7f, kCalm = 0.1f, kSmitten = 0.9f;
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle loop, and cheap
 
 class Level079 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The monster and the girl move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+    // The monster, the girl, the dog and the throbbing heart meter move on the same few frames.
+    StartRoutine(
+        StepFigures(kFigureSteps, [this, figures = ScaleEach(steppedFigures)](float scale) {
+          figures(scale);
+          barThrob.SetTimeScale(scale);
+          heartThrob.SetTimeScale(scale);
+        }));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     for (const Ref<DraggableObject>& thing :
@@ -146,27 +151,26 @@ class Level079 : public Level {
 
   void ActiveAnimationBar(float level) {
     routineBar.Stop();
-    routineHeart.Stop();
     routineBar = StartRoutine(AnimationBar(level));
-    routineHeart = StartRoutine(AnimationHeart());
+    AnimationHeart();
   }
 
+  // The bar goes to its level, then throbs about it on the figures' frames.
   Routine AnimationBar(float level) {
     KillTweens(barFill);
     co_await TweenField(barFill, &Image::fillAmount, level, 0.5f).SetEase(Ease::Linear);
-    for (;;) {
-      co_await TweenField(barFill, &Image::fillAmount, level - 0.1f, 0.5f).SetEase(Ease::InOutSine);
-      co_await TweenField(barFill, &Image::fillAmount, level + 0.1f, 0.5f).SetEase(Ease::InOutSine);
-    }
+    barThrob = TweenField(barFill, &Image::fillAmount, level - 0.1f, 0.5f).SetEase(Ease::InOutSine);
+    co_await barThrob;
+    barThrob = TweenField(barFill, &Image::fillAmount, level + 0.1f, 0.5f)
+                   .SetEase(Ease::InOutSine)
+                   .SetLoops(kEndless, LoopType::Yoyo);
   }
 
-  Routine AnimationHeart() {
+  void AnimationHeart() {
     KillTweens(heartIcon);
     heartIcon->SetScale(Vec2{1, 1});
-    for (;;) {
-      co_await ScaleTo(heartIcon, 0.8f, 0.5f).SetEase(Ease::InOutSine);
-      co_await ScaleTo(heartIcon, 1, 0.5f).SetEase(Ease::InOutSine);
-    }
+    heartThrob =
+        ScaleTo(heartIcon, 0.8f, 0.5f).SetEase(Ease::InOutSine).SetLoops(kEndless, LoopType::Yoyo);
   }
 
   // What the steps share
@@ -464,7 +468,8 @@ class Level079 : public Level {
   bool canInteract = false;
   bool openWardrobe = false;
   bool loseGame = false;
-  RoutineHandle routineBar, routineHeart, routineSoundMonster;
+  RoutineHandle routineBar, routineSoundMonster;
+  Tween barThrob, heartThrob;  // stepped with the figures
   LevelSounds sounds;
 };
 

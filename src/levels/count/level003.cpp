@@ -1,5 +1,7 @@
 // Zombies have cornered a nurse below a helicopter's ladder. Fourteen things piled under her lift
 // her to it; a rubber chicken or a bomb gives her to the zombies.
+#include <vector>
+
 #include "components/scrollable_object.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/tween/prepared_tween.h"
@@ -54,8 +56,15 @@ class Level003 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The zombies, the nurse, the pelican and the hovering helicopter move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
+    // The zombies, the nurse, the pelican, the hovering helicopter and the swaying giraffe and
+    // snake move on the same few frames.
+    StartRoutine(StepFigures(
+        kFigureSteps,
+        [figures = ScaleEach(steppedFigures, steppedLoops),
+         sways = std::vector{recGiraffee->GetTween(), snakeSway->GetTween()}](float scale) {
+          figures(scale);
+          for (const Tween& sway : sways) sway.SetTimeScale(scale);
+        }));
     for (const Holder& holder : holders) ReactToTheft(holder);
     draggableAxe->OnStartDrag.Add(this, [this] { Play(soundItem); });
     Watch(WaitForDoor(), WaitForGiraffe(), WaitForWindow(), WaitForTree(), WaitForChicken(),
@@ -420,6 +429,7 @@ class Level003 : public Level {
   FIELD(Ref<TouchableObject>, tappableGiraffee);
   FIELD(Ref<Object>, giraffeeTarget);
   FIELD(Ref<PreparedTween>, recGiraffee);
+  FIELD(Ref<PreparedTween>, snakeSway);
   FIELD(Ref<Object>, giraffeeAlarm);
 
   FIELD(Ref<Object>, doorDisplay);

@@ -22,7 +22,8 @@ constexpr float kOverlap = 10;  // each piece sinks this far into the one below
 constexpr float kSettleSeconds = 0.5f;
 constexpr float kDoorOpenY = 280;  // up into its box, so the shelf shows
 constexpr float kFigureSteps = 6;
-constexpr float kFadeSteps = 8;    // the street at rest is drawn this often a second
+constexpr float kFadeSteps = 4;  // the veil over the whole street lifts in so many steps
+constexpr float kFadeSeconds = 0.5f;
 constexpr float kWarnMargin = 40;  // round a window, where what would break it is warned of
 constexpr float kCloserBy = 50;
 constexpr float kOnRoofScale = 0.85f;  // a little smaller up there, further back
@@ -155,10 +156,10 @@ class Level022 : public Level {
     if (!HasResult()) snoring = sounds.Loop(soundSnore);
     co_await Seconds(0.5f);
     // In a few steps, so that the whole screen is not drawn anew each frame.
-    TweenValue(1, 0, 1, [this](float alpha) {
+    TweenValue(1, 0, kFadeSeconds, [this](float alpha) {
       fadeCanvas->SetAlpha(std::ceil(alpha * kFadeSteps) / kFadeSteps);
     }).SetEase(Ease::Linear);
-    co_await Seconds(1);
+    co_await Seconds(kFadeSeconds);
     fadeCanvas->Hide();
   }
 

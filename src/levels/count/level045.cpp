@@ -84,7 +84,10 @@ class Level045 : public FindLevel {
         StartRoutine(WaitTakeOff(layer));
       }
     }
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(friends)));
+    // The dog in the street sits on the friends' beat.
+    Refs<SkeletalUIAnimationController> figures = friends;
+    figures.push_back(streetDog);
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(figures)));
   }
 
   void OnDeactivate() override { sounds.StopAll(); }
@@ -232,6 +235,7 @@ class Level045 : public FindLevel {
   FIELD(Ref<Object>, centerPos);
   FIELD(Sound, soundCorrect);
   FIELD(Refs<SkeletalUIAnimationController>, friends);
+  FIELD(Ref<SkeletalUIAnimationController>, streetDog);
   FIELD(Ref<Object>, crateDog);
   FIELD(Sound, cheerSound);
   FIELD(Sound, barkSound);

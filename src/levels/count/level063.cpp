@@ -29,13 +29,13 @@ class ItemSaveLevel063 : public Component {
   FIELD(float, yRect);  // its height in the row
 };
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 class Level063 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The killer and the mouse move on the same few frames.
+    // The killer, the mouse and the girl move on the same few frames.
     StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
     trashcanDg->OnStartDrag.Add(this, [this] { OnMoveTrashCan(); });
     WarnOnPickUp(this, mouseDg, dialog, "lv63_dialog_mouse");

@@ -8,6 +8,7 @@
 #include "components/scrollable_object.h"
 #include "components/skeletal/skeletal_animator.h"
 #include "core/extended.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/trap_warning.h"
@@ -15,6 +16,8 @@
 #include "shell/localization/localize_text.h"
 
 namespace quandrel::level080 {
+
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle loop, and cheap
 
 NAMED_ENUM(Level080ItemType, Dog, Plunger, Waste, Shower, Shampoo, WoodPecker, Dress, HairCurler,
            WaterPipe, ElectricWire, Wood, Phone);
@@ -58,6 +61,8 @@ class Level080 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The three of them move on a few frames a second, all on the same ones.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(_figures)));
     _pervertHp = _itemTotal = static_cast<int>(_itemList.size()) - 2;
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
@@ -470,6 +475,7 @@ class Level080 : public Level {
   FIELD(float, _fanTarget);
 
   FIELD(Ref<Area>, _pervertArea);
+  FIELD(Refs<SkeletalUIAnimationController>, _figures);
   FIELD(Ref<Level080Pervert>, _pervertAnimator);
   FIELD(Ref<SkeletalAnimator>, _girlAnimator);
   FIELD(Ref<Object>, _tiredPervert);

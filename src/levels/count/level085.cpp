@@ -1,6 +1,7 @@
 // A storm is coming, and the son has shut himself in a sturdy cage in the living room. Everyone and
 // everything the family loves goes in with him: eighteen in all, some of them stuck until a tool
 // frees them. Dad goes nowhere without his tablet, and a hammer bounces off the bars onto the son.
+#include "engine/tween/prepared_tween.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -22,9 +23,14 @@ class Level085 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The family, their pets and the broken lamp's flicker move on a few frames a second, so that
-    // a still room is not drawn every frame.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, {light})));
+    // The family, their pets, the broken lamp's flicker and the fish in its tank move on a few
+    // frames a second, all on the same ones, so that a still room is not drawn every frame.
+    StartRoutine(StepFigures(kFigureSteps,
+                             [figures = ScaleEach(steppedFigures, {light}),
+                              swimming = fishAnim->Get<PreparedTween>()->GetTween()](float scale) {
+                               figures(scale);
+                               swimming.SetTimeScale(scale);
+                             }));
     ShowCount();
     fishDg->OnStartDrag.Add(this, [this] { ShowFishHeld(true); });
     fishDg->OnReturnToStartPos.Add(this, [this] { ShowFishHeld(false); });

@@ -47,7 +47,6 @@ class Level044 : public Level {
     if (!_win || _forceWin) co_return;
     co_await Seconds(0.5f);
     road->ChangeSpeedFactor(0, 1);
-    background->ChangeSpeedFactor(0, 1);
     Say(finale, finaleKey, kFinaleSeconds);
     Play(vampireSound);
     co_await Seconds(kFinaleSeconds - 2);
@@ -379,7 +378,6 @@ class Level044 : public Level {
   }
 
   FIELD(Ref<ScrollingEffectController>, road);
-  FIELD(Ref<ScrollingEffectController>, background);
 
   FIELD(Ref<Area>, fetterArea);
   FIELD(Ref<Area>, hairArea);

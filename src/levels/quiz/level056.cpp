@@ -12,9 +12,11 @@
 namespace quandrel::level056 {
 
 constexpr float kFigureSteps = 10;  // a second: the figures move on a cartoon's beat
-constexpr float kCrossRow = 0.4f;   // seconds for a girl to cross the whole row
-constexpr int kSwings = 4;          // halves of the criss-cross: twice there and back
+constexpr float kHandSteps = 20;   // a second: the ghost's hand, big and quick, on every other beat
+constexpr float kCrossRow = 0.4f;  // seconds for a girl to cross the whole row
+constexpr int kSwings = 4;         // halves of the criss-cross: twice there and back
 constexpr float kFade = 0.5f;
+constexpr float kAskFade = 0.2f;  // the ghost's question comes up quickly, as the hand lifts
 constexpr float kIntroSeconds = 6;
 constexpr float kRingSeconds = 1.2f;   // how long the pick stays ringed
 constexpr float kSlidePicture = -290;  // the picture slides aside, off the niche
@@ -130,7 +132,7 @@ void Level056_Question::ShuffleRandomly() {
 void Level056_Question::ShowDialog() {
   dialogText->SetLanguageId("lv56_dialog_" + std::to_string(id + 1));
   dialogCanvasGroup->Show();
-  Fade(dialogCanvasGroup, 1, kFade);
+  Fade(dialogCanvasGroup, 1, kAskFade);
 }
 
 void Level056_Question::HideDialog() {
@@ -197,6 +199,8 @@ void Level056_Question::ShowHand(Ref<Object> animation) {
 void Level056::Initialize() {
   Level::Initialize();
   StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
+  // The hand covers most of the row, so that each frame of it costs: it moves on steps too.
+  StartRoutine(StepFigures(kHandSteps, ScaleEach({}, steppedHands)));
   for (const Ref<Level056_Question>& question : questions) question->SetLevelHandlerRef(this);
 }
 

@@ -142,6 +142,7 @@ class Level056 : public Level {
   FIELD(Ref<Object>, pictureTip);              // shows the gesture when the picture is touched
   FIELD(Ref<Object>, pictureLead);  // the gesture, still, once the last round's hint is taken
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
+  FIELD(Refs<Object>, steppedHands);  // the clips under these
 
   FIELD(std::vector<Sound>, ghostRefuseSounds);  // one a round
   FIELD(Sound, scratchSound);

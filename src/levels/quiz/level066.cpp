@@ -3,6 +3,7 @@
 // guests (the button, or a drag of one towards the other) so that each thing reaches the one who
 // needs it: the cool things the hot man, the warm things the cold woman. One wrong pair loses. In
 // the last round both blankets come; one must be dragged over to her, for he wants none.
+#include "engine/time.h"
 #include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
@@ -13,6 +14,7 @@ namespace quandrel::level066 {
 
 constexpr float kFigureSteps = 10;    // a second: the guests move on a cartoon's beat
 constexpr float kSlideSeconds = 5;    // the things float down this long, and the guests may swap
+constexpr float kFallSteps = 20;      // a second: they float down on twice the guests' beat
 constexpr float kSwapSeconds = 0.1f;  // a guest changes beds this fast
 constexpr float kSwapPause = 0.2f;    // a second swap waits this long after the first
 constexpr float kLineSeconds = 3;     // both guests speak for this long after an answer
@@ -184,14 +186,9 @@ class Level066 : public Level {
     for (size_t i = 0; i < itemTransforms.size() && i < question.items.size(); ++i) {
       itemTransforms[i]->Show();
       itemIcons.at(i)->SetSprite(question.items[i].icon);
-      itemTransforms[i]->SetPosition(itemStartTransforms.at(i)->Position());
-      itemTransforms[i]->SetScale(itemStartTransforms[i]->Scale());
-      Move(itemTransforms[i], itemEndTransforms.at(i)->Position(), kSlideSeconds)
-          .SetEase(Ease::Linear);
-      ScaleTo(itemTransforms[i], itemEndTransforms[i]->Scale(), kSlideSeconds);
       if (i < guides.size()) guides[i]->Show();
     }
-    co_await Seconds(kSlideSeconds);
+    co_await Fall();
     if (hasResult) co_return;
     for (const Ref<Object>& item : itemTransforms) item->Hide();
     for (const Ref<Object>& guide : guides) guide->Hide();
@@ -206,6 +203,30 @@ class Level066 : public Level {
       hasResult = true;
       _lose = true;
       co_await ShowReaction(false);
+    }
+  }
+
+  // The things float down, steadily, growing as they come nearer, and hold still between the
+  // steps, so that the frames between are not drawn again.
+  Routine Fall() {
+    PlaceItems(0);
+    float elapsed = 0;
+    while (elapsed < kSlideSeconds) {
+      co_await Until([&] {
+        elapsed += Time::Delta();
+        return elapsed >= kSlideSeconds || (Time::StepsAt(kFallSteps) && Time::Delta() > 0);
+      });
+      PlaceItems(std::min(elapsed / kSlideSeconds, 1.f));
+    }
+  }
+
+  void PlaceItems(float part) {
+    const float grown = Evaluate(Ease::OutQuad, part);
+    for (size_t i = 0; i < itemTransforms.size(); ++i) {
+      itemTransforms[i]->SetPosition(
+          Lerp(itemStartTransforms.at(i)->Position(), itemEndTransforms.at(i)->Position(), part));
+      itemTransforms[i]->SetScale(
+          Lerp(itemStartTransforms[i]->Scale(), itemEndTransforms[i]->Scale(), grown));
     }
   }
 

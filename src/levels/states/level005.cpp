@@ -5,10 +5,13 @@
 #include "core/ui_extensions.h"
 #include "engine/time.h"
 #include "levels/kit/answer_mark.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/makeover/makeover_level.h"
 
 namespace quandrel::level005 {
+
+constexpr float kFigureSteps = 10;  // a second: smooth enough for her idle loop, and cheap
 
 NAMED_ENUM(Level005State, Tissue, Cushion, Eyebrow, Eyeshadow, Eyelash, Blush, Lipstick, Hair,
            Jumpscare);
@@ -131,6 +134,9 @@ class Level005 : public MakeoverLevel {
  public:
   void Initialize() override {
     MakeoverLevel::Initialize();
+    // While she is made up she moves on a few frames a second; her scare plays smoothly.
+    _girlSteps = ScaleEach({_girl});
+    _stepping = StartRoutine(StepFigures(kFigureSteps, _girlSteps));
     for (const Ref<MakeoverDraggable> tool : Tools()) {
       tool->droppedWrong.Add(this, [this, tool] { ShowWrongTool(tool); });
     }
@@ -246,6 +252,8 @@ class Level005 : public MakeoverLevel {
 
   Routine FadeToGhost() {
     _girlDialog->Hide();
+    _stepping.Stop();
+    _girlSteps(1);
     co_await RealSeconds(1.5f);
     Play(_mysterySound);
     co_await PullSheetOn();
@@ -349,6 +357,8 @@ class Level005 : public MakeoverLevel {
   FIELD(Sound, _doorbellSound);
 
   Level005State _currentState = Level005State::Tissue;
+  std::function<void(float)> _girlSteps;
+  RoutineHandle _stepping;
   Tween _crossPop;
   Tween _lastHeartBeat;
 };

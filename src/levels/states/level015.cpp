@@ -28,7 +28,7 @@ constexpr float kNextItemPause = 0.5f;   // between an arrival and the next slid
 constexpr float kSpread = 218;           // how far from the tray's middle each thing comes to rest
 constexpr float kItemStart = 100;        // and where it sets out
 constexpr float kItemStartScale = 0.75f;
-constexpr float kTraySteps = 30;      // a second: the tray moves on a multiple of that beat
+constexpr float kTraySteps = 10;      // a second: the tray moves on the figures' beat
 constexpr float kFlopDelay = 1;       // a wrong look is noticed this long after it shows
 constexpr float kFlopSeconds = 2.5f;  // and they stand embarrassed this long before it is lost
 constexpr float kPadReachY = 480;     // the tray is low enough here for its bikes to be swiped
@@ -284,8 +284,8 @@ class Level015 : public Level {
     if (hasMergedLastItem) co_await Seconds(kTandemShown);
   }
 
-  // The tray comes down with the next pair, which spreads out towards the two partners. It moves
-  // on the figures' beat, a few times as often, so that the frames between are not drawn again.
+  // The tray comes down with the next pair, which spreads out towards the two partners. It moves,
+  // and fades in, on the figures' beat, so that the frames between are not drawn again.
   Routine Slide() {
     const ItemData& item = dataList[counter];
     const bool last = counter == static_cast<int>(dataList.size()) - 1;
@@ -302,7 +302,6 @@ class Level015 : public Level {
     PlaceTray(0);
     holder->SetAlpha(0);
     holder->Show();
-    Fade(holder, 1, kTrayFadeIn);
     if (last) sounds.Play(bikeBellSound);
     const float seconds = last ? lastDuration : duration;
     float elapsed = 0;
@@ -312,21 +311,23 @@ class Level015 : public Level {
         return elapsed >= seconds || (Time::StepsAt(kTraySteps) && Time::Delta() > 0);
       });
       PlaceTray(std::min(elapsed / seconds, 1.f));
+      holder->SetAlpha(std::min(elapsed / kTrayFadeIn, 1.f));
+      for (const Ref<Object>& sign : {greenFx, redFx})
+        sign->SetAlpha(std::min(elapsed / kSignFadeIn, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
       if (last && holder->LocalPosition().y <= kPadReachY) OfferTheBikes();
     }
   }
 
   // The answer to the last pair stays, but comes back as a small sign between their feet, so
-  // that it does not seem to answer the pair now coming; it fades there rather than pass through
-  // a word being said.
+  // that it does not seem to answer the pair now coming; it fades in there, on the tray's steps,
+  // rather than pass through a word being said.
   void ShrinkTheSign() {
     for (const Ref<Object>& sign : {greenFx, redFx}) {
       KillTweens(sign);
       sign->SetLocalPosition(kSmallSignAt);
       sign->SetScale(kSmallSignScale);
       sign->SetAlpha(0);
-      Fade(sign, 1, kSignFadeIn);
     }
   }
 

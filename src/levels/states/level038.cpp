@@ -7,6 +7,7 @@
 
 #include "engine/base/text.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/time.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "platform/haptics.h"
@@ -45,6 +46,8 @@ constexpr float kOutlinesAfter = 0.35f;
 constexpr float kOutlinesFade = 0.3f;
 // How long the last pose's joke stays before the result covers it.
 constexpr float kPunchLineSeconds = 2.6f;
+// The team, the coming wall and the chasing lights all move on these steps a second.
+constexpr float kSteps = 10;
 
 class Player : public Component {
  public:
@@ -220,9 +223,10 @@ class Level038 : public Level {
     Say(_captainDialog, _captainLineKey, kCaptainLineSeconds);
     After(kCaptainLineSeconds + kBubbleFade, [this] { _captainDialog->GetObject().Hide(); });
     StartRoutine(PlayLightFx());
-    StartRoutine(StepFigures(10, ScaleEach(_figures)));
-    // The wall covers much of the stage: it comes on in steps too, twice as often as the team.
-    StartRoutine(StepFigures(20, [this](float scale) { _wallSeq.SetTimeScale(scale * Hurry()); }));
+    StartRoutine(StepFigures(kSteps, ScaleEach(_figures)));
+    // The wall covers much of the stage: it comes on in steps too, on the team's.
+    StartRoutine(
+        StepFigures(kSteps, [this](float scale) { _wallSeq.SetTimeScale(scale * Hurry()); }));
     WallMove();
   }
 
@@ -428,7 +432,8 @@ class Level038 : public Level {
     for (size_t i = 0; !_win; i = (i + 1) % n) {
       _boardLightArr[i]->Show();
       _bridgeLightArr[i]->Show();
-      co_await Seconds(_lightFxTime);
+      // On the clock's steps, so that the lights are drawn in the team's frames.
+      co_await Until([this] { return Time::StepsAt(1 / _lightFxTime) && Time::Delta() > 0; });
       _boardLightArr[i]->Hide();
       _bridgeLightArr[i]->Hide();
     }

@@ -7,7 +7,7 @@ namespace quandrel::level071 {
 namespace {
 
 constexpr int kHelping = 3;
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 // The two bubbles share their place, so one must be gone before the other fades in.
 void CutShort(Ref<LevelDialog> dialog) {
@@ -19,8 +19,12 @@ void CutShort(Ref<LevelDialog> dialog) {
 
 void Level071_Shop::OpenFor(int goodsInStock) {
   _stock = goodsInStock;
-  // The customer and the grocer move on the same few frames.
-  StartRoutine(StepFigures(kFigureSteps, ScaleEach({customer, grocer})));
+  // The customer, the grocer and the till he eyes move on the same few frames.
+  StartRoutine(
+      StepFigures(kFigureSteps, [this, figures = ScaleEach({customer, grocer})](float scale) {
+        figures(scale);
+        _tillShaking.SetTimeScale(scale);
+      }));
   StartRoutine(Greet());
 }
 
@@ -32,7 +36,7 @@ Routine Level071_Shop::Greet() {
   CustomerSays("lv71_dialog_threat", 5);
   customer->SetAnimation("react", false);
   customer->AddAnimation("idle");
-  ShakeRotation(till, 1.2f, 8);
+  _tillShaking = ShakeRotation(till, 1.2f, 8);
   co_await Seconds(5.3f);
   if (_eaten == 0) GrocerSays("lv71_dialog_advice", 8);
 }

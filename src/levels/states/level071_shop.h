@@ -50,6 +50,7 @@ class Level071_Shop : public Component {
   int _stock = 0;
   int _eaten = 0;
   Tween _backToWaiting;
+  Tween _tillShaking;  // as he first eyes it
 };
 
 }  // namespace quandrel::level071

@@ -14,6 +14,7 @@ constexpr int kScarf = 100, kHair = 100, kFuelPipe = 100, kRocket = 200, kMeteor
 constexpr float kMeterDelay = 0.2f;  // the speed needs a moment to drop
 constexpr float kMotionSteps = 8;    // a second: the car, the street and what rides on it
 constexpr float kStopSeconds = 2.5f;
+constexpr float kJolt = 4, kJoltSeconds = 1 / kMotionSteps;
 constexpr int kHurryAt = 30;  // seconds left when the driver begs
 
 class Level036 : public Level {
@@ -26,10 +27,16 @@ class Level036 : public Level {
     Watch(WarnWhenTimeRunsLow(
         kHurryAt, [this] { return _win; }, [this] { Say(dialog, "lv36_dialog_hurry", 4); }));
     speedMeter->ShowValue(speed);
-    bobbing.push_back(MoveLocalY(carContainer, 4, 0.1f)
-                          .SetRelative()
-                          .SetLoops(kEndless, LoopType::Yoyo)
-                          .SetEase(Ease::OutSine));
+    // Once a second the car jolts over the road, up on one step and down on the next: the whole
+    // car is drawn anew each time it moves, so it rests between.
+    bobbing.push_back(
+        Sequence()
+            .Append(
+                MoveLocalY(carContainer, kJolt, kJoltSeconds).SetRelative().SetEase(Ease::OutSine))
+            .Append(
+                MoveLocalY(carContainer, -kJolt, kJoltSeconds).SetRelative().SetEase(Ease::InSine))
+            .AppendInterval(1 - 2 * kJoltSeconds)
+            .SetLoops(kEndless));
     // All that rides along moves on the same few frames a second, and holds still between.
     StartRoutine(StepFigures(kMotionSteps,
                              [this, pace = driver->Get<SkeletonGraphic>()->timeScale](float scale) {
