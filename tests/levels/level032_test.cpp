@@ -41,7 +41,7 @@ TEST_F(Level032, TheWheelAloneAnswersThePromptAndTheSkyTakesThingsLikeTheDoor) {
 }
 
 // Between their steps, nothing of the figures changes, so nothing of them is drawn again.
-TEST_F(Level032, TheFiguresMoveTenTimesASecondAndHoldStillBetween) {
+TEST_F(Level032, TheHeroMovesFiveTimesASecondAndHoldsStillBetween) {
   Play("wait-until shown weightContainer\nwait 0.5");  // and the plane has come to rest
   const Ref<Object> hero =
       Engine::Canvas().Find("pinchZoomObject/planeFallContainer/planeContainer/plane/heroAnimator");
@@ -54,7 +54,7 @@ TEST_F(Level032, TheFiguresMoveTenTimesASecondAndHoldStillBetween) {
     changes += now != last;
     last = now;
   }
-  EXPECT_NEAR(changes, 20, 2);
+  EXPECT_NEAR(changes, 10, 2);
 }
 
 }  // namespace

@@ -17,8 +17,17 @@ class Level026 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
-    // The ghost and the boy move on the same few frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures, steppedLoops)));
+    // The man and the static move on the same few frames, and so does the ghost when something
+    // happens to her; while she only sulks, the most of what a step draws, on every other one.
+    StartRoutine(StepFigures(kFigureSteps, [this, both = ScaleEach(steppedFigures, steppedLoops),
+                                            her = ScaleEach({ghostAnimator})](float scale) {
+      both(scale);
+      if (!Sulking()) her(scale);
+    }));
+    StartRoutine(
+        StepFigures(kFigureSteps / 2, [this, her = ScaleEach({ghostAnimator})](float scale) {
+          if (Sulking()) her(scale);
+        }));
     Watch(WaitForTurnOnLight(), WaitForDoor(), WaitForCeilingPanel(), WaitForAntenna(),
           WaitForRoomLadder(), WaitForRoofLadder(), AnswerEarlyRemote());
     traps = {StartRoutine(WaitForDoll()), StartRoutine(WaitForTouchGhost()),
@@ -70,6 +79,10 @@ class Level026 : public Level {
   }
 
   bool FixedAntenna() const { return !antenna->IsActiveInHierarchy(); }
+
+  bool Sulking() const {
+    return ghostAnimator->GetSkeletonGraphic()->CurrentAnimation() == ghostIdle;
+  }
 
  private:
   void OnDeactivate() override {
@@ -389,7 +402,7 @@ class Level026 : public Level {
   FIELD(Sound, boyTryPullingSound);
   FIELD(Sound, pickItemSound);
   FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
-  FIELD(Refs<Object>, steppedLoops);  // the screen's static, with the figures
+  FIELD(Refs<Object>, steppedLoops);  // the screen's static, with the man
 
   ToDoList<std::string> hintKeys{
       {"lv26_hint_light", "lv26_hint_light"},

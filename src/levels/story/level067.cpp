@@ -79,6 +79,8 @@ class Level067 : public Level {
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       _boyAnimator->SetTimeScale(_boyFrozen ? 0 : scale);
       for (const auto& dog : _steppedFigures) dog->SetTimeScale(scale);
+      // Behind the cloth curtains he laughs unseen; he starts once he shows through the ice.
+      _prankster->SetTimeScale(_curtainArr.back()->IsActiveInHierarchy() ? 0 : scale);
     }));
   }
 
@@ -406,6 +408,7 @@ class Level067 : public Level {
   FIELD(Refs<Object>, _objectArr);
   FIELD(Ref<Level067BoyAnimator>, _boyAnimator);
   FIELD(Refs<SkeletalUIAnimationController>, _steppedFigures);
+  FIELD(Ref<SkeletalUIAnimationController>, _prankster);
   FIELD(float, _boyIdlePos);
   FIELD(float, _boyUnlockPos);
 

@@ -39,14 +39,15 @@ class Level032 : public Level {
       Watch(WaitForThrowObject(obj));
     }
     Watch(Intro());
-    // The hero, the plane's shaking and the hand that shows how to zoom keep to the same few
-    // frames a second; everyone aboard, who only sits and frets, to every other one of them.
+    // The plane's shaking and the hand that shows how to zoom keep to the same few frames a
+    // second; the hero, who only strains under the plane, and everyone aboard, who only sit and
+    // fret, to every other one of them, with the fire.
     StartRoutine(StepFigures(kFigureSteps, [this, prompt = ScaleEach({}, {handZoom})](float scale) {
       prompt(scale);
-      heroAnimator->SetTimeScale(scale);
       for (const Tween& shake : shaking) shake.SetTimeScale(scale);
     }));
     StartRoutine(StepFigures(kFigureSteps / 2, [this](float scale) {
+      heroAnimator->SetTimeScale(scale);
       for (const Animator& figure : onBoard) figure->SetTimeScale(scale);
     }));
   }
