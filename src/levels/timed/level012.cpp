@@ -42,16 +42,11 @@ class Level012 : public Level {
     dgTrashBin->OnReturnToStartPos.Add(this, [this] { TurnOnLayerTrashbin(); });
     WarnOnPickUp(this, dgFerfume, remark, "lv12_warn_perfume");
     WarnOnPickUp(this, dgTrumpet, remark, "lv12_warn_trumpet");
-    // She and the cat fidget on the figures' steps, and so does he when he reacts or runs; he
-    // creeps his beat, the most of what a step draws, on every other one of them.
-    StartRoutine(StepFigures(kFigureSteps, [this, figures = ScaleEach({girlAnim, catAnim}),
-                                            him = ScaleEach({killerAnim})](float scale) {
-      figures(scale);
-      if (!onHisBeat) StepHim(him, scale);
-    }));
-    StartRoutine(StepFigures(kFigureSteps / 2, [this, him = ScaleEach({killerAnim})](float scale) {
-      if (onHisBeat) StepHim(him, scale);
-    }));
+    StartRoutine(StepFigures(
+        kFigureSteps, [this, figures = ScaleEach({girlAnim, killerAnim, catAnim})](float scale) {
+          figures(scale);
+          patrol.SetTimeScale(scale);
+        }));
   }
 
   // The bar is hers alone, but it only counts once the level is under way.
@@ -217,7 +212,6 @@ class Level012 : public Level {
 
   // Something made a noise, but only that: he stops, looks round, shrugs and walks on.
   void HeShrugsItOff() {
-    onHisBeat = false;
     patrol.Pause();
     killerAnim->SetAnimation("shrug", false);
     killRectTransform->SetScale(Vec2{-hisWay, 1});  // turns away from her, puzzled
@@ -229,7 +223,6 @@ class Level012 : public Level {
       killRectTransform->SetScale(Vec2{hisWay, 1});
       if (HasResult() || itemCompleteList.Empty()) return;
       killerAnim->SetAnimation("move");
-      onHisBeat = true;
       patrol.Play();
     });
   }
@@ -333,13 +326,7 @@ class Level012 : public Level {
 
   // His beat, back and forth in front of her hiding place
 
-  void StepHim(const std::function<void(float)>& him, float scale) {
-    him(scale);
-    patrol.SetTimeScale(scale);
-  }
-
   void StartAnimPatrolRightKiller() {
-    onHisBeat = true;
     hisWay = 1;
     killRectTransform->SetScale(Vec2{1, 1});
     killerAnim->SetAnimation("move");
@@ -365,7 +352,6 @@ class Level012 : public Level {
     ticking.Stop();
     glance.Kill();
     patrol.Kill();
-    onHisBeat = false;
     puzzledMark->Hide();
     killerAnim->SetAnimation("idle");
     co_await Seconds(0.5f);
@@ -410,7 +396,6 @@ class Level012 : public Level {
     ticking.Stop();
     glance.Kill();
     patrol.Kill();
-    onHisBeat = false;
     const bool onHerRight = killRectTransform->Position().x >= girlArea->Position().x;
     killRectTransform->SetScale(Vec2{onHerRight ? -1.f : 1.f, 1});
     killerAnim->SetAnimation("detect");
@@ -491,8 +476,7 @@ class Level012 : public Level {
   Tween doneMarkAway;
   SfxHandle ticking;
   int thingCount = 0;
-  float hisWay = 1;        // the way he faces on his beat
-  bool onHisBeat = false;  // creeping it, not stopped, caught out or running off
+  float hisWay = 1;  // the way he faces on his beat
   bool canDraggable = true;
   bool hasUseFan = false;
 };
