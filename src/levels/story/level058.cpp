@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/particles/particle_effect.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/floor_slider.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
@@ -13,6 +14,7 @@ namespace quandrel::level058 {
 
 enum FloorIndex { kFloor1, kFloor2, kFloor3, kFloor4 };
 constexpr int kTopFloor = kFloor4;
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle or a walk, and cheap
 
 class Level058 : public Level {
  public:
@@ -22,6 +24,9 @@ class Level058 : public Level {
     WarnOnPickUp(this, tableclothF2, familyDialog, "lv58_remark_cloth");
     WarnOnPickUp(this, wigF3, familyDialog, "lv58_remark_wig");
     WarnOnPickUp(this, chemicalF4, familyDialog, "lv58_remark_chemical");
+    // The monster and the family move on a few frames a second, so that a still floor is not
+    // drawn every frame.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach(steppedFigures)));
   }
 
   // The monster knocks a second after play begins, and never behind the jump-scare warning.
@@ -402,6 +407,7 @@ class Level058 : public Level {
   FIELD(Ref<Object>, lowerFloorTarget);
   FIELD(Ref<Object>, monster);
   FIELD(Ref<SkeletalUIAnimationController>, monsterAnimator);
+  FIELD(Refs<SkeletalUIAnimationController>, steppedFigures);
   FIELD(float, monsterFacing, 1);
   FIELD(std::string, monsterKnock);
   FIELD(std::string, monsterWalk);
