@@ -14,8 +14,8 @@ class Level002 : public HiddenObjectLevel {
   void Initialize() override {
     HiddenObjectLevel::Initialize();
     SeekAll(_listTarget, _listHintLocalizeKeyOrderByID);
-    // She idles on the fire's frames.
-    StartRoutine(StepFigures(kFigureSteps, ScaleEach({witch})));
+    // She idles, and the frogs blink and hop, on the fire's frames.
+    StartRoutine(StepFigures(kFigureSteps, ScaleEach({witch}, steppedLoops)));
     Say(dialog, "lv002_dialog_start", 5);
   }
 
@@ -71,6 +71,7 @@ class Level002 : public HiddenObjectLevel {
   FIELD(Ref<ObjectTappable>, _tutTarget);
   FIELD(std::vector<TextKey>, _listHintLocalizeKeyOrderByID);
   FIELD(Ref<Object>, _contentTransform);
+  FIELD(Refs<Object>, steppedLoops);
 
   FIELD(Ref<SkeletalUIAnimationController>, witch);
   FIELD(Ref<Object>, frogWitch);
