@@ -47,9 +47,9 @@ class Level024 : public Level {
     canInteract = true;
     canCaculateTime = true;
     StartAllRoutine();
-    // The floors move on every other one of her steps, and the clouds, far behind, on every other
-    // one of theirs (their own `fps`), so that the wall, which covers half the screen, is drawn
-    // again only five times a second.
+    // The floors move on every other one of her steps, and the clouds, far behind, on every fifth
+    // (their own `fps`), so that the wall, which covers half the screen, is drawn again only five
+    // times a second, and the sky twice.
     StartRoutine(
         StepFigures(kFigureSteps,
                     [this, figures = ScaleEach({girlSkeletonFalling, handSkeleton})](float scale) {
@@ -182,11 +182,12 @@ class Level024 : public Level {
     hotelSpeed = cloudSpeed = 0;
   }
 
-  // The floors stream up past her by a step every other tick, the clouds behind them at half that.
+  // The floors stream up past her by a step every other tick, the clouds behind them at two fifths
+  // of their pace, by steps as long on fewer ticks.
   void StreamPast() {
     const float unitsPerSecond = kScrollStep / speedLoopBg;
     hotelSpeed = -0.5f * unitsPerSecond / floorHeight;
-    cloudSpeed = -0.25f * unitsPerSecond / cloudHeight;
+    cloudSpeed = -0.2f * unitsPerSecond / cloudHeight;
   }
 
   // It counts only while the level is being played: a tick is a tick of time that passed.
