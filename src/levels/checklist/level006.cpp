@@ -12,7 +12,8 @@
 
 namespace quandrel::level006 {
 
-constexpr float kFigureSteps = 20;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kFigureSteps = 10;  // a second: smooth enough for an idle loop, and cheap
+constexpr float kRattleSteps = 20;  // a second: the wardrobe is large, and a rattle reads on few
 
 class Level006 : public Level {
  public:
@@ -156,7 +157,7 @@ class Level006 : public Level {
   Routine RattleCloset() {
     while (closet->IsActiveSelf()) {
       co_await Seconds(Random::Float(3.5f, 5.5f));
-      if (closet->IsActiveSelf()) PunchRotation(closet, 2.5f, 0.45f, 6);
+      if (closet->IsActiveSelf()) PunchRotation(closet, 2.5f, 0.45f, 6).SetSteps(kRattleSteps);
     }
   }
 

@@ -80,7 +80,8 @@ void PressureBar::Tick() {
   constexpr float kNotches = 120;
   const float share =
       std::round(Evaluate(_ease, std::min(_elapsed / _seconds, 1.f)) * kNotches) / kNotches;
-  if (share == _share && _elapsed <= _seconds) {
+  const bool heldBetweenSteps = _fillSteps > 0 && !Time::StepsAt(_fillSteps);
+  if ((share == _share || heldBetweenSteps) && _elapsed <= _seconds) {
     if (!shook) HeldStill();
     return;
   }

@@ -51,6 +51,9 @@ class PressureBar : public Component {
   FIELD(float, _shake);  // how far it shakes when nearly full, if at all
   // Shows what is left instead of what has been counted: a supply running out.
   FIELD(bool, _empties, false);
+  // With it, the fill moves on only on the clock's steps at this rate, so that a bar beside figures
+  // that step is drawn in their frames and not in frames of its own.
+  FIELD(float, _fillSteps, 0);
 
   std::optional<Vec2> _home;  // where it rests, once it has shaken
 

@@ -306,7 +306,8 @@ void Level049Girl::StartPeeking() {
     MoveAll(kPeekUp);
     peekLoop.AppendInterval(kPeekHold);
     MoveAll(kPeekDown);
-    peekLoop.AppendInterval(kPeekRest).SetLoops(-1);
+    // On the girls' steps: a peek moves little, and drawn every frame it cost a frame each.
+    peekLoop.AppendInterval(kPeekRest).SetLoops(-1).SetSteps(kFigureSteps);
   });
 }
 

@@ -69,6 +69,7 @@ class PsychoAnimator : public IdleAnimator {
   bool _isSleep = false;
 };
 
+constexpr float kHandSteps = 20;    // a second: the drag it shows still reads as a glide
 constexpr float kFigureSteps = 10;  // a second, with the idle effects, as a cartoon's figures move
 
 class KillerAnimator : public Component {
@@ -439,7 +440,8 @@ class Level021 : public Level {
         .Append(MoveAnchored(_tutorialDragHand, _tutorialDragTarget->AnchoredPosition(), 0.5f)
                     .SetEase(Ease::OutQuad))
         .AppendInterval(1)
-        .SetLoops(kEndless);
+        .SetLoops(kEndless)
+        .SetSteps(kHandSteps);
   }
 
   Routine ShowTapTutorial() {

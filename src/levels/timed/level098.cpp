@@ -18,7 +18,7 @@ namespace quandrel::level098 {
 NAMED_ENUM(Warmer, Chilli, Jacket, Mouse, Dumbbell, Match, Door, Light, Water);
 
 constexpr int kWarmers = 8;
-constexpr float kFigureSteps = 12;  // a second: a shiver reads on few frames, and rests cheaply
+constexpr float kFigureSteps = 10;  // a second, with the frost: a shiver reads on few frames
 constexpr float kRiseSeconds = 0.2f;
 constexpr float kBackScale = 0.73f;     // at the door he is a step further back
 constexpr float kPunchLineSeconds = 2;  // the caught prankster is seen before the result

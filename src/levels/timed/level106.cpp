@@ -385,9 +385,11 @@ class Level106 : public Level {
   Routine CueTrapsWhileHeld() {
     std::string_view said;
     while (true) {
-      co_await NextFrame();
+      // Waking every frame would have the screen looked over every frame; with nobody held and
+      // nothing left to take back, there is nothing to do.
+      co_await Until([&] { return Holding() || !said.empty() || carLock->IsActiveSelf(); });
       const Ref<Level106Draggable> held = Current();
-      const bool holding = held && !turnDecided && held->IsDragging() && InPlay();
+      const bool holding = Holding();
       const std::string_view trap = holding ? TrapUnder(held) : std::string_view();
       carLock->SetActive(holding && held == _albert && !_hasCarKey);
       if (!trap.empty() && trap != said) {
@@ -399,6 +401,11 @@ class Level106 : public Level {
       }
       said = trap;
     }
+  }
+
+  bool Holding() const {
+    const Ref<Level106Draggable> held = Current();
+    return held && !turnDecided && held->IsDragging() && InPlay();
   }
 
   // The remark for the place under the friend that is a trap for them, in the order the drop
