@@ -12,8 +12,9 @@
 namespace quandrel::level043 {
 
 // A second, while the race is on: the track, the sky and the runner move together on these few
-// frames, as a cartoon's run does, so that the field is not drawn again every frame.
-constexpr float kRaceSteps = 10;
+// frames, as a cartoon's run on threes does, so that the field is not drawn again every frame.
+// What else moves in the scene steps at this rate or a half or a quarter of it, on the same frames.
+constexpr float kRaceSteps = 8;
 
 // A distant layer, which drifts while the track moves.
 class SkyScroll : public Component {
