@@ -18,6 +18,8 @@ class PressureKit : public PointerTest {
               <DangerBar name="supply" threat="icon:dashing-away" seconds="2" empties="true"
                          fill="right" at="0 -500"/>
               <DangerBar name="slow" threat="icon:dashing-away" seconds="120" at="0 500"/>
+              <DangerBar name="stepped" threat="icon:dashing-away" seconds="2" fillSteps="4"
+                         at="0 700"/>
               <Readout name="floor" key="lv32_weight" icon="icon:balance-scale"/>
             </Object>)");
     Step();
@@ -89,6 +91,24 @@ TEST_F(PressureKit, ABarChangesThePictureOnlyWhenItsFillMovesOn) {
   slow->Hold();
   Step();
   EXPECT_EQ(changesIn(30), 0u) << "held";
+}
+
+// Beside figures that step, its fill moves on in their frames only, and is still full on time.
+TEST_F(PressureKit, ASteppedBarFillsOnlyOnItsStepsAndIsFullOnTime) {
+  const auto stepped = Find<PressureBar>("stepped");
+  const int& full = CountRaises(stepped->onFull);
+  const auto fill = [] { return Find<Image>("stepped/filling")->fillAmount; };
+  stepped->Restart();
+  int moves = 0;
+  for (float last = fill(), waited = 0; waited < 1.9f; waited += kFrame, last = fill()) {
+    Step();
+    if (fill() != last) ++moves;
+  }
+  EXPECT_LE(moves, 9);
+  EXPECT_GT(fill(), 0.8f);
+  RunFor(0.15f);
+  EXPECT_EQ(fill(), 1);
+  EXPECT_EQ(full, 1);
 }
 
 // It shakes only near the end, and whatever stops it puts it back where it was.
