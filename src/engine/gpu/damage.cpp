@@ -401,10 +401,13 @@ void CoverMap::Read(Vec2 size) {
   _columns = (width + kTile - 1) / kTile;
   _rows = (height + kTile - 1) / kTile;
   _covered.assign(static_cast<size_t>(_columns) * _rows, true);
+  _blank.assign(_covered.size(), true);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (pixels[static_cast<size_t>(y) * width + x].a != 255)
-        _covered[static_cast<size_t>(y / kTile) * _columns + x / kTile] = false;
+      const uint8_t alpha = pixels[static_cast<size_t>(y) * width + x].a;
+      const size_t tile = static_cast<size_t>(y / kTile) * _columns + x / kTile;
+      if (alpha != 255) _covered[tile] = false;
+      if (alpha != 0) _blank[tile] = false;
     }
   }
 }
@@ -414,13 +417,26 @@ void CoverMap::Uncover(std::span<const Rect> rects) {
     for (int row = std::max(0, int(rect.min.y) / kTile);
          row < std::min(_rows, int(std::ceil(rect.max.y / kTile))); ++row) {
       for (int column = std::max(0, int(rect.min.x) / kTile);
-           column < std::min(_columns, int(std::ceil(rect.max.x / kTile))); ++column)
+           column < std::min(_columns, int(std::ceil(rect.max.x / kTile))); ++column) {
         _covered[static_cast<size_t>(row) * _columns + column] = false;
+        _blank[static_cast<size_t>(row) * _columns + column] = false;
+      }
     }
   }
 }
 
 std::vector<Rect> CoverMap::Uncovered(std::span<const Rect> rects) const {
+  return Unmarked(rects, _covered);
+}
+
+std::vector<Rect> CoverMap::Inked(Vec2 size) const {
+  const Rect whole{{}, size};
+  if (_blank.empty()) return {whole};
+  return Unmarked({&whole, 1}, _blank);
+}
+
+std::vector<Rect> CoverMap::Unmarked(std::span<const Rect> rects,
+                                     const std::vector<bool>& marks) const {
   constexpr size_t kMost = 16;
   std::vector<Rect> parts;
   for (const Rect& rect : rects) {
@@ -431,7 +447,7 @@ std::vector<Rect> CoverMap::Uncovered(std::span<const Rect> rects) const {
       std::vector<Rect> runs;
       for (int column = std::max(0, int(rect.min.x) / kTile);
            column < std::min(_columns, int(std::ceil(rect.max.x / kTile))); ++column) {
-        if (_covered[static_cast<size_t>(row) * _columns + column]) continue;
+        if (marks[static_cast<size_t>(row) * _columns + column]) continue;
         const Rect tile{Vec2(column, row) * kTile, Vec2(column + 1, row + 1) * kTile};
         if (!runs.empty() && runs.back().max.x == tile.min.x) {
           runs.back().max.x = tile.max.x;

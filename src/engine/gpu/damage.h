@@ -52,17 +52,24 @@ class CoverMap {
  public:
   // From the alpha of the framebuffer that is bound, which holds the layer.
   void Read(Vec2 size);
-  // Where the layer is drawn again, it may no longer cover.
+  // Where the layer is drawn again, it may no longer cover, and may hold what it did not.
   void Uncover(std::span<const Rect> rects);
   // The parts of the rectangles that are not covered, in few rectangles.
   std::vector<Rect> Uncovered(std::span<const Rect> rects) const;
+  // Where the layer holds anything, in few rectangles: over the rest it shows nothing, and
+  // laying it over the frame there would cost a software rasteriser as much as anywhere.
+  std::vector<Rect> Inked(Vec2 size) const;
 
  private:
   static constexpr int kTile = 32;
 
+  // The parts of the rectangles whose tiles are not marked, in few rectangles.
+  std::vector<Rect> Unmarked(std::span<const Rect> rects, const std::vector<bool>& marks) const;
+
   int _columns = 0;
   int _rows = 0;
   std::vector<bool> _covered;
+  std::vector<bool> _blank;
 };
 
 // About how many pixels the triangles from `first` to before `end` cover inside the rectangles,

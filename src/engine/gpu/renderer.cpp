@@ -122,7 +122,7 @@ struct Renderer::State {
     }
 
     std::vector<Batch> under(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(start));
-    under.push_back(AddSheet(false));
+    under.push_back(AddSheet(false, covers.Inked(list.size)));
     BindFrame(list.size);
     pipeline.Run(list, under, Clearing(), parts);
     RemoveSheet();
@@ -185,7 +185,8 @@ struct Renderer::State {
   // The backdrop, and what is drawn over it.
   void DrawOnBackdrop(std::span<const Rect> parts) {
     const size_t first = StartBatchAt(list, *layerStart);
-    std::vector<Batch> over{AddSheet(true)};
+    const Rect whole{{}, list.size};
+    std::vector<Batch> over{AddSheet(true, {&whole, 1})};
     over.insert(over.end(), list.batches.begin() + static_cast<ptrdiff_t>(first),
                 list.batches.end());
     BindFrame(list.size);
@@ -193,23 +194,29 @@ struct Renderer::State {
     RemoveSheet();
   }
 
-  // A quad over the frame that shows the layer; opaque where that covers all.
-  Batch AddSheet(bool opaque) {
+  // Quads over these parts of the frame that show the layer; opaque where that covers all.
+  Batch AddSheet(bool opaque, std::span<const Rect> where) {
     const Batch sheet{.texture = layer.Texture(),
                       .opaque = opaque,
                       .clip = {{}, list.size},
                       .firstIndex = static_cast<uint32_t>(list.indices.size()),
-                      .indexCount = 6};
-    for (const uint32_t index : {0, 1, 2, 0, 2, 3})
-      list.indices.push_back(list.vertices.size() + index);
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
-      list.vertices.push_back({corner * list.size, corner, {255, 255, 255, 255}});
+                      .indexCount = static_cast<uint32_t>(6 * where.size())};
+    for (const Rect& part : where) {
+      for (const uint32_t index : {0, 1, 2, 0, 2, 3})
+        list.indices.push_back(list.vertices.size() + index);
+      for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const Vec2 at = part.At(corner);
+        list.vertices.push_back(
+            {at, {at.x / list.size.x, at.y / list.size.y}, {255, 255, 255, 255}});
+      }
+    }
+    sheetQuads = where.size();
     return sheet;
   }
 
   void RemoveSheet() {
-    list.vertices.resize(list.vertices.size() - 4);
-    list.indices.resize(list.indices.size() - 6);
+    list.vertices.resize(list.vertices.size() - 4 * sheetQuads);
+    list.indices.resize(list.indices.size() - 6 * sheetQuads);
   }
 
   // Where the window shows parts of its framebuffer, that keeps the frame; otherwise `canvas` does.
@@ -235,6 +242,7 @@ struct Renderer::State {
   CoverMap covers;  // of the layer
   DamageLog damageLog;
   std::vector<Rect> layerBehind;
+  size_t sheetQuads = 0;           // at the end of the list
   int64_t drawn = 0;               // frames
   std::optional<uint64_t> listed;  // Engine::Changes() when the list was last made
   int64_t lists = 0;               // made
