@@ -3,6 +3,7 @@
 // The wardrobe hides the roll of tape, and the window hides the chicken and the baby next door.
 #include "components/scrollable_object.h"
 #include "engine/render/label.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "shell/localization/localize_text.h"
@@ -15,12 +16,17 @@ using enum ItemLevel39;
 
 constexpr int kAsleepAtStart = 100;
 constexpr float kLabelDrop = 30;
-constexpr int kHurryAt = 20;  // seconds left on the clock
+constexpr int kHurryAt = 20;        // seconds left on the clock
+constexpr float kFigureSteps = 10;  // a second, as a cartoon's figures move
 
 class Level039 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
+    // The man, the cat and the neighbours move on a few frames a second, so that a still bedroom
+    // is not drawn every frame.
+    StartRoutine(
+        StepFigures(kFigureSteps, ScaleEach(GetAllInChildren<SkeletalUIAnimationController>())));
     GameplayManager::Instance()->ObjectiveLocalizeText()->SetLanguageId(
         Data().ObjectiveLocalizeKey);
     CheckToDoList();

@@ -1,6 +1,7 @@
 // A gallery of living paintings. Each asks in a riddle for the one thing that it lacks, which the
 // player taps in the tray or drags to it. Three wrong answers lose.
 #include "components/draggable_object_on_scroll_rect.h"
+#include "engine/tween/prepared_tween.h"
 #include "levels/kit/answer_mark.h"
 #include "levels/kit/figure_steps.h"
 #include "levels/kit/heart_row.h"
@@ -28,6 +29,9 @@ class Level025 : public Level {
     // still gallery is not drawn every frame.
     StartRoutine(
         StepFigures(kFigureSteps, ScaleEach(GetAllInChildren<SkeletalUIAnimationController>())));
+    // The gaps that pulse where an answer goes, and the hat that bobs, keep time with them.
+    for (const Ref<PreparedTween>& loop : GetAllInChildren<PreparedTween>())
+      loop->GetTween().SetSteps(kFigureSteps);
   }
 
   void ShowHint() override {

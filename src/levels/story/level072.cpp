@@ -6,6 +6,7 @@
 #include "components/scrollable_object.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/prepared_tween.h"
+#include "levels/kit/figure_steps.h"
 #include "levels/kit/kit.h"
 #include "levels/kit/level_sounds.h"
 #include "levels/kit/photo_flash.h"
@@ -56,12 +57,19 @@ constexpr float kEntrance = 370;  // how far a guest walks in from the side
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kPrintSeconds = 2.5f;  // long enough to find everyone in the photo
 constexpr float kFlightLeg = 0.9f;     // slow enough to catch between stops
+constexpr float kFigureSteps = 10;     // a second, as a cartoon's figures move
+constexpr float kFlutterSteps = 20;    // a second: the wings still beat, though it waits at a stop
 
 class Level072 : public Level {
  public:
   void Initialize() override {
     Level::Initialize();
     canInteract = true;
+    // The guests move on a few frames a second, and the butterfly's wings beat on a few more: it
+    // flies smoothly, but a wait at a stop is not drawn every frame.
+    StartRoutine(
+        StepFigures(kFigureSteps, ScaleEach(GetAllInChildren<SkeletalUIAnimationController>())));
+    butterfly->Get<PreparedTween>()->GetTween().SetSteps(kFlutterSteps);
     butterfly->OnStartDrag.Add(this, [this] { StopFlight(); });
     butterfly->OnReturnToStartPos.Add(this, [this] { StartFlight(); });
     StartFlight();
