@@ -29,7 +29,6 @@ class Level001_Ghost : public Component {
   bool IsFollowGirl() const { return index >= 0; }
   // Idling in its place in the queue: not moving down it, leaving or in a fury.
   bool IsWaiting() const { return IsFollowGirl() && !ghostSequence.IsPlaying() && !angry; }
-  bool IsWaitingInFront() const { return IsWaiting() && index == 0; }
 
   void SetFigureTimeScale(float scale) { figure->SetTimeScale(scale); }
 
@@ -206,12 +205,9 @@ class Level001_GirlAnimation : public Component {
 };
 
 constexpr float kFigureSteps = 10;  // a second, with the idle effects: smooth enough, and cheap
-// A second, for the ghost that waits at the front of the queue: its slow float needs fewer, and it
-// fills much of the screen.
+// A second, for the ghosts that only wait in the queue and the gentleman in the window: their slow
+// float needs fewer, and they fill much of the screen.
 constexpr float kQueueSteps = kFigureSteps / 2;
-// A second, for the ghosts that only float further off, behind it in the queue or in the window:
-// smaller on the screen, their float moves them by less in a step.
-constexpr float kFarQueueSteps = kQueueSteps / 2;
 
 class Level001 : public Level {
  public:
@@ -224,21 +220,16 @@ class Level001 : public Level {
     girlAnimator->SetNormalSkin();
     girlAnimator->SetIdleAnimation();
     lighter->OnStartDrag.Add(this, [this] { Play(lighterSound); });
-    // The woman and her queue of ghosts move on the same few frames; the ghost that waits at the
-    // front on every other one of them, and those that only float further off on every fourth.
+    // The woman and her queue of ghosts move on the same few frames; the ghosts that only wait, and
+    // the gentleman in the window, on every other one of them.
     StartRoutine(StepFigures(kFigureSteps, [this](float scale) {
       girlAnimator->SetTimeScale(scale);
       mirrorGhost->timeScale = scale;
       StepGhosts(scale, [](const Level001_Ghost& ghost) { return !ghost.IsWaiting(); });
     }));
     StartRoutine(StepFigures(kQueueSteps, [this](float scale) {
-      StepGhosts(scale, [](const Level001_Ghost& ghost) { return ghost.IsWaitingInFront(); });
-    }));
-    StartRoutine(StepFigures(kFarQueueSteps, [this](float scale) {
       if (const auto gentleman = maleGhost->Get<SkeletonGraphic>()) gentleman->timeScale = scale;
-      StepGhosts(scale, [](const Level001_Ghost& ghost) {
-        return ghost.IsWaiting() && !ghost.IsWaitingInFront();
-      });
+      StepGhosts(scale, [](const Level001_Ghost& ghost) { return ghost.IsWaiting(); });
     }));
   }
 
