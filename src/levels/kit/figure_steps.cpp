@@ -23,6 +23,17 @@ Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScal
   }
 }
 
+Routine StepThrough(float seconds, float stepsPerSecond, std::function<void(float)> show) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
+    co_await Until([&] {
+      elapsed += Time::Delta();
+      return elapsed >= seconds || (Time::StepsAt(stepsPerSecond) && Time::Delta() > 0);
+    });
+    show(elapsed);
+  }
+}
+
 std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures,
                                      const Refs<Object>& clipHolders) {
   std::vector<float> paces;

@@ -14,6 +14,10 @@ namespace quandrel {
 // The steps are those of the clock (`Time::StepsAt`), shared with all else that steps at that rate.
 Routine StepFigures(float stepsPerSecond, std::function<void(float)> setTimeScale);
 
+// Runs for `seconds`, handing `show` the seconds gone on each of the clock's steps at this rate and
+// at the end, and holding still between: a slide or a fade that moves on the figures' beat.
+Routine StepThrough(float seconds, float stepsPerSecond, std::function<void(float)> show);
+
 // A `setTimeScale` for these figures that keeps each at the pace it had when this was made, and
 // for the clips on and under `clipHolders`, such as a loop that pulses or rattles.
 std::function<void(float)> ScaleEach(const Refs<SkeletalUIAnimationController>& figures,

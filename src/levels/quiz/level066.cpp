@@ -210,14 +210,9 @@ class Level066 : public Level {
   // steps, so that the frames between are not drawn again.
   Routine Fall() {
     PlaceItems(0);
-    float elapsed = 0;
-    while (elapsed < kSlideSeconds) {
-      co_await Until([&] {
-        elapsed += Time::Delta();
-        return elapsed >= kSlideSeconds || (Time::StepsAt(kFallSteps) && Time::Delta() > 0);
-      });
+    co_await StepThrough(kSlideSeconds, kFallSteps, [this](float elapsed) {
       PlaceItems(std::min(elapsed / kSlideSeconds, 1.f));
-    }
+    });
   }
 
   void PlaceItems(float part) {

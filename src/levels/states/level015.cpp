@@ -304,19 +304,14 @@ class Level015 : public Level {
     holder->Show();
     if (last) sounds.Play(bikeBellSound);
     const float seconds = last ? lastDuration : duration;
-    float elapsed = 0;
-    while (elapsed < seconds) {
-      co_await Until([&] {
-        elapsed += Time::Delta();
-        return elapsed >= seconds || (Time::StepsAt(kTraySteps) && Time::Delta() > 0);
-      });
+    co_await StepThrough(seconds, kTraySteps, [this, seconds, last](float elapsed) {
       PlaceTray(std::min(elapsed / seconds, 1.f));
       holder->SetAlpha(std::min(elapsed / kTrayFadeIn, 1.f));
       for (const Ref<Object>& sign : {greenFx, redFx})
         sign->SetAlpha(std::min(elapsed / kSignFadeIn, 1.f));
       // The bikes take a swipe only once they are down on the stage, clear of the top bar.
       if (last && holder->LocalPosition().y <= kPadReachY) OfferTheBikes();
-    }
+    });
   }
 
   // The answer to the last pair stays, but comes back as a small sign between their feet, so
